@@ -1,0 +1,91 @@
+#include "Platform/AtomicFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace aerlo {
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void throwErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, std::string_view contents, const std::string& name) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throwErrno("write " + name);
+        }
+        contents.remove_prefix(size_t(written));
+    }
+}
+
+} // namespace
+
+void writeFileAtomically(const fs::path& path, std::string_view contents) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    fs::create_directories(folder);
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    FileDescriptor file(::mkstemp(temporary.data()));
+    if (file.get() < 0) throwErrno("create temporary file in " + folder.string());
+    try {
+        writeAll(file.get(), contents, temporary);
+        if (::fsync(file.get()) != 0) throwErrno("fsync " + temporary);
+        if (::close(file.release()) != 0) throwErrno("close " + temporary);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) throwErrno("rename to " + path.string());
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    // The rename is durable only once the folder's entry is on disk.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (!fs::exists(path)) return std::nullopt;
+        throw std::system_error(errno, std::generic_category(), "open " + path.string());
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return std::move(buffer).str();
+}
+
+fs::path setAsideCorruptFile(const fs::path& path) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    fs::path aside = path;
+    aside += ".corrupt-" + std::to_string(stamp);
+    std::error_code ignored;
+    fs::rename(path, aside, ignored);
+    return aside;
+}
+
+} // namespace aerlo

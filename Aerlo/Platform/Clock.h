@@ -1,0 +1,25 @@
+#pragma once
+
+namespace aerlo {
+
+// Seconds of system uptime. CLOCK_MONOTONIC stops while the machine sleeps, as the Mac's uptime does,
+// so control periods and learning windows never count time spent suspended.
+double uptime();
+
+// A moment in wall-clock time, kept as seconds since 2001-01-01 00:00:00 UTC: the form stored records use.
+struct Date {
+    // Seconds between the Unix epoch and 2001-01-01 00:00:00 UTC.
+    static constexpr double unixEpochOffset = 978307200.0;
+
+    double secondsSinceReference = 0;
+
+    static Date now();
+    static Date fromUnix(double unixSeconds) { return Date{unixSeconds - unixEpochOffset}; }
+    double unixSeconds() const { return secondsSinceReference + unixEpochOffset; }
+    Date addingSeconds(double seconds) const { return Date{secondsSinceReference + seconds}; }
+    double secondsSince(Date earlier) const { return secondsSinceReference - earlier.secondsSinceReference; }
+
+    auto operator<=>(const Date&) const = default;
+};
+
+} // namespace aerlo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace aerlo {
+
+inline constexpr const char* bundleIdentifier = "com.mellorin.aerlo";
+inline constexpr const char* appGroupIdentifier = "QHT90315RW.com.mellorin.aerlo";
+
+// Where Aerlo keeps its files. Everything moves under AERLO_HOME when it is set, so tests and
+// side-by-side runs never touch the user's own data.
+namespace Paths {
+
+// $AERLO_HOME/data, else $XDG_DATA_HOME, else ~/.local/share.
+std::filesystem::path dataHome();
+// $AERLO_HOME/config, else $XDG_CONFIG_HOME, else ~/.config.
+std::filesystem::path configHome();
+// $AERLO_HOME/run, else $XDG_RUNTIME_DIR, else /tmp.
+std::filesystem::path runtimeDirectory();
+
+// <data home>/com.mellorin.aerlo
+std::filesystem::path applicationSupport();
+// <application support>/Thermal and <application support>/Workloads
+std::filesystem::path thermalFolder();
+std::filesystem::path workloadsFolder();
+// <data home>/QHT90315RW.com.mellorin.aerlo, shared with the widget.
+std::filesystem::path appGroupContainer();
+// The settings domain file of a bundle identifier: <config home>/<domain>.json
+std::filesystem::path defaultsFile(const std::string& domain = bundleIdentifier);
+
+// AERLO_SMC_SOCKET, else <runtime>/aerlo-smc.sock: the simulated Mac's SMC.
+std::filesystem::path smcSocket();
+// AERLO_HELPER_SOCKET, else <runtime>/aerlo-helper.sock: the helper daemon's link.
+std::filesystem::path helperSocket();
+
+} // namespace Paths
+} // namespace aerlo

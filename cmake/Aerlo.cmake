@@ -1,0 +1,42 @@
+# Shared helpers for the subsystem libraries, tests and benchmarks.
+
+# Every subsystem folder that has a CMakeLists.txt, in dependency order.
+set(AERLO_SUBSYSTEMS
+  Platform Sensing Helper Model Noise Health Workloads AdaptiveCooling
+  Insights Widgets Updates Sharing Settings Onboarding Shell)
+
+# aerlo_library(<name> SOURCES ... DEPS ...): one static library per subsystem, included as "<Subsystem>/File.h".
+function(aerlo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Aerlo)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# aerlo_test(<name> SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.
+function(aerlo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# aerlo_benchmark(<name> SOURCES ... DEPS ...): one Google Benchmark program under bench/.
+function(aerlo_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# Adds every listed subfolder of the current folder that has a CMakeLists.txt.
+macro(aerlo_add_present_subdirectories)
+  foreach(sub ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endmacro()

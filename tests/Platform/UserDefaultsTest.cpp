@@ -1,0 +1,105 @@
+#include "Platform/AtomicFile.h"
+#include "Platform/UserDefaults.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace aerlo {
+namespace {
+
+using testing::TemporaryDirectory;
+
+struct Point {
+    double speed = 0;
+    double level = 0;
+    template <class C> friend void describe(C& c, Point& p) {
+        c("speed", p.speed);
+        c("level", p.level);
+    }
+};
+
+TEST(UserDefaults, ValuesPersistAcrossInstances) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    {
+        UserDefaults defaults(file);
+        defaults.set("showFahrenheit", true);
+        defaults.set("targetTemperature", 70.5);
+        defaults.setRecord("point", Point{1200, 0.25});
+        defaults.set("gone", 1);
+        defaults.remove("gone");
+    }
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.boolean("showFahrenheit"), true);
+    EXPECT_EQ(reopened.real("targetTemperature"), 70.5);
+    ASSERT_TRUE(reopened.record<Point>("point"));
+    EXPECT_EQ(reopened.record<Point>("point")->speed, 1200);
+    EXPECT_FALSE(reopened.contains("gone"));
+}
+
+TEST(UserDefaults, AbsentIsToldApartFromAnotherType) {
+    TemporaryDirectory folder;
+    UserDefaults defaults(folder / "domain.json");
+    defaults.set("flag", "yes");
+    defaults.set("count", 2.5);
+    defaults.set("record", json::Json{{"speed", "fast"}});
+
+    EXPECT_FALSE(defaults.contains("missing"));
+    EXPECT_FALSE(defaults.boolean("missing"));
+
+    EXPECT_TRUE(defaults.contains("flag"));
+    EXPECT_FALSE(defaults.boolean("flag"));
+    EXPECT_EQ(defaults.string("flag"), "yes");
+    EXPECT_FALSE(defaults.integer("count"));
+    EXPECT_EQ(defaults.real("count"), 2.5);
+    EXPECT_TRUE(defaults.contains("record"));
+    EXPECT_FALSE(defaults.record<Point>("record"));
+}
+
+TEST(UserDefaults, CorruptFileIsSetAsideAndDefaultsUsed) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    std::ofstream(file) << "{\"showFahrenheit\": tr";
+    UserDefaults defaults(file);
+    EXPECT_FALSE(defaults.contains("showFahrenheit"));
+    ASSERT_TRUE(defaults.setAsidePath());
+    EXPECT_EQ(readFile(*defaults.setAsidePath()), "{\"showFahrenheit\": tr");
+    defaults.set("showFahrenheit", false);
+    EXPECT_EQ(UserDefaults(file).boolean("showFahrenheit"), false);
+}
+
+// A writer killed at any moment leaves either the whole old file or the whole new one.
+TEST(UserDefaults, WriterKilledMidSaveLeavesAWholeFile) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    const std::string big(64 * 1024, 'x');
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UserDefaults defaults(file);
+            for (long i = 0;; ++i) {
+                defaults.set("payload", big + std::to_string(i));
+                defaults.set("counter", i);
+            }
+        }
+        usleep(2000 + round * 1500);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.setAsidePath()) << "torn file in round " << round;
+        if (auto payload = defaults.string("payload")) {
+            EXPECT_EQ(payload->substr(0, big.size()), big);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path() != file) std::filesystem::remove(entry.path()); // temporaries of the killed writer
+    }
+}
+
+} // namespace
+} // namespace aerlo
