@@ -8,6 +8,13 @@ set(AERLO_SUBSYSTEMS
 # aerlo_library(<name> SOURCES ... DEPS ...): one static library per subsystem, included as "<Subsystem>/File.h".
 function(aerlo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    # A subsystem whose first sources have not landed yet: headers only.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/Aerlo)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Aerlo)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
