@@ -35,6 +35,11 @@ fs::path appGroupContainer() { return dataHome() / appGroupIdentifier; }
 fs::path defaultsFile(const std::string& domain) { return configHome() / (domain + ".json"); }
 
 fs::path smcSocket() { return environmentPath("AERLO_SMC_SOCKET").value_or(runtimeDirectory() / "aerlo-smc.sock"); }
+fs::path simulatorControlSocket() {
+    if (auto path = environmentPath("AERLO_SIMMAC_CONTROL_SOCKET")) return *path;
+    const fs::path smc = smcSocket();
+    return smc.parent_path() / (smc.stem().string() + "-control" + smc.extension().string());
+}
 fs::path helperSocket() {
     return environmentPath("AERLO_HELPER_SOCKET").value_or(runtimeDirectory() / "aerlo-helper.sock");
 }

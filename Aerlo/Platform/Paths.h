@@ -31,6 +31,9 @@ std::filesystem::path defaultsFile(const std::string& domain = bundleIdentifier)
 
 // AERLO_SMC_SOCKET, else <runtime>/aerlo-smc.sock: the simulated Mac's SMC.
 std::filesystem::path smcSocket();
+// AERLO_SIMMAC_CONTROL_SOCKET, else "<smc socket stem>-control<extension>" beside the SMC socket: the
+// simulated Mac's control channel (identity, thermal state, and the test and tool commands).
+std::filesystem::path simulatorControlSocket();
 // AERLO_HELPER_SOCKET, else <runtime>/aerlo-helper.sock: the helper daemon's link.
 std::filesystem::path helperSocket();
 

@@ -1,0 +1,65 @@
+#include "Platform/HostInfo.h"
+
+#include "Platform/SimulatorControl.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace aerlo::HostInfo {
+namespace {
+
+std::optional<std::string> askText(const nlohmann::json& request) {
+    auto reply = SimulatorControl::ask(request);
+    if (!reply || !reply->is_object() || reply->value("ok", false) != true) return std::nullopt;
+    auto value = reply->find("value");
+    if (value == reply->end() || !value->is_string()) return std::nullopt;
+    std::string text = value->get<std::string>();
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> sysctlString(const std::string& name) {
+    return askText({{"cmd", "sysctl"}, {"name", name}});
+}
+
+std::optional<std::string> deviceTreeProductName() { return askText({{"cmd", "productName"}}); }
+
+std::optional<std::string> operatingSystemVersionString() { return askText({{"cmd", "osVersion"}}); }
+
+ThermalState thermalState() {
+    auto reply = SimulatorControl::ask({{"cmd", "thermalState"}});
+    if (!reply || !reply->is_object() || reply->value("ok", false) != true) return ThermalState::nominal;
+    auto value = reply->find("value");
+    if (value == reply->end() || !value->is_number_integer()) return ThermalState::nominal;
+    const int state = value->get<int>();
+    if (state < 0 || state > 3) return ThermalState::nominal;
+    return ThermalState(state);
+}
+
+std::optional<CpuLoadTicks> parseCpuLoadTicks(const std::string& procStat) {
+    std::istringstream lines(procStat);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string label;
+        fields >> label;
+        if (label != "cpu") continue;
+        std::uint64_t user = 0, nice = 0, system = 0, idle = 0, ioWait = 0, irq = 0, softIrq = 0;
+        if (!(fields >> user >> nice >> system >> idle)) return std::nullopt;
+        fields >> ioWait >> irq >> softIrq; // absent on very old kernels
+        return CpuLoadTicks{user, system + irq + softIrq, idle + ioWait, nice};
+    }
+    return std::nullopt;
+}
+
+std::optional<CpuLoadTicks> cpuLoadTicks() {
+    std::ifstream file("/proc/stat");
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parseCpuLoadTicks(text.str());
+}
+
+} // namespace aerlo::HostInfo

@@ -1,0 +1,80 @@
+#include "Platform/SimulatorControl.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Paths.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace aerlo {
+
+SimulatorControl::SimulatorControl(std::filesystem::path path, double timeoutSeconds)
+    : path_(std::move(path)), timeoutSeconds_(timeoutSeconds) {}
+
+bool SimulatorControl::ensureConnected() {
+    if (fd_) return true;
+    int error = 0;
+    fd_ = UnixSocket::connect(path_.empty() ? Paths::simulatorControlSocket() : path_, error);
+    if (fd_) UnixSocket::setTimeouts(fd_.get(), timeoutSeconds_);
+    buffered_.clear();
+    return fd_.valid();
+}
+
+std::optional<std::string> SimulatorControl::readLine(double timeoutSeconds) {
+    const double deadline = uptime() + timeoutSeconds;
+    for (;;) {
+        if (auto end = buffered_.find('\n'); end != std::string::npos) {
+            std::string line = buffered_.substr(0, end);
+            buffered_.erase(0, end + 1);
+            return line;
+        }
+        const double remaining = deadline - uptime();
+        if (remaining <= 0) return std::nullopt;
+        pollfd waiting{fd_.get(), POLLIN, 0};
+        if (::poll(&waiting, 1, int(remaining * 1000) + 1) <= 0) return std::nullopt;
+        char chunk[4096];
+        const ssize_t received = ::recv(fd_.get(), chunk, sizeof(chunk), 0);
+        if (received <= 0) {
+            fd_.reset();
+            return std::nullopt;
+        }
+        buffered_.append(chunk, std::size_t(received));
+    }
+}
+
+std::optional<nlohmann::json> SimulatorControl::request(const nlohmann::json& message) {
+    const std::string line = message.dump() + "\n";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!ensureConnected()) return std::nullopt;
+        if (!UnixSocket::writeAll(fd_.get(), line.data(), line.size())) {
+            fd_.reset();
+            continue;
+        }
+        auto reply = readLine(timeoutSeconds_);
+        if (!reply) {
+            // A silent peer may still answer late; never let that answer pair with a later request.
+            fd_.reset();
+            return std::nullopt;
+        }
+        auto parsed = nlohmann::json::parse(*reply, nullptr, false);
+        if (parsed.is_discarded()) return std::nullopt;
+        return parsed;
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> SimulatorControl::nextMessage(double timeoutSeconds) {
+    if (!fd_) return std::nullopt;
+    auto line = readLine(timeoutSeconds);
+    if (!line) return std::nullopt;
+    auto parsed = nlohmann::json::parse(*line, nullptr, false);
+    if (parsed.is_discarded()) return std::nullopt;
+    return parsed;
+}
+
+std::optional<nlohmann::json> SimulatorControl::ask(const nlohmann::json& message) {
+    SimulatorControl control;
+    return control.request(message);
+}
+
+} // namespace aerlo

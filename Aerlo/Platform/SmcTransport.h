@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace aerlo {
+
+// Kernel-style return codes of the SMC user client (the I/O Kit common error space, 0xe00002xx).
+namespace KernReturn {
+inline constexpr std::int32_t success = 0;
+inline constexpr std::int32_t error = std::int32_t(0xE00002BC);
+inline constexpr std::int32_t notPrivileged = std::int32_t(0xE00002C1);
+inline constexpr std::int32_t badArgument = std::int32_t(0xE00002C2);
+inline constexpr std::int32_t notOpen = std::int32_t(0xE00002CD);
+inline constexpr std::int32_t timeout = std::int32_t(0xE00002D6);
+inline constexpr std::int32_t notPermitted = std::int32_t(0xE00002E2);
+inline constexpr std::int32_t notResponding = std::int32_t(0xE00002ED);
+} // namespace KernReturn
+
+// One request or reply record of the SMC user client, as raw bytes (the layout is the caller's).
+inline constexpr std::size_t smcRecordSize = 80;
+using SmcRecord = std::array<std::uint8_t, smcRecordSize>;
+// The struct-method selector of the SMC user client.
+inline constexpr std::uint32_t smcStructSelector = 2;
+
+// An open user-client connection: one 80-byte record in, one 80-byte record out per call.
+class SmcConnection {
+public:
+    virtual ~SmcConnection() = default;
+    // Returns a kernel return code; `reply` is meaningful only when it is `KernReturn::success`.
+    virtual std::int32_t call(std::uint32_t selector, const SmcRecord& request, SmcRecord& reply) = 0;
+};
+
+// What opening the SMC service gave: no service, an open failure (a kernel return code), or a connection.
+struct SmcOpenResult {
+    bool serviceFound = false;
+    std::int32_t kernReturn = KernReturn::success;
+    std::unique_ptr<SmcConnection> connection;
+};
+
+// Stands in for the AppleSMC service lookup and IOServiceOpen.
+class SmcTransport {
+public:
+    virtual ~SmcTransport() = default;
+    virtual SmcOpenResult open() = 0;
+
+    // The transport of this system: the simulated Mac's socket at Paths::smcSocket() (read at each open).
+    static SmcTransport& system();
+};
+
+// The simulated Mac's socket. Framing: a request is the selector (4 bytes, little-endian) followed by the
+// 80-byte record; a reply is the kernel return code (4 bytes, little-endian) followed by the 80-byte record.
+// No socket at the path, or nobody listening, is "service not found". A connection that drops is made
+// again on the next call; a call that cannot be completed answers `KernReturn::notResponding`.
+class SocketSmcTransport : public SmcTransport {
+public:
+    // An empty path means Paths::smcSocket() at the time of each open.
+    explicit SocketSmcTransport(std::filesystem::path path = {}) : path_(std::move(path)) {}
+    SmcOpenResult open() override;
+
+    // Per-call limit, so a stuck peer cannot hold the caller's queue.
+    static constexpr double callTimeoutSeconds = 2.0;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace aerlo

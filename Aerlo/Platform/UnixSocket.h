@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace aerlo {
+
+// Owns one file descriptor and closes it when dropped.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    explicit operator bool() const { return valid(); }
+    void reset();
+
+private:
+    int fd_ = -1;
+};
+
+// Blocking Unix stream sockets with the few operations Aerlo's local links need.
+namespace UnixSocket {
+
+// Connects to the socket at `path`. On failure the descriptor is invalid and `error` holds errno.
+FileDescriptor connect(const std::filesystem::path& path, int& error);
+
+// Listens at `path`, replacing a stale socket file left by a process that is gone. Throws std::system_error.
+FileDescriptor listen(const std::filesystem::path& path, int backlog = 16);
+
+// Send and receive time limits, so a silent peer cannot block the caller forever.
+void setTimeouts(int fd, double seconds);
+void setNonBlocking(int fd);
+
+// Writes all of `data`; false when the peer is gone or the time limit passed. Never raises SIGPIPE.
+bool writeAll(int fd, const void* data, std::size_t size);
+// Reads exactly `size` bytes; false on end of stream, error or time limit.
+bool readExactly(int fd, void* data, std::size_t size);
+
+} // namespace UnixSocket
+} // namespace aerlo

@@ -1,0 +1,262 @@
+#include "Sensing/SMC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fmt/format.h>
+#include <limits>
+
+namespace aerlo {
+
+SMCError::SMCError(Kind kind, std::string description, std::string key, std::int64_t code, std::string type)
+    : std::runtime_error(std::move(description)), kind_(kind), key_(std::move(key)), code_(code),
+      type_(std::move(type)) {}
+
+SMCError SMCError::openFailed(std::int32_t kernReturn) {
+    return SMCError(Kind::openFailed, fmt::format("Could not open AppleSMC (0x{:x})", std::uint32_t(kernReturn)), {},
+                    kernReturn, {});
+}
+
+SMCError SMCError::callFailed(std::string key, std::int32_t kernReturn) {
+    auto text = fmt::format("SMC call for {} failed (0x{:x})", key, std::uint32_t(kernReturn));
+    return SMCError(Kind::callFailed, std::move(text), std::move(key), kernReturn, {});
+}
+
+SMCError SMCError::smcResult(std::string key, std::uint8_t result) {
+    auto text = fmt::format("SMC rejected {} (result 0x{:x})", key, result);
+    return SMCError(Kind::smcResult, std::move(text), std::move(key), result, {});
+}
+
+SMCError SMCError::unsupportedType(std::string key, std::string type) {
+    auto text = fmt::format("Unsupported SMC type '{}' for {}", type, key);
+    return SMCError(Kind::unsupportedType, std::move(text), std::move(key), 0, std::move(type));
+}
+
+SMCError SMCError::serviceNotFound() {
+    return SMCError(Kind::serviceNotFound, "AppleSMC service not found", {}, 0, {});
+}
+
+SMC::SMC() : SMC(SmcTransport::system()) {}
+
+SMC::SMC(SmcTransport& transport) {
+    SmcOpenResult opened = transport.open();
+    if (!opened.serviceFound) throw SMCError::serviceNotFound();
+    if (opened.kernReturn != KernReturn::success || !opened.connection) throw SMCError::openFailed(opened.kernReturn);
+    connection_ = std::move(opened.connection);
+}
+
+SMCParamStruct SMC::call(const SMCParamStruct& request, const std::string& key) {
+    SmcRecord in{};
+    SmcRecord out{};
+    std::memcpy(in.data(), &request, sizeof(request));
+    const std::int32_t kernReturn = connection_->call(smcStructSelector, in, out);
+    if (kernReturn != KernReturn::success) throw SMCError::callFailed(key, kernReturn);
+    SMCParamStruct reply;
+    std::memcpy(&reply, out.data(), sizeof(reply));
+    if (reply.result != SMCResult::success) throw SMCError::smcResult(key, reply.result);
+    return reply;
+}
+
+SMCParamStruct::KeyInfo SMC::keyInfo(std::uint32_t code, const std::string& key) {
+    if (auto cached = keyInfoCache_.find(code); cached != keyInfoCache_.end()) return cached->second;
+    SMCParamStruct request;
+    request.key = code;
+    request.data8 = SMCCommand::keyInfo;
+    const SMCParamStruct::KeyInfo info = call(request, key).keyInfo;
+    keyInfoCache_.emplace(code, info);
+    return info;
+}
+
+SMCValue SMC::read(const std::string& key) {
+    const std::uint32_t code = fourCharCode(key);
+    const SMCParamStruct::KeyInfo info = keyInfo(code, key);
+    SMCParamStruct request;
+    request.key = code;
+    request.keyInfo.dataSize = info.dataSize;
+    request.data8 = SMCCommand::readKey;
+    const SMCParamStruct reply = call(request, key);
+    const std::size_t count = std::min<std::size_t>(info.dataSize, sizeof(reply.bytes));
+    return SMCValue{key, keyText(info.dataType), std::vector<std::uint8_t>(reply.bytes, reply.bytes + count)};
+}
+
+void SMC::write(const std::string& key, double value) {
+    const std::uint32_t code = fourCharCode(key);
+    const SMCParamStruct::KeyInfo info = keyInfo(code, key);
+    const std::string type = keyText(info.dataType);
+    const auto encoded = encode(type, value);
+    if (!encoded) throw SMCError::unsupportedType(key, type);
+    SMCParamStruct request;
+    request.key = code;
+    request.keyInfo.dataSize = info.dataSize;
+    request.data8 = SMCCommand::writeKey;
+    std::copy_n(encoded->begin(), std::min(encoded->size(), sizeof(request.bytes)), request.bytes);
+    call(request, key);
+}
+
+std::optional<double> SMC::readNumber(const std::string& key) {
+    try {
+        const SMCValue value = read(key);
+        return decode(value.type, value.bytes);
+    } catch (const SMCError&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> SMC::allKeys() {
+    std::vector<std::string> keys;
+    const auto count = readNumber("#KEY");
+    if (!count || !std::isfinite(*count) || *count < 1) return keys;
+    const auto total = static_cast<std::uint32_t>(std::min(*count, double(std::numeric_limits<std::uint32_t>::max())));
+    keys.reserve(total);
+    for (std::uint32_t index = 0; index < total; ++index) {
+        SMCParamStruct request;
+        request.data8 = SMCCommand::keyAtIndex;
+        request.data32 = index;
+        try {
+            keys.push_back(keyText(call(request, "#" + std::to_string(index)).key));
+        } catch (const SMCError&) {
+            // One unreadable index leaves the rest of the listing intact.
+        }
+    }
+    return keys;
+}
+
+int SMC::fanCount() {
+    const auto value = readNumber("FNum");
+    // Guard the conversion: a nonsensical count reads as no fans rather than overflowing.
+    if (!value || !std::isfinite(*value) || *value < 0) return 0;
+    return static_cast<int>(std::min(std::trunc(*value), double(std::numeric_limits<int>::max())));
+}
+
+std::string SMC::fanModeKey(int fan) {
+    const std::string upper = "F" + std::to_string(fan) + "Md";
+    try {
+        keyInfo(fourCharCode(upper), upper);
+        return upper;
+    } catch (const SMCError&) {
+        return "F" + std::to_string(fan) + "md";
+    }
+}
+
+std::uint32_t SMC::fourCharCode(std::string_view key) {
+    // The UTF-8 bytes of the first four characters; continuation bytes (10xxxxxx) do not start a character.
+    std::uint32_t code = 0;
+    int characters = 0;
+    for (unsigned char byte : key) {
+        if ((byte & 0xC0) != 0x80 && ++characters > 4) break;
+        code = (code << 8) | byte;
+    }
+    return code;
+}
+
+std::string SMC::keyText(std::uint32_t code) {
+    std::string text(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<unsigned char>(code >> (8 * (3 - i)));
+        if (byte > 0x7F) return "????";
+        text[std::size_t(i)] = static_cast<char>(byte);
+    }
+    return text;
+}
+
+namespace {
+
+std::uint32_t bigEndian(std::span<const std::uint8_t> bytes, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// Clamps to 0…top (NaN to the top), then truncates toward zero.
+std::uint32_t clampedWhole(double value, double top) {
+    if (std::isnan(value) || value >= top) return static_cast<std::uint32_t>(top);
+    if (value < 0) return 0;
+    return static_cast<std::uint32_t>(std::trunc(value));
+}
+
+} // namespace
+
+std::optional<double> SMC::decode(std::string_view type, std::span<const std::uint8_t> bytes) {
+    if (type == "flt ") {
+        if (bytes.size() < 4) return std::nullopt;
+        const std::uint32_t bits = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                                   std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
+        float value;
+        std::memcpy(&value, &bits, sizeof(value));
+        return double(value);
+    }
+    if (type == "ui8 " || type == "flag") {
+        if (bytes.empty()) return std::nullopt;
+        return double(bytes[0]);
+    }
+    if (type == "ui16") {
+        if (bytes.size() < 2) return std::nullopt;
+        return double(bigEndian(bytes, 2));
+    }
+    if (type == "ui32") {
+        if (bytes.size() < 4) return std::nullopt;
+        return double(bigEndian(bytes, 4));
+    }
+    if (type == "fpe2") {
+        if (bytes.size() < 2) return std::nullopt;
+        return double(bigEndian(bytes, 2)) / 4.0;
+    }
+    if (type == "sp78") {
+        if (bytes.size() < 2) return std::nullopt;
+        return double(static_cast<std::int16_t>(bigEndian(bytes, 2))) / 256.0;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> SMC::encode(std::string_view type, double value) {
+    if (type == "flt ") {
+        const float single = static_cast<float>(value);
+        std::uint32_t bits;
+        std::memcpy(&bits, &single, sizeof(bits));
+        return std::vector<std::uint8_t>{std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16),
+                                         std::uint8_t(bits >> 24)};
+    }
+    if (type == "ui8 " || type == "flag") return std::vector<std::uint8_t>{std::uint8_t(clampedWhole(value, 255))};
+    if (type == "ui16") {
+        const std::uint32_t n = clampedWhole(value, 65535);
+        return std::vector<std::uint8_t>{std::uint8_t(n >> 8), std::uint8_t(n)};
+    }
+    if (type == "fpe2") {
+        const std::uint32_t n = clampedWhole(value, 16383);
+        return std::vector<std::uint8_t>{std::uint8_t(n >> 6), std::uint8_t((n << 2) % 256)};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> fanLevel(SMC& smc, int fan) {
+    const std::string prefix = "F" + std::to_string(fan);
+    const auto actual = smc.readNumber(prefix + "Ac");
+    if (!actual) return std::nullopt;
+    const auto minimum = smc.readNumber(prefix + "Mn");
+    if (!minimum) return std::nullopt;
+    const auto maximum = smc.readNumber(prefix + "Mx");
+    if (!maximum || *maximum <= *minimum) return std::nullopt;
+    if (!std::isfinite(*actual) || !std::isfinite(*minimum) || !std::isfinite(*maximum)) return std::nullopt;
+    return std::clamp((*actual - *minimum) / (*maximum - *minimum), 0.0, 1.0);
+}
+
+std::optional<double> meanFanLevel(SMC& smc) {
+    double sum = 0;
+    int count = 0;
+    for (int fan = 0, fans = smc.fanCount(); fan < fans; ++fan) {
+        if (auto level = fanLevel(smc, fan)) {
+            sum += *level;
+            ++count;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    return sum / count;
+}
+
+std::optional<double> systemPower(SMC& smc) {
+    const auto watts = smc.readNumber("PSTR");
+    if (!watts || !std::isfinite(*watts) || *watts < 0) return std::nullopt;
+    return watts;
+}
+
+} // namespace aerlo

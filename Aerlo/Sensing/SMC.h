@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Platform/SmcTransport.h"
+#include "Sensing/FanModeIO.h"
+#include "Sensing/SMCParamStruct.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace aerlo {
+
+// What a read returns: the key as asked, its four-character type ("flt ", "ui8 ", ...) and its value bytes.
+struct SMCValue {
+    std::string key;
+    std::string type;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Every failure of the SMC; what() is the description shown to the user.
+class SMCError : public std::runtime_error {
+public:
+    enum class Kind { openFailed, callFailed, smcResult, unsupportedType, serviceNotFound };
+
+    static SMCError openFailed(std::int32_t kernReturn);
+    static SMCError callFailed(std::string key, std::int32_t kernReturn);
+    static SMCError smcResult(std::string key, std::uint8_t result);
+    static SMCError unsupportedType(std::string key, std::string type);
+    static SMCError serviceNotFound();
+
+    Kind kind() const { return kind_; }
+    const std::string& key() const { return key_; }
+    // The kernel return code (openFailed, callFailed) or the controller's result byte (smcResult).
+    std::int64_t code() const { return code_; }
+    const std::string& type() const { return type_; }
+
+private:
+    SMCError(Kind kind, std::string description, std::string key, std::int64_t code, std::string type);
+
+    Kind kind_;
+    std::string key_;
+    std::int64_t code_;
+    std::string type_;
+};
+
+// The path to the System Management Controller: one instance per owner, used from that owner's queue only.
+class SMC : public FanModeIO {
+public:
+    // Opens the SMC through the system's transport; throws SMCError (serviceNotFound or openFailed).
+    SMC();
+    explicit SMC(SmcTransport& transport);
+    ~SMC() override = default;
+    SMC(const SMC&) = delete;
+    SMC& operator=(const SMC&) = delete;
+
+    // One struct-method call; throws callFailed on a kernel error and smcResult on a non-zero result.
+    SMCParamStruct call(const SMCParamStruct& request, const std::string& key);
+    // The key's information, asked once and then served from the cache (failures are not cached).
+    SMCParamStruct::KeyInfo keyInfo(std::uint32_t code, const std::string& key);
+    SMCValue read(const std::string& key);
+    // Encodes `value` by the key's type (clamped where the type needs it) and writes it.
+    void write(const std::string& key, double value) override;
+    // `read` then `decode`: none when the read throws or the value does not decode.
+    std::optional<double> readNumber(const std::string& key) override;
+
+    // Every key the controller lists, in index order; an index that fails is skipped. Never throws.
+    std::vector<std::string> allKeys();
+    // "FNum", or 0 when unreadable. Never throws.
+    int fanCount();
+    // "F<i>Md" when the controller knows it, else "F<i>md". Never throws.
+    std::string fanModeKey(int fan) override;
+
+    static std::uint32_t fourCharCode(std::string_view key);
+    // The four bytes as ASCII, most significant first; "????" when any byte is not ASCII.
+    static std::string keyText(std::uint32_t code);
+    static std::optional<double> decode(std::string_view type, std::span<const std::uint8_t> bytes);
+    // The bytes a write of `value` sends for `type`, or none when the type cannot be written.
+    static std::optional<std::vector<std::uint8_t>> encode(std::string_view type, double value);
+
+private:
+    std::unique_ptr<SmcConnection> connection_;
+    std::unordered_map<std::uint32_t, SMCParamStruct::KeyInfo> keyInfoCache_;
+};
+
+// Fan i's position between its minimum and maximum speed, 0…1; none when unreadable or without a range.
+std::optional<double> fanLevel(SMC& smc, int fan);
+// The mean level of the fans that have one; none when no fan has one.
+std::optional<double> meanFanLevel(SMC& smc);
+// "PSTR" in watts; none when unreadable, not finite or negative.
+std::optional<double> systemPower(SMC& smc);
+
+} // namespace aerlo
