@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Clock.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace aerlo {
+
+// Temperatures are held in °C everywhere; the user's unit applies only when one is written out.
+enum class TemperatureUnit { celsius, fahrenheit };
+
+inline constexpr std::array<std::pair<TemperatureUnit, std::string_view>, 2> rawValues(TemperatureUnit) {
+    return {{{TemperatureUnit::celsius, "celsius"}, {TemperatureUnit::fahrenheit, "fahrenheit"}}};
+}
+inline constexpr std::array<TemperatureUnit, 2> allTemperatureUnits{TemperatureUnit::celsius,
+                                                                    TemperatureUnit::fahrenheit};
+
+// "°C" or "°F".
+std::string_view unitSign(TemperatureUnit unit);
+
+// The Celsius value in `unit`, rounded half away from zero: "69 °F", "-3 °C".
+std::string formatTemperature(double celsius, TemperatureUnit unit);
+// The same number with the degree sign alone, for compact texts: "158°".
+std::string formatDegrees(double celsius, TemperatureUnit unit);
+// A fraction as a whole percentage in the current locale's own format ("50%", "50 %", "%50"); never "-0%".
+std::string formatPercent(double fraction);
+// The month written out and the year in the current locale and time zone ("March 2025").
+std::string formatMonthYear(Date date);
+
+} // namespace aerlo
