@@ -1,0 +1,299 @@
+#include "Platform/Link.h"
+
+#include <cerrno>
+#include <future>
+#include <map>
+#include <mutex>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace aerlo {
+namespace {
+
+// Replies waiting for a peer that does not read; past this the peer is dropped.
+constexpr std::size_t maxPendingOutput = 4 * link::maxFrameBytes;
+
+} // namespace
+
+// ---- Listener ------------------------------------------------------------------------------------------
+
+struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
+    struct Peer {
+        FileDescriptor fd;
+        link::FrameReader reader;
+        std::string output;
+    };
+
+    Core(FileDescriptor socket, link::Schema calls, PeerAdmission rule, Handlers on, std::string label)
+        : loop(std::move(label)), listening(std::move(socket)), schema(std::move(calls)), admission(std::move(rule)),
+          handlers(std::move(on)) {}
+
+    void begin() {
+        UnixSocket::setNonBlocking(listening.get());
+        loop.watch(listening.get(), EPOLLIN, [this](std::uint32_t) { acceptPeers(); });
+        loop.start();
+    }
+
+    void acceptPeers() {
+        for (;;) {
+            FileDescriptor fd(::accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            if (!fd) return; // EAGAIN, or a peer that vanished while waiting
+            if (!admission.admits(fd.get())) continue; // closed unread, never counted
+            const std::uint64_t id = nextId++;
+            const int raw = fd.get();
+            peers[id] = Peer{std::move(fd), {}, {}};
+            loop.watch(raw, EPOLLIN | EPOLLRDHUP, [this, id](std::uint32_t events) { peerReady(id, events); });
+            if (handlers.connected) handlers.connected(id);
+        }
+    }
+
+    void peerReady(std::uint64_t id, std::uint32_t events) {
+        if (events & EPOLLOUT) flush(id);
+        if (events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR)) readFrom(id);
+    }
+
+    void readFrom(std::uint64_t id) {
+        char buffer[64 * 1024];
+        for (;;) {
+            auto found = peers.find(id);
+            if (found == peers.end()) return;
+            const ssize_t got = ::recv(found->second.fd.get(), buffer, sizeof(buffer), 0);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (got <= 0) return drop(id);
+            found->second.reader.append(buffer, std::size_t(got));
+            if (!deliverCalls(id)) return;
+        }
+    }
+
+    // Hands every complete call to the handler; false once the connection has been dropped.
+    bool deliverCalls(std::uint64_t id) {
+        for (;;) {
+            auto found = peers.find(id);
+            if (found == peers.end()) return false;
+            auto payload = found->second.reader.next();
+            if (found->second.reader.failed()) return drop(id), false;
+            if (!payload) return true;
+            auto call = link::parseCall(*payload, schema);
+            if (!call) return drop(id), false;
+            const std::int64_t callId = call->id;
+            if (handlers.call) handlers.call(std::move(*call), LinkResponder(weak_from_this(), id, callId));
+        }
+    }
+
+    void send(std::uint64_t id, const std::string& frame) {
+        auto found = peers.find(id);
+        if (found == peers.end()) return;
+        Peer& peer = found->second;
+        if (peer.output.size() + frame.size() > maxPendingOutput) return drop(id);
+        peer.output += frame;
+        flush(id);
+    }
+
+    void flush(std::uint64_t id) {
+        auto found = peers.find(id);
+        if (found == peers.end()) return;
+        Peer& peer = found->second;
+        while (!peer.output.empty()) {
+            const ssize_t sent = ::send(peer.fd.get(), peer.output.data(), peer.output.size(), MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR) continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (sent <= 0) return drop(id);
+            peer.output.erase(0, std::size_t(sent));
+        }
+        const std::uint32_t events = EPOLLIN | EPOLLRDHUP | (peer.output.empty() ? 0u : std::uint32_t(EPOLLOUT));
+        loop.changeEvents(peer.fd.get(), events);
+    }
+
+    void drop(std::uint64_t id) {
+        auto found = peers.find(id);
+        if (found == peers.end()) return;
+        loop.unwatch(found->second.fd.get());
+        peers.erase(found);
+        if (handlers.disconnected) handlers.disconnected(id);
+    }
+
+    EventLoop loop;
+    FileDescriptor listening;
+    link::Schema schema;
+    PeerAdmission admission;
+    Handlers handlers;
+    std::map<std::uint64_t, Peer> peers;
+    std::uint64_t nextId = 1;
+};
+
+LinkListener::LinkListener(FileDescriptor listening, link::Schema schema, PeerAdmission admission,
+                           Handlers handlers, std::string label)
+    : core_(std::make_shared<Core>(std::move(listening), std::move(schema), std::move(admission),
+                                   std::move(handlers), std::move(label))) {
+    core_->begin();
+}
+
+LinkListener::~LinkListener() { core_->loop.stop(); }
+
+void LinkResponder::send(link::Json value) const {
+    auto core = std::static_pointer_cast<LinkListener::Core>(core_.lock());
+    if (!core) return;
+    std::string frame;
+    try {
+        frame = link::frameReply({call_, std::move(value)});
+    } catch (const std::exception&) {
+        frame.clear(); // cannot go out: the peer loses the connection rather than wait forever
+    }
+    std::weak_ptr<LinkListener::Core> weak = core;
+    core->loop.post([weak, connection = connection_, frame = std::move(frame)] {
+        auto alive = weak.lock();
+        if (!alive) return;
+        if (frame.empty())
+            alive->drop(connection);
+        else
+            alive->send(connection, frame);
+    });
+}
+
+// ---- Connection ----------------------------------------------------------------------------------------
+
+struct LinkConnection::State {
+    FileDescriptor fd;
+    std::thread reader;
+
+    std::mutex writeMutex;
+    mutable std::mutex mutex;
+    std::map<std::int64_t, Completion> pending;
+    std::int64_t nextId = 1;
+    bool open = true;
+    std::function<void()> lost;
+
+    void readReplies() {
+        link::FrameReader frames;
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::recv(fd.get(), buffer, sizeof(buffer), 0);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            frames.append(buffer, std::size_t(got));
+            bool broken = false;
+            while (auto payload = frames.next()) {
+                auto reply = link::parseReply(*payload);
+                if (!reply) {
+                    broken = true;
+                    break;
+                }
+                deliver(*reply);
+            }
+            if (broken || frames.failed()) break;
+        }
+        end();
+    }
+
+    void deliver(link::Reply& reply) {
+        Completion done;
+        {
+            std::lock_guard lock(mutex);
+            auto found = pending.find(reply.id);
+            if (found == pending.end()) return; // an answer to nothing we asked: ignored
+            done = std::move(found->second);
+            pending.erase(found);
+        }
+        done(std::move(reply.value));
+    }
+
+    // Marks the connection ended and fails everything waiting. Runs once.
+    void end() {
+        std::map<std::int64_t, Completion> failed;
+        std::function<void()> notify;
+        {
+            std::lock_guard lock(mutex);
+            if (!open) return;
+            open = false;
+            failed.swap(pending);
+            notify = std::move(lost);
+        }
+        ::shutdown(fd.get(), SHUT_RDWR);
+        for (auto& [id, done] : failed) done(std::nullopt);
+        if (notify) notify();
+    }
+};
+
+std::unique_ptr<LinkConnection> LinkConnection::open(const std::filesystem::path& path, int& error) {
+    FileDescriptor fd = UnixSocket::connect(path, error);
+    if (!fd) return nullptr;
+    // A peer that stops reading must not block a caller forever.
+    timeval limit{10, 0};
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+    auto state = std::make_shared<State>();
+    state->fd = std::move(fd);
+    state->reader = std::thread([state] { state->readReplies(); });
+    return std::unique_ptr<LinkConnection>(new LinkConnection(std::move(state)));
+}
+
+LinkConnection::LinkConnection(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+LinkConnection::~LinkConnection() {
+    close();
+    // The reader owns a share of the state, so it may finish on its own when we are on its thread.
+    if (state_->reader.get_id() == std::this_thread::get_id())
+        state_->reader.detach();
+    else if (state_->reader.joinable())
+        state_->reader.join();
+}
+
+void LinkConnection::call(const std::string& method, link::Json args, Completion done) {
+    std::int64_t id;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->open) {
+            done(std::nullopt);
+            return;
+        }
+        id = state_->nextId++;
+        state_->pending[id] = std::move(done);
+    }
+    std::string frame;
+    try {
+        frame = link::frameCall({id, method, std::move(args)});
+    } catch (const std::exception&) {
+        Completion failed;
+        {
+            std::lock_guard lock(state_->mutex);
+            auto found = state_->pending.find(id);
+            if (found == state_->pending.end()) return;
+            failed = std::move(found->second);
+            state_->pending.erase(found);
+        }
+        failed(std::nullopt);
+        return;
+    }
+    std::lock_guard writing(state_->writeMutex);
+    if (!UnixSocket::writeAll(state_->fd.get(), frame.data(), frame.size())) state_->end();
+}
+
+std::optional<link::Json> LinkConnection::call(const std::string& method, link::Json args, double timeoutSeconds) {
+    auto answer = std::make_shared<std::promise<std::optional<link::Json>>>();
+    auto future = answer->get_future();
+    call(method, std::move(args), [answer](std::optional<link::Json> reply) { answer->set_value(std::move(reply)); });
+    if (future.wait_for(std::chrono::duration<double>(timeoutSeconds)) != std::future_status::ready) return std::nullopt;
+    return future.get();
+}
+
+void LinkConnection::onLost(std::function<void()> lost) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->open) {
+            state_->lost = std::move(lost);
+            return;
+        }
+    }
+    lost();
+}
+
+void LinkConnection::close() { state_->end(); }
+
+bool LinkConnection::isOpen() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->open;
+}
+
+} // namespace aerlo

@@ -1,0 +1,102 @@
+#pragma once
+
+// The local link between the app and its privileged helper: a Unix stream socket carrying the frames of
+// LinkFrame.h. The helper listens (LinkListener) and admits only peers that PeerAdmission accepts; the app
+// connects (LinkConnection). Calls on one connection may be answered in any order.
+
+#include "Platform/EventLoop.h"
+#include "Platform/LinkFrame.h"
+#include "Platform/PeerAdmission.h"
+#include "Platform/UnixSocket.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace aerlo {
+
+// The way back for one call: sends its reply, from any thread. Sending after the connection or the
+// listener has gone does nothing.
+class LinkResponder {
+public:
+    void send(link::Json value) const;
+    std::uint64_t connection() const { return connection_; }
+
+private:
+    friend class LinkListener;
+    LinkResponder(std::weak_ptr<void> core, std::uint64_t connection, std::int64_t call)
+        : core_(std::move(core)), connection_(connection), call_(call) {}
+
+    std::weak_ptr<void> core_;
+    std::uint64_t connection_;
+    std::int64_t call_;
+};
+
+// Serves a listening socket on a thread of its own, like the platform's connection runtime. A peer that
+// PeerAdmission refuses is closed before anything of it is read, and no handler hears of it. A frame that
+// is too large or malformed, an unknown method or an argument of the wrong kind closes that connection
+// before any handler sees the call.
+class LinkListener {
+public:
+    struct Handlers {
+        std::function<void(std::uint64_t connection)> connected;
+        std::function<void(std::uint64_t connection)> disconnected;
+        std::function<void(link::Call call, LinkResponder responder)> call;
+    };
+
+    // Handlers run on the listener's thread, named `label`.
+    LinkListener(FileDescriptor listening, link::Schema schema, PeerAdmission admission, Handlers handlers,
+                 std::string label = "aerlo.link");
+    // Closes every connection; no handler runs once this returns.
+    ~LinkListener();
+    LinkListener(const LinkListener&) = delete;
+    LinkListener& operator=(const LinkListener&) = delete;
+
+    struct Core;
+
+private:
+    std::shared_ptr<Core> core_;
+};
+
+// The app's end: one connection, with a reader thread that delivers replies.
+class LinkConnection {
+public:
+    // Runs once with the reply, or with none when the connection ends before the reply comes.
+    using Completion = std::function<void(std::optional<link::Json> reply)>;
+
+    // Connects to the listener at `path`; none, with errno in `error`, when nobody listens there.
+    static std::unique_ptr<LinkConnection> open(const std::filesystem::path& path, int& error);
+
+    // Closes the connection (see `close`).
+    ~LinkConnection();
+    LinkConnection(const LinkConnection&) = delete;
+    LinkConnection& operator=(const LinkConnection&) = delete;
+
+    // Sends one call. `done` runs on the reader thread, or at once on the caller's thread when the
+    // connection has already ended or the call cannot be sent.
+    void call(const std::string& method, link::Json args, Completion done);
+    // Waits for the reply at most `timeoutSeconds`; none on time-out or when the connection ends. A reply
+    // that comes later is dropped.
+    std::optional<link::Json> call(const std::string& method, link::Json args, double timeoutSeconds);
+
+    // Runs `lost` once when the connection ends, whatever the cause (the peer closing it or refusing us, a
+    // malformed reply, or `close`); at once when it has already ended. Runs on the reader thread or the
+    // caller's. Replaces an earlier notification that has not run.
+    void onLost(std::function<void()> lost);
+
+    // Ends the connection: every call still waiting completes with none. Safe from any thread, also from a
+    // completion.
+    void close();
+    bool isOpen() const;
+
+    struct State;
+
+private:
+    explicit LinkConnection(std::shared_ptr<State> state);
+    std::shared_ptr<State> state_;
+};
+
+} // namespace aerlo
