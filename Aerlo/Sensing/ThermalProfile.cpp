@@ -133,6 +133,14 @@ ThermalProfile ThermalProfile::normalized() const {
     return result;
 }
 
+std::optional<CoolingModel::Summary> ThermalProfile::coolingSummary(TemperatureSource source) const {
+    if (!cooling) return std::nullopt;
+    const auto found = std::find_if(cooling->begin(), cooling->end(),
+                                    [&](const CoolingModel& model) { return model.source == static_cast<int>(source); });
+    if (found == cooling->end()) return std::nullopt;
+    return found->summary();
+}
+
 std::optional<ThermalProfile> ThermalProfile::load(const UserDefaults& defaults) {
     auto stored = defaults.record<ThermalProfile>(std::string(defaultsKey));
     if (!stored) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
+#include "Sensing/CoolingModel.h"
+#include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalRegion.h"
 
 #include <array>
@@ -10,12 +12,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// Cooling models ride inside the profile as plain JSON, copied through unchanged.
-namespace aerlo::json {
-template <> inline Json toJson<Json>(const Json& value) { return value; }
-template <> inline void fromJson<Json>(const Json& json, Json& value) { value = json; }
-} // namespace aerlo::json
 
 namespace aerlo {
 
@@ -62,8 +58,8 @@ struct ThermalProfile {
     Origin origin = Origin::builtIn;
     Date created;
     std::string signature;
-    // Learned cooling models, carried verbatim until their own type lands.
-    std::optional<std::vector<json::Json>> cooling;
+    // Learned cooling models, carried so they persist and reach the daemon.
+    std::optional<std::vector<CoolingModel>> cooling;
 
     bool operator==(const ThermalProfile&) const = default;
     template <class C> friend void describe(C& c, ThermalProfile& v) {
@@ -103,6 +99,9 @@ struct ThermalProfile {
     // All ten regions once each, weights within their band and adding up to 1, largest first; time constants
     // and power figures within their bounds. Pure.
     ThermalProfile normalized() const;
+
+    // The summary of the first cooling model for `source`; none when there is no such model or it yields none.
+    std::optional<CoolingModel::Summary> coolingSummary(TemperatureSource source) const;
 
     // The stored profile, normalised before it is handed out (a hand-edited file must not reach an estimator
     // unchecked); none when absent or undecodable, leaving the stored value as it is.

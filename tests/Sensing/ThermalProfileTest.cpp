@@ -209,10 +209,13 @@ TEST(ThermalProfile, JsonCarriesEveryFieldAndCoolingOnlyWhenPresent) {
     EXPECT_EQ(json::decode<ThermalProfile>(encoded.dump()), profile);
 
     profile.origin = ThermalProfile::Origin::foundationModel;
-    profile.cooling = std::vector<json::Json>{json::Json{{"source", 1}, {"version", 4}, {"gain", 0.25}}};
+    CoolingModel learned(TemperatureSource::cpu);
+    learned.samples = 250;
+    profile.cooling = std::vector{learned};
     encoded = json::toJson(profile);
     EXPECT_EQ(encoded["origin"], "foundationModel");
-    EXPECT_EQ(encoded["cooling"][0]["gain"], 0.25);
+    EXPECT_EQ(encoded["cooling"][0]["source"], 1);
+    EXPECT_EQ(encoded["cooling"][0]["samples"], 250);
     EXPECT_EQ(json::decode<ThermalProfile>(encoded.dump()), profile);
 
     for (const char* required : {"signature", "formFactor", "regions", "created"}) {
@@ -226,6 +229,41 @@ TEST(ThermalProfile, JsonCarriesEveryFieldAndCoolingOnlyWhenPresent) {
     auto missingReason = encoded;
     missingReason["regions"][1].erase("reason");
     EXPECT_FALSE(json::tryDecode<ThermalProfile>(missingReason));
+}
+
+TEST(ThermalProfile, CoolingSummaryComesFromTheFirstModelOfTheSource) {
+    // A CPU model the summary gates accept: 600 windows, the app moved the fans over 0.2…0.6.
+    CoolingModel usable(TemperatureSource::cpu);
+    usable.settling = {40, 20, -8};
+    usable.rate = 1;
+    usable.samples = 600;
+    usable.fanLow = 0.2;
+    usable.fanHigh = 0.6;
+    CoolingModel young = usable;
+    young.samples = 100;
+    CoolingModel gpu = usable;
+    gpu.source = 2;
+    gpu.settling[0] = 55;
+
+    auto profile = ThermalProfile::standard(machine(true, 1, {R::cpu}));
+    EXPECT_FALSE(profile.coolingSummary(TemperatureSource::cpu)) << "no cooling list";
+    profile.cooling = std::vector<CoolingModel>{};
+    EXPECT_FALSE(profile.coolingSummary(TemperatureSource::cpu));
+
+    profile.cooling = std::vector{gpu, usable, young};
+    ASSERT_TRUE(profile.coolingSummary(TemperatureSource::cpu));
+    EXPECT_EQ(profile.coolingSummary(TemperatureSource::cpu), usable.summary());
+    EXPECT_EQ(profile.coolingSummary(TemperatureSource::gpu)->settling[0], 55);
+    EXPECT_FALSE(profile.coolingSummary(TemperatureSource::ssd));
+
+    profile.cooling = std::vector{young, usable};
+    EXPECT_FALSE(profile.coolingSummary(TemperatureSource::cpu)) << "the first CPU model yields none";
+
+    // A stored model of an older format arrives as a fresh model of its source, and yields nothing yet.
+    auto stored = json::toJson(profile);
+    stored["cooling"][1]["version"] = 3;
+    const auto decoded = json::decode<ThermalProfile>(stored.dump());
+    EXPECT_EQ(decoded.cooling->at(1), CoolingModel(TemperatureSource::cpu));
 }
 
 TEST(ThermalProfile, AStoredProfileIsNormalisedWhenLoaded) {
