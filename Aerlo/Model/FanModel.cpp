@@ -1,0 +1,137 @@
+#include "Model/FanModel.h"
+
+#include "Model/SettingsKeys.h"
+#include "Platform/LoginItem.h"
+#include "Platform/UserDefaults.h"
+
+#include <cmath>
+#include <limits>
+
+namespace aerlo {
+namespace {
+
+double defaultTarget(TemperatureSource source) {
+    // clampTarget answers a source's usual target when given no number.
+    return clampTarget(source, std::numeric_limits<double>::quiet_NaN());
+}
+
+// `celsius` when it lies within the source's range, bounds included; the source's usual target otherwise.
+double targetWithinRange(TemperatureSource source, double celsius) {
+    const auto range = targetRange(source);
+    return celsius >= range.lower && celsius <= range.upper ? celsius : defaultTarget(source);
+}
+
+TemperatureSource storedSource(const UserDefaults& defaults) {
+    const auto index = defaults.integer(settingsKey::temperatureSource).value_or(0);
+    return temperatureSourceFromIndex(index).value_or(TemperatureSource::overall);
+}
+
+// The per-source targets by the source's index as text. An entry that is not a number is skipped, so one bad
+// entry never costs the others.
+std::map<std::string, double> storedTargets(const UserDefaults& defaults) {
+    std::map<std::string, double> targets;
+    auto stored = defaults.value(settingsKey::targetTemperatures);
+    if (!stored || !stored->is_object()) return targets;
+    for (const auto& [key, value] : stored->items())
+        if (value.is_number()) targets[key] = value.get<double>();
+    return targets;
+}
+
+} // namespace
+
+FanModel::FanModel(Services services, QObject* parent)
+    : QObject(parent), defaults_(services.defaults), loginItem_(services.loginItem) {
+    const auto& d = defaults_;
+    thermalProfile_ = ThermalProfile::load(d);
+    plusPreference_ = loadPlusPreference(d);
+    lastWorkloadSave = Date::now();
+    usesLearnedCooling_ = d.boolean(settingsKey::usesLearnedCooling).value_or(true);
+    anticipatesWorkloads_ = d.boolean(settingsKey::anticipatesWorkloads).value_or(true);
+
+    calibrationRecords_ = CalibrationRecord::loadAll(defaults_);
+    noiseCalibration_ = NoiseCalibration::load(defaults_);
+    noiseCap_ = d.real(settingsKey::noiseCap);
+    noiseTarget_ = d.real(settingsKey::noiseTarget).value_or(3);
+    holdsNoise_ = d.boolean(settingsKey::holdsNoise).value_or(false);
+    keepsCoolingStandby_ = d.boolean(settingsKey::coolingStandby).value_or(false);
+
+    helperStatus_ = HelperStatus::checking;
+    settingsTab_ = SettingsTab::general;
+    temperatureUnit_ = d.string(settingsKey::temperatureUnit) == "fahrenheit" ? TemperatureUnit::fahrenheit
+                                                                              : TemperatureUnit::celsius;
+    widgetTargetTemperature_ = loadWidgetTargetTemperature();
+    widgetSlots_ = loadWidgetSlots();
+    temperatureSource_ = storedSource(d);
+    switch (d.integer(settingsKey::responsiveness).value_or(0)) {
+    case 2: responsiveness_ = Responsiveness::fast; break;
+    case 1: responsiveness_ = Responsiveness::gradual; break;
+    default: responsiveness_ = Responsiveness::automatic;
+    }
+
+    const auto storedDockIcon = d.boolean(settingsKey::showsDockIcon);
+    showsDockIcon_ = storedDockIcon.value_or(true);
+    // The menu-bar icon starts hidden only when the Dock icon is not stored hidden too.
+    showsMenuBarIcon_ = d.boolean(settingsKey::showsMenuBarIcon).value_or(true) ||
+                        (storedDockIcon.has_value() && !*storedDockIcon);
+    launchesAtLogin_ = loginItem_.isEnabled();
+
+    const auto mode = d.string(settingsKey::controlMode);
+    controlMode_ = mode ? json::fromRawValue<ControlMode>(*mode).value_or(ControlMode::speed) : ControlMode::speed;
+    targetTemperature_ = loadTargetTemperature(storedSource(d));
+    saved.holdsTemperature = d.boolean(settingsKey::holdsTemperature).value_or(false);
+    saved.manualSpeeds = SavedControl::loadManualSpeeds(d);
+    autoOnSleep_ = d.boolean(settingsKey::autoOnSleep).value_or(true);
+}
+
+double FanModel::loadTargetTemperature(TemperatureSource source) const {
+    const auto targets = storedTargets(defaults_);
+    const auto entry = targets.find(std::to_string(static_cast<int>(source)));
+    std::optional<double> stored;
+    if (entry != targets.end()) stored = entry->second;
+    else stored = defaults_.real(settingsKey::legacyTargetTemperature);
+    return stored ? targetWithinRange(source, *stored) : defaultTarget(source);
+}
+
+void FanModel::storeTargetTemperature(double target) {
+    if (!std::isfinite(target)) return;
+    // Entries this version cannot read stay as they are.
+    auto targets = defaults_.value(settingsKey::targetTemperatures).value_or(json::Json::object());
+    if (!targets.is_object()) targets = json::Json::object();
+    targets[std::to_string(static_cast<int>(temperatureSource_))] = target;
+    defaults_.set(settingsKey::targetTemperatures, std::move(targets));
+}
+
+double FanModel::loadWidgetTargetTemperature() {
+    const auto stored = defaults_.real(settingsKey::widgetTargetTemperature)
+                            .value_or(defaults_.real(settingsKey::legacyTargetTemperature).value_or(0));
+    const double target = targetWithinRange(storedSource(defaults_), stored);
+    defaults_.set(settingsKey::widgetTargetTemperature, target);
+    return target;
+}
+
+FanModel::WidgetSlots FanModel::loadWidgetSlots() const {
+    using StoredSlots = std::map<std::string, std::vector<std::optional<QuickAction>>>;
+    if (auto stored = defaults_.record<StoredSlots>(settingsKey::widgetSlots)) {
+        WidgetSlots bySize;
+        for (auto& [name, list] : *stored)
+            if (auto size = json::fromRawValue<WidgetSize>(name)) bySize[*size] = std::move(list);
+        return bySize;
+    }
+    // Earlier versions kept one list for every size: each size takes as many as it has slots.
+    auto legacy = defaults_.record<std::vector<QuickAction>>(settingsKey::legacyWidgetQuickActions);
+    if (!legacy || legacy->empty()) return {};
+    WidgetSlots bySize;
+    for (auto size : allWidgetSizes) {
+        auto& list = bySize[size];
+        for (int i = 0; i < slotCount(size); ++i)
+            list.push_back(i < int(legacy->size()) ? std::optional<QuickAction>((*legacy)[i]) : std::nullopt);
+    }
+    return bySize;
+}
+
+std::vector<WorkloadPredictor::Entry> FanModel::loadWorkloads() const {
+    return defaults_.record<std::vector<WorkloadPredictor::Entry>>(settingsKey::workloads)
+        .value_or(std::vector<WorkloadPredictor::Entry>{});
+}
+
+} // namespace aerlo

@@ -1,0 +1,279 @@
+#pragma once
+
+#include "AdaptiveCooling/PlusPreference.h"
+#include "Helper/CoolingCorrection.h"
+#include "Helper/HelperProtocol.h"
+#include "Model/ControlLog.h"
+#include "Model/Fan.h"
+#include "Model/Observed.h"
+#include "Model/SavedControl.h"
+#include "Model/SettingsNavigation.h"
+#include "Noise/CalibrationRecord.h"
+#include "Noise/NoiseCalibration.h"
+#include "Platform/Clock.h"
+#include "Sensing/CoolingModel.h"
+#include "Sensing/OverallEstimate.h"
+#include "Sensing/TemperatureSource.h"
+#include "Sensing/ThermalProfile.h"
+#include "Shell/Formatting.h"
+#include "Widgets/QuickAction.h"
+#include "Workloads/WorkloadForecast.h"
+#include "Workloads/WorkloadPredictor.h"
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace aerlo {
+
+class LoginItem;
+class UserDefaults;
+
+// The moment every "not yet" date starts at: 1 January of year 1.
+inline constexpr Date distantPast{-63114076800.0};
+
+// The app's one model, on the main thread: settings and their persistence, the readings of the last sampling
+// pass and the state of fan control. Views read its properties and call its operations; a property notifies
+// only when its value changes, while the side effects of assigning a setting run as each setter says.
+class FanModel final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class HelperStatus { checking, ready, notInstalled, needsApproval, outdated, installing };
+    Q_ENUM(HelperStatus)
+
+    using SavedControl = aerlo::SavedControl;
+    using Fans = std::vector<Fan>;
+    using Temperatures = std::map<TemperatureSource, double>;
+    using WidgetSlots = std::map<WidgetSize, std::vector<std::optional<QuickAction>>>;
+    using OptionalReal = std::optional<double>;
+    using OptionalText = std::optional<std::string>;
+    using OptionalPurpose = std::optional<CalibrationRecord::Purpose>;
+
+    struct PatternLive {
+        double model = 0;
+        double baseline = 0;
+        int count = 0;
+        bool operator==(const PatternLive&) const = default;
+    };
+    struct SurgeLive {
+        int count = 0;
+        double modelError = 0;
+        double stayError = 0;
+        bool operator==(const SurgeLive&) const = default;
+    };
+    // The sleep setting last sent to the helper, and the helper connection it went out on.
+    struct SleepSetting {
+        int connection = 0;
+        bool releases = false;
+    };
+    struct Limits {
+        bool focus = false;
+        double speed = 1;
+    };
+    struct SentForecast {
+        std::optional<WorkloadForecast> forecast;
+        Date at;
+    };
+    // Working state of the correction cycle.
+    struct PendingCheck {
+        Date due;
+        double predicted = 0;
+        bool persistence = false;
+        bool valid = false;
+    };
+    struct TrialBlock {
+        Date start;
+        bool assisted = false;
+    };
+    enum class FeatureSwitch { usesLearnedCooling, anticipatesWorkloads };
+
+    // The platform services construction reads. The model keeps references: they must outlive it.
+    struct Services {
+        UserDefaults& defaults;
+        LoginItem& loginItem;
+    };
+
+    // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
+    // and starts nothing.
+    explicit FanModel(Services services, QObject* parent = nullptr);
+
+    // Readings of the last sampling pass.
+    AERLO_OBSERVED(Fans, fans, setFans)
+    AERLO_OBSERVED(bool, hasLoaded, setHasLoaded)
+    AERLO_OBSERVED(OptionalReal, cpuTemperature, setCpuTemperature)
+    AERLO_OBSERVED(Temperatures, temperatures, setTemperatures)
+    AERLO_OBSERVED(std::optional<OverallEstimate>, overallEstimate, setOverallEstimate)
+
+    // The helper link.
+    AERLO_OBSERVED(HelperStatus, helperStatus, setHelperStatus)
+    AERLO_OBSERVED(OptionalText, errorMessage, setErrorMessage)
+    AERLO_OBSERVED(bool, started, setStarted)
+
+    // Control settings.
+    AERLO_OBSERVED_WITH_EFFECTS(ControlMode, controlMode, setControlMode)
+    AERLO_OBSERVED_WITH_EFFECTS(TemperatureSource, temperatureSource, setTemperatureSource)
+    AERLO_OBSERVED(double, targetTemperature, setTargetTemperature)
+    AERLO_OBSERVED_WITH_EFFECTS(Responsiveness, responsiveness, setResponsiveness)
+    AERLO_OBSERVED(bool, isHoldingTemperature, setIsHoldingTemperature)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, autoOnSleep, setAutoOnSleep)
+    AERLO_OBSERVED_WITH_EFFECTS(TemperatureUnit, temperatureUnit, setTemperatureUnit)
+
+    // Limits.
+    AERLO_OBSERVED_WITH_EFFECTS(OptionalReal, noiseCap, setNoiseCap)
+
+    // Noise and calibration.
+    AERLO_OBSERVED_WITH_EFFECTS(std::optional<NoiseCalibration>, noiseCalibration, setNoiseCalibration)
+    AERLO_OBSERVED(double, noiseTarget, assignNoiseTarget)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, holdsNoise, setHoldsNoise)
+    AERLO_OBSERVED(bool, isCalibrating, setIsCalibrating)
+    AERLO_OBSERVED(OptionalPurpose, calibrationSheet, setCalibrationSheet)
+    AERLO_OBSERVED_WITH_EFFECTS(std::vector<CalibrationRecord>, calibrationRecords, setCalibrationRecords)
+
+    // Fan health.
+    AERLO_OBSERVED(OptionalText, fanHealthSummary, setFanHealthSummary)
+
+    // Learning.
+    AERLO_OBSERVED(std::optional<ThermalProfile>, thermalProfile, setThermalProfile)
+    AERLO_OBSERVED(bool, isGeneratingThermalProfile, setIsGeneratingThermalProfile)
+    AERLO_OBSERVED(OptionalText, thermalProfileNote, setThermalProfileNote)
+    AERLO_OBSERVED(std::vector<CoolingModel>, coolingModels, setCoolingModels)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, usesLearnedCooling, setUsesLearnedCooling)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, anticipatesWorkloads, setAnticipatesWorkloads)
+    AERLO_OBSERVED_WITH_EFFECTS(PlusPreference, plusPreference, setPlusPreference)
+    AERLO_OBSERVED(int, traceCount, setTraceCount)
+    AERLO_OBSERVED(bool, isEvaluatingThermal, setIsEvaluatingThermal)
+    AERLO_OBSERVED(OptionalText, benchmarkStatus, setBenchmarkStatus)
+    AERLO_OBSERVED(std::vector<WorkloadPredictor::Entry>, workloads, setWorkloads)
+    AERLO_OBSERVED(std::optional<WorkloadForecast>, workloadForecast, setWorkloadForecast)
+    AERLO_OBSERVED(int, workloadSampleCount, setWorkloadSampleCount)
+    AERLO_OBSERVED(int, workloadNoteDays, setWorkloadNoteDays)
+    AERLO_OBSERVED(bool, isTrainingWorkloadModel, setIsTrainingWorkloadModel)
+    AERLO_OBSERVED(int, surgeNoteCount, setSurgeNoteCount)
+    AERLO_OBSERVED(int, surgeNoteTotal, setSurgeNoteTotal)
+    AERLO_OBSERVED(int, surgeNoteDays, setSurgeNoteDays)
+    AERLO_OBSERVED(std::optional<SurgeLive>, surgeLive, setSurgeLive)
+    AERLO_OBSERVED(std::optional<PatternLive>, patternLive, setPatternLive)
+    AERLO_OBSERVED(int, patternFailures, setPatternFailures)
+
+    // The widget.
+    AERLO_OBSERVED_WITH_EFFECTS(double, widgetTargetTemperature, setWidgetTargetTemperature)
+    AERLO_OBSERVED_WITH_EFFECTS(WidgetSlots, widgetSlots, setWidgetSlots)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, keepsCoolingStandby, setKeepsCoolingStandby)
+
+    // App presence. The Dock and menu-bar icons are never both hidden.
+    AERLO_OBSERVED_WITH_EFFECTS(bool, showsDockIcon, setShowsDockIcon)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, showsMenuBarIcon, setShowsMenuBarIcon)
+    AERLO_OBSERVED_WITH_EFFECTS(bool, launchesAtLogin, setLaunchesAtLogin)
+
+    // Navigation of the Settings window.
+    AERLO_OBSERVED_WITH_EFFECTS(SettingsTab, settingsTab, setSettingsTab)
+    AERLO_OBSERVED(std::vector<SettingsDestination>, settingsPath, setSettingsPath)
+    AERLO_OBSERVED(bool, presentsReleaseNotes, setPresentsReleaseNotes)
+
+public:
+    // Plain state that no view tracks.
+    bool hasPowerTelemetry = false;
+    Date lastHelperRecheck = distantPast;
+    Date lastHandoverPoll = distantPast;
+    Date lastHandoverLogged = distantPast;
+    std::optional<SleepSetting> sentSleepSetting;
+    Date lastControlChange = distantPast;
+    ControlTrigger controlTrigger = ControlTrigger::window;
+    bool didRestore = false;
+    bool isUninstalling = false;
+    SavedControl saved;
+    Limits lastLimits;
+    bool isApplyingNoise = false;
+    CalibrationRecord::Purpose calibrationPurpose = CalibrationRecord::Purpose::calibration;
+    Date lastReminderSchedule = distantPast;
+    Date lastPlanAt = distantPast;
+    std::optional<CoolingCorrection> sentCorrection;
+    std::optional<PendingCheck> pendingCheck;
+    std::optional<double> lastSurgeCheckpoint;
+    std::optional<TrialBlock> block;
+    Date lastEvidenceSave = distantPast;
+    double lastAppliedDelta = 0;
+    std::optional<Date> lastHoldNote;
+    Date lastHoldResume = distantPast;
+    Date lastHoldSave = distantPast;
+    Date lastCoolingSave = distantPast;
+    std::optional<SentForecast> sentForecast;
+    Date lastWorkloadSave;
+    bool surging = false;
+    Date lastTrainingCheck = distantPast;
+    Date lastSurgeLiveCheck = distantPast;
+    std::optional<TemperatureSource> widgetSampleSource;
+    Date lastWidgetPublish = distantPast;
+    bool widgetActionInProgress = false;
+    std::optional<std::string> calibrationActivityID;
+    bool calibrationActivityEnded = false;
+
+    // Set by the app shell: applies the Dock icon's presence (shown or not) to the running application.
+    std::function<void(bool showsDockIcon)> applyActivationPolicy;
+
+    // Stored targets and slots.
+    double loadTargetTemperature(TemperatureSource source) const;
+    // Stores `target` as the current source's target under "targetTemperatures".
+    void storeTargetTemperature(double target);
+    double loadWidgetTargetTemperature();
+    WidgetSlots loadWidgetSlots() const;
+    std::vector<WorkloadPredictor::Entry> loadWorkloads() const;
+
+    // Whether a learning switch is on now (a running Thermal Benchmark's setup decides while it runs).
+    bool effectiveFeatureSetting(FeatureSwitch which) const;
+    // Hands the profile, shaped by the Adaptive Cooling switch, to the helper link.
+    void sendThermalProfile(const ThermalProfile& profile);
+    // Records the limits in force and re-applies the current control under them.
+    void reapplyLimits();
+
+    // Speeds to re-send for the saved fixed speeds under a speed limit, in the order of `fans`: a fan saved at
+    // full speed keeps it, any other saved speed is capped at the limit's share of the fan's range.
+    static std::vector<std::pair<int, double>> limitedSavedSpeeds(const Fans& fans,
+                                                                   const std::map<int, double>& savedSpeeds,
+                                                                   double speedLimit);
+
+    // Derived values.
+    std::optional<double> currentTemperature() const;
+    // Rounded to a whole degree in the display unit, then held within the current source's range.
+    double clampedTargetTemperature(double celsius) const;
+    // The highest fan speed as plain digits; empty without fans.
+    std::string menuBarSpeedText() const;
+    // "Temperature 70 °C, cpu": always in °C.
+    static std::string temperatureHoldLabel(TemperatureSource source, double celsius);
+
+    // Control operations these settings re-apply through. They act once the refresh cycle and the control
+    // actions are in place.
+    void holdTemperature(double target);
+    void setNoiseTarget(double level);
+    void sendSpeeds(const std::vector<std::pair<int, double>>& speeds);
+    double speedLimit() const;
+    bool isFocusRuleActive() const;
+
+    // Widget and live-activity publishing; they act once the widget and live activities are in place.
+    void publishWidgetSnapshot(bool force);
+    void refreshLiveActivity();
+
+    UserDefaults& defaults() const { return defaults_; }
+
+private:
+    template <class T> bool store(T& field, const T& value, void (FanModel::*changed)()) {
+        if (field == value) return false;
+        field = value;
+        Q_EMIT(this->*changed)();
+        return true;
+    }
+    // Calls `action` with `controlTrigger` set to `trigger`, then puts the previous trigger back.
+    void withTrigger(ControlTrigger trigger, const std::function<void()>& action);
+    void applyDockIconPolicy();
+
+    UserDefaults& defaults_;
+    LoginItem& loginItem_;
+};
+
+} // namespace aerlo

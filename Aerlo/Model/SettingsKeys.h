@@ -1,0 +1,29 @@
+#pragma once
+
+// The settings the app model keeps, one key each.
+namespace aerlo::settingsKey {
+
+inline constexpr const char* controlMode = "controlMode";
+inline constexpr const char* temperatureSource = "temperatureSource";
+inline constexpr const char* targetTemperatures = "targetTemperatures";
+inline constexpr const char* responsiveness = "responsiveness";
+inline constexpr const char* holdsTemperature = "holdsTemperature";
+inline constexpr const char* autoOnSleep = "autoOnSleep";
+inline constexpr const char* temperatureUnit = "temperatureUnit";
+inline constexpr const char* usesLearnedCooling = "usesLearnedCooling";
+inline constexpr const char* anticipatesWorkloads = "anticipatesWorkloads";
+inline constexpr const char* noiseCap = "noiseCap";
+inline constexpr const char* noiseTarget = "noiseTarget";
+inline constexpr const char* holdsNoise = "holdsNoise";
+inline constexpr const char* coolingStandby = "coolingStandby";
+inline constexpr const char* widgetTargetTemperature = "widgetTargetTemperature";
+inline constexpr const char* widgetSlots = "widgetSlots";
+inline constexpr const char* showsDockIcon = "showsDockIcon";
+inline constexpr const char* showsMenuBarIcon = "showsMenuBarIcon";
+inline constexpr const char* workloads = "workloads";
+
+// Written by earlier versions; read as fallbacks, never written.
+inline constexpr const char* legacyTargetTemperature = "targetTemperature";
+inline constexpr const char* legacyWidgetQuickActions = "widgetQuickActions";
+
+} // namespace aerlo::settingsKey
