@@ -1,0 +1,54 @@
+#pragma once
+
+// Serves a SimulatedMachine on two Unix sockets: the SMC's 80-byte records and the JSON-lines control
+// channel. One thread: requests, physics and events never overlap.
+
+#include "Platform/UnixSocket.h"
+#include "SimulatedMachine.h"
+
+#include <filesystem>
+#include <list>
+#include <string>
+
+namespace aerlo::sim {
+
+class Server {
+public:
+    Server(SimulatedMachine& machine, std::filesystem::path smcSocket, std::filesystem::path controlSocket);
+    ~Server();
+
+    // Serves until SIGINT or SIGTERM, then removes its sockets.
+    void run();
+
+    // Longest control line accepted; a longer one is answered with an error and the connection closed.
+    static constexpr std::size_t maximumLine = 64 * 1024;
+
+private:
+    struct Client {
+        FileDescriptor fd;
+        bool control = false;
+        bool subscribed = false;
+        std::string input;
+        bool closing = false;
+    };
+
+    void openSmcSocket();
+    void closeSmcSocket();
+    void accept(int listener, bool control);
+    void serve(Client& client);
+    void serveSmc(Client& client);
+    void serveControl(Client& client);
+    void send(Client& client, const std::string& data);
+    void afterCommand();
+
+    SimulatedMachine& machine_;
+    std::filesystem::path smcPath_;
+    std::filesystem::path controlPath_;
+    FileDescriptor smcListener_;
+    FileDescriptor controlListener_;
+    FileDescriptor signals_;
+    std::list<Client> clients_;
+    double lastTick_ = 0;
+};
+
+} // namespace aerlo::sim

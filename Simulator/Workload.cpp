@@ -1,0 +1,132 @@
+#include "Workload.h"
+
+#include "Platform/Clock.h"
+#include "Platform/HostInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace aerlo::sim {
+namespace {
+
+double share(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end()) return 0;
+    if (!found->is_number() || !std::isfinite(found->get<double>())) throw std::runtime_error(std::string(key) + " must be a number");
+    return std::clamp(found->get<double>(), 0.0, 1.0);
+}
+
+std::vector<Workload::Step> parseSteps(const nlohmann::json& steps) {
+    if (!steps.is_array() || steps.empty()) throw std::runtime_error("a timeline needs a non-empty \"steps\" array");
+    std::vector<Workload::Step> parsed;
+    for (const auto& step : steps) {
+        if (!step.is_object() || !step.contains("at") || !step["at"].is_number())
+            throw std::runtime_error("each timeline step needs \"at\" seconds");
+        parsed.push_back({step["at"].get<double>(), {share(step, "cpu"), share(step, "gpu")}});
+    }
+    std::stable_sort(parsed.begin(), parsed.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    return parsed;
+}
+
+} // namespace
+
+Workload Workload::host() {
+    Workload workload;
+    workload.kind_ = Kind::host;
+    return workload;
+}
+
+Workload Workload::constant(Activity activity) {
+    Workload workload;
+    workload.kind_ = Kind::constant;
+    workload.constant_ = {std::clamp(activity.cpu, 0.0, 1.0), std::clamp(activity.gpu, 0.0, 1.0)};
+    return workload;
+}
+
+Workload Workload::timeline(std::vector<Step> steps, bool repeat) {
+    Workload workload;
+    workload.kind_ = Kind::timeline;
+    workload.steps_ = std::move(steps);
+    workload.repeat_ = repeat;
+    return workload;
+}
+
+Workload Workload::fromJson(const nlohmann::json& description) {
+    if (!description.is_object()) throw std::runtime_error("a workload is an object with a \"kind\"");
+    const std::string kind = description.value("kind", "");
+    if (kind == "host") return host();
+    if (kind == "constant") return constant({share(description, "cpu"), share(description, "gpu")});
+    if (kind == "timeline") {
+        if (description.contains("path")) {
+            std::ifstream file(description["path"].get<std::string>());
+            if (!file) throw std::runtime_error("cannot read the timeline file");
+            const auto content = nlohmann::json::parse(file, nullptr, false);
+            if (content.is_discarded()) throw std::runtime_error("the timeline file is not JSON");
+            return fromJson(nlohmann::json{{"kind", "timeline"},
+                                           {"steps", content.value("steps", nlohmann::json())},
+                                           {"repeat", content.value("repeat", false)}});
+        }
+        return timeline(parseSteps(description.value("steps", nlohmann::json())), description.value("repeat", false));
+    }
+    throw std::runtime_error("unknown workload kind \"" + kind + "\" (host, constant, timeline)");
+}
+
+Workload Workload::fromArgument(const std::string& argument) {
+    if (argument == "host") return host();
+    if (argument == "idle") return constant({});
+    if (argument.rfind("constant:", 0) == 0) {
+        const std::string rest = argument.substr(9);
+        const auto colon = rest.find(':');
+        const double cpu = std::stod(rest.substr(0, colon));
+        const double gpu = colon == std::string::npos ? 0 : std::stod(rest.substr(colon + 1));
+        return constant({cpu, gpu});
+    }
+    return fromJson({{"kind", "timeline"}, {"path", argument}});
+}
+
+Activity Workload::activityAt(double seconds) {
+    switch (kind_) {
+    case Kind::constant:
+        return constant_;
+    case Kind::host: {
+        // /proc/stat moves in 10 ms ticks: sample it often enough to follow the host, not on every step.
+        const double now = uptime();
+        if (lastSample_ && now - *lastSample_ < 0.5) return {hostUse_, 0};
+        lastSample_ = now;
+        if (auto ticks = HostInfo::cpuLoadTicks()) {
+            const std::uint64_t busy = ticks->user + ticks->system + ticks->nice;
+            const std::uint64_t total = busy + ticks->idle;
+            if (lastTicks_ && total > lastTicks_->second && busy >= lastTicks_->first)
+                hostUse_ = double(busy - lastTicks_->first) / double(total - lastTicks_->second);
+            lastTicks_ = {busy, total};
+        }
+        return {hostUse_, 0};
+    }
+    case Kind::timeline: {
+        double t = seconds;
+        const double length = steps_.back().at;
+        if (repeat_ && length > 0 && t > length) t = std::fmod(t, length);
+        Activity current = t >= steps_.front().at ? steps_.front().activity : Activity{};
+        for (const auto& step : steps_)
+            if (step.at <= t) current = step.activity;
+        return current;
+    }
+    }
+    return {};
+}
+
+nlohmann::json Workload::describe() const {
+    switch (kind_) {
+    case Kind::host:
+        return {{"kind", "host"}, {"cpu", hostUse_}};
+    case Kind::constant:
+        return {{"kind", "constant"}, {"cpu", constant_.cpu}, {"gpu", constant_.gpu}};
+    case Kind::timeline:
+        return {{"kind", "timeline"}, {"steps", steps_.size()}, {"repeat", repeat_}};
+    }
+    return {};
+}
+
+} // namespace aerlo::sim

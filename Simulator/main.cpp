@@ -1,0 +1,70 @@
+// aerlo-simmac: the simulated Mac that Aerlo's app and daemon read and drive.
+
+#include "Platform/Paths.h"
+#include "Server.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+using namespace aerlo;
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "usage: aerlo-simmac --machine FILE [--socket PATH] [--control PATH] [--workload W] [--virtual-clock]\n"
+           "                    [--seed N]\n"
+           "  --socket    the SMC socket (default: AERLO_SMC_SOCKET or <runtime dir>/aerlo-smc.sock)\n"
+           "  --control   the control socket (default: beside the SMC socket, \"-control\" added to its name)\n"
+           "  --workload  host (this computer's CPU use, the default), idle, constant:CPU[:GPU] with shares 0-1,\n"
+           "              or a timeline file {\"steps\":[{\"at\":0,\"cpu\":0.9,\"gpu\":0.2},...],\"repeat\":true}\n"
+           "  --virtual-clock  time stands still until the control channel sends {\"cmd\":\"step\",\"seconds\":N}\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string machinePath, workload = "host", controlPath;
+    bool virtualClock = false;
+    std::uint64_t seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "aerlo-simmac: " << argument << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (argument == "--machine") machinePath = next();
+        else if (argument == "--socket") ::setenv("AERLO_SMC_SOCKET", next().c_str(), 1);
+        else if (argument == "--control") controlPath = next();
+        else if (argument == "--workload") workload = next();
+        else if (argument == "--virtual-clock") virtualClock = true;
+        else if (argument == "--seed") seed = std::stoull(next());
+        else if (argument == "--help" || argument == "-h") {
+            usage(std::cout);
+            return 0;
+        } else {
+            std::cerr << "aerlo-simmac: unknown argument " << argument << "\n";
+            usage(std::cerr);
+            return 2;
+        }
+    }
+    if (machinePath.empty()) {
+        usage(std::cerr);
+        return 2;
+    }
+    try {
+        sim::SimulatedMachine machine(sim::Machine::load(machinePath), sim::Workload::fromArgument(workload), seed);
+        if (virtualClock) machine.control({{"cmd", "virtualClock"}, {"on", true}});
+        const auto smcPath = Paths::smcSocket();
+        sim::Server server(machine, smcPath, controlPath.empty() ? Paths::simulatorControlSocket() : std::filesystem::path(controlPath));
+        std::cerr << "aerlo-simmac: " << machinePath << " on " << smcPath.string() << "\n";
+        server.run();
+    } catch (const std::exception& error) {
+        std::cerr << "aerlo-simmac: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

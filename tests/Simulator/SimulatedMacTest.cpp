@@ -1,0 +1,288 @@
+#include "Platform/HostInfo.h"
+#include "Platform/UnixSocket.h"
+#include "Sensing/HardwareInfo.h"
+#include "Sensing/SMC.h"
+#include "Support/SimulatedMac.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+namespace aerlo {
+namespace {
+
+using testing::SimulatedMac;
+
+double region(SimulatedMac& mac, const char* name) { return mac.state()["regions"][name].get<double>(); }
+
+void takeFan(SMC& smc, int fan, double rpm) {
+    smc.write("Ftst", 1);
+    smc.write(smc.fanModeKey(fan), 1);
+    smc.write("F" + std::to_string(fan) + "Tg", rpm);
+}
+
+TEST(SimulatedMac, EveryMachineServesItsKeysAndIdentity) {
+    struct Expected {
+        const char* machine;
+        const char* model;
+        ChipFamily family;
+        int fans;
+    };
+    const Expected machines[] = {{"mac15-6", "Mac15,6", ChipFamily::m3, 2},
+                                 {"mac16-10", "Mac16,10", ChipFamily::m4, 1},
+                                 {"mac14-2", "Mac14,2", ChipFamily::m2, 0},
+                                 {"macbookpro17-1", "MacBookPro17,1", ChipFamily::m1, 1},
+                                 {"mac17-9", "Mac17,9", ChipFamily::m5, 2}};
+    for (const auto& expected : machines) {
+        SCOPED_TRACE(expected.machine);
+        SimulatedMac mac({.machine = expected.machine});
+        SMC smc(mac.transport());
+        const auto keys = smc.allKeys();
+        EXPECT_EQ(double(keys.size()), smc.readNumber("#KEY"));
+        for (const char* key : {"#KEY", "FNum", "PSTR", "Ftst"})
+            EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+        const auto temperatures = std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k[0] == 'T'; });
+        EXPECT_GE(temperatures, 25);
+        EXPECT_EQ(smc.fanCount(), expected.fans);
+        for (const auto& key : keys) {
+            if (key[0] != 'T') continue;
+            const SMCValue value = smc.read(key);
+            if (value.type != "flt " && value.type != "sp78") continue;
+            const auto celsius = SMC::decode(value.type, value.bytes);
+            ASSERT_TRUE(celsius) << key;
+            EXPECT_GT(*celsius, 15) << key;
+            EXPECT_LT(*celsius, 45) << key;
+        }
+        const auto power = systemPower(smc);
+        ASSERT_TRUE(power);
+        EXPECT_GT(*power, 1);
+
+        const HardwareInfo info = HardwareInfo::read();
+        EXPECT_EQ(info.model, expected.model);
+        EXPECT_EQ(detectChipFamily(info.chip), expected.family);
+        EXPECT_EQ(info.system, "Version 26.1 (Build 25B78)");
+        EXPECT_TRUE(MachineDescription::readMarketingName());
+    }
+}
+
+TEST(SimulatedMac, TwoClientsSeeTheSameFanMove) {
+    SimulatedMac mac;
+    SMC writer(mac.transport());
+    SMC reader(mac.transport());
+    EXPECT_EQ(reader.readNumber("F0Md"), 0.0);
+    takeFan(writer, 0, 4000);
+    EXPECT_EQ(reader.readNumber("F0Md"), 1.0);
+    EXPECT_EQ(reader.readNumber("F0Tg"), 4000.0);
+    const double before = *reader.readNumber("F0Ac");
+    mac.step(1);
+    const double during = *reader.readNumber("F0Ac");
+    EXPECT_GT(during, before);
+    EXPECT_LT(during, 4000); // the fan slews; it does not jump
+    mac.step(20);
+    EXPECT_NEAR(*reader.readNumber("F0Ac"), 4000, 1);
+    // The other fan stayed with the firmware.
+    EXPECT_EQ(reader.readNumber("F1Md"), 0.0);
+}
+
+TEST(SimulatedMac, ManualModeNeedsTheFanTestUnlock) {
+    SimulatedMac mac;
+    SMC smc(mac.transport());
+    try {
+        smc.write("F0Md", 1);
+        FAIL() << "manual mode accepted without Ftst";
+    } catch (const SMCError& error) {
+        EXPECT_EQ(error.kind(), SMCError::Kind::smcResult);
+        EXPECT_EQ(error.code(), SMCResult::keyNotWritable);
+    }
+    EXPECT_EQ(smc.readNumber("F0Md"), 0.0);
+
+    takeFan(smc, 0, 3000);
+    EXPECT_EQ(smc.readNumber("F0Md"), 1.0);
+    // Clearing the unlock hands every fan back to the firmware.
+    smc.write("Ftst", 0);
+    EXPECT_EQ(smc.readNumber("F0Md"), 0.0);
+
+    // A Mac without the unlock key takes manual mode directly.
+    mac.fault("noFanTest");
+    SMC fresh(mac.transport());
+    EXPECT_THROW(fresh.read("Ftst"), SMCError);
+    fresh.write("F0Md", 1);
+    EXPECT_EQ(fresh.readNumber("F0Md"), 1.0);
+}
+
+TEST(SimulatedMac, TargetsOutsideTheRangeAreClamped) {
+    SimulatedMac mac;
+    SMC smc(mac.transport());
+    takeFan(smc, 0, 99999);
+    EXPECT_EQ(smc.readNumber("F0Tg"), smc.readNumber("F0Mx"));
+    smc.write("F0Tg", 10);
+    EXPECT_EQ(smc.readNumber("F0Tg"), smc.readNumber("F0Mn"));
+}
+
+TEST(SimulatedMac, LowerCaseModeKeyAndFixedPointFans) {
+    SimulatedMac mac({.machine = "macbookpro17-1"});
+    SMC smc(mac.transport());
+    EXPECT_EQ(smc.fanModeKey(0), "F0md");
+    EXPECT_EQ(smc.read("F0Mx").type, "fpe2");
+    takeFan(smc, 0, 5000.75);
+    mac.step(30);
+    EXPECT_EQ(smc.readNumber("F0Tg"), 5000.0);
+    EXPECT_NEAR(*fanLevel(smc, 0), (5000.0 - 1200) / (7200 - 1200), 0.01);
+}
+
+TEST(SimulatedMac, HeatsUnderLoadAndCoolsWithMoreAirflow) {
+    SimulatedMac mac;
+    SMC smc(mac.transport());
+    const double idle = region(mac, "cpu");
+    const double idlePower = *systemPower(smc);
+    mac.setWorkload(1.0, 1.0);
+    mac.step(60);
+    EXPECT_GT(*systemPower(smc), idlePower + 30);
+    EXPECT_GT(region(mac, "cpu"), idle + 20);
+
+    takeFan(smc, 0, 1200);
+    takeFan(smc, 1, 1200);
+    mac.step(900);
+    const double slowFans = region(mac, "cpu");
+    smc.write("F0Tg", 6000);
+    smc.write("F1Tg", 6300);
+    mac.step(900);
+    const double fastFans = region(mac, "cpu");
+    EXPECT_LT(fastFans, slowFans - 8);
+
+    // Sensors read their region, with a little noise.
+    EXPECT_NEAR(*smc.readNumber("Tp01"), fastFans, 6);
+
+    mac.setWorkload(0);
+    mac.step(900);
+    EXPECT_LT(region(mac, "cpu"), fastFans - 15);
+}
+
+TEST(SimulatedMac, FirmwareRaisesTheFansWithTemperature) {
+    SimulatedMac mac;
+    SMC smc(mac.transport());
+    mac.step(5);
+    const double idleFan = *smc.readNumber("F0Ac");
+    mac.setWorkload(1.0, 1.0);
+    mac.step(900);
+    EXPECT_GT(*smc.readNumber("F0Ac"), idleFan + 1000);
+    EXPECT_EQ(smc.readNumber("F0Md"), 0.0);
+}
+
+TEST(SimulatedMac, ThermalPressureFollowsTemperatureWithHysteresis) {
+    SimulatedMac mac; // fair 88, serious 100, critical 108, hysteresis 4
+    auto setCpu = [&](double celsius) {
+        mac.request({{"cmd", "setTemperature"}, {"region", "cpu"}, {"celsius", celsius}});
+        return HostInfo::thermalState();
+    };
+    EXPECT_EQ(HostInfo::thermalState(), ThermalState::nominal);
+    EXPECT_EQ(setCpu(101), ThermalState::serious);
+    EXPECT_EQ(setCpu(97), ThermalState::serious);
+    EXPECT_EQ(setCpu(95), ThermalState::fair);
+    EXPECT_EQ(setCpu(110), ThermalState::critical);
+    EXPECT_EQ(setCpu(60), ThermalState::nominal);
+}
+
+TEST(SimulatedMac, SleepAndWakeAreAnnouncedAndReturnTheFans) {
+    SimulatedMac mac;
+    SimulatorControl events(mac.controlSocket());
+    ASSERT_TRUE(events.request({{"cmd", "subscribe"}}));
+    SMC smc(mac.transport());
+    takeFan(smc, 0, 5000);
+    mac.request({{"cmd", "sleep"}});
+    auto event = events.nextMessage(2);
+    ASSERT_TRUE(event);
+    EXPECT_EQ((*event)["event"], "willSleep");
+    EXPECT_EQ(smc.readNumber("F0Md"), 0.0);
+    EXPECT_EQ(smc.readNumber("Ftst"), 0.0);
+    mac.step(60);
+    EXPECT_EQ(smc.readNumber("F0Ac"), 0.0);
+    mac.request({{"cmd", "wake"}});
+    event = events.nextMessage(2);
+    ASSERT_TRUE(event);
+    EXPECT_EQ((*event)["event"], "didWake");
+}
+
+TEST(SimulatedMac, InjectedFaults) {
+    SimulatedMac mac;
+    SMC smc(mac.transport());
+
+    mac.fault("readFails", {{"key", "Tp01"}});
+    EXPECT_THROW(smc.read("Tp01"), SMCError);
+    EXPECT_TRUE(smc.readNumber("Tp05"));
+
+    mac.fault("writesFail");
+    EXPECT_THROW(smc.write("Ftst", 1), SMCError);
+    mac.fault("writesFail", {}, false);
+
+    mac.fault("fanStuckManual", {{"fan", 0}});
+    takeFan(smc, 0, 3000);
+    smc.write("F0Md", 0);
+    smc.write("Ftst", 0);
+    EXPECT_EQ(smc.readNumber("F0Md"), 1.0);
+
+    const double keysBefore = *smc.readNumber("#KEY");
+    mac.fault("noPower");
+    EXPECT_EQ(systemPower(smc), std::nullopt);
+    EXPECT_EQ(smc.readNumber("#KEY"), keysBefore - 1);
+
+    mac.fault("serviceAbsent");
+    try {
+        SMC absent(mac.transport());
+        FAIL() << "opened an absent service";
+    } catch (const SMCError& error) {
+        EXPECT_EQ(error.kind(), SMCError::Kind::serviceNotFound);
+    }
+    try {
+        smc.read("FNum");
+        FAIL() << "an open connection kept working without the service";
+    } catch (const SMCError& error) {
+        EXPECT_EQ(error.kind(), SMCError::Kind::callFailed);
+    }
+    mac.request({{"cmd", "clearFaults"}});
+    EXPECT_EQ(smc.readNumber("FNum"), 2.0); // the connection is made again
+    EXPECT_TRUE(systemPower(smc));
+}
+
+TEST(SimulatedMac, GarbageLeavesItServing) {
+    SimulatedMac mac;
+    {
+        int error = 0;
+        FileDescriptor raw = UnixSocket::connect(mac.smcSocket(), error);
+        ASSERT_TRUE(raw);
+        // A frame with another selector is answered with a kernel error.
+        std::uint8_t frame[84] = {7};
+        ASSERT_TRUE(UnixSocket::writeAll(raw.get(), frame, sizeof(frame)));
+        std::uint8_t reply[84];
+        UnixSocket::setTimeouts(raw.get(), 2);
+        ASSERT_TRUE(UnixSocket::readExactly(raw.get(), reply, sizeof(reply)));
+        std::int32_t code;
+        std::memcpy(&code, reply, 4);
+        EXPECT_EQ(code, KernReturn::badArgument);
+        // Then random bytes and a torn frame.
+        std::mt19937 random(3);
+        std::vector<std::uint8_t> noise(5000);
+        for (auto& byte : noise) byte = std::uint8_t(random());
+        UnixSocket::writeAll(raw.get(), noise.data(), noise.size());
+        UnixSocket::writeAll(raw.get(), frame, 30);
+    }
+    {
+        int error = 0;
+        FileDescriptor raw = UnixSocket::connect(mac.controlSocket(), error);
+        ASSERT_TRUE(raw);
+        const std::string junk = "not json\n{\"cmd\":42}\n[]\n" + std::string(70000, 'x');
+        UnixSocket::writeAll(raw.get(), junk.data(), junk.size());
+    }
+    EXPECT_FALSE(mac.tryRequest({{"cmd", "nonsense"}})->value("ok", true));
+    EXPECT_FALSE(mac.tryRequest({{"cmd", "step"}, {"seconds", "ten"}})->value("ok", true));
+    EXPECT_FALSE(mac.tryRequest({{"cmd", "fault"}, {"fault", "fanStuckManual"}, {"fan", 9}})->value("ok", true));
+    ASSERT_TRUE(mac.running());
+    SMC smc(mac.transport());
+    EXPECT_EQ(smc.readNumber("FNum"), 2.0);
+    EXPECT_THROW(smc.read("ZZZZ"), SMCError);
+}
+
+} // namespace
+} // namespace aerlo
