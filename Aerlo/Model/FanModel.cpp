@@ -40,7 +40,8 @@ std::map<std::string, double> storedTargets(const UserDefaults& defaults) {
 } // namespace
 
 FanModel::FanModel(Services services, QObject* parent)
-    : QObject(parent), defaults_(services.defaults), loginItem_(services.loginItem) {
+    : QObject(parent), defaults_(services.defaults), loginItem_(services.loginItem),
+      thermalState_(std::move(services.thermalState)) {
     const auto& d = defaults_;
     thermalProfile_ = ThermalProfile::load(d);
     plusPreference_ = loadPlusPreference(d);

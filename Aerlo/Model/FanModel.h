@@ -2,6 +2,7 @@
 
 #include "AdaptiveCooling/PlusPreference.h"
 #include "Helper/CoolingCorrection.h"
+#include "Helper/FanController.h"
 #include "Helper/HelperProtocol.h"
 #include "Model/ControlLog.h"
 #include "Model/Fan.h"
@@ -11,8 +12,10 @@
 #include "Noise/CalibrationRecord.h"
 #include "Noise/NoiseCalibration.h"
 #include "Platform/Clock.h"
+#include "Platform/HostInfo.h"
 #include "Sensing/CoolingModel.h"
 #include "Sensing/OverallEstimate.h"
+#include "Sensing/TemperatureSensors.h"
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalProfile.h"
 #include "Shell/Formatting.h"
@@ -97,6 +100,7 @@ public:
     struct Services {
         UserDefaults& defaults;
         LoginItem& loginItem;
+        std::function<ThermalState()> thermalState = HostInfo::thermalState;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -108,6 +112,7 @@ public:
     AERLO_OBSERVED(bool, hasLoaded, setHasLoaded)
     AERLO_OBSERVED(OptionalReal, cpuTemperature, setCpuTemperature)
     AERLO_OBSERVED(Temperatures, temperatures, setTemperatures)
+    AERLO_OBSERVED(std::optional<TemperatureSensors>, sensors, setSensors)
     AERLO_OBSERVED(std::optional<OverallEstimate>, overallEstimate, setOverallEstimate)
 
     // The helper link.
@@ -121,6 +126,7 @@ public:
     AERLO_OBSERVED(double, targetTemperature, setTargetTemperature)
     AERLO_OBSERVED_WITH_EFFECTS(Responsiveness, responsiveness, setResponsiveness)
     AERLO_OBSERVED(bool, isHoldingTemperature, setIsHoldingTemperature)
+    AERLO_OBSERVED(std::optional<FanController::State>, holdState, setHoldState)
     AERLO_OBSERVED_WITH_EFFECTS(bool, autoOnSleep, setAutoOnSleep)
     AERLO_OBSERVED_WITH_EFFECTS(TemperatureUnit, temperatureUnit, setTemperatureUnit)
 
@@ -242,6 +248,8 @@ public:
     std::optional<double> currentTemperature() const;
     // Rounded to a whole degree in the display unit, then held within the current source's range.
     double clampedTargetTemperature(double celsius) const;
+    // The Temperature-mode status line; none while the fans follow the target or no target is held.
+    std::optional<std::string> holdStatusText() const;
     // The highest fan speed as plain digits; empty without fans.
     std::string menuBarSpeedText() const;
     // "Temperature 70 °C, cpu": always in °C.
@@ -274,6 +282,7 @@ private:
 
     UserDefaults& defaults_;
     LoginItem& loginItem_;
+    std::function<ThermalState()> thermalState_;
 };
 
 } // namespace aerlo

@@ -35,6 +35,20 @@ double FanModel::clampedTargetTemperature(double celsius) const {
     return std::min(std::max(rounded, range.lower), range.upper);
 }
 
+std::optional<std::string> FanModel::holdStatusText() const {
+    if (!holdState_) return std::nullopt;
+    const auto thermal = thermalState_();
+    if (thermal == ThermalState::serious || thermal == ThermalState::critical) return "Very hot, fans at full speed";
+    switch (*holdState_) {
+    case FanController::State::resting: return "Fans resting";
+    case FanController::State::unreachable: return "Target out of reach, macOS is running the fans";
+    case FanController::State::limited:
+        return isFocusRuleActive() ? "Limited by Focus" : "Limited by your noise limit";
+    case FanController::State::driving: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::string FanModel::menuBarSpeedText() const {
     if (fans_.empty()) return {};
     const auto fastest = std::max_element(fans_.begin(), fans_.end(),

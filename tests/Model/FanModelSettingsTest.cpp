@@ -231,6 +231,29 @@ private slots:
         QCOMPARE(model.currentTemperature(), std::optional<double>(41.5));
     }
 
+    void holdStatusTexts() {
+        using S = FanController::State;
+        const struct {
+            std::optional<S> state;
+            ThermalState thermal;
+            std::optional<std::string> expected;
+        } cases[] = {
+            {std::nullopt, ThermalState::critical, std::nullopt},
+            {S::driving, ThermalState::nominal, std::nullopt},
+            {S::resting, ThermalState::fair, "Fans resting"},
+            {S::unreachable, ThermalState::nominal, "Target out of reach, macOS is running the fans"},
+            {S::limited, ThermalState::nominal, "Limited by your noise limit"},
+            {S::driving, ThermalState::serious, "Very hot, fans at full speed"},
+            {S::resting, ThermalState::critical, "Very hot, fans at full speed"},
+        };
+        auto& model = fixture.model();
+        for (const auto& c : cases) {
+            fixture.thermalState = c.thermal;
+            model.setHoldState(c.state);
+            QCOMPARE(model.holdStatusText(), c.expected);
+        }
+    }
+
     void clampedTargets() {
         QFETCH(int, source);
         QFETCH(bool, fahrenheit);

@@ -44,18 +44,23 @@ public:
     }
 
     FanModel& model() {
-        if (!model_) model_ = std::make_unique<FanModel>(FanModel::Services{*defaults_, loginItem});
+        if (!model_) model_ = std::make_unique<FanModel>(services());
         return *model_;
     }
     // A second model on the same settings, as the next launch sees them.
     std::unique_ptr<FanModel> relaunched() {
-        return std::make_unique<FanModel>(FanModel::Services{*defaults_, loginItem});
+        return std::make_unique<FanModel>(services());
     }
     UserDefaults& defaults() { return *defaults_; }
 
     MemoryLoginItem loginItem;
+    ThermalState thermalState = ThermalState::nominal;
 
 private:
+    FanModel::Services services() {
+        return {*defaults_, loginItem, [this] { return thermalState; }};
+    }
+
     TemporaryDirectory directory_;
     std::unique_ptr<UserDefaults> defaults_;
     std::unique_ptr<FanModel> model_;
