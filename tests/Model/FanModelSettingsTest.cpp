@@ -75,6 +75,16 @@ private slots:
         QCOMPARE(model.property("targetTemperature").toDouble(), 50.0);
     }
 
+    void everyPropertyIsWritableAndNotifies() {
+        const auto* meta = fixture.model().metaObject();
+        QVERIFY(meta->propertyCount() - meta->propertyOffset() >= 55);
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const auto property = meta->property(i);
+            QVERIFY2(property.isWritable() && property.hasNotifySignal(), property.name());
+            QCOMPARE(property.notifySignal().name(), QByteArray(property.name()) + "Changed");
+        }
+    }
+
     void changingTheSourceLoadsItsTargetAndClampsTheWidgetTarget() {
         fixture.reset({{"targetTemperatures", {{"1", 80}}}, {"widgetTargetTemperature", 40}});
         auto& model = fixture.model();
