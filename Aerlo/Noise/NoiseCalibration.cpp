@@ -55,10 +55,15 @@ bool NoiseCalibration::isComparableTo(const NoiseCalibration& other) const {
 
 NoiseCalibration::Point NoiseCalibration::mergedPoint(const std::vector<Point>& group) {
     Point merged = group.front();
+    merged.tonality = 0;
+    if (group.size() == 1) {
+        // The energy round trip would only add rounding: a level of exactly 3 dB must stay exactly 3 dB.
+        merged.level = group.front().effectiveLevel();
+        return merged;
+    }
     double energy = 0;
     for (const auto& point : group) energy += std::pow(10.0, point.effectiveLevel() / 10);
     merged.level = 10 * std::log10(energy / double(group.size()));
-    merged.tonality = 0;
     return merged;
 }
 

@@ -1,0 +1,76 @@
+#include "Health/FanCheckReminder.h"
+
+#include "Platform/Calendar.h"
+#include "Platform/Notifications.h"
+#include "Platform/UserDefaults.h"
+
+#include <cmath>
+
+namespace aerlo::FanCheckReminder {
+
+namespace {
+const std::string enabledKey = "fanCheckReminder";
+const std::string daysKey = "fanCheckReminderDays";
+} // namespace
+
+std::optional<Interval> intervalFromDays(long long days) {
+    for (Interval interval : allIntervals)
+        if (FanCheckReminder::days(interval) == days) return interval;
+    return std::nullopt;
+}
+
+std::string title(Interval interval) {
+    switch (interval) {
+    case Interval::month: return "Every Month";
+    case Interval::threeMonths: return "Every 3 Months";
+    case Interval::sixMonths: return "Every 6 Months";
+    }
+    return {};
+}
+
+std::string span(Interval interval) {
+    switch (interval) {
+    case Interval::month: return "a month";
+    case Interval::threeMonths: return "3 months";
+    case Interval::sixMonths: return "6 months";
+    }
+    return {};
+}
+
+bool isEnabled(const UserDefaults& defaults) { return defaults.boolean(enabledKey).value_or(true); }
+bool isEnabled() { return isEnabled(UserDefaults::standard()); }
+
+Interval interval(const UserDefaults& defaults) {
+    const auto stored = intervalFromDays(defaults.integer(daysKey).value_or(0));
+    return stored.value_or(Interval::threeMonths);
+}
+Interval interval() { return interval(UserDefaults::standard()); }
+
+Date dueDate(Date lastCheck, Interval interval, Date now) {
+    const double step = seconds(interval);
+    Date due = lastCheck.addingSeconds(step);
+    if (due <= now) due = due.addingSeconds(step * (std::floor(now.secondsSince(due) / step) + 1));
+    return due;
+}
+
+void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now) {
+    center.removePending(requestIdentifier);
+    if (!isEnabled(defaults) || !lastCheck) return;
+    const Interval every = interval(defaults);
+    NotificationRequest request;
+    request.identifier = requestIdentifier;
+    request.categoryIdentifier = categoryIdentifier;
+    request.title = "Time to Check Your Fans";
+    request.body = "It's been " + span(every) +
+                   " since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows "
+                   "how your fans are doing.";
+    request.playsSound = true;
+    request.due = Calendar::current().startOfMinute(dueDate(*lastCheck, every, now));
+    center.add(std::move(request));
+}
+
+void schedule(std::optional<Date> lastCheck, NotificationCenter& center) {
+    schedule(lastCheck, center, UserDefaults::standard(), Date::now());
+}
+
+} // namespace aerlo::FanCheckReminder

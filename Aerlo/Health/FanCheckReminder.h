@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/Clock.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace aerlo {
+
+class NotificationCenter;
+class UserDefaults;
+
+// One reminder, a fixed interval after the last microphone run, inviting the user to check the fans. Never
+// more than one is pending: each plan removes the old one first. Reads "fanCheckReminder" (on when absent)
+// and "fanCheckReminderDays" (30, 90 or 180; anything else means 90).
+namespace FanCheckReminder {
+
+inline constexpr const char* requestIdentifier = "aerlo-fan-check-reminder";
+inline constexpr const char* categoryIdentifier = "AERLO_FAN_CHECK";
+// Posted in the app when the user answers the reminder; the shell then opens the Fan Health page.
+inline constexpr const char* openHealthNotification = "AerloOpenHealth";
+
+enum class Interval { month = 30, threeMonths = 90, sixMonths = 180 };
+inline constexpr std::array<Interval, 3> allIntervals{Interval::month, Interval::threeMonths, Interval::sixMonths};
+
+// None for any number of days but 30, 90 and 180.
+std::optional<Interval> intervalFromDays(long long days);
+inline int days(Interval interval) { return static_cast<int>(interval); }
+inline double seconds(Interval interval) { return days(interval) * 86400.0; }
+std::string title(Interval interval); // "Every 3 Months"
+std::string span(Interval interval);  // "3 months"
+
+bool isEnabled(const UserDefaults& defaults);
+bool isEnabled();
+Interval interval(const UserDefaults& defaults);
+Interval interval();
+
+// The last check plus the interval, moved on by whole intervals until it lies after `now`.
+Date dueDate(Date lastCheck, Interval interval, Date now);
+
+// Re-plans the one reminder: removes the pending one, and when reminders are on and a last check is given
+// adds one due at `dueDate` (to the minute).
+void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now);
+void schedule(std::optional<Date> lastCheck, NotificationCenter& center);
+
+} // namespace FanCheckReminder
+} // namespace aerlo

@@ -1,0 +1,87 @@
+#include "Platform/Notifications.h"
+
+#include "Platform/AtomicFile.h"
+#include "Platform/JsonCoding.h"
+#include "Platform/Paths.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+namespace aerlo {
+
+NotificationCenter::NotificationCenter(std::filesystem::path pendingFile, NotificationPresenter& presenter)
+    : file_(std::move(pendingFile)), presenter_(presenter) {
+    load();
+}
+
+std::filesystem::path NotificationCenter::defaultPendingFile() {
+    return Paths::applicationSupport() / "pending-notifications.json";
+}
+
+void NotificationCenter::load() {
+    std::optional<std::string> text;
+    try {
+        text = readFile(file_);
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "Pending notifications unreadable: %s\n", error.what());
+        return;
+    }
+    if (!text) return;
+    try {
+        pending_ = json::decode<std::vector<NotificationRequest>>(*text);
+    } catch (const json::DecodingError& error) {
+        const auto aside = setAsideCorruptFile(file_);
+        std::fprintf(stderr, "Pending notifications were corrupt (%s); kept as %s\n", error.what(), aside.c_str());
+    }
+}
+
+void NotificationCenter::persist() {
+    try {
+        writeFileAtomically(file_, json::encode(pending_));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Could not save pending notifications: %s\n", error.what());
+    }
+}
+
+void NotificationCenter::add(NotificationRequest request) {
+    if (!request.due) {
+        presenter_.show(request);
+        return;
+    }
+    std::erase_if(pending_, [&](const auto& p) { return p.identifier == request.identifier; });
+    pending_.push_back(std::move(request));
+    persist();
+}
+
+void NotificationCenter::removePending(const std::string& identifier) {
+    if (std::erase_if(pending_, [&](const auto& p) { return p.identifier == identifier; }) > 0) persist();
+}
+
+void NotificationCenter::removeAllPending() {
+    if (pending_.empty()) return;
+    pending_.clear();
+    persist();
+}
+
+void NotificationCenter::deliverDue(Date now) {
+    std::vector<NotificationRequest> due;
+    std::erase_if(pending_, [&](const auto& p) {
+        if (*p.due > now) return false;
+        due.push_back(p);
+        return true;
+    });
+    if (due.empty()) return;
+    // Forget them first: a crash while showing must not show them again at every start.
+    persist();
+    for (const auto& request : due) presenter_.show(request);
+}
+
+std::optional<Date> NotificationCenter::nextDue() const {
+    std::optional<Date> next;
+    for (const auto& request : pending_)
+        if (!next || *request.due < *next) next = request.due;
+    return next;
+}
+
+} // namespace aerlo

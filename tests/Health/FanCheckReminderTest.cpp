@@ -1,0 +1,104 @@
+#include "Health/FanCheckReminder.h"
+#include "Platform/Notifications.h"
+#include "Platform/UserDefaults.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using testing::ScopedEnvironment;
+using testing::TemporaryDirectory;
+
+constexpr double day = 86400;
+
+struct RecordingPresenter : NotificationPresenter {
+    std::vector<NotificationRequest> shown;
+    void show(const NotificationRequest& request) override { shown.push_back(request); }
+};
+
+TEST(FanCheckReminder, DueMovesOnByWholeIntervalsPastNow) {
+    const Date now{1000 * day};
+    const auto threeMonths = FanCheckReminder::Interval::threeMonths;
+    struct Case {
+        double lastCheckDaysAgo;
+        double dueDaysFromNow;
+    };
+    const Case cases[] = {{10, 80}, {200, 70}, {90, 90}, {0, 90}, {-5, 95}};
+    for (const auto& c : cases) {
+        const Date lastCheck = now.addingSeconds(-c.lastCheckDaysAgo * day);
+        EXPECT_EQ(FanCheckReminder::dueDate(lastCheck, threeMonths, now), now.addingSeconds(c.dueDaysFromNow * day))
+            << c.lastCheckDaysAgo;
+    }
+    EXPECT_EQ(FanCheckReminder::dueDate(now.addingSeconds(-45 * day), FanCheckReminder::Interval::month, now),
+              now.addingSeconds(15 * day));
+}
+
+TEST(FanCheckReminder, SettingsFallBackToOnAndThreeMonths) {
+    TemporaryDirectory folder;
+    UserDefaults defaults(folder / "defaults.json");
+    EXPECT_TRUE(FanCheckReminder::isEnabled(defaults));
+    EXPECT_EQ(FanCheckReminder::interval(defaults), FanCheckReminder::Interval::threeMonths);
+
+    const std::pair<json::Json, FanCheckReminder::Interval> cases[] = {
+        {30, FanCheckReminder::Interval::month},     {180, FanCheckReminder::Interval::sixMonths},
+        {90, FanCheckReminder::Interval::threeMonths}, {45, FanCheckReminder::Interval::threeMonths},
+        {"30", FanCheckReminder::Interval::threeMonths},
+    };
+    for (const auto& [stored, interval] : cases) {
+        defaults.set("fanCheckReminderDays", stored);
+        EXPECT_EQ(FanCheckReminder::interval(defaults), interval) << stored;
+    }
+    defaults.set("fanCheckReminder", "no");
+    EXPECT_TRUE(FanCheckReminder::isEnabled(defaults));
+    defaults.set("fanCheckReminder", false);
+    EXPECT_FALSE(FanCheckReminder::isEnabled(defaults));
+
+    EXPECT_EQ(FanCheckReminder::intervalFromDays(180), FanCheckReminder::Interval::sixMonths);
+    EXPECT_FALSE(FanCheckReminder::intervalFromDays(45));
+    EXPECT_EQ(FanCheckReminder::title(FanCheckReminder::Interval::month), "Every Month");
+    EXPECT_EQ(FanCheckReminder::span(FanCheckReminder::Interval::sixMonths), "6 months");
+}
+
+class FanCheckReminderSchedule : public ::testing::Test {
+protected:
+    ScopedEnvironment zone{"TZ", "UTC"};
+    TemporaryDirectory folder;
+    UserDefaults defaults{folder / "defaults.json"};
+    RecordingPresenter presenter;
+    NotificationCenter center{folder / "pending.json", presenter};
+    const Date now{1000 * day + 30};
+};
+
+TEST_F(FanCheckReminderSchedule, KeepsOneReminderDueToTheMinute) {
+    const Date lastCheck = now.addingSeconds(-10 * day + 17);
+    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    ASSERT_EQ(center.pending().size(), 1u);
+    const auto& request = center.pending()[0];
+    EXPECT_EQ(request.identifier, "aerlo-fan-check-reminder");
+    EXPECT_EQ(request.categoryIdentifier, "AERLO_FAN_CHECK");
+    EXPECT_EQ(request.title, "Time to Check Your Fans");
+    EXPECT_EQ(request.body, "It's been 3 months since Aerlo last listened to your fans. A 10-minute check keeps "
+                            "Noise mode accurate and shows how your fans are doing.");
+    EXPECT_TRUE(request.playsSound);
+    EXPECT_EQ(request.due, Date{1080 * day}); // 80 days on, the seconds dropped
+    EXPECT_TRUE(presenter.shown.empty());
+}
+
+TEST_F(FanCheckReminderSchedule, RemindersOffOrNoChecksLeaveNonePending) {
+    FanCheckReminder::schedule(now, center, defaults, now);
+    FanCheckReminder::schedule(std::nullopt, center, defaults, now);
+    EXPECT_TRUE(center.pending().empty());
+
+    FanCheckReminder::schedule(now, center, defaults, now);
+    defaults.set("fanCheckReminder", false);
+    FanCheckReminder::schedule(now, center, defaults, now);
+    EXPECT_TRUE(center.pending().empty());
+    EXPECT_TRUE(presenter.shown.empty());
+}
+
+} // namespace
+} // namespace aerlo

@@ -1,0 +1,84 @@
+#include "Platform/AtomicFile.h"
+#include "Platform/Notifications.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using testing::TemporaryDirectory;
+
+struct RecordingPresenter : NotificationPresenter {
+    std::vector<std::string> shown;
+    void show(const NotificationRequest& request) override { shown.push_back(request.identifier); }
+};
+
+NotificationRequest request(std::string identifier, std::optional<Date> due) {
+    return NotificationRequest{std::move(identifier), "AERLO_FAN_CHECK", "Title", "Body", true, due};
+}
+
+class Notifications : public ::testing::Test {
+protected:
+    TemporaryDirectory folder;
+    std::filesystem::path file = folder / "pending.json";
+    RecordingPresenter presenter;
+};
+
+TEST_F(Notifications, RequestsWithoutADueDateShowAtOnce) {
+    NotificationCenter center(file, presenter);
+    center.add(request("now", std::nullopt));
+    EXPECT_EQ(presenter.shown, std::vector<std::string>{"now"});
+    EXPECT_TRUE(center.pending().empty());
+}
+
+TEST_F(Notifications, PendingRequestsSurviveARestartAndShowOnceWhenDue) {
+    {
+        NotificationCenter center(file, presenter);
+        center.add(request("later", Date{200}));
+        center.add(request("sooner", Date{100}));
+        center.add(request("later", Date{300})); // replaces the earlier request of that identifier
+        EXPECT_EQ(center.pending().size(), 2u);
+        EXPECT_EQ(center.nextDue(), Date{100});
+    }
+    NotificationCenter restarted(file, presenter); // the app was not running when they fell due
+    ASSERT_EQ(restarted.pending().size(), 2u);
+    restarted.deliverDue(Date{99});
+    EXPECT_TRUE(presenter.shown.empty());
+    restarted.deliverDue(Date{250});
+    EXPECT_EQ(presenter.shown, std::vector<std::string>{"sooner"});
+    EXPECT_EQ(restarted.nextDue(), Date{300});
+
+    NotificationCenter again(file, presenter);
+    again.deliverDue(Date{1000});
+    EXPECT_EQ(presenter.shown, (std::vector<std::string>{"sooner", "later"}));
+    EXPECT_FALSE(again.nextDue());
+    EXPECT_TRUE(NotificationCenter(file, presenter).pending().empty());
+}
+
+TEST_F(Notifications, RemovedRequestsStayRemoved) {
+    {
+        NotificationCenter center(file, presenter);
+        center.add(request("a", Date{100}));
+        center.add(request("b", Date{100}));
+        center.removePending("a");
+    }
+    NotificationCenter restarted(file, presenter);
+    ASSERT_EQ(restarted.pending().size(), 1u);
+    EXPECT_EQ(restarted.pending()[0].identifier, "b");
+    restarted.removeAllPending();
+    EXPECT_TRUE(NotificationCenter(file, presenter).pending().empty());
+}
+
+TEST_F(Notifications, CorruptPendingFileIsSetAsideAndTheCentreStartsEmpty) {
+    std::ofstream(file) << "[{\"identifier\": ";
+    NotificationCenter center(file, presenter);
+    EXPECT_TRUE(center.pending().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    center.add(request("fresh", Date{5}));
+    EXPECT_EQ(NotificationCenter(file, presenter).pending().size(), 1u);
+}
+
+} // namespace
+} // namespace aerlo
