@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace aerlo {
@@ -13,9 +15,10 @@ using Bytes = std::vector<std::uint8_t>;
 using testing::FakeSmc;
 
 TEST(SMCParamStruct, StartsAllZero) {
-    SMCParamStruct record;
-    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
-    EXPECT_EQ(std::count(raw, raw + sizeof(record), 0), 80);
+    const SMCParamStruct record;
+    std::array<std::uint8_t, sizeof(SMCParamStruct)> raw;
+    std::memcpy(raw.data(), &record, raw.size());
+    EXPECT_EQ(std::count(raw.begin(), raw.end(), 0), 80);
 }
 
 TEST(SMCKeyCodes, PackFirstCharacterHighest) {
