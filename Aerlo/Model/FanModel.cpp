@@ -50,6 +50,8 @@ FanModel::FanModel(Services services, QObject* parent)
     anticipatesWorkloads_ = d.boolean(settingsKey::anticipatesWorkloads).value_or(true);
 
     calibrationRecords_ = CalibrationRecord::loadAll(defaults_);
+    topSpeeds_ = TopSpeedHistory::load(defaults_);
+    fanHealth_ = FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds());
     noiseCalibration_ = NoiseCalibration::load(defaults_);
     noiseCap_ = d.real(settingsKey::noiseCap);
     noiseTarget_ = d.real(settingsKey::noiseTarget).value_or(3);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "AdaptiveCooling/PlusPreference.h"
+#include "Health/FanHealthReport.h"
+#include "Health/TopSpeedHistory.h"
+#include "Health/TopSpeedWatcher.h"
 #include "Helper/CoolingCorrection.h"
 #include "Helper/FanController.h"
 #include "Helper/HelperProtocol.h"
@@ -142,6 +145,8 @@ public:
     AERLO_OBSERVED_WITH_EFFECTS(std::vector<CalibrationRecord>, calibrationRecords, setCalibrationRecords)
 
     // Fan health.
+    AERLO_OBSERVED_WITH_EFFECTS(TopSpeedHistory, topSpeeds, setTopSpeeds)
+    AERLO_OBSERVED(FanHealthReport, fanHealth, setFanHealth)
     AERLO_OBSERVED(OptionalText, fanHealthSummary, setFanHealthSummary)
 
     // Learning.
@@ -197,6 +202,7 @@ public:
     Limits lastLimits;
     bool isApplyingNoise = false;
     CalibrationRecord::Purpose calibrationPurpose = CalibrationRecord::Purpose::calibration;
+    TopSpeedWatcher topSpeedWatcher;
     Date lastReminderSchedule = distantPast;
     Date lastPlanAt = distantPast;
     std::optional<CoolingCorrection> sentCorrection;

@@ -63,7 +63,14 @@ void FanModel::setHoldsNoise(const bool& value) {
 void FanModel::setCalibrationRecords(const std::vector<CalibrationRecord>& value) {
     store(calibrationRecords_, value, &FanModel::calibrationRecordsChanged);
     CalibrationRecord::saveAll(value, defaults_);
+    setFanHealth(FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds()));
     lastReminderSchedule = Date::now();
+}
+
+void FanModel::setTopSpeeds(const TopSpeedHistory& value) {
+    store(topSpeeds_, value, &FanModel::topSpeedsChanged);
+    TopSpeedHistory::save(value, defaults_);
+    setFanHealth(FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds()));
 }
 
 void FanModel::setUsesLearnedCooling(const bool& value) {

@@ -1,5 +1,7 @@
 #include "ModelFixture.h"
 
+#include "Platform/Calendar.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,7 +79,7 @@ private slots:
 
     void everyPropertyIsWritableAndNotifies() {
         const auto* meta = fixture.model().metaObject();
-        QVERIFY(meta->propertyCount() - meta->propertyOffset() >= 55);
+        QVERIFY(meta->propertyCount() - meta->propertyOffset() >= 57);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const auto property = meta->property(i);
             QVERIFY2(property.isWritable() && property.hasNotifySignal(), property.name());
@@ -117,6 +119,21 @@ private slots:
         model.setNoiseCalibration(std::nullopt);
         QCOMPARE(model.noiseCap(), std::nullopt);
         QVERIFY(!fixture.defaults().contains("noiseCap"));
+    }
+
+    void topSpeedsAreSavedAndRecomputeFanHealth() {
+        TopSpeedHistory history;
+        const auto calendar = Calendar::current();
+        for (int day = 0; day < 20; ++day) history.record(0, 5000 - day * 20.0, Date{day * 86400.0}, calendar);
+        auto& model = fixture.model();
+        QSignalSpy health(&model, &FanModel::fanHealthChanged);
+        model.setTopSpeeds(history);
+
+        const FanHealthReport expected({}, history.topSpeeds());
+        QVERIFY(model.fanHealth() == expected);
+        QCOMPARE(health.count(), expected == FanHealthReport() ? 0 : 1);
+        QVERIFY(fixture.defaults().contains("topSpeedHistory"));
+        QVERIFY(fixture.relaunched()->fanHealth() == expected);
     }
 
     void widgetSlotsAreStoredBySizeName() {
