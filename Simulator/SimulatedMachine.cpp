@@ -21,8 +21,8 @@ Json success(Json fields = Json::object()) {
     return fields;
 }
 
-// Airflow's cooling gain has diminishing returns: the first half of the fan range does most of the work.
-double airflowGain(double airflow) { return (1 - std::exp(-3 * airflow)) / (1 - std::exp(-3.0)); }
+// Airflow's cooling gain has diminishing returns: each extra step of fan speed cools a little less.
+double airflowGain(double airflow) { return (1 - std::exp(-2 * airflow)) / (1 - std::exp(-2.0)); }
 
 } // namespace
 
