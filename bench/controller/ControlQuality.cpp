@@ -1,0 +1,99 @@
+// How well the fan controller holds a target on the simulated Mac, side by side with a plain PI controller,
+// over a table of scenarios; then the cost of one controller step.
+
+#include "ClosedLoop.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+namespace aerlo::bench {
+namespace {
+
+constexpr auto source = TemperatureSource::cpu;
+
+std::vector<sim::Workload::Step> steady(double cpu, double from = 0) {
+    std::vector<sim::Workload::Step> steps;
+    if (from > 0) steps.push_back({0, {0.02, 0}});
+    steps.push_back({from, {cpu, 0}});
+    return steps;
+}
+
+std::vector<sim::Workload::Step> ramp(double from, double over) {
+    std::vector<sim::Workload::Step> steps{{0, {0.02, 0}}};
+    for (double t = 0; t <= over; t += 30) steps.push_back({from + t, {t / over, 0}});
+    return steps;
+}
+
+std::vector<sim::Workload::Step> bursts(double busy, double rest, double until) {
+    std::vector<sim::Workload::Step> steps;
+    for (double t = 0; t < until; t += busy + rest) {
+        steps.push_back({t, {1.0, 0}});
+        steps.push_back({t + busy, {0.2, 0}});
+    }
+    return steps;
+}
+
+std::vector<Scenario> scenarios() {
+    // On this Mac a full CPU load settles near 72 °C with the fans at their minimum and 64.5 °C at full speed;
+    // 80 % load near 63.5 °C and 57.5 °C.
+    return {
+        {.name = "idle to heavy load", .workload = steady(1.0, 120), .duration = 1800, .target = 67, .settleFrom = 120},
+        {.name = "slow ramp", .workload = ramp(120, 900), .duration = 2100, .target = 67, .settleFrom = 120},
+        {.name = "short bursts", .workload = bursts(20, 40, 1800), .duration = 1800, .target = 52},
+        {.name = "target change", .workload = steady(0.8), .duration = 1800, .target = 63, .targetChangeAt = 900,
+         .changedTarget = 59, .settleFrom = 900},
+        {.name = "limit below need", .workload = steady(1.0, 120), .duration = 1500, .target = 66, .speedLimit = 0.2,
+         .settleFrom = 120},
+    };
+}
+
+std::string seconds(const std::optional<double>& value) {
+    return value ? fmt::format("{:.0f} s", *value) : std::string("never");
+}
+
+void printTable() {
+    fmt::print("CPU source, automatic responsiveness, 2-s steps on the simulated M3 Pro laptop (mac15-6)\n\n");
+    fmt::print("{:<20} {:<16} {:>10} {:>8} {:>9} {:>9} {:>8}\n", "scenario", "controller", "overshoot", "settle",
+               "MAE", "movement", "mean fan");
+    for (const auto& scenario : scenarios()) {
+        ControllerPolicy controller(source);
+        PiPolicy baseline;
+        const std::pair<const char*, FanPolicy*> policies[] = {{"FanController", &controller}, {"PI baseline", &baseline}};
+        for (const auto& [name, policy] : policies) {
+            const auto figures = runScenario(scenario, *policy, source);
+            fmt::print("{:<20} {:<16} {:>8.2f} C {:>8} {:>7.2f} C{} {:>9.2f} {:>8.3f}\n", scenario.name, name,
+                       figures.overshoot, seconds(figures.settleTime), figures.meanError,
+                       figures.settleTime ? " " : "*", figures.fanMovement, figures.meanFan);
+        }
+    }
+    fmt::print("\nTemperatures are 10-s means of the source's reading. settle: from the load step or target change until\n"
+               "within 1 C for good. MAE: mean absolute error from then on; * never settled, so over the last quarter.\n"
+               "movement: sum of fan-level changes between 2-s steps; levels are shares of the fans' range.\n\n");
+}
+
+// The cost of one step of a driving controller with a learned model and a forecast: the planner runs thousands.
+void fanControllerStep(benchmark::State& state) {
+    FanController controller(FanController::TimeScale::fast, Responsiveness::automatic, 0.3,
+                             FanController::State::driving);
+    controller.cooling = CoolingModel::Summary{{40, 50, -30}, 0.5, -24, 1, 0.9, 40};
+    double temperature = 74;
+    for (auto _ : state) {
+        temperature = temperature > 76 ? 74 : temperature + 0.01;
+        const auto out = controller.step({.load = 0.6, .power = 40, .fanLevel = controller.output,
+                                          .forecast = FanController::Forecast{50, 0.8, 0.6},
+                                          .temperature = temperature, .target = 75, .speedLimit = 1, .dt = 2});
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(fanControllerStep);
+
+} // namespace
+} // namespace aerlo::bench
+
+int main(int argc, char** argv) {
+    aerlo::bench::printTable();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

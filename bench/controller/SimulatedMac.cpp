@@ -1,0 +1,80 @@
+#include "SimulatedMac.h"
+
+#include "Sensing/HardwareInfo.h"
+
+#include <cstring>
+#include <string>
+
+namespace aerlo::bench {
+
+// Hands each 80-byte record straight to the simulated machine.
+class SimulatedMac::Transport : public SmcTransport {
+public:
+    explicit Transport(sim::SimulatedMachine& machine) : machine_(machine) {}
+
+    SmcOpenResult open() override {
+        return {true, KernReturn::success, std::make_unique<Connection>(machine_)};
+    }
+
+private:
+    class Connection : public SmcConnection {
+    public:
+        explicit Connection(sim::SimulatedMachine& machine) : machine_(machine) {}
+        std::int32_t call(std::uint32_t, const SmcRecord& request, SmcRecord& reply) override {
+            SMCParamStruct in;
+            std::memcpy(&in, request.data(), sizeof in);
+            const SMCParamStruct out = machine_.handle(in);
+            std::memcpy(reply.data(), &out, sizeof out);
+            return KernReturn::success;
+        }
+
+    private:
+        sim::SimulatedMachine& machine_;
+    };
+
+    sim::SimulatedMachine& machine_;
+};
+
+SimulatedMac::SimulatedMac(const std::filesystem::path& machineFile, sim::Workload workload, TemperatureSource source)
+    : machine_(sim::Machine::load(machineFile), std::move(workload)),
+      transport_(std::make_unique<Transport>(machine_)), smc_(std::make_unique<SMC>(*transport_)), source_(source) {
+    const auto chip = machine_.control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
+    sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip.value("value", "")));
+}
+
+SimulatedMac::~SimulatedMac() = default;
+
+SimulatedMac::Reading SimulatedMac::read(double time) {
+    Reading reading;
+    const auto fanLevel = meanFanLevel(*smc_);
+    const auto estimate = estimator_.update(sensors_.readRegions(*smc_), fanLevel, systemPower(*smc_), time);
+    reading.temperature = source_ == TemperatureSource::overall && estimate ? std::optional(estimate->celsius)
+                                                                            : sensors_.read(source_, *smc_);
+    if (estimate) {
+        reading.load = estimate->recentLoad ? estimate->recentLoad : estimate->load;
+        reading.power = estimate->recentPower ? estimate->recentPower : estimate->power;
+    }
+    reading.fanLevel = fanLevel;
+    return reading;
+}
+
+void SimulatedMac::drive(double level) {
+    if (!unlocked_) smc_->write("Ftst", 1);
+    unlocked_ = true;
+    for (int fan = 0, fans = smc_->fanCount(); fan < fans; ++fan) {
+        const std::string prefix = "F" + std::to_string(fan);
+        const double minimum = smc_->readNumber(prefix + "Mn").value_or(0);
+        const double maximum = smc_->readNumber(prefix + "Mx").value_or(minimum);
+        smc_->write(smc_->fanModeKey(fan), 1);
+        smc_->write(prefix + "Tg", minimum + level * (maximum - minimum));
+    }
+}
+
+void SimulatedMac::release() {
+    if (!unlocked_) return;
+    for (int fan = 0, fans = smc_->fanCount(); fan < fans; ++fan) smc_->write(smc_->fanModeKey(fan), 0);
+    smc_->write("Ftst", 0);
+    unlocked_ = false;
+}
+
+} // namespace aerlo::bench
