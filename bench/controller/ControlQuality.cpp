@@ -34,8 +34,8 @@ std::vector<sim::Workload::Step> bursts(double busy, double rest, double until) 
 }
 
 std::vector<Scenario> scenarios() {
-    // On this Mac a full CPU load settles near 72 °C with the fans at their minimum and 64.5 °C at full speed;
-    // 80 % load near 63.5 °C and 57.5 °C.
+    // On this Mac a full CPU load settles near 74.5 °C with the fans at their minimum and 64.5 °C at full speed;
+    // 80 % load near 65.5 °C and 57.5 °C.
     return {
         {.name = "idle to heavy load", .workload = steady(1.0, 120), .duration = 1800, .target = 67, .settleFrom = 120},
         {.name = "slow ramp", .workload = ramp(120, 900), .duration = 2100, .target = 67, .settleFrom = 120},
