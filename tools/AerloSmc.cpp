@@ -5,6 +5,7 @@
 #include "Platform/JsonCoding.h"
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/SMC.h"
+#include "ThermalCommands.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,8 @@ int usage(std::ostream& out, int status) {
            "       aerlo-smc list [PREFIX]    every key (or those starting with PREFIX): type, size, value\n"
            "       aerlo-smc read KEY         one key with its raw bytes\n"
            "       aerlo-smc write KEY VALUE  write a number, encoded by the key's type\n"
+           "       aerlo-smc sensors          the temperature keys by source, label and region\n"
+           "       aerlo-smc overall [--once] the Overall temperature each second for a few seconds\n"
            "The SMC is reached at AERLO_SMC_SOCKET (now " << Paths::smcSocket().string() << ").\n";
     return status;
 }
@@ -126,7 +129,9 @@ int main(int argc, char** argv) {
     const bool known = (command == "info" && arguments.size() == 1) ||
                        (command == "list" && arguments.size() <= 2) ||
                        (command == "read" && arguments.size() == 2) ||
-                       (command == "write" && arguments.size() == 3);
+                       (command == "write" && arguments.size() == 3) ||
+                       (command == "sensors" && arguments.size() == 1) ||
+                       (command == "overall" && (arguments.size() == 1 || (arguments.size() == 2 && arguments[1] == "--once")));
     if (!known) return usage(std::cerr, 2);
     if ((command == "read" || command == "write") && !isKey(arguments[1])) {
         std::cerr << "aerlo-smc: a key is four characters, such as FNum or F0Ac\n";
@@ -137,6 +142,8 @@ int main(int argc, char** argv) {
         if (command == "info") return info(smc);
         if (command == "list") return list(smc, arguments.size() == 2 ? arguments[1] : "");
         if (command == "read") return read(smc, arguments[1]);
+        if (command == "sensors") return listSensors(smc);
+        if (command == "overall") return showOverall(smc, arguments.size() == 2);
         return write(smc, arguments[1], arguments[2]);
     } catch (const SMCError& error) {
         std::cerr << "aerlo-smc: " << error.what() << "\n";
