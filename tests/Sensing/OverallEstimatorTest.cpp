@@ -1,4 +1,6 @@
+#include "Platform/UserDefaults.h"
 #include "Sensing/OverallEstimator.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -272,16 +274,22 @@ TEST(OverallEstimator, WithoutAProfileItUsesTheStandardOneOfWhatItSees) {
     EXPECT_EQ(withoutBattery->powerRange, (OverallEstimate::PowerRange{12, 100}));
 }
 
-TEST(OverallEstimator, ANormalisedHandEditedProfileCannotMakeTheFilterDiverge) {
-    auto edited = profileWith({region(R::chassis, 1, -300)});
-    OverallEstimator estimator(edited.normalized());
+TEST(OverallEstimator, AHandEditedStoredProfileCannotMakeTheFilterDiverge) {
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults(folder / "defaults.json");
+    auto edited = json::toJson(profileWith({region(R::chassis, 1, 100)}));
+    edited["regions"][0]["timeConstant"] = -300;
+    defaults.set("thermalProfile", edited);
+
+    OverallEstimator estimator(ThermalProfile::load(defaults));
+    ASSERT_TRUE(estimator.profile());
     const RegionReadings cool{{R::chassis, {{"Ts0P", 30}}}}, warm{{R::chassis, {{"Ts0P", 50}}}};
     estimator.update(cool, 0.0, 10, 0);
     std::optional<OverallEstimate> estimate;
     for (int pass = 1; pass <= 1000; ++pass) {
         estimate = estimator.update(warm, 0.0, 10, pass * 2.0);
-        ASSERT_GE(estimate->celsius, 30);
-        ASSERT_LE(estimate->celsius, 50);
+        ASSERT_GE(estimate->celsius, 30) << pass;
+        ASSERT_LE(estimate->celsius, 50) << pass;
     }
     EXPECT_NEAR(estimate->celsius, 50, 0.5);
 }
