@@ -134,14 +134,20 @@ LinkListener::LinkListener(FileDescriptor listening, link::Schema schema, PeerAd
 LinkListener::~LinkListener() { core_->loop.stop(); }
 
 void LinkResponder::send(link::Json value) const {
-    auto core = std::static_pointer_cast<LinkListener::Core>(core_.lock());
-    if (!core) return;
     std::string frame;
     try {
         frame = link::frameReply({call_, std::move(value)});
     } catch (const std::exception&) {
         frame.clear(); // cannot go out: the peer loses the connection rather than wait forever
     }
+    deliver(std::move(frame));
+}
+
+void LinkResponder::abandon() const { deliver({}); }
+
+void LinkResponder::deliver(std::string frame) const {
+    auto core = std::static_pointer_cast<LinkListener::Core>(core_.lock());
+    if (!core) return;
     std::weak_ptr<LinkListener::Core> weak = core;
     core->loop.post([weak, connection = connection_, frame = std::move(frame)] {
         auto alive = weak.lock();

@@ -23,12 +23,16 @@ namespace aerlo {
 class LinkResponder {
 public:
     void send(link::Json value) const;
+    // Closes the connection instead of replying, when no truthful reply can be given.
+    void abandon() const;
     std::uint64_t connection() const { return connection_; }
 
 private:
     friend class LinkListener;
     LinkResponder(std::weak_ptr<void> core, std::uint64_t connection, std::int64_t call)
         : core_(std::move(core)), connection_(connection), call_(call) {}
+    // Sends `frame` on the listener's thread; an empty frame drops the connection.
+    void deliver(std::string frame) const;
 
     std::weak_ptr<void> core_;
     std::uint64_t connection_;

@@ -1,0 +1,251 @@
+// The daemon's fan primitives, its hand-back and its 2-second tick.
+
+#include "Helper/HelperDaemon.h"
+
+#include <algorithm>
+
+namespace aerlo {
+namespace {
+
+std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
+
+std::vector<int> fansUpTo(int count) {
+    std::vector<int> fans(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) fans[std::size_t(i)] = i;
+    return fans;
+}
+
+bool allRestored(const std::vector<RestoreOutcome>& outcomes) {
+    return std::all_of(outcomes.begin(), outcomes.end(), [](auto o) { return o == RestoreOutcome::restored; });
+}
+
+bool underPressure(ThermalState state) { return state == ThermalState::serious || state == ThermalState::critical; }
+
+} // namespace
+
+std::vector<HelperDaemon::FanMode> HelperDaemon::fanModes() {
+    std::vector<FanMode> modes;
+    for (int fan = 0; fan < smc_->fanCount(); ++fan) {
+        const auto mode = smc_->readNumber(smc_->fanModeKey(fan));
+        modes.push_back(!mode ? FanMode::unreadable : *mode == 1 ? FanMode::manual : FanMode::automatic);
+    }
+    return modes;
+}
+
+bool HelperDaemon::hasFansToRelease(bool countUnreadable) {
+    const auto modes = fanModes();
+    const auto has = [&](FanMode mode) { return std::find(modes.begin(), modes.end(), mode) != modes.end(); };
+    return has(FanMode::manual) || (countUnreadable && has(FanMode::unreadable));
+}
+
+std::vector<int> HelperDaemon::strayManualFans() {
+    if (targetTemperature_) return {};
+    std::vector<int> stray;
+    const auto modes = fanModes();
+    for (int fan = 0; fan < int(modes.size()); ++fan)
+        if (modes[std::size_t(fan)] == FanMode::manual && !userFans_.count(fan) && !recovery_.unresolved.count(fan))
+            stray.push_back(fan); // unresolved fans wait for their 30-s retry instead of one every tick
+    return stray;
+}
+
+bool HelperDaemon::anyFanManual() { return hasFansToRelease(false); }
+
+std::optional<double> HelperDaemon::levelOf(int fan) { return fanLevel(*smc_, fan); }
+
+std::optional<double> HelperDaemon::meanLevel() { return meanFanLevel(*smc_); }
+
+bool HelperDaemon::hasFanTestKey() {
+    try {
+        smc_->keyInfo(SMC::fourCharCode("Ftst"), "Ftst");
+        return true;
+    } catch (const SMCError&) {
+        return false;
+    }
+}
+
+void HelperDaemon::clearForceTest() {
+    if (!hasFanTestKey()) return;
+    const auto modes = fanModes();
+    if (std::find(modes.begin(), modes.end(), FanMode::manual) != modes.end()) return; // still needed
+    try {
+        smc_->write("Ftst", 0);
+    } catch (const SMCError&) {
+    }
+}
+
+void HelperDaemon::unlockFan(int fan) {
+    const std::string key = smc_->fanModeKey(fan);
+    if (smc_->readNumber(key) == 1.0) return;
+    if (hasFanTestKey()) {
+        try {
+            smc_->write("Ftst", 1);
+        } catch (const SMCError&) {
+        }
+    }
+    std::optional<SMCError> lastError;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        try {
+            smc_->write(key, 1);
+            if (smc_->readNumber(key) == 1.0) return;
+        } catch (const SMCError& error) {
+            lastError = error;
+        }
+        environment_.pause(0.1);
+    }
+    if (lastError) throw *lastError;
+    throw Failure("macOS did not release fan " + std::to_string(fan + 1) + " for manual control");
+}
+
+void HelperDaemon::driveFans(bool ignoringLimit, double level) {
+    level = ignoringLimit ? std::clamp(level, 0.0, 1.0) : std::min(std::max(level, 0.0), speedLimit_);
+    const int count = smc_->fanCount();
+    int driven = 0;
+    for (int fan = 0; fan < count; ++fan) {
+        const auto low = smc_->readNumber(fanKey(fan, "Mn"));
+        const auto high = smc_->readNumber(fanKey(fan, "Mx"));
+        if (low && high && *low < *high) {
+            unlockFan(fan);
+            smc_->write(fanKey(fan, "Tg"), *low + level * (*high - *low));
+            ++driven;
+        } else if (reportedUnavailable_.insert(fan).second) {
+            // No usable range: give it back once and say so; the other fans are still driven.
+            logHandover(HandoverReason::fanUnavailable, restoreAutomatic(*smc_, {fan}, 3, environment_.pause), {},
+                        priorState());
+        }
+    }
+    if (driven == 0 && count >= 1) throw Failure("No fan could be driven");
+}
+
+void HelperDaemon::releaseFans() {
+    std::vector<int> release;
+    const auto modes = fanModes();
+    for (int fan = 0; fan < int(modes.size()); ++fan)
+        if (modes[std::size_t(fan)] != FanMode::automatic) release.push_back(fan);
+    if (release.empty()) return clearForceTest();
+    const auto outcomes = restoreAutomatic(*smc_, release, 3, environment_.pause);
+    clearForceTest();
+    if (std::find(outcomes.begin(), outcomes.end(), RestoreOutcome::failed) != outcomes.end())
+        handBack(HandoverReason::writeFailed);
+}
+
+void HelperDaemon::clearControl() {
+    targetTemperature_.reset();
+    controller_.reset();
+    reactive_.reset();
+    correction_.reset();
+    lastControlTime_.reset();
+    assist_.appliedDelta = 0;
+}
+
+std::int64_t HelperDaemon::priorState() const {
+    if (!targetTemperature_) return controlStateWithoutTarget;
+    if (!controller_) return 0;
+    return static_cast<std::int64_t>(controller_->state);
+}
+
+void HelperDaemon::logHandover(HandoverReason reason, const std::vector<RestoreOutcome>& outcomes,
+                               std::vector<double> actual, std::int64_t prior) {
+    HandoverRecord record;
+    record.date = environment_.date();
+    record.reason = reason;
+    record.priorState = prior;
+    record.leaseAge = environment_.now() - lastContact_;
+    record.requested = lastRequested_;
+    record.actual = std::move(actual);
+    record.restored = allRestored(outcomes);
+    record.outcomes = outcomes;
+    handovers_.push_back(std::move(record));
+    if (handovers_.size() > handoverLogSize)
+        handovers_.erase(handovers_.begin(), handovers_.end() - std::ptrdiff_t(handoverLogSize));
+}
+
+std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
+    const std::int64_t prior = priorState();
+    std::vector<double> actual;
+    bool wasHolding = targetTemperature_ || !userFans_.empty();
+    if (smc_) {
+        for (int fan = 0; fan < smc_->fanCount(); ++fan)
+            if (auto level = levelOf(fan)) actual.push_back(*level);
+        wasHolding = wasHolding || hasFansToRelease(true);
+    }
+    clearControl();
+    userFans_.clear();
+    reportedUnavailable_.clear();
+    if (!smc_) return {};
+
+    const auto fans = fansUpTo(smc_->fanCount());
+    auto outcomes = restoreAutomatic(*smc_, fans, 3, environment_.pause);
+    if (hasFanTestKey()) {
+        try {
+            smc_->write("Ftst", 0);
+        } catch (const SMCError&) {
+        }
+    }
+    // A fan may follow only once the unlock is cleared: look once more.
+    for (std::size_t i = 0; i < fans.size(); ++i)
+        if (outcomes[i] != RestoreOutcome::restored && smc_->readNumber(smc_->fanModeKey(fans[i])) == 0.0)
+            outcomes[i] = RestoreOutcome::restored;
+    recovery_ = FanRecovery{};
+    recovery_.record(outcomes, fans, environment_.now());
+
+    if (wasHolding || reason == HandoverReason::helperStart || !allRestored(outcomes)) {
+        logHandover(reason, outcomes, std::move(actual), prior);
+        lastRequested_.reset();
+    }
+    return outcomes;
+}
+
+void HelperDaemon::tick() {
+    if (!smc_) return;
+    const bool held = hasFansToRelease(targetTemperature_ || !userFans_.empty());
+    const double now = environment_.now();
+
+    if (!targetTemperature_) {
+        if (!recovery_.unresolved.empty()) {
+            for (int fan : userFans_) recovery_.forget(fan); // fans set by hand are not recovered
+            const auto retried = recovery_.retry(*smc_, now, environment_.pause);
+            if (!retried.fans.empty()) {
+                clearForceTest();
+                logHandover(HandoverReason::recovered, retried.outcomes, {}, priorState());
+            }
+        }
+        if (const auto stray = strayManualFans(); !stray.empty()) {
+            const auto outcomes = restoreAutomatic(*smc_, stray, 3, environment_.pause);
+            // One that stays manual joins the others macOS has not confirmed, retried 30 s apart.
+            recovery_.record(outcomes, stray, now);
+            clearForceTest();
+            logHandover(HandoverReason::recovered, outcomes, {}, priorState());
+        }
+    }
+
+    if (held && now - lastContact_ > leaseSeconds) {
+        handBack(HandoverReason::appUnresponsive);
+        return;
+    }
+
+    if (underPressure(environment_.thermalState())) {
+        if (targetTemperature_) {
+            readPower(); // keeps the Overall estimate current
+            lastControlTime_.reset();
+            try {
+                driveFans(true, 1.0);
+            } catch (const std::runtime_error&) {
+                handBack(HandoverReason::writeFailed);
+            }
+        } else if (held) {
+            handBack(HandoverReason::thermalPressure);
+        }
+        return;
+    }
+
+    if (!targetTemperature_) return;
+    readPower();
+    const auto temperature = sourceTemperature(temperatureSource_);
+    if (!temperature) {
+        handBack(HandoverReason::sourceUnreadable);
+        return;
+    }
+    controlStep(*temperature, *targetTemperature_);
+}
+
+} // namespace aerlo

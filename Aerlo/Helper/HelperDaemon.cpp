@@ -1,0 +1,80 @@
+#include "Helper/HelperDaemon.h"
+
+#include "Sensing/HardwareInfo.h"
+
+#include <chrono>
+#include <thread>
+
+namespace aerlo {
+
+HelperDaemon::HelperDaemon() : HelperDaemon(Environment{}) {}
+
+HelperDaemon::HelperDaemon(Environment environment) : environment_(std::move(environment)) {
+    if (!environment_.pause)
+        environment_.pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+    if (!environment_.openSMC) environment_.openSMC = [] { return std::make_unique<SMC>(); };
+    if (!environment_.chipFamily)
+        environment_.chipFamily = [] { return detectChipFamily(HardwareInfo::current().chip); };
+    lastContact_ = environment_.now();
+}
+
+void HelperDaemon::setUp() {
+    try {
+        smc_ = environment_.openSMC();
+    } catch (const std::exception&) {
+        smc_.reset(); // stays closed: every SMC method answers that it could not be opened
+    }
+    if (smc_) sensors_ = TemperatureSensors::discover(*smc_, environment_.chipFamily());
+    // Releases whatever an earlier run left in manual mode; always logged.
+    handBack(HandoverReason::helperStart);
+}
+
+void HelperDaemon::willSleep() {
+    if (releasesFansOnSleep_) handBack(HandoverReason::sleep);
+}
+
+void HelperDaemon::noteContact() { lastContact_ = environment_.now(); }
+
+bool HelperDaemon::connectionEnded() {
+    connections_ = std::max(connections_ - 1, 0);
+    if (connections_ > 0) return false;
+    handBack(HandoverReason::appDisconnected);
+    return true;
+}
+
+bool HelperDaemon::idle() const { return connections_ == 0 && !targetTemperature_ && userFans_.empty(); }
+
+json::Json HelperDaemon::perform(std::string_view method, const json::Json& arguments) {
+    noteContact();
+    json::Json reply;
+    const bool known = link::visitMethod(method, [&](const auto& m) {
+        using Id = link::MethodId;
+        const auto args = link::decodeArguments(m, arguments);
+        const auto call = [&](auto member) { return std::apply([&](auto... a) { return (this->*member)(a...); }, args); };
+        constexpr Id id = std::decay_t<decltype(m)>::id;
+        if constexpr (id == Id::getVersion) reply = link::encodeReply(m, helperProtocolVersion);
+        else if constexpr (id == Id::setFan) reply = link::encodeReply(m, call(&HelperDaemon::setFan));
+        else if constexpr (id == Id::setAuto) reply = link::encodeReply(m, call(&HelperDaemon::setAuto));
+        else if constexpr (id == Id::setAllAuto) reply = link::encodeReply(m, call(&HelperDaemon::setAllAuto));
+        else if constexpr (id == Id::setTargetTemperature)
+            reply = link::encodeReply(m, call(&HelperDaemon::setTargetTemperature));
+        else if constexpr (id == Id::getTargetTemperature)
+            reply = link::encodeReply(m, call(&HelperDaemon::targetTemperatureReply));
+        else if constexpr (id == Id::setThermalProfile)
+            reply = link::encodeReply(m, call(&HelperDaemon::setThermalProfile));
+        else if constexpr (id == Id::getControlState) reply = link::encodeReply(m, call(&HelperDaemon::controlState));
+        else if constexpr (id == Id::setPowerForecast)
+            reply = link::encodeReply(m, call(&HelperDaemon::setPowerForecast));
+        else if constexpr (id == Id::setCoolingCorrection)
+            reply = link::encodeReply(m, call(&HelperDaemon::setCoolingCorrection));
+        else if constexpr (id == Id::getHandoverLog) reply = link::encodeReply(m, call(&HelperDaemon::handoverLog));
+        else if constexpr (id == Id::getControlTelemetry)
+            reply = link::encodeReply(m, call(&HelperDaemon::controlTelemetry));
+        else if constexpr (id == Id::setReleasesFansOnSleep)
+            reply = link::encodeReply(m, call(&HelperDaemon::setReleasesFansOnSleep));
+    });
+    if (!known) throw json::DecodingError("method", "unknown method " + std::string(method));
+    return reply;
+}
+
+} // namespace aerlo

@@ -1,0 +1,170 @@
+#pragma once
+
+// The privileged helper: the only code that writes fan settings. It holds the fans in one of three ways
+// (free, fans set by hand, Temperature mode), steps the control law every 2 s, and hands every fan back to
+// macOS whenever it cannot keep control safely, logging why. Confined to one thread (the daemon's event
+// loop, "aerlo.helper.smc"); HelperService wires it to the loop, the link, signals and sleep.
+
+#include "Helper/CoolingCorrection.h"
+#include "Helper/FanController.h"
+#include "Helper/FanRecovery.h"
+#include "Helper/HelperProtocol.h"
+#include "Platform/Clock.h"
+#include "Platform/HostInfo.h"
+#include "Sensing/OverallEstimator.h"
+#include "Sensing/SMC.h"
+#include "Sensing/TemperatureSensors.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace aerlo {
+
+class HelperDaemon {
+public:
+    // The daemon's own error; its text is the reply the app shows.
+    struct Failure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Where the daemon's outside world comes from; tests run it on a virtual clock.
+    struct Environment {
+        std::function<double()> now = uptime;
+        std::function<Date()> date = Date::now;
+        std::function<ThermalState()> thermalState = HostInfo::thermalState;
+        Pause pause;                                    // blocking waits between fan writes; real sleep by default
+        std::function<std::unique_ptr<SMC>()> openSMC; // throws SMCError; the system's SMC by default
+        std::function<ChipFamily()> chipFamily;         // from this Mac's chip name by default
+    };
+
+    // The correction the step lays on top of the main controller's level, after slewing.
+    struct CoolingAssist {
+        double appliedDelta = 0;
+    };
+
+    static constexpr double leaseSeconds = 20;      // silence after which held fans go back
+    static constexpr std::size_t handoverLogSize = 50;
+
+    HelperDaemon();
+    explicit HelperDaemon(Environment environment);
+
+    // Start-up: opens the SMC, finds the sensors and hands every fan back (`helperStart`).
+    void setUp();
+    // The 2-second work: recovery, stray fans, the app's lease, thermal pressure, the control step.
+    void tick();
+    // Every fan back to macOS, the control cleared, and (when anything was held or went wrong) a log record.
+    std::vector<RestoreOutcome> handBack(HandoverReason reason);
+    // The system is about to sleep: hands back (`sleep`) when releasing on sleep is on.
+    void willSleep();
+
+    // Every method: stamps the app's last contact, then does its work. Unknown names and arguments of the
+    // wrong type throw json::DecodingError (the link has already refused them).
+    json::Json perform(std::string_view method, const json::Json& arguments);
+    void noteContact();
+
+    // The thirteen methods.
+    link::Text setFan(link::Integer fan, link::Real rpm);
+    link::Text setAuto(link::Integer fan);
+    link::Text setAllAuto();
+    link::Text setTargetTemperature(link::Real target, link::Integer source, link::Integer responsiveness,
+                                    link::Real speedLimit);
+    link::Real targetTemperatureReply() const;
+    link::Text setThermalProfile(const link::Data& data);
+    link::Integer controlState() const;
+    link::Text setPowerForecast(link::Real watts, link::Real confidence);
+    link::Text setCoolingCorrection(const link::Data& data);
+    link::Data handoverLog() const;
+    link::Data controlTelemetry() const;
+    link::Text setReleasesFansOnSleep(link::Flag releases);
+
+    // Connection count and the decisions around it.
+    void connectionOpened() { ++connections_; }
+    // Hands back (`appDisconnected`) when the last connection went; true then.
+    bool connectionEnded();
+    int connections() const { return connections_; }
+    // Nobody connected and nothing held: the daemon may end.
+    bool idle() const;
+    // Some fan has not confirmed that macOS runs it again.
+    bool awaitingRecovery() const { return !recovery_.unresolved.empty(); }
+
+    const std::vector<HandoverRecord>& handovers() const { return handovers_; }
+    const std::optional<double>& targetTemperature() const { return targetTemperature_; }
+    const std::set<int>& userFans() const { return userFans_; }
+    const FanRecovery& recovery() const { return recovery_; }
+    const ControlTelemetry& lastTelemetry() const { return lastTelemetry_; }
+    const std::optional<FanController>& controller() const { return controller_; }
+    double speedLimit() const { return speedLimit_; }
+    Responsiveness responsiveness() const { return responsiveness_; }
+    TemperatureSource temperatureSource() const { return temperatureSource_; }
+    bool hasSMC() const { return smc_ != nullptr; }
+
+private:
+    struct HeldCorrection {
+        CoolingCorrection value;
+        double expires = 0;
+    };
+    struct PowerForecast {
+        double watts = 0;
+        double confidence = 0;
+        double expires = 0;
+    };
+    enum class FanMode { automatic = 0, manual = 1, unreadable = 2 };
+
+    // Fan primitives.
+    std::vector<FanMode> fanModes();
+    bool hasFansToRelease(bool countUnreadable);
+    std::vector<int> strayManualFans();
+    bool anyFanManual();
+    std::optional<double> levelOf(int fan);
+    std::optional<double> meanLevel();
+    bool hasFanTestKey();
+    void clearForceTest();
+    void unlockFan(int fan);
+    void driveFans(bool ignoringLimit, double level);
+    void releaseFans();
+    void clearControl();
+    std::int64_t priorState() const;
+    void logHandover(HandoverReason reason, const std::vector<RestoreOutcome>& outcomes, std::vector<double> actual,
+                     std::int64_t prior);
+
+    // Temperature mode.
+    std::optional<double> readPower();
+    std::optional<double> sourceTemperature(TemperatureSource source);
+    void controlStep(double temperature, double target);
+    double applyCorrection(double reference, std::optional<double> floor, double dt);
+    void startControllers(TemperatureSource source, double target);
+    void setFanSpeed(int fan, double rpm);
+
+    link::Text withSMC(const std::function<link::Text()>& work);
+
+    Environment environment_;
+    std::unique_ptr<SMC> smc_;
+    TemperatureSensors sensors_;
+    int connections_ = 0;
+    std::optional<double> targetTemperature_;
+    Responsiveness responsiveness_ = Responsiveness::automatic;
+    double speedLimit_ = 1.0;
+    TemperatureSource temperatureSource_ = TemperatureSource::overall;
+    OverallEstimator overallEstimator_;
+    std::optional<FanController> controller_;
+    std::optional<FanController> reactive_;
+    std::optional<HeldCorrection> correction_;
+    CoolingAssist assist_;
+    ControlTelemetry lastTelemetry_;
+    std::optional<double> lastRequested_;
+    std::vector<HandoverRecord> handovers_;
+    std::set<int> userFans_;
+    std::set<int> reportedUnavailable_;
+    FanRecovery recovery_;
+    std::optional<double> lastControlTime_;
+    std::optional<PowerForecast> powerForecast_;
+    double lastContact_;
+    bool releasesFansOnSleep_ = true;
+};
+
+} // namespace aerlo

@@ -1,0 +1,340 @@
+// The daemon in this process, driving a real simulated Mac over its SMC socket; both keep time on a virtual
+// clock that the test moves, the daemon ticking every 2 s as its timer would.
+
+#include "Helper/HelperDaemon.h"
+#include "Support/SimulatedMac.h"
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using Reason = HandoverReason;
+using json::Json;
+
+class DaemonOnSimulatedMac : public ::testing::Test {
+public:
+    void SetUp() override { daemon.setUp(); }
+
+    HelperDaemon::Environment environment() {
+        HelperDaemon::Environment e;
+        e.now = [this] { return clock; };
+        e.date = [this] { return Date{clock}; };
+        e.pause = [this](double seconds) { clock += seconds; };
+        return e;
+    }
+
+    template <class M, class... A> typename M::ReplyType call(const M& method, const A&... arguments) {
+        return link::decodeReply(method, daemon.perform(method.name, link::encodeArguments(method, arguments...)));
+    }
+
+    // Time passes on both clocks, the daemon ticking every 2 s; a living app asks for the target each time.
+    void run(double seconds, bool appAlive = true) {
+        for (double elapsed = 0; elapsed + 1e-9 < seconds;) {
+            const double step = std::min(2.0, seconds - elapsed);
+            clock += step;
+            mac.step(step);
+            elapsed += step;
+            if (appAlive) call(link::getTargetTemperature);
+            daemon.tick();
+        }
+    }
+
+    std::vector<int> modes() {
+        std::vector<int> result;
+        const auto state = mac.state();
+        for (const auto& fan : state["fans"]) result.push_back(fan["mode"].get<int>());
+        return result;
+    }
+    std::vector<Reason> reasonsSinceStart() const {
+        std::vector<Reason> reasons;
+        for (const auto& record : daemon.handovers()) reasons.push_back(record.reason);
+        reasons.erase(reasons.begin()); // helperStart
+        return reasons;
+    }
+    // A tick while time stands still on the Mac (a heated region stays as hot as it was set).
+    void tickWithoutPhysics() {
+        clock += 2;
+        call(link::getTargetTemperature);
+        daemon.tick();
+    }
+    void setTemperature(const std::string& region, double celsius) {
+        mac.request({{"cmd", "setTemperature"}, {"region", region}, {"celsius", celsius}});
+    }
+    void holdCpuTarget(double target) {
+        setTemperature("cpu", 80); // hot enough that the controller starts driving
+        ASSERT_EQ(call(link::setTargetTemperature, target, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
+        ASSERT_EQ(modes(), (std::vector<int>{1, 1}));
+    }
+    // The keys the daemon reads for `source` on this Mac.
+    std::vector<std::string> keysOf(TemperatureSource source) {
+        SMC smc(mac.transport());
+        return TemperatureSensors::discover(smc, ChipFamily::m3).keys[source];
+    }
+
+    testing::SimulatedMac mac;
+    double clock = 10000;
+    HelperDaemon daemon{environment()};
+};
+
+TEST_F(DaemonOnSimulatedMac, StartsByHandingEveryFanBack) {
+    ASSERT_EQ(daemon.handovers().size(), 1u);
+    const auto& start = daemon.handovers()[0];
+    EXPECT_EQ(start.reason, Reason::helperStart);
+    EXPECT_EQ(start.priorState, controlStateWithoutTarget);
+    EXPECT_EQ(start.outcomes, (std::vector<RestoreOutcome>{RestoreOutcome::restored, RestoreOutcome::restored}));
+    EXPECT_EQ(call(link::getControlState), controlStateWithoutTarget);
+    EXPECT_EQ(call(link::getVersion), 24);
+}
+
+// Each row: what happens to a daemon holding fans, the hand-over reasons logged after start-up, and the fans'
+// modes afterwards.
+struct FaultRow {
+    const char* name;
+    std::function<void(DaemonOnSimulatedMac&)> scenario;
+    std::vector<Reason> reasons;
+    std::vector<int> modes;
+};
+
+class DaemonFaults : public DaemonOnSimulatedMac, public ::testing::WithParamInterface<FaultRow> {};
+
+TEST_P(DaemonFaults, HandsBackAsItShould) {
+    GetParam().scenario(*this);
+    EXPECT_EQ(reasonsSinceStart(), GetParam().reasons);
+    EXPECT_EQ(modes(), GetParam().modes);
+}
+
+const char* const stillManual =
+    "macOS hasn't confirmed control of every fan (fan 2 still manual). Aerlo keeps trying.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DaemonFaults,
+    ::testing::Values(
+        FaultRow{"AppSilentFor20Seconds",
+                 [](auto& t) {
+                     EXPECT_EQ(t.call(link::setFan, 0, 3000.0), std::nullopt);
+                     t.run(20, false);
+                 },
+                 {}, {1, 0}},
+        FaultRow{"AppSilentFor21Seconds",
+                 [](auto& t) {
+                     t.call(link::setFan, 0, 3000.0);
+                     t.run(21, false);
+                     EXPECT_NEAR(t.daemon.handovers().back().leaseAge, 21, 1e-6);
+                 },
+                 {Reason::appUnresponsive}, {0, 0}},
+        FaultRow{"SleepWhileReleasingOnSleep",
+                 [](auto& t) {
+                     t.holdCpuTarget(60);
+                     t.mac.request({{"cmd", "sleep"}});
+                     t.daemon.willSleep();
+                     EXPECT_EQ(t.call(link::getTargetTemperature), 0);
+                 },
+                 {Reason::sleep}, {0, 0}},
+        FaultRow{"SleepWithReleasingOff",
+                 [](auto& t) {
+                     t.call(link::setReleasesFansOnSleep, false);
+                     t.holdCpuTarget(60);
+                     t.mac.request({{"cmd", "sleep"}});
+                     t.daemon.willSleep();
+                     t.mac.request({{"cmd", "wake"}});
+                     t.run(2);
+                     EXPECT_EQ(t.call(link::getTargetTemperature), 60); // still held, and driving again
+                 },
+                 {}, {1, 1}},
+        FaultRow{"FanWriteRefused",
+                 [](auto& t) {
+                     t.holdCpuTarget(60);
+                     t.mac.fault("writesFail", {{"key", "F0Tg"}});
+                     t.run(2);
+                     EXPECT_EQ(t.daemon.handovers().back().priorState, 0); // it was driving
+                 },
+                 {Reason::writeFailed}, {0, 0}},
+        FaultRow{"SourceUnreadable",
+                 [](auto& t) {
+                     t.holdCpuTarget(60);
+                     for (const auto& key : t.keysOf(TemperatureSource::cpu)) t.mac.fault("readFails", {{"key", key}});
+                     t.run(2);
+                 },
+                 {Reason::sourceUnreadable}, {0, 0}},
+        FaultRow{"FanStaysManualUntilMacOSTakesItBack",
+                 [](auto& t) {
+                     t.mac.fault("fanStuckManual", {{"fan", 1}});
+                     t.call(link::setFan, 1, 3000.0);
+                     EXPECT_EQ(t.call(link::setAuto, 1), stillManual);
+                     t.run(28); // retried only 30 s after the last attempt, not every tick
+                     EXPECT_TRUE(t.reasonsSinceStart().empty());
+                     t.run(2);
+                     EXPECT_FALSE(t.daemon.handovers().back().restored);
+                     t.mac.fault("fanStuckManual", {{"fan", 1}}, false);
+                     t.run(30);
+                     EXPECT_TRUE(t.daemon.handovers().back().restored);
+                     EXPECT_TRUE(t.daemon.recovery().unresolved.empty());
+                 },
+                 {Reason::recovered, Reason::recovered}, {0, 0}},
+        FaultRow{"SeriousPressureWithATargetRunsEveryFanAtFullSpeed",
+                 [](auto& t) {
+                     t.holdCpuTarget(60);
+                     t.setTemperature("cpu", 104);
+                     t.tickWithoutPhysics();
+                     const auto state = t.mac.state();
+                     for (const auto& fan : state["fans"]) EXPECT_EQ(fan["target"], fan["max"]);
+                     EXPECT_EQ(t.call(link::getControlState), 0);
+                     EXPECT_EQ(t.call(link::setFan, 0, 3000.0),
+                               "Your Mac is very hot, so macOS is running the fans until it cools down");
+                 },
+                 {}, {1, 1}},
+        FaultRow{"CriticalPressureWithAFanSetByHand",
+                 [](auto& t) {
+                     t.call(link::setFan, 0, 3000.0);
+                     t.setTemperature("cpu", 110);
+                     t.tickWithoutPhysics();
+                 },
+                 {Reason::thermalPressure}, {0, 0}},
+        FaultRow{"TerminatedWhileHoldingATarget",
+                 [](auto& t) {
+                     t.holdCpuTarget(60);
+                     t.daemon.handBack(Reason::helperStop);
+                     EXPECT_EQ(t.daemon.handovers().back().priorState, 0);
+                     EXPECT_EQ(t.daemon.handovers().back().actual.size(), 2u);
+                 },
+                 {Reason::helperStop}, {0, 0}},
+        FaultRow{"ManualFanNobodySetIsPutBack",
+                 [](auto& t) {
+                     t.call(link::setFan, 0, 3000.0);
+                     t.call(link::setFan, 1, 3000.0);
+                     EXPECT_EQ(t.call(link::setAuto, 1), std::nullopt);
+                     // Fan 1 goes manual behind the daemon's back: the next tick puts it right.
+                     SMC smc(t.mac.transport());
+                     smc.write("F1Md", 1);
+                     t.run(2);
+                 },
+                 {Reason::recovered}, {1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DaemonOnSimulatedMac, SilentAppLeavesARestingTargetToMacOS) {
+    ASSERT_EQ(call(link::setTargetTemperature, 80.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
+    ASSERT_EQ(daemon.controller()->state, FanController::State::resting);
+    run(22, false);
+    setTemperature("cpu", 95); // the controller wants the fans, but the app has gone quiet
+    run(2, false);
+    const auto& telemetry = daemon.lastTelemetry();
+    EXPECT_TRUE(telemetry.reference);
+    EXPECT_FALSE(telemetry.applied);
+    EXPECT_EQ(telemetry.correctionReason, "waiting for the app");
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(reasonsSinceStart().empty());
+}
+
+TEST_F(DaemonOnSimulatedMac, MethodsCheckTheirArguments) {
+    const auto limitsOf1 = "Could not read the limits of fan 1";
+    EXPECT_EQ(call(link::setFan, 2, 3000.0), "No such fan");
+    EXPECT_EQ(call(link::setFan, -1, 3000.0), "No such fan");
+    EXPECT_EQ(call(link::setFan, 0, std::nan("")), limitsOf1);
+    EXPECT_EQ(call(link::setAuto, 7), "No such fan");
+    EXPECT_EQ(call(link::setTargetTemperature, std::nan(""), std::int64_t(1), std::int64_t(0), 1.0),
+              "Invalid temperature");
+    EXPECT_EQ(call(link::setThermalProfile, std::string("{")), "Invalid thermal profile");
+    EXPECT_EQ(call(link::setCoolingCorrection, std::string(R"({"delta":1})")), "Invalid correction");
+    EXPECT_EQ(call(link::getTargetTemperature), 0);
+
+    EXPECT_EQ(call(link::setFan, 0, 99999.0), std::nullopt); // clamped to the fan's maximum
+    EXPECT_EQ(mac.state()["fans"][0]["target"], mac.state()["fans"][0]["max"]);
+
+    struct Case {
+        double limit;
+        std::int64_t source, responsiveness;
+        double expectedLimit;
+        TemperatureSource expectedSource;
+        Responsiveness expectedResponsiveness;
+        double expectedTarget;
+    } cases[] = {
+        {0.05, 9, 7, 0.2, TemperatureSource::overall, Responsiveness::automatic, 65}, // 70 °C is above Overall's range
+        {std::nan(""), 1, 2, 1.0, TemperatureSource::cpu, Responsiveness::fast, 70},
+        {0.6, 2, 1, 0.6, TemperatureSource::gpu, Responsiveness::gradual, 70},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(link::setTargetTemperature, 70.0, c.source, c.responsiveness, c.limit), std::nullopt);
+        EXPECT_EQ(daemon.speedLimit(), c.expectedLimit);
+        EXPECT_EQ(daemon.temperatureSource(), c.expectedSource);
+        EXPECT_EQ(daemon.responsiveness(), c.expectedResponsiveness);
+        EXPECT_EQ(call(link::getTargetTemperature), c.expectedTarget);
+        EXPECT_TRUE(daemon.userFans().empty()); // Temperature mode takes every fan
+    }
+}
+
+TEST_F(DaemonOnSimulatedMac, ANewTargetStartsFromTheFansPresentLevel) {
+    // macOS has sped the fans up for a hot Mac; taking them over must not first slow them to the minimum.
+    mac.request({{"cmd", "setAmbient"}, {"celsius", 40}});
+    mac.setWorkload(1.0);
+    run(180);
+    const auto before = mac.state()["fans"][0];
+    const double level = (before["actual"].get<double>() - 1200) / (5779 - 1200);
+    ASSERT_GT(level, 0.1);
+    ASSERT_EQ(modes(), (std::vector<int>{0, 0}));
+
+    ASSERT_EQ(call(link::setTargetTemperature, 60.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
+    EXPECT_EQ(daemon.controller()->state, FanController::State::driving);
+    EXPECT_NEAR(daemon.controller()->output, level, 0.1);
+    EXPECT_GT(mac.state()["fans"][0]["target"].get<double>(), 1200 + 0.5 * level * (5779 - 1200));
+}
+
+TEST_F(DaemonOnSimulatedMac, CorrectionsAreSlewedBoundedAndClearedWhenTheyNoLongerMatch) {
+    holdCpuTarget(60);
+    run(2);
+    CoolingCorrection correction;
+    correction.delta = 0.3;
+    correction.authority = 0.25;
+    correction.lifetime = 300;
+    correction.reason = "planned boost";
+    correction.source = 1;
+    ASSERT_EQ(call(link::setCoolingCorrection, json::encode(correction)), std::nullopt);
+    std::vector<double> applied;
+    for (int i = 0; i < 10; ++i) {
+        run(2);
+        applied.push_back(daemon.lastTelemetry().appliedDelta);
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(applied[std::size_t(i)], 0.03 * (i + 1), 1e-9);
+    EXPECT_NEAR(applied[8], 0.25, 1e-9); // the authority bounds it
+    EXPECT_NEAR(applied[9], 0.25, 1e-9);
+    EXPECT_EQ(daemon.lastTelemetry().correctionReason, "planned boost");
+
+    correction.source = 2; // planned for another source: clears the one held
+    ASSERT_EQ(call(link::setCoolingCorrection, json::encode(correction)), std::nullopt);
+    run(2);
+    EXPECT_NEAR(daemon.lastTelemetry().appliedDelta, 0.22, 1e-9); // decays at the same pace
+}
+
+TEST_F(DaemonOnSimulatedMac, HandoverLogKeepsTheNewestFifty) {
+    for (int i = 0; i < 60; ++i) {
+        call(link::setFan, 0, 2000.0 + i);
+        call(link::setAllAuto);
+    }
+    const auto log = json::decode<std::vector<HandoverRecord>>(call(link::getHandoverLog));
+    ASSERT_EQ(log.size(), 50u);
+    EXPECT_EQ(log.front().reason, Reason::requested); // helperStart and the first requests are gone
+    EXPECT_EQ(log, daemon.handovers());
+    EXPECT_EQ(json::decode<ControlTelemetry>(call(link::getControlTelemetry)), ControlTelemetry{});
+}
+
+TEST_F(DaemonOnSimulatedMac, HoldsAReachableTarget) {
+    mac.setWorkload(1.0);
+    ASSERT_EQ(call(link::setTargetTemperature, 70.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
+    run(15 * 60);
+    std::vector<double> temperatures;
+    for (int i = 0; i < 60; ++i) {
+        run(2);
+        SMC smc(mac.transport());
+        temperatures.push_back(*TemperatureSensors::readSource(smc, keysOf(TemperatureSource::cpu)));
+    }
+    const double mean = std::accumulate(temperatures.begin(), temperatures.end(), 0.0) / double(temperatures.size());
+    EXPECT_NEAR(mean, 70, 2.0);
+    EXPECT_EQ(daemon.controller()->state, FanController::State::driving);
+    EXPECT_TRUE(reasonsSinceStart().empty());
+}
+
+} // namespace
+} // namespace aerlo

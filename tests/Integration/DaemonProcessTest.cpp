@@ -1,0 +1,202 @@
+// The daemon as a real process on a temporary socket, driving a real simulated Mac: started from this test
+// program (so it admits this program as its own), or as the real Aerlo executable (to which this program
+// is foreign).
+
+#include "Helper/HelperProtocol.h"
+#include "Platform/Link.h"
+#include "Sensing/SMC.h"
+#include "Support/SimulatedMac.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace aerlo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for `condition` up to 10 s; the waits end as soon as the event happens.
+template <class Condition> bool eventually(Condition condition) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment(extraEnvironment);
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (auto& entry : environment) envp.push_back(entry.data()); // the first of a name wins
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        throw std::runtime_error("cannot start " + arguments[0]);
+    return pid;
+}
+
+// One daemon process serving `socket`.
+class DaemonProcess {
+public:
+    DaemonProcess(const std::filesystem::path& program, std::filesystem::path socket,
+                  std::vector<std::string> options = {})
+        : socket_(std::move(socket)) {
+        std::vector<std::string> arguments{program.string(), "--daemon"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        pid_ = spawn(arguments, {"AERLO_HELPER_SOCKET=" + socket_.string()});
+        if (!eventually([&] { return std::filesystem::exists(socket_) || !running(); }))
+            throw std::runtime_error("the daemon did not come up");
+    }
+    ~DaemonProcess() {
+        if (running()) ::kill(pid_, SIGKILL);
+        waitForExit();
+    }
+
+    bool running() { return pid_ > 0 && !exitStatus_ && !reap(WNOHANG); }
+    void signal(int number) { ::kill(pid_, number); }
+    // The exit status once the process has ended by itself (10 s at most), or none.
+    std::optional<int> waitForExit() {
+        eventually([&] { return !running(); });
+        return exitStatus_;
+    }
+    std::unique_ptr<LinkConnection> connect() {
+        int error = 0;
+        return LinkConnection::open(socket_, error);
+    }
+
+private:
+    bool reap(int flags) {
+        int status = 0;
+        if (::waitpid(pid_, &status, flags) != pid_) return false;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    }
+
+    std::filesystem::path socket_;
+    pid_t pid_ = -1;
+    std::optional<int> exitStatus_;
+};
+
+// One method called over a connection; throws when no reply comes.
+template <class M, class... A> typename M::ReplyType call(LinkConnection& link, const M& method, const A&... arguments) {
+    auto reply = link.call(std::string(method.name), link::encodeArguments(method, arguments...), 10);
+    if (!reply) throw std::runtime_error("no reply to " + std::string(method.name));
+    return link::decodeReply(method, *reply);
+}
+
+class DaemonProcessTest : public ::testing::Test {
+protected:
+    std::vector<int> modes() {
+        std::vector<int> result;
+        const auto state = mac.state();
+        for (const auto& fan : state["fans"]) result.push_back(fan["mode"].get<int>());
+        return result;
+    }
+    std::vector<HandoverReason> reasons(LinkConnection& link) {
+        std::vector<HandoverReason> result;
+        for (const auto& record : json::decode<std::vector<HandoverRecord>>(call(link, link::getHandoverLog)))
+            result.push_back(record.reason);
+        return result;
+    }
+    static std::filesystem::path thisProgram() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+    testing::SimulatedMac mac;
+    testing::TemporaryDirectory directory;
+    std::filesystem::path socket = directory / "helper.sock";
+};
+
+TEST_F(DaemonProcessTest, AFanSetThroughTheLinkFollowsAndSigtermHandsItBack) {
+    DaemonProcess daemon(thisProgram(), socket);
+    auto link = daemon.connect();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(call(*link, link::getVersion), 24);
+    ASSERT_EQ(call(*link, link::setFan, 0, 4000.0), std::nullopt);
+    EXPECT_EQ(modes(), (std::vector<int>{1, 0}));
+    mac.step(30);
+    EXPECT_NEAR(mac.state()["fans"][0]["actual"].get<double>(), 4000, 50);
+
+    daemon.signal(SIGTERM);
+    EXPECT_EQ(daemon.waitForExit(), 0);
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(mac.state()["fanTest"], 0);
+}
+
+TEST_F(DaemonProcessTest, AForeignProgramIsRefusedRunsNothingAndIsNeverCounted) {
+    DaemonProcess daemon(thisProgram(), socket);
+    auto link = daemon.connect();
+    ASSERT_EQ(call(*link, link::setFan, 0, 3000.0), std::nullopt);
+
+    const pid_t peer = spawn({AERLO_LINK_PEER, socket.string(), std::string(link::setAllAuto.name)});
+    int status = 0;
+    ::waitpid(peer, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3); // cut off without a reply
+    EXPECT_EQ(modes(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(reasons(*link), std::vector<HandoverReason>{HandoverReason::helperStart});
+
+    link.reset(); // our connection was the only one counted: the daemon hands back and ends
+    EXPECT_EQ(daemon.waitForExit(), 0);
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+}
+
+TEST_F(DaemonProcessTest, TheRealExecutableHandsBackAtStartAndRefusesThisProgram) {
+    {
+        SMC smc(mac.transport()); // a fan left in manual mode, as by an earlier run that died
+        smc.write("Ftst", 1);
+        smc.write("F1Md", 1);
+        smc.write("F1Tg", 3000);
+    }
+    ASSERT_EQ(modes(), (std::vector<int>{0, 1}));
+    DaemonProcess daemon(testing::SimulatedMac::binDirectory() / "Aerlo", socket);
+    EXPECT_TRUE(eventually([&] { return modes() == std::vector<int>{0, 0}; }));
+
+    auto link = daemon.connect();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->call(std::string(link::getVersion.name), json::Json::array(), 10), std::nullopt);
+    EXPECT_FALSE(link->isOpen());
+
+    daemon.signal(SIGTERM);
+    EXPECT_EQ(daemon.waitForExit(), 0);
+}
+
+TEST_F(DaemonProcessTest, StaysWhileAClientRemainsAndEndsWhenTheLastGoes) {
+    DaemonProcess daemon(thisProgram(), socket);
+    auto first = daemon.connect();
+    auto second = daemon.connect();
+    ASSERT_EQ(call(*first, link::setFan, 1, 3000.0), std::nullopt);
+    first.reset();
+    EXPECT_EQ(call(*second, link::getTargetTemperature), 0); // still serving
+    EXPECT_EQ(modes(), (std::vector<int>{0, 1}));
+
+    const auto log = reasons(*second);
+    second.reset();
+    EXPECT_EQ(daemon.waitForExit(), 0);
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), HandoverReason::appDisconnected), 0);
+}
+
+TEST_F(DaemonProcessTest, WithNobodyConnectingItEndsByItself) {
+    DaemonProcess daemon(thisProgram(), socket, {"--idle-after", "0.2"});
+    EXPECT_EQ(daemon.waitForExit(), 0);
+    EXPECT_FALSE(std::filesystem::exists(socket));
+}
+
+TEST_F(DaemonProcessTest, TheSimulatedMacGoingToSleepHandsTheFansBack) {
+    DaemonProcess daemon(thisProgram(), socket);
+    auto link = daemon.connect();
+    ASSERT_EQ(call(*link, link::setFan, 0, 3000.0), std::nullopt);
+    mac.request({{"cmd", "sleep"}});
+    EXPECT_TRUE(eventually([&] { return reasons(*link).back() == HandoverReason::sleep; }));
+}
+
+} // namespace
+} // namespace aerlo
