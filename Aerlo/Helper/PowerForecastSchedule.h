@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Workloads/WorkloadForecast.h"
+
+#include <optional>
+
+namespace aerlo {
+
+// When the app's workload forecast goes to the helper: when it is new, names another activity, has moved by
+// at least 2 W or 0.1 of confidence since it was last sent, or was last sent at least 5 s ago; when it ends,
+// zeros go out once. The daemon forgets a forecast 15 s after it arrives, so a standing one is repeated.
+class PowerForecastSchedule {
+public:
+    static constexpr double powerStep = 2;        // W
+    static constexpr double confidenceStep = 0.1;
+    static constexpr double repeatInterval = 5;   // s
+
+    // Whether `present` must be sent now (none: zeros); when it must, it counts as sent from `now` (uptime, s).
+    bool shouldSend(const std::optional<WorkloadForecast>& present, double now);
+    // Nothing counts as sent any more, as when anticipation is switched on or off.
+    void reset() { sent_.reset(); }
+
+private:
+    struct Sent {
+        WorkloadForecast forecast;
+        double at = 0;
+    };
+    std::optional<Sent> sent_;
+};
+
+} // namespace aerlo

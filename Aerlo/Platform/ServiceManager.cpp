@@ -1,0 +1,230 @@
+#include "Platform/ServiceManager.h"
+
+#include "Platform/AtomicFile.h"
+#include "Platform/JsonCoding.h"
+#include "Platform/Paths.h"
+#include "Platform/UnixSocket.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace aerlo {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* daemonArgument = "--daemon";
+
+// What the session registration file holds: the program started on demand and its arguments.
+struct SessionRegistration {
+    std::string program;
+    std::vector<std::string> arguments;
+
+    template <class C> friend void describe(C& c, SessionRegistration& r) {
+        c("program", r.program);
+        c("arguments", r.arguments);
+    }
+};
+
+std::string labelOf(const std::string& plistName) {
+    const std::string suffix = ".plist";
+    if (plistName.size() > suffix.size() && plistName.ends_with(suffix))
+        return plistName.substr(0, plistName.size() - suffix.size());
+    return plistName;
+}
+
+fs::path runningProgram() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool isExecutable(const fs::path& program) {
+    return !program.empty() && fs::is_regular_file(program) && ::access(program.c_str(), X_OK) == 0;
+}
+
+// pkexec's own exit statuses: the prompt was dismissed (126) or authorization was not obtained (127).
+bool isRefusal(const Subprocess::Result& result) {
+    return result.exitStatus == 126 || result.exitStatus == 127;
+}
+
+std::optional<SessionRegistration> readRegistration(const fs::path& file) {
+    std::optional<std::string> contents;
+    try {
+        contents = readFile(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!contents) return std::nullopt;
+    try {
+        return json::decode<SessionRegistration>(*contents);
+    } catch (const std::exception&) {
+        // A torn or foreign file: keep it for inspection and count the daemon as not registered.
+        try {
+            setAsideCorruptFile(file);
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ServiceMode ServiceManager::installedMode(const fs::path& program, const std::string& label) {
+    if (const char* forced = std::getenv("AERLO_SERVICE_MODE")) {
+        if (std::string_view(forced) == "system") return ServiceMode::system;
+        if (std::string_view(forced) == "session") return ServiceMode::session;
+    }
+    const fs::path prefix = program.parent_path().parent_path();
+    std::error_code error;
+    const bool unitsShipped = !program.empty() && fs::exists(prefix / "lib/systemd/system" / (label + ".socket"), error);
+    return unitsShipped ? ServiceMode::system : ServiceMode::session;
+}
+
+fs::path ServiceManager::systemSocket(const std::string& label) { return fs::path("/run") / (label + ".sock"); }
+
+ServiceManager::Setup ServiceManager::installedSetup(const std::string& plistName) {
+    Setup setup;
+    setup.label = labelOf(plistName);
+    setup.program = runningProgram();
+    setup.mode = installedMode(setup.program, setup.label);
+    const char* socketOverride = std::getenv("AERLO_HELPER_SOCKET");
+    const bool overridden = socketOverride != nullptr && *socketOverride != '\0';
+    setup.socket = setup.mode == ServiceMode::system && !overridden ? systemSocket(setup.label) : Paths::helperSocket();
+    setup.registrationFile = Paths::applicationSupport() / (setup.label + ".json");
+    setup.daemonLog = Paths::runtimeDirectory() / (setup.label + ".log");
+    return setup;
+}
+
+ServiceManager::ServiceManager(Setup setup) : setup_(std::move(setup)) {}
+
+ServiceStatus ServiceManager::status() const {
+    return setup_.mode == ServiceMode::system ? systemStatus() : sessionStatus();
+}
+
+void ServiceManager::registerService() {
+    if (setup_.mode == ServiceMode::system)
+        registerSystem();
+    else
+        registerSession();
+}
+
+void ServiceManager::unregisterService() {
+    if (setup_.mode == ServiceMode::system) {
+        throwIfFailed(runAsAdministrator({"disable", "--now", setup_.label + ".socket"}),
+                      "Authorization to remove the helper was refused.");
+        std::lock_guard lock(mutex_);
+        approvalRefused_ = false;
+        return;
+    }
+    std::error_code error;
+    if (fs::remove(setup_.registrationFile, error); error)
+        throw ServiceError("Could not remove the helper registration: " + error.message());
+    stopSessionDaemon();
+}
+
+bool ServiceManager::startOnDemand() {
+    if (setup_.mode != ServiceMode::session) return false;
+    auto registration = readRegistration(setup_.registrationFile);
+    if (!registration || !isExecutable(registration->program)) return false;
+    std::vector<std::string> arguments{registration->program};
+    arguments.insert(arguments.end(), registration->arguments.begin(), registration->arguments.end());
+    std::lock_guard lock(mutex_);
+    // A daemon started moments ago may still be on its way to listening: wait for it, don't start another.
+    if (startedDaemon_ > 0 && ::kill(startedDaemon_, 0) == 0) return true;
+    try {
+        startedDaemon_ = setup_.start(arguments, setup_.daemonLog);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+ServiceStatus ServiceManager::systemStatus() const {
+    const auto result = setup_.run({"systemctl", "is-enabled", setup_.label + ".socket"});
+    const std::string state = trimmed(result.output.substr(0, result.output.find('\n')));
+    if (result.launched && (state == "enabled" || state == "enabled-runtime")) return ServiceStatus::enabled;
+    {
+        std::lock_guard lock(mutex_);
+        if (approvalPending_ || approvalRefused_) return ServiceStatus::requiresApproval;
+    }
+    // systemctl answers "not-found" when no such unit file is installed; older versions print only an error
+    // sentence, never a one-word state.
+    const bool errorSentence = result.exitStatus != 0 && state.find(' ') != std::string::npos;
+    if (!result.launched || state == "not-found" || errorSentence)
+        return ServiceStatus::notFound;
+    return ServiceStatus::notRegistered;
+}
+
+ServiceStatus ServiceManager::sessionStatus() const {
+    auto registration = readRegistration(setup_.registrationFile);
+    if (!registration) return ServiceStatus::notRegistered;
+    return isExecutable(registration->program) ? ServiceStatus::enabled : ServiceStatus::notFound;
+}
+
+void ServiceManager::registerSystem() {
+    {
+        std::lock_guard lock(mutex_);
+        if (approvalPending_) throw ServiceError("The helper is already waiting for approval.");
+        approvalPending_ = true;
+        approvalRefused_ = false;
+    }
+    const auto result = runAsAdministrator({"enable", "--now", setup_.label + ".socket"});
+    {
+        std::lock_guard lock(mutex_);
+        approvalPending_ = false;
+        approvalRefused_ = result.launched && isRefusal(result);
+    }
+    throwIfFailed(result, "Authorization to install the helper was refused.");
+}
+
+Subprocess::Result ServiceManager::runAsAdministrator(const std::vector<std::string>& systemctlArguments) const {
+    std::vector<std::string> arguments{"pkexec", "systemctl"};
+    arguments.insert(arguments.end(), systemctlArguments.begin(), systemctlArguments.end());
+    return setup_.run(arguments);
+}
+
+void ServiceManager::throwIfFailed(const Subprocess::Result& result, const char* refusal) {
+    if (!result.launched)
+        throw ServiceError("Changing the helper needs pkexec, which could not be started: " + result.launchError);
+    if (isRefusal(result)) throw ServiceError(refusal);
+    if (result.exitStatus != 0) {
+        const std::string output = trimmed(result.output);
+        throw ServiceError(output.empty() ? "systemctl ended with status " + std::to_string(result.exitStatus)
+                                          : output);
+    }
+}
+
+void ServiceManager::registerSession() {
+    if (!isExecutable(setup_.program))
+        throw ServiceError("The helper program was not found at " + setup_.program.string() + ".");
+    SessionRegistration registration{setup_.program.string(), {daemonArgument}};
+    try {
+        writeFileAtomically(setup_.registrationFile, json::encode(registration));
+    } catch (const std::exception& error) {
+        throw ServiceError(std::string("Could not save the helper registration: ") + error.what());
+    }
+}
+
+// Like unloading a launch daemon: a session daemon still listening is told to hand the fans back and end.
+// Only a process of this user that is listening on the helper's socket is signalled.
+void ServiceManager::stopSessionDaemon() const {
+    int error = 0;
+    FileDescriptor probe = UnixSocket::connect(setup_.socket, error);
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (!probe || ::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return;
+    probe.reset();
+    if (peer.pid > 0 && peer.uid == ::getuid()) ::kill(peer.pid, SIGTERM);
+}
+
+} // namespace aerlo

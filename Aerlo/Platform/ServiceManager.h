@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Platform/Subprocess.h"
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace aerlo {
+
+// The launch daemon's registration state, with the codes the app compares.
+enum class ServiceStatus { notRegistered = 0, enabled = 1, requiresApproval = 2, notFound = 3 };
+
+// How the daemon is run.
+// system: root-owned systemd units, socket-activated, installed and removed through pkexec.
+// session: the daemon runs as the user; the client starts it on demand while it is registered, and the
+// registration is a small file under the app's data.
+enum class ServiceMode { system, session };
+
+// A registration or unregistration that failed, with the text shown to the user.
+struct ServiceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Registers, unregisters and reports the helper daemon. Safe to call from any thread; a registration waiting
+// for the administrator's approval is reported as `requiresApproval` to every caller meanwhile.
+class ServiceManager {
+public:
+    struct Setup {
+        ServiceMode mode = ServiceMode::session;
+        // The daemon's label; the systemd units are "<label>.socket" and "<label>.service".
+        std::string label;
+        // This installation's executable, which runs the daemon when given "--daemon".
+        std::filesystem::path program;
+        // Where the client reaches the daemon.
+        std::filesystem::path socket;
+        // Session mode: the registration file, and where the started daemon's output goes.
+        std::filesystem::path registrationFile;
+        std::filesystem::path daemonLog;
+        // How other programs run; replaced in tests. `start` answers the started process's id (0 when unknown).
+        std::function<Subprocess::Result(const std::vector<std::string>&)> run = Subprocess::run;
+        std::function<int(const std::vector<std::string>&, const std::filesystem::path&)> start =
+            Subprocess::startDetached;
+    };
+
+    // The setup of the running installation for a daemon property-list name ("<label>.plist"). The mode is
+    // system when the units ship beside the executable (<prefix>/lib/systemd/system beside <prefix>/bin),
+    // else session; AERLO_SERVICE_MODE ("system" or "session") overrides it.
+    static Setup installedSetup(const std::string& plistName);
+    static ServiceMode installedMode(const std::filesystem::path& program, const std::string& label);
+    // The socket path the system units listen on.
+    static std::filesystem::path systemSocket(const std::string& label);
+
+    explicit ServiceManager(Setup setup);
+    ServiceManager(const ServiceManager&) = delete;
+    ServiceManager& operator=(const ServiceManager&) = delete;
+
+    const Setup& setup() const { return setup_; }
+    ServiceStatus status() const;
+    // Both throw ServiceError with the user-facing reason.
+    void registerService();
+    void unregisterService();
+    // Session mode, while registered: starts the daemon (unless the one started last is still running) and
+    // answers true. Otherwise answers false; in system mode the socket unit starts it.
+    bool startOnDemand();
+
+private:
+    ServiceStatus systemStatus() const;
+    ServiceStatus sessionStatus() const;
+    void registerSystem();
+    void registerSession();
+    Subprocess::Result runAsAdministrator(const std::vector<std::string>& systemctlArguments) const;
+    // Throws ServiceError with the reason a command failed; `refusal` when approval was refused.
+    static void throwIfFailed(const Subprocess::Result& result, const char* refusal);
+    void stopSessionDaemon() const;
+
+    Setup setup_;
+    mutable std::mutex mutex_;
+    // A registration prompt is open, or the last one was refused.
+    bool approvalPending_ = false;
+    bool approvalRefused_ = false;
+    // The session daemon this manager started last.
+    int startedDaemon_ = 0;
+};
+
+} // namespace aerlo

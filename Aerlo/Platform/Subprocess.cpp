@@ -1,0 +1,143 @@
+#include "Platform/Subprocess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace aerlo::Subprocess {
+namespace {
+
+// posix_spawn wants mutable C strings; these point into `arguments`, which must outlive them.
+std::vector<char*> argumentPointers(const std::vector<std::string>& arguments) {
+    std::vector<char*> pointers;
+    for (const auto& argument : arguments) pointers.push_back(const_cast<char*>(argument.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+class FileActions {
+public:
+    FileActions() { posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+class Attributes {
+public:
+    Attributes() { posix_spawnattr_init(&attributes_); }
+    ~Attributes() { posix_spawnattr_destroy(&attributes_); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+    posix_spawnattr_t* get() { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
+
+// The child starts with no signal blocked and the usual dispositions, whatever the caller changed.
+void resetSignals(posix_spawnattr_t* attributes, short extraFlags) {
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigmask(attributes, &none);
+    posix_spawnattr_setsigdefault(attributes, &defaults);
+    posix_spawnattr_setflags(attributes, short(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | extraFlags));
+}
+
+int statusOf(int waitStatus) {
+    if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+    return -1;
+}
+
+int waitFor(pid_t pid) {
+    int waitStatus = 0;
+    while (::waitpid(pid, &waitStatus, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return statusOf(waitStatus);
+}
+
+} // namespace
+
+Result run(const std::vector<std::string>& arguments) {
+    Result result;
+    if (arguments.empty()) {
+        result.launchError = "no program given";
+        return result;
+    }
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) {
+        result.launchError = std::strerror(errno);
+        return result;
+    }
+    FileActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(actions.get(), pipe[1], 1);
+    posix_spawn_file_actions_adddup2(actions.get(), pipe[1], 2);
+    posix_spawn_file_actions_addclosefrom_np(actions.get(), 3);
+    Attributes attributes;
+    resetSignals(attributes.get(), 0);
+
+    auto pointers = argumentPointers(arguments);
+    pid_t pid = 0;
+    const int spawnError = ::posix_spawnp(&pid, pointers[0], actions.get(), attributes.get(), pointers.data(), environ);
+    ::close(pipe[1]);
+    if (spawnError != 0) {
+        ::close(pipe[0]);
+        result.launchError = std::strerror(spawnError);
+        return result;
+    }
+    result.launched = true;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(pipe[0], buffer, sizeof buffer);
+        if (count > 0) {
+            result.output.append(buffer, size_t(count));
+        } else if (count == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(pipe[0]);
+    result.exitStatus = waitFor(pid);
+    return result;
+}
+
+int startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
+    if (arguments.empty() || !std::filesystem::path(arguments[0]).is_absolute())
+        throw std::system_error(EINVAL, std::generic_category(), "start: the program must be an absolute path");
+    std::error_code ignored;
+    if (log.has_parent_path()) std::filesystem::create_directories(log.parent_path(), ignored);
+
+    FileActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(actions.get(), 1, 2);
+    posix_spawn_file_actions_addclosefrom_np(actions.get(), 3);
+    Attributes attributes;
+    resetSignals(attributes.get(), POSIX_SPAWN_SETSID);
+
+    auto pointers = argumentPointers(arguments);
+    pid_t pid = 0;
+    const int spawnError = ::posix_spawn(&pid, pointers[0], actions.get(), attributes.get(), pointers.data(), environ);
+    if (spawnError != 0) throw std::system_error(spawnError, std::generic_category(), "start " + arguments[0]);
+    std::thread([pid] { waitFor(pid); }).detach();
+    return pid;
+}
+
+} // namespace aerlo::Subprocess

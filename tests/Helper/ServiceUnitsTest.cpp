@@ -1,0 +1,42 @@
+#include "Helper/HelperProtocol.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/ServiceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace aerlo {
+namespace {
+namespace fs = std::filesystem;
+
+// The value of `key` in a unit file's text; empty when absent.
+std::string unitValue(const std::string& unit, const std::string& key) {
+    std::istringstream lines(unit);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+    return {};
+}
+
+// The shipped systemd units must agree with what the client and the service manager expect of them.
+TEST(ServiceUnits, TheShippedUnitsMatchTheHelperNamesAndSocket) {
+    const char* source = std::getenv("AERLO_SOURCE_DIR");
+    const char* binaries = std::getenv("AERLO_BIN_DIR");
+    ASSERT_TRUE(source && binaries) << "run through ctest";
+    const auto socket = readFile(fs::path(source) / "Aerlo/Helper/systemd" / (helperLabel() + ".socket"));
+    // The service unit as configured for installation.
+    const auto service =
+        readFile(fs::path(binaries).parent_path() / "Aerlo/Helper/systemd" / (helperLabel() + ".service"));
+    ASSERT_TRUE(socket && service) << "units named after the helper's label";
+
+    EXPECT_EQ(unitValue(*socket, "ListenStream"), ServiceManager::systemSocket(helperLabel()).string());
+    EXPECT_EQ(unitValue(*socket, "WantedBy"), "sockets.target") << "enabling the socket is what registers it";
+    // <prefix>/bin/Aerlo beside <prefix>/lib/systemd/system is how an installation is recognised.
+    EXPECT_TRUE(unitValue(*service, "ExecStart").ends_with("/bin/Aerlo --daemon")) << unitValue(*service, "ExecStart");
+    EXPECT_EQ(unitValue(*service, "Requires"), helperLabel() + ".socket");
+    EXPECT_EQ(ServiceManager::installedSetup(helperPlistName()).label, helperLabel());
+}
+
+} // namespace
+} // namespace aerlo

@@ -1,0 +1,46 @@
+#include "Platform/Subprocess.h"
+#include "Platform/AtomicFile.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+namespace aerlo {
+namespace {
+
+TEST(Subprocess, ArgumentsReachTheProgramVerbatimAndItsOutcomeComesBack) {
+    const std::string hostile = "a; echo injected $(id) `id` > /tmp/x";
+    auto printed = Subprocess::run({"printf", "%s|%s", hostile, "b"});
+    EXPECT_TRUE(printed.launched);
+    EXPECT_EQ(printed.exitStatus, 0);
+    EXPECT_EQ(printed.output, hostile + "|b");
+
+    auto failing = Subprocess::run({"ls", "/no/such/folder/anywhere"});
+    EXPECT_TRUE(failing.launched);
+    EXPECT_NE(failing.exitStatus, 0);
+    EXPECT_NE(failing.output.find("/no/such/folder/anywhere"), std::string::npos) << "standard error is kept";
+
+    auto missing = Subprocess::run({"aerlo-no-such-program"});
+    EXPECT_FALSE(missing.launched);
+    EXPECT_FALSE(missing.launchError.empty());
+}
+
+TEST(Subprocess, ADetachedProgramWritesToItsLogAndNeedsAnAbsolutePath) {
+    testing::TemporaryDirectory folder;
+    const auto log = folder / "run/program.log";
+    EXPECT_GT(Subprocess::startDetached({"/bin/echo", "$HOME; id"}, log), 0);
+    // The program ends on its own; wait for its line rather than for a fixed time.
+    std::optional<std::string> written;
+    for (int attempt = 0; attempt < 1000 && written.value_or("").empty(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        written = readFile(log);
+    }
+    EXPECT_EQ(written.value_or(""), "$HOME; id\n");
+    EXPECT_THROW(Subprocess::startDetached({"echo", "x"}, log), std::system_error);
+}
+
+} // namespace
+} // namespace aerlo
