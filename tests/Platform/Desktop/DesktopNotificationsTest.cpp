@@ -1,0 +1,100 @@
+#include "Platform/Desktop/DesktopNotifications.h"
+
+#include <QDBusMessage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantMap>
+
+using namespace aerlo;
+
+// Stands in for the desktop's notification service on a private bus.
+class FakeNotificationService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown {
+        QString summary;
+        QStringList actions;
+        QVariantMap hints;
+    };
+    QList<Shown> shown;
+    QList<uint> closed;
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&,
+                const QStringList& actions, const QVariantMap& hints, int) {
+        shown.append({summary, actions, hints});
+        emit notified();
+        return uint(100 + shown.size());
+    }
+    void CloseNotification(uint id) {
+        closed.append(id);
+        emit notified();
+    }
+
+signals:
+    void notified();
+};
+
+class DesktopNotificationsTest : public QObject {
+    Q_OBJECT
+    QProcess busDaemon;
+    QString address;
+
+private slots:
+    void initTestCase() {
+        busDaemon.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+        QVERIFY(busDaemon.waitForStarted());
+        QVERIFY(busDaemon.waitForReadyRead(5000));
+        address = QString::fromUtf8(busDaemon.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+    }
+    void cleanupTestCase() {
+        busDaemon.kill();
+        busDaemon.waitForFinished();
+    }
+
+    void showsWithTheCategoryActionsAndReportsOnlyItsOwnAnswers() {
+        auto serviceBus = QDBusConnection::connectToBus(address, "service");
+        FakeNotificationService service;
+        QVERIFY(serviceBus.registerObject("/org/freedesktop/Notifications", &service,
+                                          QDBusConnection::ExportAllSlots));
+        QVERIFY(serviceBus.registerService("org.freedesktop.Notifications"));
+
+        QList<std::pair<std::string, std::string>> answers;
+        DesktopNotificationPresenter presenter(
+            QDBusConnection::connectToBus(address, "app"),
+            {{"AERLO_UPDATE", {{"UPDATE_NOW", "Update Now"}, {"LATER", "Later"}}}},
+            [&](const std::string& id, const std::string& action) { answers.append({id, action}); });
+
+        QSignalSpy notified(&service, &FakeNotificationService::notified);
+        presenter.show({"aerlo-update-available", "AERLO_UPDATE", "Update available", "Body", false});
+        QVERIFY(notified.wait(5000));
+        QCOMPARE(service.shown.size(), 1);
+        QCOMPARE(service.shown[0].summary, QString("Update available"));
+        QCOMPARE(service.shown[0].actions,
+                 QStringList({"default", "Open", "UPDATE_NOW", "Update Now", "LATER", "Later"}));
+        QCOMPARE(service.shown[0].hints.value("suppress-sound").toBool(), true);
+        QTest::qWait(100); // the reply carrying the desktop's id
+
+        auto invoke = [&](uint id, const QString& action) {
+            auto signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                     "org.freedesktop.Notifications", "ActionInvoked");
+            signal << id << action;
+            serviceBus.send(signal);
+        };
+        invoke(999, "UPDATE_NOW"); // another application's notification
+        invoke(101, "UPDATE_NOW");
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers[0].first, std::string("aerlo-update-available"));
+        QCOMPARE(answers[0].second, std::string("UPDATE_NOW"));
+
+        presenter.removeAllDelivered();
+        QVERIFY(notified.wait(5000));
+        QCOMPARE(service.closed, QList<uint>{101});
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopNotificationsTest)
+#include "DesktopNotificationsTest.moc"
