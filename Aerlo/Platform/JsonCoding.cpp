@@ -22,7 +22,8 @@ void detail::fail(const std::string& reason) { throw DecodingError("", reason); 
 Json parse(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Parse errors and numbers out of a double's range alike: outside data never escapes as another type.
         throw DecodingError("", std::string("invalid JSON: ") + error.what());
     }
 }

@@ -94,6 +94,7 @@ TEST(JsonCoding, DecodingFailuresNameTheKey) {
         }
     }
     EXPECT_THROW(json::decode<Sample>("{not json"), json::DecodingError);
+    EXPECT_THROW(json::decode<Sample>(R"({"value":1e999})"), json::DecodingError);
 }
 
 } // namespace
