@@ -84,6 +84,8 @@ FanModel::FanModel(Services services, QObject* parent)
     saved.holdsTemperature = d.boolean(settingsKey::holdsTemperature).value_or(false);
     saved.manualSpeeds = SavedControl::loadManualSpeeds(d);
     autoOnSleep_ = d.boolean(settingsKey::autoOnSleep).value_or(true);
+    helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
+                                                                  : ServiceManager::installedSetup(helperPlistName()));
 }
 
 double FanModel::loadTargetTemperature(TemperatureSource source) const {

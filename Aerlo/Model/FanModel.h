@@ -6,6 +6,7 @@
 #include "Health/TopSpeedWatcher.h"
 #include "Helper/CoolingCorrection.h"
 #include "Helper/FanController.h"
+#include "Helper/HelperClient.h"
 #include "Helper/HelperProtocol.h"
 #include "Model/ControlLog.h"
 #include "Model/Fan.h"
@@ -29,6 +30,7 @@
 #include <QObject>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -104,6 +106,8 @@ public:
         UserDefaults& defaults;
         LoginItem& loginItem;
         std::function<ThermalState()> thermalState = HostInfo::thermalState;
+        // How the helper is reached; the installed daemon when none.
+        std::optional<ServiceManager::Setup> helperSetup;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -274,6 +278,7 @@ public:
     void refreshLiveActivity();
 
     UserDefaults& defaults() const { return defaults_; }
+    HelperClient& helper() const { return *helper_; }
 
 private:
     template <class T> bool store(T& field, const T& value, void (FanModel::*changed)()) {
@@ -289,6 +294,7 @@ private:
     UserDefaults& defaults_;
     LoginItem& loginItem_;
     std::function<ThermalState()> thermalState_;
+    std::unique_ptr<HelperClient> helper_;
 };
 
 } // namespace aerlo

@@ -10,7 +10,6 @@ void FanModel::setNoiseTarget(double) {}
 void FanModel::sendSpeeds(const std::vector<std::pair<int, double>>&) {}
 double FanModel::speedLimit() const { return 1; }
 bool FanModel::isFocusRuleActive() const { return false; }
-void FanModel::sendThermalProfile(const ThermalProfile&) {}
 void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
 

@@ -176,6 +176,16 @@ bool FanModel::effectiveFeatureSetting(FeatureSwitch which) const {
     return which == FeatureSwitch::usesLearnedCooling ? usesLearnedCooling_ : anticipatesWorkloads_;
 }
 
+void FanModel::sendThermalProfile(const ThermalProfile& profile) {
+    auto shaped = profile;
+    if (!effectiveFeatureSetting(FeatureSwitch::usesLearnedCooling)) shaped.cooling.reset();
+    // The client re-sends the remembered profile before every target, so a helper that is not ready yet
+    // still gets it in time.
+    helper_->rememberProfile(std::move(shaped));
+    // The answer is not used: the next hold re-sends the profile anyway.
+    if (helperStatus_ == HelperStatus::ready) helper_->setThermalProfile();
+}
+
 void FanModel::reapplyLimits() {
     lastLimits = {isFocusRuleActive(), speedLimit()};
     if (helperStatus_ != HelperStatus::ready || isCalibrating_) return;
