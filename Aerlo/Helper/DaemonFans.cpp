@@ -7,8 +7,6 @@
 namespace aerlo {
 namespace {
 
-std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
-
 std::vector<int> fansUpTo(int count) {
     std::vector<int> fans(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) fans[std::size_t(i)] = i;
@@ -19,9 +17,12 @@ bool allRestored(const std::vector<RestoreOutcome>& outcomes) {
     return std::all_of(outcomes.begin(), outcomes.end(), [](auto o) { return o == RestoreOutcome::restored; });
 }
 
-bool underPressure(ThermalState state) { return state == ThermalState::serious || state == ThermalState::critical; }
-
 } // namespace
+
+bool HelperDaemon::underThermalPressure() const {
+    const ThermalState state = environment_.thermalState();
+    return state == ThermalState::serious || state == ThermalState::critical;
+}
 
 std::vector<HelperDaemon::FanMode> HelperDaemon::fanModes() {
     std::vector<FanMode> modes;
@@ -223,7 +224,7 @@ void HelperDaemon::tick() {
         return;
     }
 
-    if (underPressure(environment_.thermalState())) {
+    if (underThermalPressure()) {
         if (targetTemperature_) {
             readPower(); // keeps the Overall estimate current
             lastControlTime_.reset();

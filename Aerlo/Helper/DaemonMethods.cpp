@@ -11,8 +11,6 @@ namespace {
 
 const char* const smcUnavailable = "The helper could not open the SMC";
 
-bool underPressure(ThermalState state) { return state == ThermalState::serious || state == ThermalState::critical; }
-
 template <class T> link::Data encodedOrEmpty(const T& value) {
     try {
         return json::encode(value);
@@ -32,11 +30,11 @@ link::Text HelperDaemon::setFan(link::Integer fan, link::Real rpm) {
     return withSMC([&]() -> link::Text {
         if (fan < 0 || fan >= smc_->fanCount()) return "No such fan";
         const int index = static_cast<int>(fan);
-        const auto low = smc_->readNumber("F" + std::to_string(index) + "Mn");
-        const auto high = smc_->readNumber("F" + std::to_string(index) + "Mx");
+        const auto low = smc_->readNumber(fanKey(index, "Mn"));
+        const auto high = smc_->readNumber(fanKey(index, "Mx"));
         if (!low || !high || !(*low < *high) || !std::isfinite(rpm))
             return "Could not read the limits of fan " + std::to_string(index + 1);
-        if (underPressure(environment_.thermalState()))
+        if (underThermalPressure())
             return "Your Mac is very hot, so macOS is running the fans until it cools down";
         clearControl(); // other fans keep their mode; the tick puts back manual ones the app did not set
         try {
@@ -52,7 +50,7 @@ void HelperDaemon::setFanSpeed(int fan, double rpm) {
     recovery_.forget(fan);
     try {
         unlockFan(fan);
-        smc_->write("F" + std::to_string(fan) + "Tg", rpm);
+        smc_->write(fanKey(fan, "Tg"), rpm);
         userFans_.insert(fan);
     } catch (const std::runtime_error&) {
         const auto outcomes = restoreAutomatic(*smc_, {fan}, 3, environment_.pause);
@@ -145,7 +143,7 @@ link::Real HelperDaemon::targetTemperatureReply() const { return targetTemperatu
 
 link::Integer HelperDaemon::controlState() const {
     if (!targetTemperature_) return controlStateWithoutTarget;
-    if (underPressure(environment_.thermalState()) || !controller_) return 0;
+    if (underThermalPressure() || !controller_) return 0;
     return static_cast<link::Integer>(controller_->state);
 }
 

@@ -35,14 +35,27 @@ void HelperDaemon::willSleep() {
 
 void HelperDaemon::noteContact() { lastContact_ = environment_.now(); }
 
-bool HelperDaemon::connectionEnded() {
+void HelperDaemon::connectionEnded() {
     connections_ = std::max(connections_ - 1, 0);
-    if (connections_ > 0) return false;
+    if (connections_ > 0) return;
     handBack(HandoverReason::appDisconnected);
-    return true;
+    if (!endingSince_) endingSince_ = environment_.now();
 }
 
-bool HelperDaemon::idle() const { return connections_ == 0 && !targetTemperature_ && userFans_.empty(); }
+void HelperDaemon::checkIdle() {
+    // No hand-back here: the start-up hand-back already released the fans.
+    if (connections_ == 0 && !targetTemperature_ && userFans_.empty() && !endingSince_)
+        endingSince_ = environment_.now();
+}
+
+bool HelperDaemon::readyToEnd() {
+    if (!endingSince_) return false;
+    if (connections_ > 0) {
+        endingSince_.reset();
+        return false;
+    }
+    return recovery_.unresolved.empty() || environment_.now() - *endingSince_ >= recoveryGrace;
+}
 
 json::Json HelperDaemon::perform(std::string_view method, const json::Json& arguments) {
     noteContact();

@@ -82,15 +82,16 @@ public:
     link::Data controlTelemetry() const;
     link::Text setReleasesFansOnSleep(link::Flag releases);
 
-    // Connection count and the decisions around it.
+    // Connections and the daemon's end. It ends when its last client goes (after handing back,
+    // `appDisconnected`) or when nobody came and nothing is held at the idle check. A fan that macOS has not
+    // yet confirmed keeps it retrying first, for at most `recoveryGrace` seconds; a client that comes
+    // meanwhile keeps it.
+    static constexpr double recoveryGrace = 120;
     void connectionOpened() { ++connections_; }
-    // Hands back (`appDisconnected`) when the last connection went; true then.
-    bool connectionEnded();
+    void connectionEnded();
+    void checkIdle();
+    bool readyToEnd();
     int connections() const { return connections_; }
-    // Nobody connected and nothing held: the daemon may end.
-    bool idle() const;
-    // Some fan has not confirmed that macOS runs it again.
-    bool awaitingRecovery() const { return !recovery_.unresolved.empty(); }
 
     const std::vector<HandoverRecord>& handovers() const { return handovers_; }
     const std::optional<double>& targetTemperature() const { return targetTemperature_; }
@@ -116,6 +117,8 @@ private:
     enum class FanMode { automatic = 0, manual = 1, unreadable = 2 };
 
     // Fan primitives.
+    static std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
+    bool underThermalPressure() const;
     std::vector<FanMode> fanModes();
     bool hasFansToRelease(bool countUnreadable);
     std::vector<int> strayManualFans();
@@ -165,6 +168,7 @@ private:
     std::optional<PowerForecast> powerForecast_;
     double lastContact_;
     bool releasesFansOnSleep_ = true;
+    std::optional<double> endingSince_;
 };
 
 } // namespace aerlo

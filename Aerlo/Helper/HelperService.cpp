@@ -1,5 +1,7 @@
 #include "Helper/HelperService.h"
 
+#include "Helper/HelperDaemon.h"
+#include "Helper/HelperSchema.h"
 #include "Platform/EventLoop.h"
 #include "Platform/Link.h"
 #include "Platform/Paths.h"
@@ -15,22 +17,6 @@
 
 namespace aerlo {
 namespace {
-
-template <class T> link::Argument argumentKind() {
-    if constexpr (std::is_same_v<T, link::Integer>) return link::Argument::integer;
-    else if constexpr (std::is_same_v<T, link::Real>) return link::Argument::real;
-    else if constexpr (std::is_same_v<T, link::Flag>) return link::Argument::flag;
-    else {
-        static_assert(std::is_same_v<T, link::Data>, "every argument type has a wire kind");
-        return link::Argument::data;
-    }
-}
-
-template <class M> std::vector<link::Argument> argumentKinds(const M&) {
-    return []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::vector<link::Argument>{argumentKind<std::tuple_element_t<I, typename M::ArgumentTypes>>()...};
-    }(std::make_index_sequence<M::arity>{});
-}
 
 // The socket the daemon serves, and, when it made the socket itself, the lock that keeps a second daemon
 // from taking it over (and from handing back fans that the first one holds).
@@ -52,10 +38,9 @@ std::unique_ptr<Listening> openListening(std::filesystem::path path) {
         ::fcntl(SD_LISTEN_FDS_START, F_SETFD, FD_CLOEXEC);
         return listening;
     }
-    if (path.empty()) path = Paths::helperSocket();
     std::filesystem::create_directories(path.parent_path());
     const auto lockPath = path.string() + ".lock";
-    listening->lock = FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    listening->lock = FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!listening->lock || ::flock(listening->lock.get(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error("another helper is already serving " + path.string());
     listening->socket = UnixSocket::listen(path);
@@ -67,16 +52,9 @@ std::unique_ptr<Listening> openListening(std::filesystem::path path) {
 
 } // namespace
 
-link::Schema helperSchema() {
-    link::Schema schema;
-    std::apply([&](const auto&... method) { (schema.emplace(std::string(method.name), argumentKinds(method)), ...); },
-               link::methods);
-    return schema;
-}
-
 int runHelperDaemon(HelperServiceOptions options) {
     EventLoop loop("aerlo.helper.smc");
-    HelperDaemon daemon(options.environment);
+    HelperDaemon daemon;
 
     // Signals go to the loop; this must happen before any other thread starts.
     const auto terminate = [&] {
@@ -88,40 +66,31 @@ int runHelperDaemon(HelperServiceOptions options) {
 
     std::unique_ptr<Listening> listening;
     try {
-        listening = openListening(options.socket);
+        listening = openListening(Paths::helperSocket());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Aerlo helper: %s\n", error.what());
         return 1;
     }
-    const PeerAdmission admission = options.admission ? *options.admission : PeerAdmission::sameExecutable();
+    const PeerAdmission admission = PeerAdmission::sameExecutable(); // our own hash, read once
 
     daemon.setUp();
     SleepWatch sleep(loop, [&] { daemon.willSleep(); });
 
-    // Ending is due (last client gone, or idle): end now, or once every fan is confirmed back under macOS,
-    // or when the grace runs out. A client that comes meanwhile keeps the daemon.
-    std::optional<double> endingSince;
-    const auto settleEnding = [&] {
-        if (!endingSince) return;
-        if (daemon.connections() > 0) return endingSince.reset();
-        if (!daemon.awaitingRecovery() || uptime() - *endingSince >= options.recoveryGrace) loop.stop();
+    const auto endIfReady = [&] {
+        if (daemon.readyToEnd()) loop.stop();
     };
-    const auto end = [&] {
-        if (!endingSince) endingSince = uptime();
-        settleEnding();
-    };
-
-    loop.every(options.tickInterval, options.tickInterval, [&] {
+    loop.every(2.0, 2.0, [&] {
         daemon.tick();
         sleep.connectSimulator();
-        settleEnding();
+        endIfReady();
     });
 
     LinkListener::Handlers handlers;
     handlers.connected = [&](std::uint64_t) { loop.post([&] { daemon.connectionOpened(); }); };
     handlers.disconnected = [&](std::uint64_t) {
         loop.post([&] {
-            if (daemon.connectionEnded()) end();
+            daemon.connectionEnded();
+            endIfReady();
         });
     };
     handlers.call = [&](link::Call call, LinkResponder responder) {
@@ -144,7 +113,8 @@ int runHelperDaemon(HelperServiceOptions options) {
                           "aerlo.helper.link");
 
     loop.after(options.idleDelay, [&] {
-        if (daemon.idle()) end(); // no hand-back: the start-up hand-back released the fans
+        daemon.checkIdle();
+        endIfReady();
     });
     loop.run();
     return 0;

@@ -320,6 +320,37 @@ TEST_F(DaemonOnSimulatedMac, HandoverLogKeepsTheNewestFifty) {
     EXPECT_EQ(json::decode<ControlTelemetry>(call(link::getControlTelemetry)), ControlTelemetry{});
 }
 
+TEST_F(DaemonOnSimulatedMac, EndsOnceEveryFanIsBackOrTheGraceRunsOut) {
+    mac.fault("fanStuckManual", {{"fan", 1}});
+    daemon.connectionOpened();
+    call(link::setFan, 1, 3000.0);
+    daemon.connectionEnded(); // hands back, but fan 2 stays manual
+    EXPECT_EQ(reasonsSinceStart(), std::vector<Reason>{Reason::appDisconnected});
+    EXPECT_FALSE(daemon.readyToEnd());
+    run(HelperDaemon::recoveryGrace - 2);
+    EXPECT_FALSE(daemon.readyToEnd());
+    run(2);
+    EXPECT_TRUE(daemon.readyToEnd()); // gives up waiting, bounded
+
+    daemon.connectionOpened(); // a client that comes meanwhile keeps the daemon
+    EXPECT_FALSE(daemon.readyToEnd());
+    daemon.connectionEnded();
+    EXPECT_FALSE(daemon.readyToEnd());
+    mac.fault("fanStuckManual", {{"fan", 1}}, false);
+    run(FanRecovery::retrySpacing);
+    EXPECT_TRUE(daemon.recovery().unresolved.empty());
+    EXPECT_TRUE(daemon.readyToEnd()); // every fan back: no need to wait out the grace
+}
+
+TEST_F(DaemonOnSimulatedMac, TheIdleCheckEndsOnlyADaemonHoldingNothing) {
+    call(link::setFan, 0, 3000.0);
+    daemon.checkIdle();
+    EXPECT_FALSE(daemon.readyToEnd());
+    call(link::setAllAuto);
+    daemon.checkIdle();
+    EXPECT_TRUE(daemon.readyToEnd());
+}
+
 TEST_F(DaemonOnSimulatedMac, HoldsAReachableTarget) {
     mac.setWorkload(1.0);
     ASSERT_EQ(call(link::setTargetTemperature, 70.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);

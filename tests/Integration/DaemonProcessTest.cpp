@@ -30,31 +30,47 @@ template <class Condition> bool eventually(Condition condition) {
     return true;
 }
 
-pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnvironment = {}) {
+pid_t spawn(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::vector<std::string> environment(extraEnvironment);
-    for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (auto& entry : environment) envp.push_back(entry.data()); // the first of a name wins
-    envp.push_back(nullptr);
     pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         throw std::runtime_error("cannot start " + arguments[0]);
     return pid;
 }
 
-// One daemon process serving `socket`.
+// One daemon process serving `socket`: one it makes itself, or, when `handedOver` is given, that listening
+// socket passed to it the way systemd's socket activation does.
 class DaemonProcess {
 public:
     DaemonProcess(const std::filesystem::path& program, std::filesystem::path socket,
-                  std::vector<std::string> options = {})
+                  std::vector<std::string> options = {}, std::optional<int> handedOver = std::nullopt)
         : socket_(std::move(socket)) {
         std::vector<std::string> arguments{program.string(), "--daemon"};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        pid_ = spawn(arguments, {"AERLO_HELPER_SOCKET=" + socket_.string()});
-        if (!eventually([&] { return std::filesystem::exists(socket_) || !running(); }))
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> environment{"AERLO_HELPER_SOCKET=" + socket_.string(), "LISTEN_FDS=1",
+                                              std::string(32, '\0')};
+        if (!handedOver) environment.resize(1);
+        for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+        std::vector<char*> envp;
+        for (auto& entry : environment) envp.push_back(entry.data()); // the first of a name wins
+        envp.push_back(nullptr);
+
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            if (handedOver) {
+                std::snprintf(envp[2], 32, "LISTEN_PID=%d", int(::getpid()));
+                ::dup2(*handedOver, 3);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        const auto& made = handedOver ? program : socket_;
+        if (!eventually([&] { return std::filesystem::exists(made) || !running(); }))
             throw std::runtime_error("the daemon did not come up");
     }
     ~DaemonProcess() {
@@ -188,6 +204,20 @@ TEST_F(DaemonProcessTest, WithNobodyConnectingItEndsByItself) {
     DaemonProcess daemon(thisProgram(), socket, {"--idle-after", "0.2"});
     EXPECT_EQ(daemon.waitForExit(), 0);
     EXPECT_FALSE(std::filesystem::exists(socket));
+}
+
+TEST_F(DaemonProcessTest, ServesTheSocketThatSystemdHandsOver) {
+    const auto activated = directory / "activated.sock";
+    FileDescriptor listening = UnixSocket::listen(activated);
+    DaemonProcess daemon(thisProgram(), socket, {}, listening.get());
+    int error = 0;
+    auto link = LinkConnection::open(activated, error);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(call(*link, link::getVersion), 24);
+    link.reset();
+    EXPECT_EQ(daemon.waitForExit(), 0);
+    EXPECT_FALSE(std::filesystem::exists(socket)); // it made no socket of its own
+    EXPECT_TRUE(std::filesystem::exists(activated)); // and left systemd's alone
 }
 
 TEST_F(DaemonProcessTest, TheSimulatedMacGoingToSleepHandsTheFansBack) {
