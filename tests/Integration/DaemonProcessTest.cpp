@@ -8,6 +8,7 @@
 #include "Support/SimulatedMac.h"
 
 #include <chrono>
+#include <mutex>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -145,6 +146,27 @@ TEST_F(DaemonProcessTest, AFanSetThroughTheLinkFollowsAndSigtermHandsItBack) {
     EXPECT_EQ(daemon.waitForExit(), 0);
     EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
     EXPECT_EQ(mac.state()["fanTest"], 0);
+}
+
+TEST_F(DaemonProcessTest, TheVersionAnswersWhileTheDaemonIsBusyWithASlowFan) {
+    DaemonProcess daemon(thisProgram(), socket);
+    auto link = daemon.connect();
+    mac.fault("writesFail", {{"key", "F1Md"}}); // fan 2 will not go manual: about 5 s of attempts
+    std::mutex mutex;
+    std::vector<std::string> answered;
+    const auto note = [&](const char* what) {
+        return [&, what](std::optional<json::Json>) {
+            std::lock_guard lock(mutex);
+            answered.push_back(what);
+        };
+    };
+    link->call(std::string(link::setFan.name), link::encodeArguments(link::setFan, 1, 3000.0), note("setFan"));
+    link->call(std::string(link::getVersion.name), json::Json::array(), note("version"));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard lock(mutex);
+        return answered.size() == 2;
+    }));
+    EXPECT_EQ(answered, (std::vector<std::string>{"version", "setFan"}));
 }
 
 TEST_F(DaemonProcessTest, AForeignProgramIsRefusedRunsNothingAndIsNeverCounted) {
