@@ -12,19 +12,16 @@ HelperDaemon::HelperDaemon() : HelperDaemon(Environment{}) {}
 HelperDaemon::HelperDaemon(Environment environment) : environment_(std::move(environment)) {
     if (!environment_.pause)
         environment_.pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
-    if (!environment_.openSMC) environment_.openSMC = [] { return std::make_unique<SMC>(); };
-    if (!environment_.chipFamily)
-        environment_.chipFamily = [] { return detectChipFamily(HardwareInfo::current().chip); };
     lastContact_ = environment_.now();
 }
 
 void HelperDaemon::setUp() {
     try {
-        smc_ = environment_.openSMC();
+        smc_ = std::make_unique<SMC>();
     } catch (const std::exception&) {
         smc_.reset(); // stays closed: every SMC method answers that it could not be opened
     }
-    if (smc_) sensors_ = TemperatureSensors::discover(*smc_, environment_.chipFamily());
+    if (smc_) sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(HardwareInfo::current().chip));
     // Releases whatever an earlier run left in manual mode; always logged.
     handBack(HandoverReason::helperStart);
 }

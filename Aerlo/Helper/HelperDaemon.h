@@ -37,9 +37,7 @@ public:
         std::function<double()> now = uptime;
         std::function<Date()> date = Date::now;
         std::function<ThermalState()> thermalState = HostInfo::thermalState;
-        Pause pause;                                    // blocking waits between fan writes; real sleep by default
-        std::function<std::unique_ptr<SMC>()> openSMC; // throws SMCError; the system's SMC by default
-        std::function<ChipFamily()> chipFamily;         // from this Mac's chip name by default
+        Pause pause; // blocking waits between fan writes; a real sleep by default
     };
 
     // The correction the step lays on top of the main controller's level, after slewing.
@@ -53,7 +51,8 @@ public:
     HelperDaemon();
     explicit HelperDaemon(Environment environment);
 
-    // Start-up: opens the SMC, finds the sensors and hands every fan back (`helperStart`).
+    // Start-up: opens the system's SMC, finds the sensors for this Mac's chip family and hands every fan back
+    // (`helperStart`).
     void setUp();
     // The 2-second work: recovery, stray fans, the app's lease, thermal pressure, the control step.
     void tick();
@@ -91,10 +90,8 @@ public:
     void connectionEnded();
     void checkIdle();
     bool readyToEnd();
-    int connections() const { return connections_; }
 
     const std::vector<HandoverRecord>& handovers() const { return handovers_; }
-    const std::optional<double>& targetTemperature() const { return targetTemperature_; }
     const std::set<int>& userFans() const { return userFans_; }
     const FanRecovery& recovery() const { return recovery_; }
     const ControlTelemetry& lastTelemetry() const { return lastTelemetry_; }
@@ -102,7 +99,6 @@ public:
     double speedLimit() const { return speedLimit_; }
     Responsiveness responsiveness() const { return responsiveness_; }
     TemperatureSource temperatureSource() const { return temperatureSource_; }
-    bool hasSMC() const { return smc_ != nullptr; }
 
 private:
     struct HeldCorrection {

@@ -215,6 +215,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {Reason::recovered}, {1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DaemonWithoutSMC, KeepsServingAndSaysWhyItCannotDriveFans) {
+    testing::SimulatedMac mac;
+    mac.fault("serviceAbsent");
+    HelperDaemon daemon;
+    daemon.setUp();
+    const auto call = [&](const auto& method, const auto&... arguments) {
+        return link::decodeReply(method, daemon.perform(method.name, link::encodeArguments(method, arguments...)));
+    };
+    const char* const noSMC = "The helper could not open the SMC";
+    EXPECT_EQ(call(link::setFan, 0, 3000.0), noSMC);
+    EXPECT_EQ(call(link::setAuto, 0), noSMC);
+    EXPECT_EQ(call(link::setAllAuto), noSMC);
+    EXPECT_EQ(call(link::setTargetTemperature, 70.0, std::int64_t(1), std::int64_t(0), 1.0), noSMC);
+    EXPECT_EQ(call(link::getVersion), 24);
+    daemon.tick();
+    EXPECT_TRUE(daemon.handovers().empty()); // nothing to hand back, nothing logged
+}
+
 TEST_F(DaemonOnSimulatedMac, SilentAppLeavesARestingTargetToMacOS) {
     ASSERT_EQ(call(link::setTargetTemperature, 80.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
     ASSERT_EQ(daemon.controller()->state, FanController::State::resting);
