@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One settings row: an icon tile (or an image), the title with an optional subtitle, and the control at the
+// trailing edge. At least 50 tall.
+Item {
+    id: row
+
+    property string symbol
+    property color tint: Theme.gray
+    property string title
+    property string subtitle
+    property url image
+    property bool isBeta: false
+    default property alias control: controlHolder.data
+
+    implicitHeight: Math.max(50, layout.implicitHeight + 20)
+
+    RowLayout {
+        id: layout
+        x: 14
+        width: row.width - 28
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        Item {
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+            Image {
+                visible: row.image.toString().length > 0
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                source: row.image
+                smooth: true
+                mipmap: true
+            }
+            IconTile {
+                visible: row.image.toString().length === 0
+                symbol: row.symbol
+                tint: row.tint
+                size: 28
+            }
+        }
+
+        Column {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            spacing: 1
+            Row {
+                spacing: 6
+                PanelText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.title
+                    font.pixelSize: Theme.bodySize
+                }
+                BetaBadge {
+                    visible: row.isBeta
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            PanelText {
+                visible: row.subtitle.length > 0
+                width: parent.width
+                text: row.subtitle
+                wrapMode: Text.Wrap
+                color: Theme.secondaryLabel
+                font.pixelSize: Theme.captionSize
+            }
+        }
+
+        Item {
+            id: controlHolder
+            Layout.leftMargin: 0
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+        }
+    }
+}
