@@ -7,7 +7,9 @@ import Aerlo.Panel
 QtObject {
     id: theme
 
-    property bool dark: Appearance.dark
+    // The desktop's preference; without one, the colours of the application palette.
+    property bool dark: Appearance.colorScheme === 0 ? palette.window.hslLightness < 0.5 : Appearance.colorScheme === 1
+    readonly property SystemPalette palette: SystemPalette {}
 
     // Text and fills, as layered greys over the window.
     readonly property color label: dark ? Qt.rgba(1, 1, 1, 0.88) : Qt.rgba(0, 0, 0, 0.86)
@@ -73,7 +75,8 @@ QtObject {
     readonly property real windowWidth: 420
 
     // Type scale.
-    readonly property string fontFamily: "Inter"
+    // Roboto: its digits share one width, so readings do not jitter as they change.
+    readonly property string fontFamily: "Roboto"
     readonly property real largeTitleSize: 26
     readonly property real titleSize: 22
     readonly property real title2Size: 17

@@ -81,10 +81,11 @@ Item {
         }
 
         function test_dark() {
+            const wasDark = Theme.dark
             Theme.dark = true
             shoot("dark-temperature", { controlMode: "temperature", fans: fixed, isHoldingTemperature: true,
                                         targetTemperature: 70, currentTemperature: 70.4, cpuTemperature: 70.4 })
-            Theme.dark = Qt.binding(() => Appearance.dark)
+            Theme.dark = wasDark
         }
     }
 }
