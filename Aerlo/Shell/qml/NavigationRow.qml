@@ -2,31 +2,45 @@ import QtQuick
 
 // A settings row that opens a drill-down page: the optional value and a chevron at the trailing edge. The whole
 // row takes the click.
-SettingsRow {
+Item {
     id: row
 
     property string destination
+    property string symbol
+    property color tint: Theme.gray
+    property string title
+    property string subtitle
     property string value
 
     signal activated(string destination)
 
+    implicitHeight: content.implicitHeight
     Accessible.role: Accessible.Link
     Accessible.name: title
 
-    Row {
-        spacing: 6
-        PanelText {
-            visible: row.value.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.value
-            color: Theme.secondaryLabel
-            font.pixelSize: Theme.bodySize
-        }
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "chevron.right"
-            size: 16
-            color: Theme.tertiaryLabel
+    SettingsRow {
+        id: content
+        width: row.width
+        symbol: row.symbol
+        tint: row.tint
+        title: row.title
+        subtitle: row.subtitle
+
+        Row {
+            spacing: 6
+            PanelText {
+                visible: row.value.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.value
+                color: Theme.secondaryLabel
+                font.pixelSize: Theme.bodySize
+            }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron.right"
+                size: 16
+                color: Theme.tertiaryLabel
+            }
         }
     }
 
