@@ -80,6 +80,19 @@ Item {
             shoot(data.tag, data.state)
         }
 
+        function test_moreMenu() {
+            const model = createTemporaryObject(modelComponent, root, { fans: automatic, availableVersion: "2.1",
+                                                                        currentTemperature: 61.4 })
+            const view = createTemporaryObject(panelComponent, root, { model: model })
+            const menu = findChild(view, "moreMenu")
+            menu.open()
+            tryCompare(menu, "opened", true)
+            wait(300)
+            const image = grabImage(root.Window.contentItem)
+            image.save(screenshotFolder + "/menu-bar-more-menu.png")
+            menu.close()
+        }
+
         function test_dark() {
             const wasDark = Theme.dark
             Theme.dark = true
