@@ -39,6 +39,17 @@ public:
 
     void set(const std::string& key, json::Json value);
     template <class T> void setRecord(const std::string& key, const T& record) { set(key, json::toJson(record)); }
+    // Stores the record unless it cannot be encoded (a number that is not finite); the stored value then stays.
+    template <class T> bool setRecordIfEncodable(const std::string& key, const T& record) {
+        json::Json encoded;
+        try {
+            encoded = json::toJson(record);
+        } catch (const json::EncodingError&) {
+            return false;
+        }
+        set(key, std::move(encoded));
+        return true;
+    }
     void remove(const std::string& key);
     // Drops every key of the domain and its file.
     void removeAll();

@@ -150,13 +150,7 @@ std::optional<ThermalProfile> ThermalProfile::load(const UserDefaults& defaults)
 std::optional<ThermalProfile> ThermalProfile::load() { return load(UserDefaults::standard()); }
 
 void ThermalProfile::save(UserDefaults& defaults, const ThermalProfile& profile) {
-    json::Json encoded;
-    try {
-        encoded = json::toJson(profile);
-    } catch (const json::EncodingError&) {
-        return;
-    }
-    defaults.set(std::string(defaultsKey), std::move(encoded));
+    defaults.setRecordIfEncodable(std::string(defaultsKey), profile);
 }
 
 void ThermalProfile::save(const ThermalProfile& profile) { save(UserDefaults::standard(), profile); }

@@ -15,7 +15,9 @@
 
 namespace aerlo {
 
+class LanguageModel;
 class UserDefaults;
+struct GeneratedProfile;
 struct MachineDescription;
 
 // How one Mac's regions combine into the Overall temperature, with its typical power range and how strongly
@@ -93,6 +95,18 @@ struct ThermalProfile {
 
     // The built-in profile for a kind of Mac, already normalised.
     static ThermalProfile standard(const MachineDescription& machine);
+    // The standard profile fine-tuned for this Mac by the language model: up to four requests, stopping at three
+    // answers, combined by `applyAnswers`; the summary is asked in the language of the app's `localization` when
+    // the model writes it. Blocks while the model works. Throws the model's last error (LanguageModelError) when
+    // no answer came.
+    static ThermalProfile generate(const MachineDescription& machine, LanguageModel& model,
+                                   std::string_view localization, Date now = Date::now());
+    // The prompt's line for a region: what it is, its base weight and how many sensors read it.
+    static std::string regionLine(ThermalRegion region, const MachineDescription& machine);
+    // Per region, the base weight moved by the median of the answers' adjustments and the median of their time
+    // constants; regions no answer names keep the standard values. Normalised.
+    static ThermalProfile applyAnswers(const std::vector<GeneratedProfile>& answers, const ThermalProfile& standard,
+                                       const MachineDescription& machine, Date now = Date::now());
     // "p3|<model>|<observed regions>|fans:<count>": tells whether a stored profile was made for this machine.
     static std::string machineSignature(const MachineDescription& machine);
 

@@ -1,0 +1,87 @@
+#include "Platform/OpenAICompatibleModel.h"
+
+#include "Platform/JsonSchema.h"
+
+namespace aerlo {
+
+class OpenAICompatibleModel::Session final : public LanguageModelSession {
+public:
+    // Keeps its own copy of the server's address, so it may outlive the model it came from.
+    Session(const OpenAICompatibleModel& model, const std::string& instructions)
+        : endpoint_(model.endpoint_), modelName_(model.modelName_), limits_(model.limits_) {
+        transcript_.push_back({{"role", "system"}, {"content", instructions}});
+    }
+
+    json::Json respond(const std::string& prompt, const json::Json& schema, const GenerationOptions& options) override {
+        std::string content = prompt;
+        if (options.includeSchemaInPrompt) content += "\n\nAnswer with JSON that follows this schema:\n" + schema.dump();
+        json::Json messages = transcript_;
+        messages.push_back({{"role", "user"}, {"content", content}});
+
+        json::Json request = {
+            {"messages", messages},
+            {"stream", false},
+            {"response_format",
+             {{"type", "json_schema"}, {"json_schema", {{"name", "answer"}, {"strict", true}, {"schema", schema}}}}}};
+        if (!modelName_.empty()) request["model"] = modelName_;
+        if (options.temperature) request["temperature"] = *options.temperature;
+
+        const std::string answerText = exchange(request.dump());
+        json::Json answer = json::Json::parse(answerText, nullptr, false);
+        if (answer.is_discarded())
+            throw LanguageModelError(LanguageModelError::Kind::malformedAnswer, "the answer is not JSON");
+        if (auto violation = json::schemaViolation(answer, schema))
+            throw LanguageModelError(LanguageModelError::Kind::malformedAnswer, "the answer does not fit: " + *violation);
+
+        transcript_.push_back(messages.back());
+        transcript_.push_back({{"role", "assistant"}, {"content", answerText}});
+        return answer;
+    }
+
+private:
+    // The assistant's text of one chat completion.
+    std::string exchange(const std::string& body) const {
+        HttpResponse response;
+        try {
+            response = postToLoopback(endpoint_, "application/json", body, limits_.timeoutSeconds,
+                                      limits_.maxResponseBytes);
+        } catch (const HttpError& error) {
+            throw LanguageModelError(LanguageModelError::Kind::failed, error.what());
+        }
+        if (response.status != 200)
+            throw LanguageModelError(LanguageModelError::Kind::failed,
+                                     "the language model server answered " + std::to_string(response.status));
+        const json::Json completion = json::Json::parse(response.body, nullptr, false);
+        if (completion.is_object() && completion.contains("choices") && completion["choices"].is_array() &&
+            !completion["choices"].empty()) {
+            const json::Json message = completion["choices"][0].value("message", json::Json::object());
+            if (message.is_object() && message.contains("content") && message["content"].is_string())
+                return message["content"].get<std::string>();
+        }
+        throw LanguageModelError(LanguageModelError::Kind::malformedAnswer, "the server's reply holds no answer");
+    }
+
+    HttpUrl endpoint_;
+    std::string modelName_;
+    Limits limits_;
+    json::Json transcript_ = json::Json::array();
+};
+
+OpenAICompatibleModel::OpenAICompatibleModel(HttpUrl endpoint, std::string modelName, Limits limits)
+    : endpoint_(std::move(endpoint)), modelName_(std::move(modelName)), limits_(limits) {}
+
+std::optional<HttpUrl> OpenAICompatibleModel::endpoint(std::string_view serverAddress) {
+    auto url = HttpUrl::parse(serverAddress);
+    if (!url) return std::nullopt;
+    while (url->path.size() > 1 && url->path.back() == '/') url->path.pop_back();
+    if (url->path == "/") url->path.clear();
+    if (url->path.ends_with("/chat/completions")) return url;
+    url->path += url->path.ends_with("/v1") ? "/chat/completions" : "/v1/chat/completions";
+    return url;
+}
+
+std::unique_ptr<LanguageModelSession> OpenAICompatibleModel::makeSession(const std::string& instructions) {
+    return std::make_unique<Session>(*this, instructions);
+}
+
+} // namespace aerlo

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the sensor reader asks of the learners of workload anticipation and adaptive cooling. Those
+// subsystems implement these interfaces; until they do, the reader uses the base classes, which learn nothing,
+// store nothing and report empty counts. The reader decides when each is called and with what; the learners
+// decide what to make of it.
+
+#include "Platform/Clock.h"
+#include "Sensing/TemperatureSource.h"
+#include "Workloads/WorkloadForecast.h"
+#include "Workloads/WorkloadPredictor.h"
+#include "Workloads/WorkloadSetting.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace aerlo {
+
+// The readings of one sampling pass that every learner is given.
+struct PassReadings {
+    std::map<TemperatureSource, double> temperatures; // with `overall` when it was estimated
+    std::optional<double> power;                      // system power, W
+    std::optional<double> meanFanLevel;               // 0…1
+    bool fansSetByAerlo = false;
+    Date now;
+    double uptime = 0;
+};
+
+// The thermal traces: a compact record of temperatures, power and fans every few seconds.
+class TraceLearning {
+public:
+    virtual ~TraceLearning() = default;
+
+    // One pass; the trace file is read the first time. `duringBenchmark` marks what a Thermal Benchmark drives.
+    virtual void ingest(const PassReadings& /*readings*/, std::optional<double> /*holdTarget*/,
+                        bool /*duringBenchmark*/) {}
+    // Samples held.
+    virtual int count() const { return 0; }
+    // Samples added since the traces were read; 0 while they have not been read.
+    virtual int added() const { return 0; }
+    // Writes the samples not yet in the file; false when the write failed.
+    virtual bool save() { return true; }
+    // Starts again from no samples and removes the Thermal folder.
+    virtual void reset() {}
+};
+
+// The learners of workload anticipation: activities and their power, workload samples, sustained-workload
+// jumps (surges) and the usage-pattern model.
+class UsageLearning {
+public:
+    struct Pass {
+        PassReadings readings;
+        std::optional<std::string> frontmost; // the frontmost app other than this one
+        WorkloadSetting setting;
+        bool patternAllowed = false;
+    };
+    // What one pass shows of the learners.
+    struct Report {
+        std::optional<WorkloadForecast> forecast; // the power forecast in force
+        std::vector<WorkloadPredictor::Entry> workloads; // most recently seen first
+        int workloadSamples = 0;
+        int workloadDays = 0;
+        int surgeNotes = 0;
+        int surgeDays = 0;
+        bool surging = false;    // a sustained-workload jump is being followed
+        int patternChanges = 0;  // weight of the changes this pass made to the pattern state
+    };
+
+    virtual ~UsageLearning() = default;
+
+    // The workload part of one pass. Not called while a Thermal Benchmark runs.
+    virtual Report observe(const Pass& /*pass*/) { return {}; }
+
+    // Restores the learners from the stored activities and the learning files; returns the number of
+    // restored surge notes.
+    virtual int load(const std::vector<WorkloadPredictor::Entry>& /*entries*/) { return 0; }
+    // Forgets everything learned about usage and removes the Workloads folder.
+    virtual void reset() {}
+
+    // Workload samples and surge notes added since the last load, and their writers; a writer answers false
+    // when the write failed.
+    virtual int addedSamples() const { return 0; }
+    virtual bool saveSamples() { return true; }
+    virtual int addedSurgeNotes() const { return 0; }
+    virtual bool saveSurgeNotes() { return true; }
+    virtual bool savePattern() { return true; }
+};
+
+} // namespace aerlo

@@ -1,0 +1,110 @@
+#include "Sensing/SMC.h"
+#include "Sensing/SensorReader.h"
+
+#include <exception>
+
+namespace aerlo {
+namespace {
+
+// The fans that read whole: actual, minimum and maximum speed with a range. The target falls back to the
+// actual speed; a mode that does not read counts as automatic.
+std::vector<Fan> readFans(SMC& smc) {
+    std::vector<Fan> fans;
+    for (int i = 0, count = smc.fanCount(); i < count; ++i) {
+        const std::string prefix = "F" + std::to_string(i);
+        const auto actual = smc.readNumber(prefix + "Ac");
+        if (!actual) continue;
+        const auto minimum = smc.readNumber(prefix + "Mn");
+        if (!minimum) continue;
+        const auto maximum = smc.readNumber(prefix + "Mx");
+        if (!maximum || !(*minimum < *maximum)) continue;
+        const double target = smc.readNumber(prefix + "Tg").value_or(*actual);
+        const bool manual = smc.readNumber(smc.fanModeKey(i)) == 1.0;
+        fans.push_back({i, *actual, *minimum, *maximum, target, manual});
+    }
+    return fans;
+}
+
+constexpr TemperatureSource measuredSources[] = {TemperatureSource::cpu, TemperatureSource::gpu,
+                                                 TemperatureSource::battery, TemperatureSource::ssd,
+                                                 TemperatureSource::memory};
+
+} // namespace
+
+SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& frontmost,
+                                          const std::optional<WorkloadSetting>& setting, bool profileSensors) {
+    if (!smc_) {
+        try {
+            smc_ = std::make_unique<SMC>(transport_);
+        } catch (const std::exception& error) {
+            Snapshot failed;
+            failed.error = error.what();
+            return failed;
+        }
+    }
+    if (!sensors_ && !discoveringTemperatureKeys_) {
+        discoveringTemperatureKeys_ = true;
+        queue_.submit([this] { discoverSensors(); });
+    }
+
+    Snapshot snapshot;
+    snapshot.fans = readFans(*smc_);
+    if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);
+    if (auto cpu = snapshot.temperatures.find(TemperatureSource::cpu); cpu != snapshot.temperatures.end())
+        snapshot.cpuTemperature = cpu->second;
+    snapshot.sensors = sensors_;
+    return snapshot;
+}
+
+void SensorReader::discoverSensors() {
+    if (!smc_) return;
+    sensors_ = TemperatureSensors::discover(*smc_, chipFamily_());
+}
+
+void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::string>& frontmost,
+                               const std::optional<WorkloadSetting>& setting, bool profileSensors) {
+    SMC& smc = *smc_;
+    const TemperatureSensors& sensors = *sensors_;
+    for (TemperatureSource source : measuredSources)
+        if (const auto celsius = sensors.read(source, smc)) snapshot.temperatures[source] = *celsius;
+
+    const auto power = systemPower(smc);
+    snapshot.hasPowerTelemetry = power.has_value();
+    snapshot.overall = estimator_.update(sensors.readRegions(smc), meanFanLevel(smc), power, uptime_());
+    if (snapshot.overall) snapshot.temperatures[TemperatureSource::overall] = snapshot.overall->celsius;
+
+    if (profileSensors) {
+        if (!profiler_) profiler_.emplace(SensorProfile::load(defaults_), defaults_, loadTicks_);
+        if (profiler_->observe(sensors, smc, uptime_())) snapshot.sensorProfile = profiler_->profile();
+    }
+
+    const PassReadings readings{snapshot.temperatures, power, meanFanLevel(smc), fansSetByAerlo_, now_(), uptime_()};
+    learner_.ingest(readings.temperatures, readings.meanFanLevel, power, fansSetByAerlo_, readings.uptime,
+                    readings.now.secondsSinceReference);
+    traces_->ingest(readings, holdTarget_, benchmarkActive_);
+    snapshot.traceCount = traces_->count();
+    for (const auto& [source, model] : learner_.models()) snapshot.cooling.push_back(model);
+
+    if (setting && !benchmarkActive_) observeUsage(snapshot, readings, frontmost, *setting);
+}
+
+void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings,
+                                const std::optional<std::string>& frontmost, const WorkloadSetting& setting) {
+    UsageLearning::Report report = usage_->observe({readings, frontmost, setting, patternAllowed_});
+    snapshot.forecast = std::move(report.forecast);
+    snapshot.workloads = std::move(report.workloads);
+    snapshot.workloadSamples = report.workloadSamples;
+    snapshot.workloadDays = report.workloadDays;
+    snapshot.surgeNotes = report.surgeNotes;
+    snapshot.surgeDays = report.surgeDays;
+    snapshot.surging = report.surging;
+    patternChanges_ += report.patternChanges;
+
+    if (const int added = usage_->addedSurgeNotes(); added > countedSurgeAdds_) {
+        surgeTotal_ += added - countedSurgeAdds_;
+        countedSurgeAdds_ = added;
+    }
+    snapshot.surgeTotal = surgeTotal_;
+}
+
+} // namespace aerlo

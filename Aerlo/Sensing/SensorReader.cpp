@@ -1,0 +1,120 @@
+#include "Sensing/SensorReader.h"
+
+#include "Platform/UserDefaults.h"
+#include "Sensing/SMC.h"
+
+#include <algorithm>
+
+namespace aerlo {
+namespace {
+
+// How much must change before an unforced save writes a learning file.
+constexpr int patternChangesToSave = 10;
+constexpr int traceRecordsToSave = 60;
+constexpr int surgeNotesToSave = 3;
+constexpr int workloadSamplesToSave = 20;
+
+bool dueForSave(int count, int saved, int threshold, bool sync) {
+    return count > saved && (sync || count - saved >= threshold);
+}
+
+} // namespace
+
+SensorReader::SensorReader() : SensorReader(Services{}) {}
+
+SensorReader::SensorReader(Services services)
+    : transport_(services.transport != nullptr ? *services.transport : SmcTransport::system()),
+      defaults_(services.defaults != nullptr ? *services.defaults : UserDefaults::standard()),
+      chipFamily_(services.chipFamily ? std::move(services.chipFamily)
+                                      : [] { return detectChipFamily(HardwareInfo::current().chip); }),
+      loadTicks_(services.loadTicks ? std::move(services.loadTicks) : HostInfo::cpuLoadTicks),
+      uptime_(services.uptime ? std::move(services.uptime) : aerlo::uptime),
+      now_(services.now ? std::move(services.now) : Date::now),
+      usage_(services.usage ? std::move(services.usage) : std::make_shared<UsageLearning>()),
+      traces_(services.traces ? std::move(services.traces) : std::make_shared<TraceLearning>()) {}
+
+SensorReader::~SensorReader() = default;
+
+std::future<SensorReader::Snapshot> SensorReader::snapshot(std::optional<std::string> frontmost,
+                                                           std::optional<WorkloadSetting> setting,
+                                                           bool profileSensors) {
+    return queue_.async([this, frontmost = std::move(frontmost), setting, profileSensors] {
+        return pass(frontmost, setting, profileSensors);
+    });
+}
+
+void SensorReader::setFansSetByAerlo(bool value) {
+    queue_.submit([this, value] { fansSetByAerlo_ = value; });
+}
+
+void SensorReader::setPatternAllowed(bool value) {
+    queue_.submit([this, value] { patternAllowed_ = value; });
+}
+
+void SensorReader::setBenchmarkActive(bool value) {
+    queue_.submit([this, value] { benchmarkActive_ = value; });
+}
+
+void SensorReader::setHoldTarget(std::optional<double> celsius) {
+    queue_.submit([this, celsius] { holdTarget_ = celsius; });
+}
+
+void SensorReader::setThermalProfile(ThermalProfile profile) {
+    queue_.submit([this, profile = std::move(profile)] {
+        estimator_.setProfile(profile.normalized());
+        learner_.adopt(profile.cooling.value_or(std::vector<CoolingModel>{}));
+    });
+}
+
+void SensorReader::loadLearning(std::vector<WorkloadPredictor::Entry> entries) {
+    queue_.submit([this, entries = std::move(entries)] {
+        const int restoredNotes = usage_->load(entries);
+        savedSampleCount_ = 0;
+        savedSurgeCount_ = 0;
+        const long long storedTotal = defaults_.integer(std::string(surgeNotesTotalKey)).value_or(0);
+        surgeTotal_ = int(std::max<long long>(storedTotal, restoredNotes));
+        countedSurgeAdds_ = 0;
+    });
+}
+
+void SensorReader::saveLearning(bool sync) {
+    if (sync)
+        queue_.sync([this] { writeLearning(true); });
+    else
+        queue_.submit([this] { writeLearning(false); });
+}
+
+// A saved count moves only when its write succeeded, so a file that could not be written is tried again at
+// the next save instead of waiting for as many new changes as the threshold asks.
+void SensorReader::writeLearning(bool sync) {
+    if (dueForSave(patternChanges_, 0, patternChangesToSave, sync) && usage_->savePattern()) patternChanges_ = 0;
+    if (const int added = traces_->added();
+        dueForSave(added, savedTraceCount_, traceRecordsToSave, sync) && traces_->save())
+        savedTraceCount_ = added;
+    defaults_.set(std::string(surgeNotesTotalKey), surgeTotal_);
+    if (const int added = usage_->addedSurgeNotes();
+        dueForSave(added, savedSurgeCount_, surgeNotesToSave, sync) && usage_->saveSurgeNotes())
+        savedSurgeCount_ = added;
+    if (const int added = usage_->addedSamples();
+        dueForSave(added, savedSampleCount_, workloadSamplesToSave, sync) && usage_->saveSamples())
+        savedSampleCount_ = added;
+}
+
+void SensorReader::resetUsage() {
+    queue_.submit([this] {
+        usage_->reset();
+        surgeTotal_ = 0;
+        countedSurgeAdds_ = 0;
+        defaults_.remove(std::string(surgeNotesTotalKey));
+    });
+}
+
+void SensorReader::resetThermal() {
+    queue_.submit([this] {
+        learner_.reset();
+        traces_->reset();
+        savedTraceCount_ = 0;
+    });
+}
+
+} // namespace aerlo
