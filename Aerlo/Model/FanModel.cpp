@@ -48,6 +48,8 @@ FanModel::FanModel(Services services, QObject* parent)
     lastWorkloadSave = Date::now();
     usesLearnedCooling_ = d.boolean(settingsKey::usesLearnedCooling).value_or(true);
     anticipatesWorkloads_ = d.boolean(settingsKey::anticipatesWorkloads).value_or(true);
+    focus_ = std::make_unique<FocusMonitor>(std::move(services.focusStatus));
+    focusRule_ = FocusRule::load(d);
 
     calibrationRecords_ = CalibrationRecord::loadAll(defaults_);
     topSpeeds_ = TopSpeedHistory::load(defaults_);
@@ -84,6 +86,8 @@ FanModel::FanModel(Services services, QObject* parent)
     saved.holdsTemperature = d.boolean(settingsKey::holdsTemperature).value_or(false);
     saved.manualSpeeds = SavedControl::loadManualSpeeds(d);
     autoOnSleep_ = d.boolean(settingsKey::autoOnSleep).value_or(true);
+    reader_ = std::make_unique<SensorReader>(SensorReader::Services{.defaults = &defaults_});
+    workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));
 }

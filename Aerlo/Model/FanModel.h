@@ -10,23 +10,32 @@
 #include "Helper/HelperProtocol.h"
 #include "Model/ControlLog.h"
 #include "Model/Fan.h"
+#include "Model/FocusRules.h"
+#include "Model/LimitRules.h"
 #include "Model/Observed.h"
 #include "Model/SavedControl.h"
+#include "Model/SendOperation.h"
 #include "Model/SettingsNavigation.h"
+#include "Model/TaskScope.h"
 #include "Noise/CalibrationRecord.h"
 #include "Noise/NoiseCalibration.h"
 #include "Platform/Clock.h"
 #include "Platform/HostInfo.h"
+#include "Platform/SerialQueue.h"
 #include "Sensing/CoolingModel.h"
 #include "Sensing/OverallEstimate.h"
+#include "Sensing/SensorReader.h"
 #include "Sensing/TemperatureSensors.h"
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalProfile.h"
 #include "Shell/Formatting.h"
+#include "Shell/UninstallStage.h"
 #include "Widgets/QuickAction.h"
 #include "Workloads/WorkloadForecast.h"
 #include "Workloads/WorkloadPredictor.h"
+#include "Workloads/WorkloadSetting.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <functional>
 #include <map>
@@ -108,6 +117,10 @@ public:
         std::function<ThermalState()> thermalState = HostInfo::thermalState;
         // How the helper is reached; the installed daemon when none.
         std::optional<ServiceManager::Setup> helperSetup;
+        // Whether a Focus is on; none when the desktop offers no Focus status.
+        std::shared_ptr<FocusStatus> focusStatus;
+        // The usage context of this moment; from the power supply, with no external display, when none.
+        std::function<WorkloadSetting()> workloadSetting;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -139,6 +152,7 @@ public:
 
     // Limits.
     AERLO_OBSERVED_WITH_EFFECTS(OptionalReal, noiseCap, setNoiseCap)
+    AERLO_OBSERVED_WITH_EFFECTS(FocusRule, focusRule, setFocusRule)
 
     // Noise and calibration.
     AERLO_OBSERVED_WITH_EFFECTS(std::optional<NoiseCalibration>, noiseCalibration, setNoiseCalibration)
@@ -190,6 +204,8 @@ public:
     AERLO_OBSERVED_WITH_EFFECTS(SettingsTab, settingsTab, setSettingsTab)
     AERLO_OBSERVED(std::vector<SettingsDestination>, settingsPath, setSettingsPath)
     AERLO_OBSERVED(bool, presentsReleaseNotes, setPresentsReleaseNotes)
+    // The uninstall under way, shown by the Settings window's uninstall sheet; none when there is none.
+    AERLO_OBSERVED(std::optional<UninstallStage>, uninstallStage, setUninstallStage)
 
 public:
     // Plain state that no view tracks.
@@ -265,20 +281,82 @@ public:
     // "Temperature 70 °C, cpu": always in °C.
     static std::string temperatureHoldLabel(TemperatureSource source, double celsius);
 
-    // Control operations these settings re-apply through. They act once the refresh cycle and the control
-    // actions are in place.
+    // Control actions. Each needs the helper ready (beyond what it stores first), writes one control-log entry
+    // and hands its helper calls to `sendToHelper`.
+    void returnToAuto();
+    // All fans to a share of their range; from 1 up, Max.
+    void setAllFans(double fraction);
+    void setFanSpeed(const Fan& fan, double rpm);
+    void setFanAuto(const Fan& fan);
+    // Temperature mode: the target, held within the source's range, is stored even while the helper is not ready.
     void holdTemperature(double target);
+    // Noise mode, at a level in dB above the quietest calibrated speed.
     void setNoiseTarget(double level);
+    // Re-applies the saved control (Noise mode, Temperature mode or the saved speeds).
+    void restoreSavedControl();
+    // Sends the speeds as they are (the limits re-applied to saved speeds).
     void sendSpeeds(const std::vector<std::pair<int, double>>& speeds);
-    double speedLimit() const;
-    bool isFocusRuleActive() const;
+    // The gate every control change goes through: needs the helper ready; sends run one after another in the
+    // order they were asked for, then the answer is shown, the model refreshed and the widget republished.
+    void sendToHelper(SendOperation operation);
+    // The noise the fans make now, in dB above the quietest calibrated speed.
+    std::optional<double> currentNoiseLevel() const;
+    // The app's uninstaller: every fan back to macOS, then the daemon unregistered; reports nothing.
+    QCoro::Task<> uninstallHelper();
+
+    // Limits, from the Focus rule while a Focus is on and the noise cap.
+    FocusMonitor& focus() const { return *focus_; }
+    LimitRules limitRules() const { return {focusRule_, focus_->isFocused(), noiseCap_, noiseCalibration_}; }
+    bool isFocusRuleActive() const { return limitRules().isFocusRuleActive(); }
+    std::optional<double> noiseLimit() const { return limitRules().noiseLimit(); }
+    double speedLimit() const { return limitRules().speedLimit(); }
+    double speedFraction(double decibels) const { return limitRules().speedFraction(decibels); }
+    bool isLimitedByFocus() const { return limitRules().isLimitedByFocus(); }
+    std::optional<NoiseCeiling> noiseCeiling() const { return limitRules().noiseCeiling(); }
+    std::string limitNotes() const { return limitRules().notes(); }
+    std::optional<std::string> limitSummary() const { return limitRules().summary(); }
+
+    // The helper's installation and status.
+    // Decides `helperStatus` from the service's state and a version handshake.
+    QCoro::Task<> checkHelper();
+    // Registers the daemon; returns at once.
+    void installHelper();
+    // Settings' "Uninstall Helper": fans back to macOS, the daemon unregistered, the status checked again.
+    QCoro::Task<> removeHelper();
+
+    // The refresh cycle.
+    // Once: loads the workloads, then starts the helper check and the refresh loop.
+    void start();
+    // One pass: the sampling pass applied, the helper's gated jobs, the upkeep.
+    QCoro::Task<> refresh();
+    // The part of a pass that follows the sampling pass: its readings into the properties.
+    void applySnapshot(const SensorReader::Snapshot& snapshot);
+    // Re-applies a saved control that the helper dropped.
+    void resumeSavedControl();
+    // Writes the helper's new hand-over records to the control log; `immediate`: the helper just dropped a
+    // hold, so a missing record is logged as a hand-over without a reason.
+    QCoro::Task<> fetchHandoverLog(bool immediate);
+    // Sends "Set to Auto on Sleep" unless the helper confirmed it on the present connection.
+    QCoro::Task<> sendSleepSetting();
+    // The Mac woke: the saved control is restored again when "Set to Auto on Sleep" handed the fans back.
+    void didWake();
 
     // Widget and live-activity publishing; they act once the widget and live activities are in place.
     void publishWidgetSnapshot(bool force);
     void refreshLiveActivity();
 
+    // The learning cycle's jobs the refresh runs; they act once workload anticipation and adaptive cooling
+    // are in place. Unless forced, saving acts at most every 300 s and training decides at most every 60 s.
+    void storeCoolingModels(const std::vector<CoolingModel>& models);
+    void saveLearning(bool force);
+    void considerTraining(bool force);
+    void tallyHoldPerformance();
+    QCoro::Task<> runPlusCycle();
+    QCoro::Task<> sendPowerForecast();
+
     UserDefaults& defaults() const { return defaults_; }
     HelperClient& helper() const { return *helper_; }
+    SensorReader& reader() const { return *reader_; }
 
 private:
     template <class T> bool store(T& field, const T& value, void (FanModel::*changed)()) {
@@ -291,10 +369,33 @@ private:
     void withTrigger(ControlTrigger trigger, const std::function<void()>& action);
     void applyDockIconPolicy();
 
+    QCoro::Task<> runSend(SendOperation operation);
+    QCoro::Task<std::optional<std::string>> perform(const SendOperation& operation);
+    SendOperation::Hold holdFor(double target) const;
+    void saveHoldsTemperature(bool holds);
+    void clearManualSpeeds();
+    QCoro::Task<ServiceStatus> serviceStatus();
+    QCoro::Task<> runInstallation(HelperStatus previous);
+    QCoro::Task<> refreshLoop();
+    QCoro::Task<> pollHelper();
+    void upkeep();
+    static WorkloadSetting systemWorkloadSetting();
+
     UserDefaults& defaults_;
     LoginItem& loginItem_;
     std::function<ThermalState()> thermalState_;
     std::unique_ptr<HelperClient> helper_;
+    std::unique_ptr<FocusMonitor> focus_;
+    std::unique_ptr<SensorReader> reader_;
+    std::function<WorkloadSetting()> workloadSetting_;
+    // Waits for the reader's sampling passes, so the main thread never does.
+    SerialQueue snapshotWaiter_{"aerlo.sensors.await"};
+    // The service manager's status read off the main thread (it may run systemctl).
+    SerialQueue serviceQueue_{"aerlo.helper.status"};
+    // Done when the last control send has finished with the helper; the next one waits for it.
+    Pending<bool> lastSend_ = Pending<bool>::ready(true);
+    // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.
+    TaskScope tasks_;
 };
 
 } // namespace aerlo

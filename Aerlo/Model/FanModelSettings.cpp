@@ -52,7 +52,12 @@ void FanModel::setNoiseCalibration(const std::optional<NoiseCalibration>& value)
     store(noiseCalibration_, value, &FanModel::noiseCalibrationChanged);
     NoiseCalibration::save(value, defaults_);
     // Without a calibration no noise limit can be measured.
-    if (!value) setNoiseCap(std::nullopt);
+    if (!value) {
+        setNoiseCap(std::nullopt);
+        auto rule = focusRule_;
+        rule.noiseLimit.reset();
+        setFocusRule(rule);
+    }
 }
 
 void FanModel::setHoldsNoise(const bool& value) {

@@ -26,6 +26,8 @@ fs::path underHomeOr(const char* aerloSubfolder, const char* xdgVariable, const 
 
 fs::path dataHome() { return underHomeOr("data", "XDG_DATA_HOME", homeDirectory() / ".local/share"); }
 fs::path configHome() { return underHomeOr("config", "XDG_CONFIG_HOME", homeDirectory() / ".config"); }
+fs::path cacheHome() { return underHomeOr("cache", "XDG_CACHE_HOME", homeDirectory() / ".cache"); }
+fs::path stateHome() { return underHomeOr("state", "XDG_STATE_HOME", homeDirectory() / ".local/state"); }
 fs::path runtimeDirectory() { return underHomeOr("run", "XDG_RUNTIME_DIR", fs::path("/tmp")); }
 
 fs::path applicationSupport() { return dataHome() / bundleIdentifier; }

@@ -16,6 +16,10 @@ namespace Paths {
 std::filesystem::path dataHome();
 // $AERLO_HOME/config, else $XDG_CONFIG_HOME, else ~/.config.
 std::filesystem::path configHome();
+// $AERLO_HOME/cache, else $XDG_CACHE_HOME, else ~/.cache.
+std::filesystem::path cacheHome();
+// $AERLO_HOME/state, else $XDG_STATE_HOME, else ~/.local/state.
+std::filesystem::path stateHome();
 // $AERLO_HOME/run, else $XDG_RUNTIME_DIR, else /tmp.
 std::filesystem::path runtimeDirectory();
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <unicode/dtptngen.h>
+#include <unicode/listformatter.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -63,6 +64,22 @@ std::string formatPercent(double fraction) {
     const auto text = formatted.toString(status);
     if (U_FAILURE(status)) return std::to_string(std::lround(fraction * 100)) + "%";
     return utf8(text);
+}
+
+std::string formatConjunction(const std::vector<std::string>& items) {
+    std::vector<icu::UnicodeString> texts;
+    for (const auto& item : items) texts.push_back(icu::UnicodeString::fromUTF8(item));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
+        currentLocale("LC_MESSAGES"), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
+    icu::UnicodeString joined;
+    if (U_SUCCESS(status)) formatter->format(texts.data(), int32_t(texts.size()), joined, status);
+    if (U_FAILURE(status)) {
+        std::string plain;
+        for (const auto& item : items) plain += (plain.empty() ? "" : ", ") + item;
+        return plain;
+    }
+    return utf8(joined);
 }
 
 std::string formatMonthYear(Date date) {

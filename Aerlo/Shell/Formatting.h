@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace aerlo {
 
@@ -27,6 +28,8 @@ std::string formatTemperature(double celsius, TemperatureUnit unit);
 std::string formatDegrees(double celsius, TemperatureUnit unit);
 // A fraction as a whole percentage in the current locale's own format ("50%", "50 %", "%50"); never "-0%".
 std::string formatPercent(double fraction);
+// Items joined as the current locale writes a list with "and" ("Focus and noise limit", "a, b, and c").
+std::string formatConjunction(const std::vector<std::string>& items);
 // The month written out and the year in the current locale and time zone ("March 2025").
 std::string formatMonthYear(Date date);
 

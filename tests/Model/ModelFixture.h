@@ -1,33 +1,13 @@
 #pragma once
 
 #include "Model/FanModel.h"
-#include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
+#include "Support/MemoryLoginItem.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace aerlo::testing {
-
-// A login item that lives in memory; `failure` makes the next change throw it.
-class MemoryLoginItem final : public LoginItem {
-public:
-    bool enabled = false;
-    int changes = 0;
-    std::optional<std::string> failure;
-
-    bool isEnabled() const override { return enabled; }
-    void registerItem() override { change(true); }
-    void unregisterItem() override { change(false); }
-
-private:
-    void change(bool value) {
-        ++changes;
-        if (failure) throw std::runtime_error(*failure);
-        enabled = value;
-    }
-};
 
 // A settings domain in a fresh folder, and models built on it.
 class ModelFixture {
@@ -55,10 +35,13 @@ public:
 
     MemoryLoginItem loginItem;
     ThermalState thermalState = ThermalState::nominal;
+    // Set before the model is first asked for.
+    std::shared_ptr<FocusStatus> focusStatus;
+    std::optional<ServiceManager::Setup> helperSetup;
 
 private:
     FanModel::Services services() {
-        return {*defaults_, loginItem, [this] { return thermalState; }};
+        return {*defaults_, loginItem, [this] { return thermalState; }, helperSetup, focusStatus};
     }
 
     TemporaryDirectory directory_;

@@ -69,6 +69,27 @@ TEST(Formatting, PercentFollowsTheCurrentLocaleAndNeverShowsMinusZero) {
     }
 }
 
+TEST(Formatting, ListsAreJoinedWithTheCurrentLocalesAnd) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string> items;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", {"Focus"}, "Focus"},
+        {"en_US.UTF-8", {"Focus", "noise limit"}, "Focus and noise limit"},
+        {"en_US.UTF-8", {"a", "b", "c"}, "a, b, and c"},
+        {"de_DE.UTF-8", {"Fokus", "Lärmgrenze"}, "Fokus und Lärmgrenze"},
+        {"C", {"Focus", "noise limit"}, "Focus and noise limit"},
+        {"en_US.UTF-8", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        EXPECT_EQ(formatConjunction(c.items), c.text);
+    }
+}
+
 TEST(Formatting, MonthYearIsWrittenInTheCurrentLocaleAndZone) {
     ScopedEnvironment zone("TZ", "America/New_York");
     // 2025-03-01 03:00 UTC is still February in New York.

@@ -1,7 +1,7 @@
 #include "Platform/Desktop/DesktopNotifications.h"
+#include "Support/PrivateBus.h"
 
 #include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
@@ -39,21 +39,11 @@ signals:
 
 class DesktopNotificationsTest : public QObject {
     Q_OBJECT
-    QProcess busDaemon;
-    QString address;
+    testing::PrivateBus bus;
+    QString address = bus.address();
 
 private slots:
-    void initTestCase() {
-        busDaemon.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        QVERIFY(busDaemon.waitForStarted());
-        QVERIFY(busDaemon.waitForReadyRead(5000));
-        address = QString::fromUtf8(busDaemon.readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
-    }
-    void cleanupTestCase() {
-        busDaemon.kill();
-        busDaemon.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(!address.isEmpty()); }
 
     void showsWithTheCategoryActionsAndReportsOnlyItsOwnAnswers() {
         auto serviceBus = QDBusConnection::connectToBus(address, "service");

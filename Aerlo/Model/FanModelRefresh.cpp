@@ -1,0 +1,207 @@
+// The refresh cycle: every 1.5 s after the previous pass has finished, one sampling pass applied, the helper's
+// gated jobs, and the per-pass upkeep. Everything here runs on the main thread; each await suspends the pass
+// without blocking it.
+#include "Model/FanModel.h"
+
+#include "Model/ControlTexts.h"
+#include "Platform/Displays.h"
+#include "Platform/PowerSource.h"
+#include "Platform/UserDefaults.h"
+
+#include <algorithm>
+
+namespace aerlo {
+namespace {
+
+constexpr double refreshInterval = 1.5;
+constexpr double outdatedRecheckInterval = 30;
+constexpr double handoverPollInterval = 60;
+// A control the helper dropped is re-applied only once the user's last change has had time to land, and
+// not more often than this.
+constexpr double resumeAfterControlChange = 10;
+constexpr double resumeInterval = 30;
+// The usage-sharing choice the sensor profiler follows; on unless the user turned it off.
+constexpr const char* sharesImprovementDataKey = "sharesImprovementData";
+
+// At least `seconds` since `since`. A wall clock set back counts as elapsed, so a gate never stalls.
+bool hasElapsed(Date since, double seconds) {
+    const double elapsed = Date::now().secondsSince(since);
+    return elapsed >= seconds || elapsed < 0;
+}
+
+bool anyManual(const FanModel::Fans& fans) {
+    return std::any_of(fans.begin(), fans.end(), [](const Fan& fan) { return fan.isManual; });
+}
+
+// A desktop that names no displays: the usage context then counts none as external.
+class NoDisplays final : public DisplayList {
+public:
+    std::optional<std::vector<ActiveDisplay>> activeDisplays(std::size_t) const override { return std::nullopt; }
+};
+
+} // namespace
+
+WorkloadSetting FanModel::systemWorkloadSetting() {
+    static const SysfsPowerSource power;
+    static const NoDisplays displays;
+    return WorkloadSetting::current(power, displays);
+}
+
+void FanModel::start() {
+    if (started_) return;
+    setStarted(true);
+    setWorkloads(loadWorkloads());
+    // The reader's queue is serial: the learning is loaded before the first sampling pass.
+    reader_->loadLearning(workloads_);
+    if (!showsDockIcon_) applyDockIconPolicy();
+    checkHelper();
+    refreshLoop();
+}
+
+QCoro::Task<> FanModel::refreshLoop() {
+    for (;;) {
+        co_await refresh();
+        co_await tasks_.sleep(refreshInterval);
+    }
+}
+
+QCoro::Task<> FanModel::refresh() {
+    if (isUninstalling) co_return;
+    const bool profileSensors = defaults_.boolean(sharesImprovementDataKey).value_or(true);
+    // The desktop does not say which application is in front.
+    auto pass = std::make_shared<std::future<SensorReader::Snapshot>>(
+        reader_->snapshot(std::nullopt, workloadSetting_(), profileSensors));
+    // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
+    auto passed = pendingOn(snapshotWaiter_, [pass] { return pass->get(); });
+    const auto snapshot = co_await tasks_(std::move(passed));
+    applySnapshot(snapshot);
+
+    if (helperStatus_ == HelperStatus::needsApproval) {
+        co_await checkHelper();
+    } else if (helperStatus_ == HelperStatus::outdated && hasElapsed(lastHelperRecheck, outdatedRecheckInterval)) {
+        const auto service = co_await serviceStatus();
+        if (service == ServiceStatus::enabled) {
+            lastHelperRecheck = Date::now();
+            co_await checkHelper();
+        }
+    }
+
+    if (helperStatus_ == HelperStatus::ready && !didRestore && !snapshot.fans.empty()) {
+        didRestore = true;
+        withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
+    }
+    if (helperStatus_ == HelperStatus::ready) co_await pollHelper();
+    upkeep();
+}
+
+void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
+    setFans(snapshot.fans);
+    setCpuTemperature(snapshot.cpuTemperature);
+    setTemperatures(snapshot.temperatures);
+    setOverallEstimate(snapshot.overall);
+    setCoolingModels(snapshot.cooling);
+    storeCoolingModels(snapshot.cooling);
+    setWorkloads(snapshot.workloads);
+    setWorkloadForecast(snapshot.forecast);
+    setWorkloadSampleCount(snapshot.workloadSamples);
+    setWorkloadNoteDays(snapshot.workloadDays);
+    setSurgeNoteCount(snapshot.surgeNotes);
+    setSurgeNoteTotal(snapshot.surgeTotal);
+    setSurgeNoteDays(snapshot.surgeDays);
+    surging = snapshot.surging;
+    setTraceCount(snapshot.traceCount);
+    saveLearning(false);
+    considerTraining(false);
+    hasPowerTelemetry = snapshot.hasPowerTelemetry;
+    if (snapshot.sensors && !sensors_) setSensors(snapshot.sensors);
+    setHasLoaded(true);
+    // A pass without an error leaves an earlier message standing.
+    if (snapshot.error) setErrorMessage(snapshot.error);
+}
+
+QCoro::Task<> FanModel::pollHelper() {
+    auto& client = helper();
+    const double target = co_await tasks_(client.targetTemperature());
+    // The helper dropped a hold the user still wants: say so at once, with its reason when it gave one.
+    if (isHoldingTemperature_ && !(target > 0) && saved.holdsTemperature) co_await fetchHandoverLog(true);
+    setIsHoldingTemperature(target > 0);
+    if (hasElapsed(lastHandoverPoll, handoverPollInterval)) {
+        lastHandoverPoll = Date::now();
+        co_await fetchHandoverLog(false);
+    }
+    std::optional<FanController::State> state;
+    if (target > 0) {
+        const auto raw = co_await tasks_(client.controlState());
+        if (raw >= 0 && raw <= 3) state = static_cast<FanController::State>(raw);
+    }
+    setHoldState(state);
+    tallyHoldPerformance();
+    resumeSavedControl();
+    co_await runPlusCycle();
+    co_await sendPowerForecast();
+    co_await sendSleepSetting();
+}
+
+void FanModel::upkeep() {
+    const bool ready = helperStatus_ == HelperStatus::ready;
+    // Tells the cooling learner that the fan level is the app's choice.
+    reader_->setFansSetByAerlo(ready && anyManual(fans_));
+    focus_->refresh();
+    if (lastLimits.focus != isFocusRuleActive() || lastLimits.speed != speedLimit()) reapplyLimits();
+    publishWidgetSnapshot(false);
+    refreshLiveActivity();
+}
+
+void FanModel::resumeSavedControl() {
+    if (!didRestore || helperStatus_ != HelperStatus::ready || isCalibrating_) return;
+    if (!hasElapsed(lastControlChange, resumeAfterControlChange) || !hasElapsed(lastHoldResume, resumeInterval)) return;
+    if (saved.holdsTemperature && !holdsNoise_) {
+        if (isHoldingTemperature_) return;
+    } else {
+        if (holdsNoise_) {
+            if (anyManual(fans_)) return;
+        } else if (!saved.manualSpeeds.empty()) {
+            const bool someReleased = std::any_of(fans_.begin(), fans_.end(), [this](const Fan& fan) {
+                return saved.manualSpeeds.count(fan.id) > 0 && !fan.isManual;
+            });
+            if (!someReleased) return;
+        } else {
+            return;
+        }
+        // The helper refuses manual speeds while the Mac is this hot.
+        const auto thermal = thermalState_();
+        if (thermal == ThermalState::serious || thermal == ThermalState::critical) return;
+    }
+    lastHoldResume = Date::now();
+    withTrigger(ControlTrigger::resume, [this] { restoreSavedControl(); });
+}
+
+QCoro::Task<> FanModel::fetchHandoverLog(bool immediate) {
+    const auto records = co_await tasks_(helper().handoverLog());
+    const Date logged = lastHandoverLogged;
+    bool any = false;
+    for (const auto& record : records) {
+        if (!(record.date > logged)) continue;
+        any = true;
+        ControlLog::record(defaults_, controlText::handover(record), ControlTrigger::helper, record.date);
+        lastHandoverLogged = std::max(lastHandoverLogged, record.date);
+    }
+    if (!any && immediate) ControlLog::record(defaults_, controlText::handoverWithoutReason, ControlTrigger::helper);
+}
+
+QCoro::Task<> FanModel::sendSleepSetting() {
+    const int connection = helper().connectionCount();
+    const bool releases = autoOnSleep_;
+    if (sentSleepSetting && sentSleepSetting->connection == connection && sentSleepSetting->releases == releases)
+        co_return;
+    const auto refused = co_await tasks_(helper().setReleasesFansOnSleep(releases));
+    if (refused) co_return; // tried again next pass
+    // The value that went out, even when the switch moved meanwhile: a newer value is then sent next pass.
+    sentSleepSetting = SleepSetting{connection, releases};
+}
+
+void FanModel::didWake() {
+    if (autoOnSleep_ && !isCalibrating_) didRestore = false;
+}
+
+} // namespace aerlo

@@ -1,0 +1,169 @@
+// The app model end to end: a FanModel (no views) installs the real helper daemon in session mode (this very
+// program, run with "--daemon", started on demand) and drives a real simulated Mac through it.
+
+#include "Helper/HelperService.h"
+#include "ModelFixture.h"
+#include "Platform/UnixSocket.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/SimulatedMac.h"
+
+#include <QtTest>
+#include <csignal>
+#include <cstring>
+#include <atomic>
+#include <deque>
+#include <thread>
+#include <numeric>
+#include <regex>
+#include <sys/socket.h>
+
+using namespace aerlo;
+using Status = FanModel::HelperStatus;
+
+namespace {
+
+constexpr int patience = 30000; // ms: generous, the waits end as soon as the state is reached
+
+// The process listening on a Unix socket.
+pid_t listenerOf(const std::filesystem::path& socket) {
+    int error = 0;
+    FileDescriptor probe = UnixSocket::connect(socket, error);
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (!probe || ::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return -1;
+    return peer.pid;
+}
+
+} // namespace
+
+// Moves the simulated Mac's virtual clock `speed` times as fast as real time, in small steps, so its physics
+// keep pace with a daemon that ticks on the real clock (and outpace it: the test waits less).
+class SimulatedTime {
+public:
+    SimulatedTime(testing::SimulatedMac& mac, double speed)
+        : thread_([this, socket = mac.controlSocket(), speed] {
+              SimulatorControl control(socket, 5.0);
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  control.request({{"cmd", "step"}, {"seconds", 0.1 * speed}});
+              }
+          }) {}
+    ~SimulatedTime() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+class FanModelEndToEndTest : public QObject {
+    Q_OBJECT
+
+    testing::TemporaryHome home;
+    testing::ScopedEnvironment sessionMode{"AERLO_SERVICE_MODE", "session"};
+
+    // Mode, target and actual speed of each fan, as the simulated Mac has them.
+    static std::vector<nlohmann::json> fans(testing::SimulatedMac& mac) {
+        const auto state = mac.state();
+        return state["fans"].get<std::vector<nlohmann::json>>();
+    }
+    static std::vector<std::string> log(UserDefaults& defaults) {
+        std::vector<std::string> lines;
+        for (const auto& entry : ControlLog::load(defaults))
+            lines.push_back(std::string(json::rawValue(entry.trigger)) + ": " + entry.change);
+        return lines;
+    }
+
+private slots:
+    void controlThroughTheRealHelper() {
+        // A quarter of an hour of hard work, at once on the virtual clock; then time runs four times as fast
+        // as for the daemon, whose controller steps every 2 s of real time.
+        testing::SimulatedMac mac;
+        mac.setWorkload(1.0);
+        mac.step(900);
+        SimulatedTime time(mac, 4);
+
+        testing::ModelFixture models;
+        auto& model = models.model();
+        model.start();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+
+        // Installing registers this program as the daemon, which the client then starts on demand.
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(log(models.defaults()).size(), std::size_t(1), patience); // the daemon's start
+        const auto socket = model.helper().service().setup().socket;
+        const pid_t firstDaemon = listenerOf(socket);
+        QVERIFY(firstDaemon > 0);
+        const auto fanList = model.fans();
+        QCOMPARE(fanList.size(), std::size_t(2));
+
+        model.setAllFans(1);
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["target"] == fanList[0].maximum &&
+                                     fans(mac)[1]["target"] == fanList[1].maximum && fans(mac)[0]["mode"] == 1,
+                                 patience);
+
+        model.setFanSpeed(fanList[0], 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(fans(mac)[0]["target"].get<double>(), 3000.0, patience);
+        QCOMPARE(fans(mac)[1]["target"].get<double>(), fanList[1].maximum);
+
+        // Temperature mode: the daemon brings the CPU down to the target and keeps it there.
+        model.setTemperatureSource(TemperatureSource::cpu);
+        model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 2);
+        const double target = model.targetTemperature();
+        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
+        std::deque<double> recent;
+        bool converged = false;
+        for (int pass = 0; pass < 120 && !converged; ++pass) {
+            QTest::qWait(1500);
+            recent.push_back(model.temperatures().at(TemperatureSource::cpu));
+            if (recent.size() > 8) recent.pop_front();
+            const double mean = std::accumulate(recent.begin(), recent.end(), 0.0) / double(recent.size());
+            converged = recent.size() == 8 && std::abs(mean - target) <= 1.0;
+        }
+        QVERIFY2(converged, "the CPU never settled at the target");
+        QCOMPARE(model.holdState(), std::optional(FanController::State::driving));
+
+        // The helper dies; the client starts it again, the model says the fans went back and re-applies the hold.
+        ::kill(firstDaemon, SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(log(models.defaults()).size(), std::size_t(6), 2 * patience);
+        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
+        const pid_t secondDaemon = listenerOf(socket);
+        QVERIFY(secondDaemon > 0 && secondDaemon != firstDaemon);
+
+        model.returnToAuto();
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0, patience);
+        model.lastHandoverPoll = distantPast; // the next pass asks for the helper's log
+        QTRY_COMPARE_WITH_TIMEOUT(log(models.defaults()).size(), std::size_t(8), patience);
+
+        const std::string held = "Temperature " + std::to_string(std::lround(target)) + " °C, cpu";
+        const std::string handedBack = "Helper handed the fans to macOS: ";
+        const std::vector<std::string> expected{
+            "helper: " + handedBack + "helperStart, was off, app last in touch \\d+ s before, restored",
+            "window: Max",
+            "window: Fan 1 3000 RPM",
+            "window: " + held,
+            "helper: " + handedBack + "helperStart, was off, app last in touch \\d+ s before, restored",
+            "resume: " + held,
+            "window: Auto",
+            "helper: " + handedBack + "requested, was driving, app last in touch \\d+ s before, restored",
+        };
+        const auto lines = log(models.defaults());
+        QCOMPARE(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            QVERIFY2(std::regex_match(lines[i], std::regex(expected[i])), lines[i].c_str());
+    }
+};
+
+int main(int argc, char** argv) {
+    // The daemon the model installs is this program.
+    if (argc >= 2 && std::strcmp(argv[1], "--daemon") == 0) return runHelperDaemon();
+    QCoreApplication app(argc, argv);
+    FanModelEndToEndTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FanModelEndToEndTest.moc"

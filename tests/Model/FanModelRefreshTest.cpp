@@ -1,0 +1,197 @@
+#include "HelperFixture.h"
+#include "Model/ControlTexts.h"
+
+#include <QtTest>
+
+using namespace aerlo;
+using aerlo::testing::HelperFixture;
+using Status = FanModel::HelperStatus;
+
+namespace {
+
+HandoverRecord record(double date, HandoverReason reason, std::int64_t prior, double leaseAge, bool restored,
+                      std::optional<std::vector<RestoreOutcome>> outcomes = std::nullopt) {
+    HandoverRecord r;
+    r.date = Date{date};
+    r.reason = reason;
+    r.priorState = prior;
+    r.leaseAge = leaseAge;
+    r.restored = restored;
+    r.outcomes = std::move(outcomes);
+    return r;
+}
+
+} // namespace
+
+class FanModelRefreshTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HelperFixture> f;
+
+    void pass() { QCoro::waitFor(f->model().refresh()); }
+    void answerHandovers(const std::vector<HandoverRecord>& log) {
+        f->daemon->answer(std::string(link::getHandoverLog.name), json::encode(log));
+    }
+
+private slots:
+    void init() { f = std::make_unique<HelperFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void handoverTexts() {
+        using R = RestoreOutcome;
+        QCOMPARE(controlText::handover(record(0, HandoverReason::appUnresponsive, 0, 23.4, true)),
+                 std::string("Helper handed the fans to macOS: appUnresponsive, was driving, app last in touch 23 s "
+                             "before, restored"));
+        QCOMPARE(controlText::handover(record(0, HandoverReason::sleep, 7, 2.5, false)),
+                 std::string("Helper handed the fans to macOS: sleep, was off, app last in touch 3 s before, NOT restored"));
+        QCOMPARE(controlText::handover(record(0, HandoverReason::writeFailed, 3, 0, false, {{R::restored, R::unverified}})),
+                 std::string("Helper handed the fans to macOS: writeFailed, was limited, app last in touch 0 s before, "
+                             "NOT restored (fan 1 restored, fan 2 unverified)"));
+    }
+
+    // Without a ready helper a pass still reads the Mac and keeps up, but asks the helper nothing.
+    void aPassWithoutAHelperAppliesTheReadings() {
+        f->model().setHelperStatus(Status::notInstalled);
+        pass();
+        pass(); // the first pass finds the temperature keys for the next
+        QCOMPARE(f->model().fans().size(), std::size_t(2));
+        QVERIFY(f->model().hasLoaded());
+        QVERIFY(f->model().temperatures().count(TemperatureSource::cpu));
+        QVERIFY(f->daemon->received().empty());
+    }
+
+    // The saved control is restored once the helper is ready, and again after a wake that handed the fans back.
+    void theSavedControlIsRestoredOnceAndAfterAWake() {
+        f->model().saved.manualSpeeds = {{0, 3000}};
+        f->readyModel();
+        pass();
+        QTRY_COMPARE(f->sent(), std::vector<std::string>{"setFan 0 3000"});
+        QCOMPARE(f->log(), std::vector<std::string>{"restore: Saved speeds: fan 1 3000 RPM"});
+
+        f->model().didWake();
+        pass();
+        QTRY_COMPARE(f->sent().size(), std::size_t(2));
+        f->model().setAutoOnSleep(false);
+        f->model().didWake();
+        pass();
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), std::size_t(2));
+    }
+
+    // New hand-over records become control-log lines with their own dates, at most once a minute.
+    void handoversBecomeLogLines() {
+        const double now = Date::now().secondsSinceReference;
+        answerHandovers({record(now - 30, HandoverReason::helperStart, -1, 0, true),
+                                      record(now - 20, HandoverReason::appUnresponsive, 0, 23.4, true)});
+        f->readyModel();
+        QCOMPARE(f->log(), (std::vector<std::string>{
+                               "helper: Helper handed the fans to macOS: helperStart, was off, app last in touch 0 s before, restored",
+                               "helper: Helper handed the fans to macOS: appUnresponsive, was driving, app last in touch 23 s before, restored"}));
+        QCOMPARE(ControlLog::load(f->models.defaults()).back().date, Date{now - 20});
+
+        answerHandovers({record(now - 20, HandoverReason::appUnresponsive, 0, 23.4, true),
+                                      record(now - 10, HandoverReason::sleep, 1, 1, false)});
+        pass();
+        QCOMPARE(f->log().size(), std::size_t(2)); // polled at most every 60 s
+        f->model().lastHandoverPoll = Date{now - 61};
+        pass();
+        QCOMPARE(f->log().back(),
+                 std::string("helper: Helper handed the fans to macOS: sleep, was resting, app last in touch 1 s before, NOT restored"));
+        QCOMPARE(f->log().size(), std::size_t(3));
+    }
+
+    // A hold the helper dropped is logged at once and re-applied once the last change has had time to land.
+    void aDroppedHoldIsLoggedAndResumed() {
+        auto& model = f->readyModel();
+        model.saved.holdsTemperature = true;
+        model.setIsHoldingTemperature(true);
+        model.lastControlChange = Date::now();
+        pass();
+        QCOMPARE(model.isHoldingTemperature(), false);
+        QCOMPARE(f->log(), std::vector<std::string>{"helper: Helper handed the fans to macOS (reason not reported)"});
+        QVERIFY(f->sent().empty()); // the last change is too recent
+
+        model.lastControlChange = distantPast;
+        pass();
+        QTRY_COMPARE(f->sent(), std::vector<std::string>{"hold 45.0 0 0 1.0"});
+        QCOMPARE(f->log().back(), std::string("resume: Temperature 45 °C, overall"));
+        pass();
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), std::size_t(1)); // not again within 30 s
+    }
+
+    // Saved speeds the fans lost are re-applied, but never while the Mac is hot enough for the helper to refuse.
+    void lostSpeedsAreResumedUnlessTheMacIsHot() {
+        auto& model = f->readyModel();
+        model.saved.manualSpeeds = {{1, 4000}};
+        f->models.thermalState = ThermalState::serious;
+        pass();
+        QTest::qWait(100);
+        QVERIFY(f->sent().empty());
+        f->models.thermalState = ThermalState::nominal;
+        pass();
+        QTRY_COMPARE(f->sent(), std::vector<std::string>{"setFan 1 4000"});
+        QCOMPARE(f->log().back(), std::string("resume: Saved speeds: fan 2 4000 RPM"));
+    }
+
+    void theHoldStateIsReadWhileATargetIsHeld() {
+        f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0);
+        f->daemon->answer(std::string(link::getControlState.name), 1);
+        auto& model = f->readyModel();
+        QCOMPARE(model.isHoldingTemperature(), true);
+        QCOMPARE(model.holdState(), std::optional(FanController::State::resting));
+        f->daemon->answer(std::string(link::getControlState.name), 7);
+        pass();
+        QCOMPARE(model.holdState(), std::nullopt);
+        f->daemon->answer(std::string(link::getTargetTemperature.name), 0.0);
+        pass();
+        QCOMPARE(model.isHoldingTemperature(), false);
+        QCOMPARE(f->count(link::getControlState.name), std::size_t(2));
+    }
+
+    // An outdated helper is checked again at most every 30 s while its service is enabled.
+    void anOutdatedHelperIsCheckedAgainEvery30Seconds() {
+        f->registerDaemon();
+        auto& model = f->model();
+        model.setHelperStatus(Status::outdated);
+        pass();
+        QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
+        pass();
+        QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
+        model.lastHelperRecheck = Date::now().addingSeconds(-31);
+        pass();
+        QCOMPARE(f->count(link::getVersion.name), std::size_t(2));
+        QCOMPARE(model.helperStatus(), Status::outdated);
+    }
+
+    // "Set to Auto on Sleep" goes out once per connection, and again when it changes.
+    void theSleepSettingIsSentOncePerConnection() {
+        const auto name = std::string(link::setReleasesFansOnSleep.name);
+        auto& model = f->readyModel();
+        pass();
+        QCOMPARE(f->count(name), std::size_t(1));
+        model.setAutoOnSleep(false);
+        pass();
+        QCOMPARE(f->count(name), std::size_t(2));
+        QCOMPARE(f->daemon->received().back().method == name ? f->daemon->received().back().args[0] : json::Json(false),
+                 json::Json(false));
+        model.helper().dropConnection();
+        pass();
+        pass();
+        QCOMPARE(f->count(name), std::size_t(3));
+    }
+
+    void aSecondStartStartsNothing() {
+        auto& model = f->model();
+        model.start();
+        QVERIFY(model.started());
+        model.start();
+        QTRY_VERIFY(model.hasLoaded());
+        QTRY_COMPARE(f->count(link::getVersion.name), std::size_t(1));
+        QTest::qWait(200);
+        QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(FanModelRefreshTest)
+#include "FanModelRefreshTest.moc"
