@@ -89,6 +89,11 @@ public:
     Q_INVOKABLE bool showsLimit(const QVariant& mark, double lower, double upper) const;
     Q_INVOKABLE bool showsReading(const QVariant& mark, double lower, double upper) const;
 
+    // The noise-limit picker: [{text, value}] in menu order, "No Limit" first with an undefined value.
+    // `calibration` holds a NoiseCalibration (see PanelValues.h); an empty list without one.
+    Q_INVOKABLE QVariantList noiseLimitItems(const QVariant& calibration, const QVariant& selection) const;
+    Q_INVOKABLE QString noiseLimitText(const QVariant& calibration, double limit) const;
+
     // The spinning fan: turns a second at `rpm`, still below 1 RPM and under reduced motion.
     Q_INVOKABLE double spinRate(double rpm, bool reduceMotion) const;
     // Whether a new rate is worth disturbing the running rotation for.

@@ -287,5 +287,51 @@ TEST_F(PanelLogicTest, SpinningFanRate) {
     EXPECT_TRUE(logic.spinRateChanges(0.005, 0));
 }
 
+NoiseCalibration calibration(std::initializer_list<std::pair<double, double>> points) {
+    NoiseCalibration result;
+    result.fanCount = 1;
+    for (const auto& [fraction, level] : points) {
+        NoiseCalibration::Point point;
+        point.fraction = fraction;
+        point.rpms = {1000 + 5000 * fraction};
+        point.level = level;
+        result.points.push_back(point);
+    }
+    return result;
+}
+
+TEST_F(PanelLogicTest, NoiseLimitPickerOffersEachLimitWithItsSpeed) {
+    // 20 dB at rest to 30 dB at full speed, in even steps.
+    const auto measured = calibration({{0, 20}, {0.25, 22.5}, {0.5, 25}, {0.75, 27.5}, {1, 30}});
+    const auto value = QVariant::fromValue(measured);
+    const auto choices = measured.limitChoices();
+    ASSERT_FALSE(choices.empty());
+
+    const auto items = logic.noiseLimitItems(value, QVariant());
+    ASSERT_EQ(items.size(), qsizetype(choices.size() + 1));
+    EXPECT_EQ(items[0].toMap()["text"], "No Limit");
+    EXPECT_FALSE(items[0].toMap()["value"].isValid());
+    EXPECT_TRUE(items[1].toMap()["text"].toString().startsWith(QString::fromUtf8("Quietest · up to ")));
+
+    // A limit chosen earlier that is not among the choices is offered too, named by its whole dB.
+    const auto withOther = logic.noiseLimitItems(value, 4.5);
+    ASSERT_EQ(withOther.size(), items.size() + 1);
+    EXPECT_TRUE(withOther.back().toMap()["text"].toString().startsWith(QString::fromUtf8("+4 dB · up to ")));
+    EXPECT_EQ(logic.noiseLimitItems(value, choices.back()).size(), items.size());
+
+    // The allowed speed never falls as the limit grows and never passes 100%.
+    double previous = -1;
+    for (double limit : {0.0, 1.0, 2.5, 5.0, 7.5, 10.0, 40.0}) {
+        const QString text = logic.noiseLimitText(value, limit);
+        const QString percent = text.section(QString::fromUtf8("up to "), 1).section('%', 0, 0);
+        const double speed = percent.toDouble();
+        EXPECT_GE(speed, previous) << text.toStdString();
+        EXPECT_LE(speed, 100);
+        previous = speed;
+    }
+    EXPECT_EQ(logic.noiseLimitText(value, 40), QString::fromUtf8("+40 dB · up to 100% speed"));
+    EXPECT_TRUE(logic.noiseLimitItems(QVariant(), QVariant()).isEmpty());
+}
+
 } // namespace
 } // namespace aerlo
