@@ -1,43 +1,16 @@
 #include "SimulatedMac.h"
 
+#include "InProcessTransport.h"
 #include "Sensing/HardwareInfo.h"
 
-#include <cstring>
 #include <string>
 
 namespace aerlo::bench {
 
-// Hands each 80-byte record straight to the simulated machine.
-class SimulatedMac::Transport : public SmcTransport {
-public:
-    explicit Transport(sim::SimulatedMachine& machine) : machine_(machine) {}
-
-    SmcOpenResult open() override {
-        return {true, KernReturn::success, std::make_unique<Connection>(machine_)};
-    }
-
-private:
-    class Connection : public SmcConnection {
-    public:
-        explicit Connection(sim::SimulatedMachine& machine) : machine_(machine) {}
-        std::int32_t call(std::uint32_t, const SmcRecord& request, SmcRecord& reply) override {
-            SMCParamStruct in;
-            std::memcpy(&in, request.data(), sizeof in);
-            const SMCParamStruct out = machine_.handle(in);
-            std::memcpy(reply.data(), &out, sizeof out);
-            return KernReturn::success;
-        }
-
-    private:
-        sim::SimulatedMachine& machine_;
-    };
-
-    sim::SimulatedMachine& machine_;
-};
-
 SimulatedMac::SimulatedMac(const std::filesystem::path& machineFile, sim::Workload workload, TemperatureSource source)
     : machine_(sim::Machine::load(machineFile), std::move(workload)),
-      transport_(std::make_unique<Transport>(machine_)), smc_(std::make_unique<SMC>(*transport_)), source_(source) {
+      transport_(std::make_unique<sim::InProcessTransport>(machine_)), smc_(std::make_unique<SMC>(*transport_)),
+      source_(source) {
     const auto chip = machine_.control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
     sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip.value("value", "")));
 }

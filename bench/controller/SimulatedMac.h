@@ -35,10 +35,8 @@ public:
     void release();
 
 private:
-    class Transport;
-
     sim::SimulatedMachine machine_;
-    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<SmcTransport> transport_;
     std::unique_ptr<SMC> smc_;
     TemperatureSensors sensors_;
     OverallEstimator estimator_;

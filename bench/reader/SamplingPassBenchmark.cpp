@@ -1,9 +1,13 @@
 // The CPU time of one full sampling pass, as the app makes it every 1.5 s for as long as it runs: fans,
 // temperatures, power, the Overall estimate, the sensor profiler and the cooling learner, on each simulated
-// machine. The time is this process's CPU time per pass (the simulated Mac runs in its own process), so the
-// socket's system-call cost counts and the simulator's does not. Counters: the median and worst pass, the
-// controller calls of a pass and the CPU time per call.
+// machine. The time is this process's CPU time per pass.
+// - overSocket: through a real aerlo-simmac, as the app runs; the socket's system calls count, the simulator's
+//   own work (another process) does not.
+// - inProcess: the machine answers in this process, so the time is the reader's own work plus the simulator's
+//   answers, without system calls.
+// Counters: the median and worst pass, the controller calls of a pass and the CPU time per call.
 
+#include "InProcessTransport.h"
 #include "Platform/UserDefaults.h"
 #include "Sensing/SensorReader.h"
 #include "Support/SimulatedMac.h"
@@ -15,10 +19,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace aerlo {
 namespace {
+
+const WorkloadSetting afternoonOnMains{WorkloadSetting::TimeOfDay::afternoon, false, true, false};
 
 // Passes every call through and counts it.
 class CountingTransport : public SmcTransport {
@@ -54,23 +61,19 @@ double processCpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-void samplingPass(benchmark::State& state, const char* machine) {
-    ::setenv("AERLO_BIN_DIR", AERLO_BENCH_BIN_DIR, 0);
-    ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
-    testing::SimulatedMac mac({.machine = machine, .workload = "constant:0.5:0.2"});
-    mac.step(120);
-    testing::TemporaryDirectory folder;
-    UserDefaults defaults(folder / "defaults.json");
-    CountingTransport transport(mac.transport());
-    SensorReader reader({.transport = &transport, .defaults = &defaults});
-    const WorkloadSetting setting{WorkloadSetting::TimeOfDay::afternoon, false, true, false};
-    auto pass = [&] { return reader.snapshot("Terminal", setting, true).get(); };
+// Times `pass` once per iteration, after `between` (untimed) moves the machine on.
+void measure(benchmark::State& state, CountingTransport& transport, SensorReader& reader,
+             const std::function<void()>& between) {
+    auto pass = [&] { return reader.snapshot("Terminal", afternoonOnMains, true).get(); };
     pass(); // opens the SMC and discovers the sensors
     if (!pass().overall) state.SkipWithError("no Overall estimate");
 
     std::vector<double> seconds;
     const long callsBefore = transport.calls;
     for (auto _ : state) {
+        state.PauseTiming();
+        between();
+        state.ResumeTiming();
         const double start = processCpuSeconds();
         benchmark::DoNotOptimize(pass());
         const double spent = processCpuSeconds() - start;
@@ -87,12 +90,51 @@ void samplingPass(benchmark::State& state, const char* machine) {
     state.counters["us_per_call"] = median * 1e6 / calls;
 }
 
-BENCHMARK_CAPTURE(samplingPass, mac15_6, "mac15-6")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(samplingPass, mac16_10, "mac16-10")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(samplingPass, mac14_2, "mac14-2")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(samplingPass, macbookpro17_1, "macbookpro17-1")
-    ->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(samplingPass, mac17_9, "mac17-9")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+void overSocket(benchmark::State& state, const char* machine) {
+    ::setenv("AERLO_BIN_DIR", AERLO_BENCH_BIN_DIR, 0);
+    ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
+    testing::SimulatedMac mac({.machine = machine, .workload = "constant:0.5:0.2"});
+    mac.step(120);
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults(folder / "defaults.json");
+    CountingTransport transport(mac.transport());
+    SensorReader reader({.transport = &transport, .defaults = &defaults});
+    measure(state, transport, reader, [] {});
+}
+
+void inProcess(benchmark::State& state, const char* machine) {
+    sim::SimulatedMachine mac(sim::Machine::load(testing::SimulatedMac::machineFile(machine)),
+                              sim::Workload::constant({0.5, 0.2}));
+    mac.advance(120);
+    const std::string chip = mac.control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults(folder / "defaults.json");
+    sim::InProcessTransport machineTransport(mac);
+    CountingTransport transport(machineTransport);
+    double clock = 1000;
+    SensorReader reader({.transport = &transport,
+                         .defaults = &defaults,
+                         .chipFamily = [&] { return detectChipFamily(chip); },
+                         .uptime = [&] { return clock; },
+                         .now = [&] { return Date{700'000'000 + clock}; }});
+    measure(state, transport, reader, [&] {
+        mac.advance(1.5);
+        clock += 1.5;
+    });
+}
+
+#define AERLO_PASS_BENCHMARKS(how)                                                                                 \
+    BENCHMARK_CAPTURE(how, mac15_6, "mac15-6")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(how, mac16_10, "mac16-10")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(how, mac14_2, "mac14-2")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(how, macbookpro17_1, "macbookpro17-1")                                                      \
+        ->UseManualTime()                                                                                          \
+        ->Iterations(1000)                                                                                         \
+        ->Unit(benchmark::kMicrosecond);                                                                           \
+    BENCHMARK_CAPTURE(how, mac17_9, "mac17-9")->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond)
+
+AERLO_PASS_BENCHMARKS(overSocket);
+AERLO_PASS_BENCHMARKS(inProcess);
 
 } // namespace
 } // namespace aerlo
