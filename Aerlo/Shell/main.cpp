@@ -1,13 +1,26 @@
-// The Aerlo executable. "--daemon" runs the privileged helper before anything else is looked at.
+// The Aerlo executable: the app, the privileged helper ("--daemon") or the one-shot unregistering of that
+// helper ("--uninstall-helper"). The role is chosen before anything else exists, so the daemon and the
+// command make no app object, model, window or connection.
 
+#include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
+#include "Platform/ServiceManager.h"
+#include "Shell/App/AppMain.h"
+#include "Shell/HelperUninstallCommand.h"
+#include "Shell/LaunchRole.h"
 
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--daemon") == 0) return aerlo::runHelperDaemon();
-    std::fprintf(stderr, "Aerlo: the app is not part of this build yet; run \"Aerlo --daemon\" for the helper.\n");
-    return 1;
+    switch (aerlo::launchRole(argc, argv)) {
+    case aerlo::LaunchRole::daemon: return aerlo::runHelperDaemon();
+    case aerlo::LaunchRole::uninstallHelper: {
+        aerlo::ServiceManager service(aerlo::ServiceManager::installedSetup(aerlo::helperPlistName()));
+        // An unregistration that never answered may still be using `service`: end without unwinding.
+        std::_Exit(aerlo::runHelperUninstallCommand([&service] { service.unregisterService(); }, std::cout));
+    }
+    case aerlo::LaunchRole::app: return aerlo::runApp(argc, argv);
+    }
+    return 0;
 }

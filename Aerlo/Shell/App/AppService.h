@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Sensing/TemperatureSource.h"
+#include "Widgets/WidgetAction.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace aerlo {
+
+// How a quick action ended: none when it was carried out.
+struct QuickActionFailure {
+    // The helper cannot be reached or there are no fans: the app cannot act at all.
+    bool unavailable = false;
+    std::string message;
+};
+
+// The running app on the session bus, under the bus name "com.mellorin.aerlo" that also makes it the only
+// instance: a second start forwards its URLs (or a plain activation) here and ends. The widget's quick
+// actions arrive here too, as the App Intent does on the Mac:
+//
+//   PerformQuickAction(s action)                       "automatic", "maximum", "hold", "speed", "noise"
+//   PerformQuickActionWithValue(s action, d value)     a temperature, a fraction of the range, or dB
+//
+// A refused request answers org.freedesktop.DBus.Error.InvalidArgs; a failed action answers
+// com.mellorin.aerlo.Error.Failed or com.mellorin.aerlo.Error.Unavailable with the text to show.
+class AppService final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.mellorin.aerlo.App")
+
+public:
+    static constexpr const char* serviceName = "com.mellorin.aerlo";
+    static constexpr const char* objectPath = "/com/mellorin/aerlo";
+    static constexpr const char* interfaceName = "com.mellorin.aerlo.App";
+    static constexpr const char* unavailableText = "Open Aerlo and enable its helper before changing fan speeds.";
+
+    // Carries out a validated quick action and calls `done` once, on the main thread, with its outcome.
+    using QuickActionHandler = std::function<void(WidgetAction, std::optional<double>,
+                                                  std::function<void(std::optional<QuickActionFailure>)> done)>;
+
+    explicit AppService(QDBusConnection bus, QObject* parent = nullptr);
+    ~AppService() override;
+
+    // Publishes the object and claims the bus name; false when another instance holds the name. Without a
+    // session bus there is nothing to share and the claim succeeds.
+    bool claim();
+    // Hands the bus name on, so that a new instance can take it while this one ends.
+    void release();
+    // A second start: asks the running instance to open `urls`, or only to come forward when there are none.
+    static bool forward(QDBusConnection bus, const QStringList& urls);
+
+    // The running app's side. Without a handler every quick action answers that the app cannot act.
+    std::function<void()> onActivate;
+    std::function<void(const QString& url)> onOpenUrl;
+    QuickActionHandler quickActionHandler;
+    // The source whose range a hold target is kept in.
+    std::function<TemperatureSource()> temperatureSource = [] { return TemperatureSource::overall; };
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void Activate();
+    Q_SCRIPTABLE void OpenURL(const QString& url);
+    Q_SCRIPTABLE void PerformQuickAction(const QString& action);
+    Q_SCRIPTABLE void PerformQuickActionWithValue(const QString& action, double value);
+
+private:
+    void perform(const QString& action, std::optional<double> value);
+
+    QDBusConnection bus_;
+    bool claimed_ = false;
+};
+
+} // namespace aerlo

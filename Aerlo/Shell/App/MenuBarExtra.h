@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QVariantMap>
+#include <functional>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace aerlo {
+
+class FanModel;
+
+// The menu-bar extra as a system-tray icon: present while the model's "show menu-bar icon" setting is on,
+// carrying the highest fan speed as its label (the tooltip: trays show no text beside an icon), and opening
+// the main panel in its menu-bar form in a small panel beside the icon. Its context menu reaches the windows
+// and quits, for trays that offer only a menu.
+class MenuBarExtra final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Actions {
+        std::function<void()> openMain;
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+        // Runs each time the icon is put in the tray: the launch actions it carries.
+        std::function<void()> shown;
+    };
+
+    MenuBarExtra(FanModel& model, QQmlEngine& engine, QVariantMap properties, Actions actions,
+                 QObject* parent = nullptr);
+    ~MenuBarExtra() override;
+
+    // Puts the icon in the tray when the setting wants it, and follows the setting from then on.
+    void start();
+    bool isPresent() const { return icon_.isVisible(); }
+    // The label: the highest fan speed as plain digits, empty without fans.
+    QString label() const;
+    // The panel window, made on first use.
+    QQuickWindow* panel();
+    // Shows the panel beside the icon, or hides it when it is showing.
+    void togglePanel();
+
+private:
+    void updatePresence();
+    void updateLabel();
+    void placePanel(QQuickWindow& window) const;
+
+    FanModel& model_;
+    QQmlEngine& engine_;
+    QVariantMap properties_;
+    Actions actions_;
+    QSystemTrayIcon icon_;
+    QMenu menu_;
+    QPointer<QQuickWindow> panel_;
+};
+
+} // namespace aerlo

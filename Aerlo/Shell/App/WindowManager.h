@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace aerlo {
+
+// A window of the app's QML module ("MainWindow.qml"), made with `properties`; null (and a warning) when the
+// file does not make one. The caller owns it.
+QQuickWindow* makeWindow(QQmlEngine& engine, const QString& file, const QVariantMap& properties);
+
+// The app's windows by identifier ("main", "onboarding", "settings"). Each is one window made on first
+// opening; opening it again brings that same window forward, and closing only hides it.
+class WindowManager final : public QObject {
+    Q_OBJECT
+
+public:
+    // Every window is made with `properties` as its initial properties.
+    WindowManager(QQmlEngine& engine, QVariantMap properties, QObject* parent = nullptr);
+    ~WindowManager() override;
+
+    // Shows the window, making it when needed, and brings it forward.
+    Q_INVOKABLE void open(const QString& id);
+    Q_INVOKABLE void close(const QString& id);
+    // Brings the app to the front: the window the user used last, when one is shown.
+    Q_INVOKABLE void activate();
+
+    // The window, if it has been made.
+    QQuickWindow* window(const QString& id) const;
+    bool isShown(const QString& id) const;
+
+    Q_SIGNAL void opened(const QString& id);
+
+private:
+    QQuickWindow* make(const QString& id);
+
+    QQmlEngine& engine_;
+    QVariantMap properties_;
+    QHash<QString, QPointer<QQuickWindow>> windows_;
+    QPointer<QQuickWindow> lastActive_;
+};
+
+} // namespace aerlo

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+
+// The app's menus, shown by the main and Settings windows. Option-Command on the Mac is Ctrl+Shift here, since
+// desktops keep Ctrl+Alt+T (a terminal) and other Ctrl+Alt letters for themselves.
+MenuBar {
+    id: bar
+
+    required property QtObject commands
+
+    Menu {
+        title: qsTr("Aerlo")
+        Action {
+            text: qsTr("About Aerlo")
+            onTriggered: bar.commands.about()
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Settings…")
+            shortcut: "Ctrl+,"
+            onTriggered: bar.commands.showSettings()
+        }
+        Action {
+            text: qsTr("Check for Updates…")
+            enabled: bar.commands.canCheckForUpdates
+            onTriggered: bar.commands.checkForUpdates()
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Quit Aerlo")
+            shortcut: StandardKey.Quit
+            onTriggered: bar.commands.quit()
+        }
+    }
+
+    Menu {
+        title: qsTr("Fan Control")
+        Action {
+            text: qsTr("Auto")
+            shortcut: "Ctrl+Shift+A"
+            enabled: bar.commands.fanCommandsEnabled
+            onTriggered: bar.commands.returnToAuto()
+        }
+        Action {
+            text: qsTr("Max")
+            shortcut: "Ctrl+Shift+M"
+            enabled: bar.commands.fanCommandsEnabled
+            onTriggered: bar.commands.setMax()
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Temperature")
+            shortcut: "Ctrl+Shift+T"
+            onTriggered: bar.commands.showTemperature()
+        }
+        Action {
+            text: qsTr("Noise")
+            shortcut: "Ctrl+Shift+N"
+            onTriggered: bar.commands.showNoise()
+        }
+    }
+
+    Menu {
+        title: qsTr("Help")
+        Action {
+            text: qsTr("Help Centre")
+            onTriggered: bar.commands.openWebPage(0)
+        }
+        Action {
+            text: qsTr("Privacy Policy")
+            onTriggered: bar.commands.openWebPage(1)
+        }
+        Action {
+            text: qsTr("Terms of Service")
+            onTriggered: bar.commands.openWebPage(2)
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Diagnose")
+            onTriggered: bar.commands.diagnose()
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Uninstall Aerlo…")
+            onTriggered: bar.commands.uninstall()
+        }
+    }
+}
