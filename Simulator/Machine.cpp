@@ -61,17 +61,17 @@ Machine Machine::fromJsonText(const std::string& text) {
 
     for (const Json& fan : root.value("fans", Json::array())) {
         const std::string where = "fan " + std::to_string(machine.fans.size());
-        FanSpec spec;
-        spec.minimum = field<double>(fan, "min", where);
-        spec.maximum = field<double>(fan, "max", where);
-        spec.modeKey = optionalField(fan, "modeKey", "F" + std::to_string(machine.fans.size()) + "Md", where);
-        spec.type = optionalField(fan, "type", spec.type, where);
-        spec.spinUp = optionalField(fan, "spinUp", spec.spinUp, where);
-        spec.spinDown = optionalField(fan, "spinDown", spec.spinDown, where);
-        if (spec.maximum < spec.minimum || spec.minimum < 0) invalid(where + ": minimum above maximum");
-        checkKey(spec.modeKey, "ui8 ", where);
-        checkKey("F0Ac", spec.type, where);
-        machine.fans.push_back(spec);
+        FanSpec item;
+        item.minimum = field<double>(fan, "min", where);
+        item.maximum = field<double>(fan, "max", where);
+        item.modeKey = optionalField(fan, "modeKey", "F" + std::to_string(machine.fans.size()) + "Md", where);
+        item.type = optionalField(fan, "type", item.type, where);
+        item.spinUp = optionalField(fan, "spinUp", item.spinUp, where);
+        item.spinDown = optionalField(fan, "spinDown", item.spinDown, where);
+        if (item.maximum < item.minimum || item.minimum < 0) invalid(where + ": minimum above maximum");
+        checkKey(item.modeKey, "ui8 ", where);
+        checkKey("F0Ac", item.type, where);
+        machine.fans.push_back(item);
     }
 
     if (root.contains("curve")) {
@@ -106,49 +106,49 @@ Machine Machine::fromJsonText(const std::string& text) {
     const Json regions = field<Json>(root, "regions", "machine");
     if (!regions.is_object()) invalid("regions: an object of named regions");
     for (const auto& [name, region] : regions.items()) {
-        Region spec;
-        spec.name = name;
-        spec.capacity = field<double>(region, "capacity", "region " + name);
-        spec.toAmbient = optionalField(region, "toAmbient", 0.0, "region " + name);
-        spec.airflow = optionalField(region, "airflow", 0.0, "region " + name);
-        spec.otherPowerShare = optionalField(region, "otherPower", 0.0, "region " + name);
-        if (spec.capacity <= 0) invalid("region " + name + ": capacity must be positive");
-        machine.regions.push_back(spec);
+        Region item;
+        item.name = name;
+        item.capacity = field<double>(region, "capacity", "region " + name);
+        item.toAmbient = optionalField(region, "toAmbient", 0.0, "region " + name);
+        item.airflow = optionalField(region, "airflow", 0.0, "region " + name);
+        item.otherPowerShare = optionalField(region, "otherPower", 0.0, "region " + name);
+        if (item.capacity <= 0) invalid("region " + name + ": capacity must be positive");
+        machine.regions.push_back(item);
     }
     for (const char* needed : {"cpu", "gpu"})
         if (!machine.regionIndex(needed)) invalid(std::string("regions: missing \"") + needed + "\"");
 
     for (const Json& link : root.value("links", Json::array())) {
         if (!link.is_array() || link.size() != 3 || !link[2].is_number()) invalid("links: each is [from, to, W/K]");
-        Link spec{link[0].get<std::string>(), link[1].get<std::string>(), link[2].get<double>()};
-        if (!machine.regionIndex(spec.from) || !machine.regionIndex(spec.to))
-            invalid("links: unknown region in " + spec.from + "-" + spec.to);
-        machine.links.push_back(spec);
+        Link item{link[0].get<std::string>(), link[1].get<std::string>(), link[2].get<double>()};
+        if (!machine.regionIndex(item.from) || !machine.regionIndex(item.to))
+            invalid("links: unknown region in " + item.from + "-" + item.to);
+        machine.links.push_back(item);
     }
 
     std::set<std::string> keys;
     for (const Json& sensor : root.value("sensors", Json::array())) {
-        SensorSpec spec;
-        spec.key = field<std::string>(sensor, "key", "sensor");
-        spec.type = field<std::string>(sensor, "type", "sensor " + spec.key);
-        spec.region = field<std::string>(sensor, "region", "sensor " + spec.key);
-        spec.offset = optionalField(sensor, "offset", 0.0, "sensor " + spec.key);
-        spec.noise = optionalField(sensor, "noise", spec.noise, "sensor " + spec.key);
-        checkKey(spec.key, spec.type, "sensor");
-        if (!machine.regionIndex(spec.region)) invalid("sensor " + spec.key + ": unknown region " + spec.region);
-        if (!keys.insert(spec.key).second) invalid("sensor " + spec.key + " appears twice");
-        machine.sensors.push_back(spec);
+        SensorSpec item;
+        item.key = field<std::string>(sensor, "key", "sensor");
+        item.type = field<std::string>(sensor, "type", "sensor " + item.key);
+        item.region = field<std::string>(sensor, "region", "sensor " + item.key);
+        item.offset = optionalField(sensor, "offset", 0.0, "sensor " + item.key);
+        item.noise = optionalField(sensor, "noise", item.noise, "sensor " + item.key);
+        checkKey(item.key, item.type, "sensor");
+        if (!machine.regionIndex(item.region)) invalid("sensor " + item.key + ": unknown region " + item.region);
+        if (!keys.insert(item.key).second) invalid("sensor " + item.key + " appears twice");
+        machine.sensors.push_back(item);
     }
 
     for (const Json& key : root.value("staticKeys", Json::array())) {
-        StaticKey spec;
-        spec.key = field<std::string>(key, "key", "static key");
-        spec.type = field<std::string>(key, "type", "static key " + spec.key);
-        spec.value = optionalField(key, "value", 0.0, "static key " + spec.key);
-        spec.text = optionalField(key, "text", std::string(), "static key " + spec.key);
-        checkKey(spec.key, spec.type, "static key");
-        if (!keys.insert(spec.key).second) invalid("static key " + spec.key + " appears twice");
-        machine.staticKeys.push_back(spec);
+        StaticKey item;
+        item.key = field<std::string>(key, "key", "static key");
+        item.type = field<std::string>(key, "type", "static key " + item.key);
+        item.value = optionalField(key, "value", 0.0, "static key " + item.key);
+        item.text = optionalField(key, "text", std::string(), "static key " + item.key);
+        checkKey(item.key, item.type, "static key");
+        if (!keys.insert(item.key).second) invalid("static key " + item.key + " appears twice");
+        machine.staticKeys.push_back(item);
     }
     return machine;
 }

@@ -145,7 +145,7 @@ void SimulatedMachine::updateFans(double dt) {
     const FirmwareCurve& curve = machine_.curve;
     for (std::size_t i = 0; i < fans_.size(); ++i) {
         FanState& fan = fans_[i];
-        const FanSpec& spec = machine_.fans[i];
+        const FanSpec& fanLimits = machine_.fans[i];
         if (fan.mode == 1) {
             fan.target = fan.requested;
         } else if (asleep_) {
@@ -155,9 +155,9 @@ void SimulatedMachine::updateFans(double dt) {
             if (!curve.idleStop || hottest >= curve.start) fan.running = true;
             else if (hottest < curve.off) fan.running = false;
             const double share = std::clamp((hottest - curve.start) / (curve.full - curve.start), 0.0, 1.0);
-            fan.target = fan.running ? spec.minimum + share * (spec.maximum - spec.minimum) : 0;
+            fan.target = fan.running ? fanLimits.minimum + share * (fanLimits.maximum - fanLimits.minimum) : 0;
         }
-        const double rate = fan.target > fan.actual ? spec.spinUp : spec.spinDown;
+        const double rate = fan.target > fan.actual ? fanLimits.spinUp : fanLimits.spinDown;
         const double change = std::clamp(fan.target - fan.actual, -rate * dt, rate * dt);
         fan.actual = std::max(0.0, fan.actual + change);
     }
@@ -268,8 +268,8 @@ std::uint8_t SimulatedMachine::write(const KeyEntry& key, const std::uint8_t* by
     switch (key.kind) {
     case KeyKind::fanTarget: {
         // The controller keeps targets within the fan's range; in automatic mode the firmware overrides them.
-        const FanSpec& spec = machine_.fans[i];
-        fans_[i].requested = std::clamp(*value, spec.minimum, spec.maximum);
+        const FanSpec& fanLimits = machine_.fans[i];
+        fans_[i].requested = std::clamp(*value, fanLimits.minimum, fanLimits.maximum);
         if (fans_[i].mode == 1) fans_[i].target = fans_[i].requested;
         return SMCResult::success;
     }

@@ -201,15 +201,15 @@ void EventLoop::runDueTimers() {
 }
 
 void EventLoop::armTimerFd() {
-    itimerspec spec{};
+    itimerspec deadline{};
     if (!deadlines_.empty()) {
         // An absolute monotonic deadline; a deadline already past fires at once (never a zero, which disarms).
         const double at = std::max(deadlines_.begin()->first, 1e-9);
-        spec.it_value.tv_sec = static_cast<time_t>(at);
-        spec.it_value.tv_nsec = static_cast<long>((at - std::floor(at)) * 1e9);
-        if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
+        deadline.it_value.tv_sec = static_cast<time_t>(at);
+        deadline.it_value.tv_nsec = static_cast<long>((at - std::floor(at)) * 1e9);
+        if (deadline.it_value.tv_sec == 0 && deadline.it_value.tv_nsec == 0) deadline.it_value.tv_nsec = 1;
     }
-    ::timerfd_settime(timerFd_.get(), TFD_TIMER_ABSTIME, &spec, nullptr);
+    ::timerfd_settime(timerFd_.get(), TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
 void EventLoop::runSignals() {

@@ -9,7 +9,7 @@
 namespace aerlo {
 namespace {
 
-// The desktop-entry spec's quoting for an Exec argument: reserved characters inside double quotes.
+// Desktop-entry quoting for an Exec argument: reserved characters inside double quotes.
 std::string quotedArgument(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
