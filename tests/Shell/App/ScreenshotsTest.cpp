@@ -31,6 +31,8 @@ private slots:
         fixture->app().launch();
         auto& model = fixture->app().model();
         QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && !model.fans().empty(), 20000);
+        // The readout too, which takes a few passes of the estimator.
+        QTRY_VERIFY_WITH_TIMEOUT(model.currentTemperature().has_value(), 20000);
     }
     void cleanupTestCase() {
         fixture.reset();
