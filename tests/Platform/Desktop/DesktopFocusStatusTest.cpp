@@ -1,7 +1,7 @@
 #include "Platform/Desktop/DesktopFocusStatus.h"
+#include "Support/PrivateBus.h"
 
 #include <QDBusMessage>
-#include <QProcess>
 #include <QTest>
 
 using namespace aerlo;
@@ -26,13 +26,10 @@ public slots:
 
 class DesktopFocusStatusTest : public QObject {
     Q_OBJECT
-    QProcess busDaemon;
-    QString address;
+    testing::PrivateBus bus;
     int connections = 0;
 
-    QDBusConnection connect(const QString& role) {
-        return QDBusConnection::connectToBus(address, role + QString::number(++connections));
-    }
+    QDBusConnection connect(const QString& role) { return bus.connect(role + QString::number(++connections)); }
     static void announce(QDBusConnection& bus, bool value) {
         auto signal = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.DBus.Properties",
                                                  "PropertiesChanged");
@@ -45,17 +42,7 @@ class DesktopFocusStatusTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        busDaemon.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        QVERIFY(busDaemon.waitForStarted());
-        QVERIFY(busDaemon.waitForReadyRead(5000));
-        address = QString::fromUtf8(busDaemon.readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
-    }
-    void cleanupTestCase() {
-        busDaemon.kill();
-        busDaemon.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(!bus.address().isEmpty()); }
 
     void followsTheInhibitedPropertyOfTheNotificationService() {
         auto serviceBus = connect("service");
