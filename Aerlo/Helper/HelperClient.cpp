@@ -15,6 +15,9 @@ namespace {
 
 using Text = HelperClient::Text;
 
+// Where a call stands with its connection: being sent, sent, or lost while it was being sent.
+enum class Sending { inProgress, sent, lost };
+
 // How long the client waits between looks for the socket of a daemon it has just started.
 constexpr auto startPollInterval = std::chrono::milliseconds(20);
 
@@ -73,7 +76,8 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
     std::optional<ThermalProfile> profile;
 
     // The current connection, opened first when there is none: in session mode the registered daemon is
-    // started when nobody answers, and its socket is awaited while `wanted` holds. None with `failure` set.
+    // started when nobody answers (again when it ends before listening), and its socket is awaited while
+    // `wanted` holds. None with `failure` set.
     std::shared_ptr<LinkConnection> connect(const std::function<bool()>& wanted, std::string& failure) {
         {
             std::lock_guard guard(lock);
@@ -86,11 +90,10 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
         const auto& socket = service.setup().socket;
         int error = 0;
         auto opened = LinkConnection::open(socket, error);
-        if (!opened && (error == ENOENT || error == ECONNREFUSED) && service.startOnDemand()) {
-            while (!opened && wanted() && !closing) {
-                std::this_thread::sleep_for(startPollInterval);
-                opened = LinkConnection::open(socket, error);
-            }
+        while (!opened && (error == ENOENT || error == ECONNREFUSED) && wanted() && !closing &&
+               service.startOnDemand()) {
+            std::this_thread::sleep_for(startPollInterval);
+            opened = LinkConnection::open(socket, error);
         }
         if (!opened) {
             failure = closing ? closedText : connectFailureText(error);
@@ -157,7 +160,8 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
     }
 };
 
-HelperClient::HelperClient(ServiceManager::Setup service) : core_(std::make_shared<Core>(std::move(service))) {
+HelperClient::HelperClient(ServiceManager::Setup service, double callTimeout)
+    : callTimeout_(callTimeout), core_(std::make_shared<Core>(std::move(service))) {
     timers_.start();
 }
 
@@ -184,6 +188,31 @@ bool HelperClient::didTimeOut() const { return core_->didTimeOut; }
 
 ServiceManager& HelperClient::service() { return core_->service; }
 
+namespace {
+
+// The end of a call whose frame went out: its reply, an unreadable reply, or the connection ending first.
+template <class Result, class Method>
+void finishCall(HelperClient::Core& core, const typename Pending<Result>::Promise& promise, const Method& method,
+                const LinkConnection* via, std::optional<link::Json> reply) {
+    if (!reply) {
+        promise.finish(fallback<Result>(interruptedText));
+        return;
+    }
+    core.answered(via);
+    std::optional<Result> value;
+    try {
+        value = Result(link::decodeReply(method, *reply));
+    } catch (const json::DecodingError&) {
+        promise.finish(fallback<Result>(unreadableText));
+        return;
+    }
+    if (!promise.claim()) return; // a reply after the timeout is dropped
+    core.didTimeOut = false;
+    promise.fulfil(std::move(*value));
+}
+
+} // namespace
+
 template <class Result, class Method, class... Arguments>
 Pending<Result> HelperClient::call(double timeout, const Method& method, const Arguments&... arguments) {
     auto [pending, promise] = Pending<Result>::make();
@@ -198,31 +227,31 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
         });
     });
     sending_.submit([core, promise, method, args = link::encodeArguments(method, arguments...)] {
-        if (promise.isClaimed()) return; // timed out while waiting its turn
-        std::string failure;
-        auto connection = core->connect([&] { return !promise.isClaimed(); }, failure);
-        if (!connection) {
-            promise.finish(fallback<Result>(failure));
-            return;
+        // A connection whose daemon has gone (killed, say) ends while the call is being sent: that call goes
+        // once more on a fresh connection, which starts the daemon again if needed.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (promise.isClaimed()) return; // timed out while waiting its turn
+            std::string failure;
+            auto connection = core->connect([&] { return !promise.isClaimed(); }, failure);
+            if (!connection) {
+                promise.finish(fallback<Result>(failure));
+                return;
+            }
+            auto sending = std::make_shared<std::atomic<Sending>>(Sending::inProgress);
+            connection->call(std::string(method.name), args,
+                             [core, promise, method, via = connection.get(), sending](std::optional<link::Json> reply) {
+                                 auto state = Sending::inProgress;
+                                 if (!reply && (sending->compare_exchange_strong(state, Sending::lost) ||
+                                                state == Sending::lost))
+                                     return; // the sender tries again
+                                 finishCall<Result>(*core, promise, method, via, std::move(reply));
+                             });
+            auto state = Sending::inProgress;
+            if (connection->isOpen() && sending->compare_exchange_strong(state, Sending::sent)) return;
+            sending->store(Sending::lost);
+            core->lost(connection.get());
         }
-        connection->call(std::string(method.name), args,
-                         [core, promise, method, via = connection.get()](std::optional<link::Json> reply) {
-                             if (!reply) {
-                                 promise.finish(fallback<Result>(interruptedText));
-                                 return;
-                             }
-                             core->answered(via);
-                             std::optional<Result> value;
-                             try {
-                                 value = Result(link::decodeReply(method, *reply));
-                             } catch (const json::DecodingError&) {
-                                 promise.finish(fallback<Result>(unreadableText));
-                                 return;
-                             }
-                             if (!promise.claim()) return; // a reply after the timeout is dropped
-                             core->didTimeOut = false;
-                             promise.fulfil(std::move(*value));
-                         });
+        promise.finish(fallback<Result>(interruptedText));
     });
     return pending;
 }
@@ -232,49 +261,49 @@ Pending<std::optional<std::int64_t>> HelperClient::version(double timeout) {
 }
 
 Pending<Text> HelperClient::setFan(std::int64_t fan, double rpm) {
-    return call<Text>(callTimeout, link::setFan, fan, rpm);
+    return call<Text>(callTimeout_, link::setFan, fan, rpm);
 }
 
-Pending<Text> HelperClient::setAuto(std::int64_t fan) { return call<Text>(callTimeout, link::setAuto, fan); }
+Pending<Text> HelperClient::setAuto(std::int64_t fan) { return call<Text>(callTimeout_, link::setAuto, fan); }
 
-Pending<Text> HelperClient::setAllAuto() { return call<Text>(callTimeout, link::setAllAuto); }
+Pending<Text> HelperClient::setAllAuto() { return call<Text>(callTimeout_, link::setAllAuto); }
 
 Pending<Text> HelperClient::setTargetTemperature(double target, TemperatureSource source,
                                                  Responsiveness responsiveness, double speedLimit) {
-    return call<Text>(callTimeout, link::setTargetTemperature, target, std::int64_t(source),
+    return call<Text>(callTimeout_, link::setTargetTemperature, target, std::int64_t(source),
                       std::int64_t(responsiveness), speedLimit);
 }
 
-Pending<double> HelperClient::targetTemperature() { return call<double>(callTimeout, link::getTargetTemperature); }
+Pending<double> HelperClient::targetTemperature() { return call<double>(callTimeout_, link::getTargetTemperature); }
 
 Pending<std::int64_t> HelperClient::controlState() {
-    return call<std::int64_t>(callTimeout, link::getControlState);
+    return call<std::int64_t>(callTimeout_, link::getControlState);
 }
 
 Pending<Text> HelperClient::sendPowerForecast(const std::optional<WorkloadForecast>& forecast) {
     const double power = forecast ? forecast->power : 0;
     const double confidence = forecast ? forecast->confidence : 0;
-    return call<Text>(callTimeout, link::setPowerForecast, power, confidence);
+    return call<Text>(callTimeout_, link::setPowerForecast, power, confidence);
 }
 
 Pending<Text> HelperClient::setReleasesFansOnSleep(bool releases) {
-    return call<Text>(callTimeout, link::setReleasesFansOnSleep, releases);
+    return call<Text>(callTimeout_, link::setReleasesFansOnSleep, releases);
 }
 
 Pending<Text> HelperClient::sendThermalProfile(std::string data) {
-    return call<Text>(callTimeout, link::setThermalProfile, data);
+    return call<Text>(callTimeout_, link::setThermalProfile, data);
 }
 
 Pending<Text> HelperClient::sendCoolingCorrection(std::string data) {
-    return call<Text>(callTimeout, link::setCoolingCorrection, data);
+    return call<Text>(callTimeout_, link::setCoolingCorrection, data);
 }
 
 Pending<std::string> HelperClient::requestHandoverLog() {
-    return call<std::string>(callTimeout, link::getHandoverLog);
+    return call<std::string>(callTimeout_, link::getHandoverLog);
 }
 
 Pending<std::string> HelperClient::requestControlTelemetry() {
-    return call<std::string>(callTimeout, link::getControlTelemetry);
+    return call<std::string>(callTimeout_, link::getControlTelemetry);
 }
 
 Pending<Text> HelperClient::setThermalProfile() {

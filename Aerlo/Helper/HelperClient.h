@@ -39,10 +39,11 @@ public:
         bool operator==(const InstallOutcome&) const = default;
     };
 
-    // Timeouts, in seconds.
-    static constexpr double callTimeout = 10;
+    // Every call but the version check waits this long (s) for its reply; tests may pass a shorter time.
+    static constexpr double defaultCallTimeout = 10;
 
-    explicit HelperClient(ServiceManager::Setup service = ServiceManager::installedSetup(helperPlistName()));
+    explicit HelperClient(ServiceManager::Setup service = ServiceManager::installedSetup(helperPlistName()),
+                          double callTimeout = defaultCallTimeout);
     ~HelperClient();
     HelperClient(const HelperClient&) = delete;
     HelperClient& operator=(const HelperClient&) = delete;
@@ -93,6 +94,7 @@ private:
     template <class Result, class Method, class... Arguments>
     Pending<Result> call(double timeout, const Method& method, const Arguments&... arguments);
 
+    double callTimeout_;
     std::shared_ptr<Core> core_;
     // Declared last: destroyed first, so no timer or queued call outlives what it uses.
     SerialQueue registration_{"aerlo.helper.registration"};

@@ -1,6 +1,7 @@
 #include "Platform/ServiceManager.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
 #include "Platform/UnixSocket.h"
@@ -140,12 +141,15 @@ bool ServiceManager::startOnDemand() {
     arguments.insert(arguments.end(), registration->arguments.begin(), registration->arguments.end());
     std::lock_guard lock(mutex_);
     // A daemon started moments ago may still be on its way to listening: wait for it, don't start another.
-    if (startedDaemon_ > 0 && ::kill(startedDaemon_, 0) == 0) return true;
+    // One that ended right after its start is started again only after a pause, as a launcher throttles.
+    if (startedDaemon_ > 0 && Subprocess::isRunning(startedDaemon_)) return true;
+    if (startedAt_ && uptime() - *startedAt_ < restartPause) return true;
     try {
         startedDaemon_ = setup_.start(arguments, setup_.daemonLog);
     } catch (const std::exception&) {
         return false;
     }
+    startedAt_ = uptime();
     return true;
 }
 

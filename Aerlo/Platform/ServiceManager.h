@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,9 +64,11 @@ public:
     // Both throw ServiceError with the user-facing reason.
     void registerService();
     void unregisterService();
-    // Session mode, while registered: starts the daemon (unless the one started last is still running) and
-    // answers true. Otherwise answers false; in system mode the socket unit starts it.
+    // Session mode, while registered: starts the daemon and answers true; also true, without starting another,
+    // while the one started last still runs or ended less than `restartPause` after it was started. Otherwise
+    // false; in system mode the socket unit starts the daemon.
     bool startOnDemand();
+    static constexpr double restartPause = 1; // s
 
 private:
     ServiceStatus systemStatus() const;
@@ -82,8 +85,9 @@ private:
     // A registration prompt is open, or the last one was refused.
     bool approvalPending_ = false;
     bool approvalRefused_ = false;
-    // The session daemon this manager started last.
+    // The session daemon this manager started last, and when (uptime).
     int startedDaemon_ = 0;
+    std::optional<double> startedAt_;
 };
 
 } // namespace aerlo

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -23,29 +24,21 @@ std::vector<char*> argumentPointers(const std::vector<std::string>& arguments) {
     return pointers;
 }
 
-class FileActions {
+// A posix_spawn helper object, initialised at construction and destroyed with its owner.
+template <class T, int (*initialise)(T*), int (*destroy)(T*)> class SpawnObject {
 public:
-    FileActions() { posix_spawn_file_actions_init(&actions_); }
-    ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
+    SpawnObject() { initialise(&object_); }
+    ~SpawnObject() { destroy(&object_); }
+    SpawnObject(const SpawnObject&) = delete;
+    SpawnObject& operator=(const SpawnObject&) = delete;
+    T* get() { return &object_; }
 
 private:
-    posix_spawn_file_actions_t actions_;
+    T object_;
 };
-
-class Attributes {
-public:
-    Attributes() { posix_spawnattr_init(&attributes_); }
-    ~Attributes() { posix_spawnattr_destroy(&attributes_); }
-    Attributes(const Attributes&) = delete;
-    Attributes& operator=(const Attributes&) = delete;
-    posix_spawnattr_t* get() { return &attributes_; }
-
-private:
-    posix_spawnattr_t attributes_;
-};
+using FileActions =
+    SpawnObject<posix_spawn_file_actions_t, posix_spawn_file_actions_init, posix_spawn_file_actions_destroy>;
+using Attributes = SpawnObject<posix_spawnattr_t, posix_spawnattr_init, posix_spawnattr_destroy>;
 
 // The child starts with no signal blocked and the usual dispositions, whatever the caller changed.
 void resetSignals(posix_spawnattr_t* attributes, short extraFlags) {
@@ -138,6 +131,18 @@ int startDetached(const std::vector<std::string>& arguments, const std::filesyst
     if (spawnError != 0) throw std::system_error(spawnError, std::generic_category(), "start " + arguments[0]);
     std::thread([pid] { waitFor(pid); }).detach();
     return pid;
+}
+
+bool isRunning(int pid) {
+    if (pid <= 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    // "pid (command) state …": the command may hold anything, so the state follows the last parenthesis.
+    const auto close = line.rfind(')');
+    if (close == std::string::npos || close + 2 >= line.size()) return false;
+    const char state = line[close + 2];
+    return state != 'Z' && state != 'X';
 }
 
 } // namespace aerlo::Subprocess

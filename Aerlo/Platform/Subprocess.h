@@ -29,5 +29,8 @@ Result run(const std::vector<std::string>& arguments);
 // reaped in the background. Returns the process id; throws std::system_error when it cannot be started.
 int startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& log);
 
+// Whether process `pid` exists and has not ended (a process that ended but is not yet reaped has).
+bool isRunning(int pid);
+
 } // namespace Subprocess
 } // namespace aerlo

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -62,6 +63,15 @@ public:
             send(held_[i].fd, {held_[i].id, replies[i]});
         held_.clear();
         behaviours_.clear();
+    }
+
+    // Stops reading every open connection, so the client's next send on one fails.
+    void deafen() {
+        std::lock_guard lock(mutex_);
+        for (auto& [number, fd] : fds_) {
+            deaf_.insert(number);
+            ::shutdown(fd, SHUT_RD);
+        }
     }
 
     std::vector<Received> received() const {
@@ -145,6 +155,7 @@ private:
             }
         }
         std::lock_guard lock(mutex_);
+        if (deaf_.count(number) && !stopping_) return; // stays open to the client, hearing nothing
         ::shutdown(fd, SHUT_RDWR);
         events_.push_back("close " + std::to_string(number));
         changed_.notify_all();
@@ -175,6 +186,7 @@ private:
     bool stopping_ = false;
     int opened_ = 0;
     std::map<int, int> fds_;
+    std::set<int> deaf_;
     std::map<std::string, json::Json> replies_;
     std::map<std::string, Behaviour> behaviours_;
     std::vector<Held> held_;

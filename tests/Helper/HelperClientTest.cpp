@@ -208,6 +208,17 @@ TEST_F(ClientWithDaemon, ADroppedConnectionEndsTheCallAndTheNextCallReconnects) 
     EXPECT_EQ(client.connectionCount(), 2);
 }
 
+TEST_F(ClientWithDaemon, ACallThatCannotBeSentGoesOnceMoreOnAFreshConnection) {
+    daemon.answer("getControlStateWithReply:", 2);
+    EXPECT_EQ(client.controlState().get(), 2);
+    // The old connection still looks open to the client, but nothing it sends arrives any more, as when its
+    // daemon has just been killed: the send fails at once, and the call reaches a fresh connection.
+    daemon.deafen();
+    EXPECT_EQ(client.controlState().get(), 2);
+    EXPECT_EQ(client.connectionCount(), 2);
+    EXPECT_EQ(daemon.received().size(), 2u);
+}
+
 TEST_F(ClientWithDaemon, ASilentHelperGivesTheFallbackAtTheTimeoutAndTheNextCallReconnects) {
     daemon.hold("getVersionWithReply:");
     EXPECT_EQ(client.version(0.2).get(), std::nullopt);
@@ -268,7 +279,7 @@ TEST_F(ClientWithDaemon, DroppingTheConnectionClosesItAndEndsWaitingCalls) {
     EXPECT_EQ(daemon.events().back(), "close 1");
 }
 
-TEST(HelperClientSession, ARegisteredDaemonIsStartedWhenNobodyAnswers) {
+TEST(HelperClientOnDemand, ARegisteredDaemonIsStartedWhenNobodyAnswers) {
     ClientFixture fixture;
     auto setup = fixture.setup();
     std::ofstream(setup.program) << "#!/bin/sh\n";

@@ -84,6 +84,18 @@ TEST(ServiceManagerSession, ADaemonStillStartingIsNotStartedTwice) {
     EXPECT_EQ(f.started.size(), 1u);
 }
 
+TEST(ServiceManagerSession, ADaemonThatEndedAtOnceIsNotStartedAgainRightAway) {
+    SessionFixture f;
+    f.manager.registerService();
+    const pid_t ended = ::fork();
+    if (ended == 0) _exit(0);
+    ::waitpid(ended, nullptr, 0);
+    f.startedProcess = ended;
+    EXPECT_TRUE(f.manager.startOnDemand());
+    EXPECT_TRUE(f.manager.startOnDemand()) << "the caller keeps waiting";
+    EXPECT_EQ(f.started.size(), 1u) << "no second start within the restart pause";
+}
+
 TEST(ServiceManagerSession, AMissingProgramIsNotFoundAndCannotBeRegistered) {
     SessionFixture f;
     f.manager.registerService();

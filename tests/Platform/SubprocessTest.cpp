@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <system_error>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -40,6 +42,18 @@ TEST(Subprocess, ADetachedProgramWritesToItsLogAndNeedsAnAbsolutePath) {
     }
     EXPECT_EQ(written.value_or(""), "$HOME; id\n");
     EXPECT_THROW(Subprocess::startDetached({"echo", "x"}, log), std::system_error);
+}
+
+TEST(Subprocess, AnEndedProcessIsNotRunningEvenBeforeItIsReaped) {
+    EXPECT_TRUE(Subprocess::isRunning(::getpid()));
+    const pid_t child = ::fork();
+    if (child == 0) _exit(0);
+    siginfo_t info{};
+    ::waitid(P_PID, child, &info, WEXITED | WNOWAIT); // ended, left unreaped
+    EXPECT_FALSE(Subprocess::isRunning(child));
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(Subprocess::isRunning(child));
+    EXPECT_FALSE(Subprocess::isRunning(0));
 }
 
 } // namespace
