@@ -11,17 +11,16 @@ bool movedBy(double from, double to, double step) { return std::abs(to - from) >
 } // namespace
 
 bool PowerForecastSchedule::shouldSend(const std::optional<WorkloadForecast>& present, double now) {
-    if (!present) {
-        if (!sent_) return false;
-        sent_.reset();
-        return true;
+    if (sent_) {
+        const auto& last = sent_->forecast;
+        if (!present && !last) return false;
+        if (present && last && last->activity == present->activity &&
+            !movedBy(last->power, present->power, powerStep) &&
+            !movedBy(last->confidence, present->confidence, confidenceStep) && now - sent_->at < repeatInterval)
+            return false;
     }
-    const bool due = !sent_ || sent_->forecast.activity != present->activity ||
-                     movedBy(sent_->forecast.power, present->power, powerStep) ||
-                     movedBy(sent_->forecast.confidence, present->confidence, confidenceStep) ||
-                     now - sent_->at >= repeatInterval;
-    if (due) sent_ = Sent{*present, now};
-    return due;
+    sent_ = Sent{present, now};
+    return true;
 }
 
 } // namespace aerlo

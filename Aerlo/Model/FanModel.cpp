@@ -2,7 +2,9 @@
 
 #include "Model/SettingsKeys.h"
 #include "Platform/LoginItem.h"
+#include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
+#include "Workloads/UsageLearners.h"
 
 #include <cmath>
 #include <limits>
@@ -86,7 +88,8 @@ FanModel::FanModel(Services services, QObject* parent)
     saved.holdsTemperature = d.boolean(settingsKey::holdsTemperature).value_or(false);
     saved.manualSpeeds = SavedControl::loadManualSpeeds(d);
     autoOnSleep_ = d.boolean(settingsKey::autoOnSleep).value_or(true);
-    reader_ = std::make_unique<SensorReader>(SensorReader::Services{.defaults = &defaults_});
+    reader_ = std::make_unique<SensorReader>(
+        SensorReader::Services{.defaults = &defaults_, .usage = std::make_shared<UsageLearners>()});
     workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));
@@ -138,9 +141,21 @@ FanModel::WidgetSlots FanModel::loadWidgetSlots() const {
     return bySize;
 }
 
+// One entry that no longer decodes costs only itself; a value that is no list at all is copied aside before
+// the next save replaces it. An entry seen after now (a clock set back since) would never age out.
 std::vector<WorkloadPredictor::Entry> FanModel::loadWorkloads() const {
-    return defaults_.record<std::vector<WorkloadPredictor::Entry>>(settingsKey::workloads)
-        .value_or(std::vector<WorkloadPredictor::Entry>{});
+    std::vector<WorkloadPredictor::Entry> entries;
+    const auto stored = defaults_.value(settingsKey::workloads);
+    if (!stored) return entries;
+    if (!stored->is_array()) {
+        setAsideSettingsValue(defaults_, settingsKey::workloads);
+        return entries;
+    }
+    const Date now = Date::now();
+    for (const auto& element : *stored)
+        if (auto entry = json::tryDecode<WorkloadPredictor::Entry>(element); entry && !(entry->lastSeen > now))
+            entries.push_back(std::move(*entry));
+    return entries;
 }
 
 } // namespace aerlo

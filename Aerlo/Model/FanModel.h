@@ -8,6 +8,7 @@
 #include "Helper/FanController.h"
 #include "Helper/HelperClient.h"
 #include "Helper/HelperProtocol.h"
+#include "Helper/PowerForecastSchedule.h"
 #include "Model/ControlLog.h"
 #include "Model/Fan.h"
 #include "Model/FocusRules.h"
@@ -92,10 +93,6 @@ public:
     struct Limits {
         bool focus = false;
         double speed = 1;
-    };
-    struct SentForecast {
-        std::optional<WorkloadForecast> forecast;
-        Date at;
     };
     // Working state of the correction cycle.
     struct PendingCheck {
@@ -235,7 +232,11 @@ public:
     Date lastHoldResume = distantPast;
     Date lastHoldSave = distantPast;
     Date lastCoolingSave = distantPast;
-    std::optional<SentForecast> sentForecast;
+    // What went to the helper as the power forecast; a reset makes the next pass send afresh.
+    PowerForecastSchedule forecastSchedule;
+    // The running Thermal Benchmark's setup ("00", "10", "01" or "11": Adaptive Cooling, then Anticipate
+    // Workloads); none while no benchmark runs.
+    std::optional<std::string> benchmarkSetup;
     Date lastWorkloadSave;
     bool surging = false;
     Date lastTrainingCheck = distantPast;
@@ -259,6 +260,10 @@ public:
 
     // Whether a learning switch is on now (a running Thermal Benchmark's setup decides while it runs).
     bool effectiveFeatureSetting(FeatureSwitch which) const;
+    static bool featureInForce(FeatureSwitch which, bool stored, const std::optional<std::string>& benchmarkSetup);
+    // The activity the fans are getting ready for while they follow a target: the forecast's, when it is sure
+    // enough and brings more than 5 W beyond the power now.
+    std::optional<std::string> anticipatedActivity() const;
     // Hands the profile, shaped by the Adaptive Cooling switch, to the helper link.
     void sendThermalProfile(const ThermalProfile& profile);
     // Records the limits in force and re-applies the current control under them.
@@ -345,8 +350,9 @@ public:
     void publishWidgetSnapshot(bool force);
     void refreshLiveActivity();
 
-    // The learning cycle's jobs the refresh runs; they act once workload anticipation and adaptive cooling
-    // are in place. Unless forced, saving acts at most every 300 s and training decides at most every 60 s.
+    // The learning cycle's jobs the refresh runs. Unless forced, saving acts at most every 300 s and training
+    // decides at most every 60 s. The power forecast goes to the helper while it holds a target and
+    // anticipation is in force; zeros once when that ends.
     void storeCoolingModels(const std::vector<CoolingModel>& models);
     void saveLearning(bool force);
     void considerTraining(bool force);

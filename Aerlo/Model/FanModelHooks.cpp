@@ -8,10 +8,8 @@ namespace aerlo {
 void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
 void FanModel::storeCoolingModels(const std::vector<CoolingModel>&) {}
-void FanModel::saveLearning(bool) {}
 void FanModel::considerTraining(bool) {}
 void FanModel::tallyHoldPerformance() {}
 QCoro::Task<> FanModel::runPlusCycle() { co_return; }
-QCoro::Task<> FanModel::sendPowerForecast() { co_return; }
 
 } // namespace aerlo

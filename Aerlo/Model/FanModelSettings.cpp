@@ -88,7 +88,7 @@ void FanModel::setAnticipatesWorkloads(const bool& value) {
     store(anticipatesWorkloads_, value, &FanModel::anticipatesWorkloadsChanged);
     defaults_.set(settingsKey::anticipatesWorkloads, value);
     // The next forecast counts as new and is sent.
-    sentForecast.reset();
+    forecastSchedule.reset();
 }
 
 void FanModel::setPlusPreference(const PlusPreference& value) {
@@ -178,7 +178,14 @@ void FanModel::withTrigger(ControlTrigger trigger, const std::function<void()>& 
 }
 
 bool FanModel::effectiveFeatureSetting(FeatureSwitch which) const {
-    return which == FeatureSwitch::usesLearnedCooling ? usesLearnedCooling_ : anticipatesWorkloads_;
+    return featureInForce(which, which == FeatureSwitch::usesLearnedCooling ? usesLearnedCooling_ : anticipatesWorkloads_,
+                          benchmarkSetup);
+}
+
+bool FanModel::featureInForce(FeatureSwitch which, bool stored, const std::optional<std::string>& benchmarkSetup) {
+    if (!benchmarkSetup) return stored;
+    if (benchmarkSetup->empty()) return false;
+    return (which == FeatureSwitch::usesLearnedCooling ? benchmarkSetup->front() : benchmarkSetup->back()) == '1';
 }
 
 void FanModel::sendThermalProfile(const ThermalProfile& profile) {

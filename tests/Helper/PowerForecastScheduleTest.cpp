@@ -14,7 +14,8 @@ TEST(PowerForecastSchedule, SendsNewMovedStaleAndEndedForecastsOnly) {
     };
     const WorkloadForecast build{40, 0.5, "busy:cc1plus"};
     const Step steps[] = {
-        {std::nullopt, 0, false, "nothing stands and nothing was sent"},
+        {std::nullopt, 0, true, "the first pass sends zeros"},
+        {std::nullopt, 0.5, false, "and only once"},
         {build, 1, true, "a new forecast"},
         {build, 2, false, "unchanged"},
         {WorkloadForecast{41.9, 0.59, "busy:cc1plus"}, 3, false, "moved by less than 2 W and 0.1"},
@@ -26,6 +27,10 @@ TEST(PowerForecastSchedule, SendsNewMovedStaleAndEndedForecastsOnly) {
         {std::nullopt, 10, true, "the forecast ended: zeros once"},
         {std::nullopt, 20, false, "zeros only once"},
         {build, 21, true, "a forecast again"},
+        {WorkloadForecast{30, 0.6, "busy:cc1plus"}, 22, true, "moved"},
+        {WorkloadForecast{31.5, 0.65, "busy:cc1plus"}, 23, false, "1.5 W and 0.05 within 5 s"},
+        {WorkloadForecast{32, 0.65, "busy:cc1plus"}, 24, true, "2 W from what was sent"},
+        {WorkloadForecast{32, 0.65, "front:Mail"}, 24.5, true, "the same power for another activity"},
     };
     PowerForecastSchedule schedule;
     for (const auto& step : steps) EXPECT_EQ(schedule.shouldSend(step.present, step.now), step.sends) << step.why;
@@ -38,7 +43,8 @@ TEST(PowerForecastSchedule, AResetForgetsWhatWasSent) {
     schedule.reset();
     EXPECT_TRUE(schedule.shouldSend(forecast, 1)) << "after a reset the same forecast counts as new";
     schedule.reset();
-    EXPECT_FALSE(schedule.shouldSend(std::nullopt, 2)) << "after a reset there is nothing to end";
+    EXPECT_TRUE(schedule.shouldSend(std::nullopt, 2)) << "after a reset even no forecast is sent afresh";
+    EXPECT_FALSE(schedule.shouldSend(std::nullopt, 3));
 }
 
 } // namespace

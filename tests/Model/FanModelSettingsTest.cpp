@@ -194,9 +194,10 @@ private slots:
 
     void learningSwitchesResetTheirWorkingState() {
         auto& model = fixture.model();
-        model.sentForecast = FanModel::SentForecast{WorkloadForecast{30, 0.5, "Xcode"}, Date{1}};
+        const WorkloadForecast forecast{30, 0.5, "Xcode"};
+        QVERIFY(model.forecastSchedule.shouldSend(forecast, 1));
         model.setAnticipatesWorkloads(true);
-        QVERIFY(!model.sentForecast);
+        QVERIFY(model.forecastSchedule.shouldSend(forecast, 1.5));
 
         model.lastPlanAt = Date{100};
         model.setPlusPreference(PlusPreference::balanced);

@@ -1,0 +1,103 @@
+#include "Workloads/UsageLearners.h"
+
+#include "Platform/Calendar.h"
+
+#include <algorithm>
+
+namespace aerlo {
+namespace {
+
+constexpr double noteHistory = 50;      // s of power the recorder needs before a note
+constexpr double recentSpan = 60;       // s
+constexpr double secondCores = 0.5;     // a second group counts from this load
+constexpr double longestSinceStart = 1800; // s
+
+// The app part of an activity key: its last ":"-separated piece.
+std::string appOf(const std::string& activity) {
+    const auto colon = activity.rfind(':');
+    return colon == std::string::npos ? activity : activity.substr(colon + 1);
+}
+
+} // namespace
+
+UsageLearners::UsageLearners(Services services)
+    : folder_(services.folder.empty() ? WorkloadModel::directory() : std::move(services.folder)),
+      now_(services.now ? std::move(services.now) : Date::now),
+      processes_(services.processes != nullptr ? *services.processes : ProcessList::system()) {}
+
+UsageLearning::Report UsageLearners::observe(const Pass& pass) {
+    const double uptime = pass.readings.uptime;
+    const Date now = pass.readings.now;
+    bool sampled = false;
+    bool changed = false;
+    if (!lastProcessSample_ || uptime - *lastProcessSample_ >= processSampleInterval) {
+        lastProcessSample_ = uptime;
+        busiest_ = processes_.sample(uptime);
+        std::optional<std::pair<std::string, double>> first;
+        if (!busiest_.empty()) first.emplace(busiest_.front().name, busiest_.front().cores);
+        auto key = WorkloadPredictor::activityKey(first, pass.frontmost);
+        changed = key && activity_ != key;
+        activity_ = std::move(key);
+        sampled = true;
+    }
+
+    predictor_.observe(activity_, pass.setting, pass.readings.power, now, uptime);
+    recorder_.record(pass.readings.power, now, uptime);
+
+    if (sampled && activity_ && !recorder_.power.empty() && uptime - recorder_.power.front().time >= noteHistory)
+        recorder_.note(features(pass), changed, uptime);
+
+    Report report;
+    report.forecast = predictor_.forecast(pass.setting, uptime);
+    report.workloads = predictor_.entriesByLastSeen();
+    report.workloadSamples = int(recorder_.samples.size());
+    report.workloadDays = recorder_.days;
+    return report;
+}
+
+WorkloadFeatures UsageLearners::features(const Pass& pass) const {
+    const double uptime = pass.readings.uptime;
+    const Calendar calendar = Calendar::current();
+    WorkloadFeatures f;
+    f.activity = *activity_;
+    const std::string app = appOf(f.activity);
+    const auto second = std::find_if(busiest_.begin(), busiest_.end(), [&](const ProcessSampler::Group& group) {
+        return group.cores >= secondCores && group.name != app;
+    });
+    f.second = second != busiest_.end() ? second->name : "none";
+    f.hour = calendar.hour(pass.readings.now);
+    f.weekday = calendar.weekday(pass.readings.now);
+    f.pluggedIn = pass.setting.pluggedIn ? 1 : 0;
+    f.display = pass.setting.externalDisplay ? 1 : 0;
+    f.recentPower = recorder_.meanPower(uptime, recentSpan);
+    f.sustainedPower = recorder_.meanPower(uptime);
+    f.cores = busiest_.empty() ? 0 : busiest_.front().cores;
+    f.sinceStart = predictor_.current ? std::min(uptime - predictor_.current->since, longestSinceStart) : 0;
+    f.tableForecast = predictor_.expectedPower(pass.setting, activity_).value_or(f.recentPower);
+    return f;
+}
+
+int UsageLearners::load(const std::vector<WorkloadPredictor::Entry>& entries) {
+    const Date now = now_();
+    std::vector<WorkloadPredictor::Entry> past;
+    // An entry dated ahead (a clock set back since) would never age out of the table.
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(past),
+                 [&](const WorkloadPredictor::Entry& entry) { return !(entry.lastSeen > now); });
+    predictor_ = WorkloadPredictor::restore(past);
+    recorder_ = WorkloadRecorder::restore(WorkloadRecorder::read(folder_, now));
+    workloadModel_ = WorkloadModel::load(folder_);
+    return 0;
+}
+
+void UsageLearners::reset() {
+    predictor_ = WorkloadPredictor{};
+    recorder_.samples.clear();
+    recorder_.pending.clear();
+    recorder_.days = 0;
+    workloadModel_.reset();
+    WorkloadModel::removeDirectory(folder_);
+}
+
+bool UsageLearners::saveSamples() { return WorkloadRecorder::save(folder_, recorder_.samples); }
+
+} // namespace aerlo

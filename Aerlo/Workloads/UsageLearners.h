@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/ProcessList.h"
+#include "Sensing/ReaderLearning.h"
+#include "Workloads/ProcessSampler.h"
+#include "Workloads/WorkloadModel.h"
+#include "Workloads/WorkloadPredictor.h"
+#include "Workloads/WorkloadRecorder.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace aerlo {
+
+// The learners of workload anticipation as the sensor reader runs them in each pass, on its queue: the
+// process sample every 3 s, the activity it names, the activity table, and the workload samples.
+class UsageLearners final : public UsageLearning {
+public:
+    struct Services {
+        const ProcessList* processes = nullptr; // the host's when none
+        std::filesystem::path folder;           // WorkloadModel::directory() when empty
+        std::function<Date()> now;              // the wall clock when none
+    };
+
+    static constexpr double processSampleInterval = 3; // s of uptime
+
+    UsageLearners() : UsageLearners(Services{}) {}
+    explicit UsageLearners(Services services);
+
+    Report observe(const Pass& pass) override;
+    int load(const std::vector<WorkloadPredictor::Entry>& entries) override;
+    void reset() override;
+    int addedSamples() const override { return recorder_.added; }
+    bool saveSamples() override;
+
+    const WorkloadPredictor& predictor() const { return predictor_; }
+    const WorkloadRecorder& recorder() const { return recorder_; }
+    const std::optional<std::string>& activity() const { return activity_; }
+    const std::vector<ProcessSampler::Group>& busiest() const { return busiest_; }
+    const std::optional<WorkloadModel>& workloadModel() const { return workloadModel_; }
+
+private:
+    WorkloadFeatures features(const Pass& pass) const;
+
+    std::filesystem::path folder_;
+    std::function<Date()> now_;
+    ProcessSampler processes_;
+    std::optional<double> lastProcessSample_;
+    std::optional<std::string> activity_;
+    std::vector<ProcessSampler::Group> busiest_;
+    WorkloadPredictor predictor_;
+    WorkloadRecorder recorder_;
+    std::optional<WorkloadModel> workloadModel_;
+};
+
+} // namespace aerlo

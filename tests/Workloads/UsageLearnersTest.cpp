@@ -1,0 +1,101 @@
+#include "Workloads/UsageLearners.h"
+
+#include "Support/FixtureProcesses.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using testing::FixtureProcesses;
+
+const WorkloadSetting morning{WorkloadSetting::TimeOfDay::morning, false, true, true};
+
+class UsageLearnersTest : public ::testing::Test {
+protected:
+    UsageLearnersTest() {
+        table.add(10, "/Applications/Mail.app/Contents/MacOS/Mail");
+        table.add(11, "/usr/bin/clang");
+        table.add(12, "/usr/bin/ld");
+    }
+
+    // One pass 1.5 s after the last, with the processes run for that time.
+    UsageLearning::Report pass(double watts, double clangCores, double ldCores = 0.2) {
+        table.run(10, 0.1, 1.5);
+        table.run(11, clangCores, 1.5);
+        table.run(12, ldCores, 1.5);
+        uptime += 1.5;
+        UsageLearning::Pass p;
+        p.readings.power = watts;
+        p.readings.uptime = uptime;
+        p.readings.now = start.addingSeconds(uptime);
+        p.frontmost = "Mail";
+        p.setting = morning;
+        return learners.observe(p);
+    }
+
+    testing::ScopedEnvironment zone{"TZ", "UTC"};
+    testing::TemporaryDirectory folder;
+    FixtureProcesses table;
+    const Date start = Date::fromUnix(1704272400); // Wednesday 2024-01-03 09:00 UTC
+    Date clock = start;
+    UsageLearners learners{{&table, folder.path(), [this] { return clock; }}};
+    double uptime = 0;
+};
+
+TEST_F(UsageLearnersTest, NamesTheActivityEveryThreeSecondsAndNotesItsChanges) {
+    for (int i = 0; i < 59; ++i) pass(6, 0);
+    EXPECT_EQ(learners.activity(), "front:Mail");
+    ASSERT_EQ(learners.recorder().pending.size(), 1u) << "one note once 50 s of power were there";
+
+    pass(6, 8, 0.7); // sampled: clang starts
+    EXPECT_EQ(learners.activity(), "front:Mail") << "the sampler runs every other pass";
+    pass(30, 8, 0.7);
+    EXPECT_EQ(learners.activity(), "busy:clang");
+    ASSERT_EQ(learners.recorder().pending.size(), 2u) << "the change forces a note";
+    const WorkloadFeatures& noted = learners.recorder().pending.back().features;
+    EXPECT_EQ(noted.activity, "busy:clang");
+    EXPECT_EQ(noted.second, "ld");
+    EXPECT_EQ(noted.hour, 9);
+    EXPECT_EQ(noted.weekday, 4);
+    EXPECT_EQ(noted.pluggedIn, 1);
+    EXPECT_EQ(noted.display, 1);
+    EXPECT_NEAR(noted.cores, 8, 1e-9);
+    EXPECT_EQ(noted.sinceStart, 0);
+    EXPECT_NEAR(noted.recentPower, (40 * 6 + 30) / 41.0, 1e-9);
+    EXPECT_EQ(noted.tableForecast, noted.recentPower) << "nothing learned about clang yet";
+
+    UsageLearning::Report report;
+    for (int i = 0; i < 60; ++i) report = pass(30, 8);
+    EXPECT_EQ(report.workloadSamples, 2);
+    EXPECT_EQ(report.workloadDays, 1);
+    ASSERT_FALSE(report.workloads.empty());
+    EXPECT_EQ(report.workloads.front().key, "busy:clang");
+    EXPECT_EQ(report.forecast, std::nullopt) << "one run is not enough to forecast";
+}
+
+TEST_F(UsageLearnersTest, SavesLoadsAndResetsItsFiles) {
+    for (int i = 0; i < 120; ++i) pass(6, 0);
+    ASSERT_GT(learners.addedSamples(), 0);
+    ASSERT_TRUE(learners.saveSamples());
+    const auto samples = learners.recorder().samples;
+
+    clock = start.addingSeconds(uptime);
+    const WorkloadPredictor::Entry past{"front:Mail", {}, {}, clock};
+    const WorkloadPredictor::Entry ahead{"front:Later", {}, {}, clock.addingSeconds(3600)};
+    UsageLearners relaunched({&table, folder.path(), [this] { return clock; }});
+    EXPECT_EQ(relaunched.load({past, ahead}), 0);
+    EXPECT_EQ(relaunched.recorder().samples, samples);
+    EXPECT_EQ(relaunched.addedSamples(), 0);
+    EXPECT_EQ(relaunched.predictor().entries.size(), 1u) << "an entry seen in the future is dropped";
+
+    relaunched.reset();
+    EXPECT_TRUE(relaunched.recorder().samples.empty());
+    EXPECT_TRUE(relaunched.predictor().entries.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "samples.json"));
+}
+
+} // namespace
+} // namespace aerlo
