@@ -1,22 +1,16 @@
 #include "Platform/ProcessList.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace aerlo {
 namespace {
-
-// A closed descriptor on every path out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 std::optional<std::uint64_t> field(std::string_view& rest) {
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -38,9 +32,14 @@ ProcFsProcessList::ProcFsProcessList(std::string root) : root_(std::move(root)) 
     rootFd_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     nanosecondsPerTick_ = ticksPerSecond > 0 ? 1e9 / double(ticksPerSecond) : 1e7;
+    // A quarter of the descriptors this process may open, and never more than 1024.
+    rlimit limit{};
+    const rlim_t soft = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
+    keptLimit_ = std::size_t(std::min<rlim_t>(soft / 4, 1024));
 }
 
 ProcFsProcessList::~ProcFsProcessList() {
+    for (const auto& [pid, fd] : statFiles_) ::close(fd);
     if (rootFd_ >= 0) ::close(rootFd_);
 }
 
@@ -64,6 +63,15 @@ std::optional<std::vector<std::int32_t>> ProcFsProcessList::processIDs() const {
         if (error == std::errc() && end == name.data() + name.size() && pid > 0) ids.push_back(pid);
     }
     ::closedir(folder);
+
+    // Files of processes that are gone are closed.
+    std::sort(ids.begin(), ids.end());
+    std::lock_guard lock(mutex_);
+    std::erase_if(statFiles_, [&](const auto& entry) {
+        if (std::binary_search(ids.begin(), ids.end(), entry.first)) return false;
+        ::close(entry.second);
+        return true;
+    });
     return ids;
 }
 
@@ -85,15 +93,42 @@ std::optional<std::uint64_t> ProcFsProcessList::parseStatTicks(std::string_view 
     return *user + *system;
 }
 
-std::optional<std::uint64_t> ProcFsProcessList::cpuTicks(std::int32_t pid) const {
-    if (rootFd_ < 0) return std::nullopt;
+int ProcFsProcessList::statFile(std::int32_t pid, bool& kept) const {
+    if (const auto found = statFiles_.find(pid); found != statFiles_.end()) {
+        kept = true;
+        return found->second;
+    }
     const std::string path = std::to_string(pid) + "/stat"; // short enough to need no allocation
-    const Descriptor file{::openat(rootFd_, path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) return std::nullopt;
+    const int fd = ::openat(rootFd_, path.c_str(), O_RDONLY | O_CLOEXEC);
+    kept = fd >= 0 && statFiles_.size() < keptLimit_;
+    if (kept) statFiles_[pid] = fd;
+    return fd;
+}
+
+void ProcFsProcessList::closeStatFile(std::int32_t pid) const {
+    if (const auto found = statFiles_.find(pid); found != statFiles_.end()) {
+        ::close(found->second);
+        statFiles_.erase(found);
+    }
+}
+
+std::optional<std::uint64_t> ProcFsProcessList::cpuTicks(std::int32_t pid) const {
+    if (rootFd_ < 0 || pid <= 0) return std::nullopt;
+    std::lock_guard lock(mutex_);
     std::array<char, 1024> text{};
-    const ssize_t length = ::read(file.fd, text.data(), text.size());
-    if (length <= 0) return std::nullopt;
-    return parseStatTicks(std::string_view(text.data(), std::size_t(length)));
+    // A kept file whose process ended reads nothing; the pid may belong to a new process by now, so it is
+    // opened afresh once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool kept = false;
+        const int fd = statFile(pid, kept);
+        if (fd < 0) return std::nullopt;
+        const ssize_t length = ::pread(fd, text.data(), text.size(), 0);
+        if (!kept) ::close(fd);
+        if (length > 0) return parseStatTicks(std::string_view(text.data(), std::size_t(length)));
+        if (!kept) return std::nullopt;
+        closeStatFile(pid);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ProcFsProcessList::executablePath(std::int32_t pid) const {

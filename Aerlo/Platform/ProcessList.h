@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace aerlo {
@@ -29,7 +31,10 @@ public:
     static const ProcessList& system();
 };
 
-// /proc, or a folder laid out like it: "<pid>/stat" and the "<pid>/exe" link.
+// /proc, or a folder laid out like it: "<pid>/stat" and the "<pid>/exe" link. Each process's "stat" file is
+// kept open between reads (up to a bound well inside the descriptor limit), so a sample costs one read per
+// process instead of an open, a read and a close; a file whose process ended reads nothing and is dropped.
+// Safe to use from several threads.
 class ProcFsProcessList final : public ProcessList {
 public:
     explicit ProcFsProcessList(std::string root = "/proc");
@@ -49,9 +54,16 @@ public:
     static std::string validUtf8(std::string_view bytes);
 
 private:
+    // An open "stat" file of `pid` (kept or not); -1 when it cannot be opened.
+    int statFile(std::int32_t pid, bool& kept) const;
+    void closeStatFile(std::int32_t pid) const;
+
     std::string root_;
     int rootFd_ = -1; // the root folder, so each read resolves a short relative path
     double nanosecondsPerTick_ = 1;
+    std::size_t keptLimit_ = 0;
+    mutable std::mutex mutex_;
+    mutable std::unordered_map<std::int32_t, int> statFiles_;
 };
 
 } // namespace aerlo

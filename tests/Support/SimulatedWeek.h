@@ -1,0 +1,209 @@
+#pragma once
+
+// A scripted week of use, played at the sampling pass's cadence on a virtual clock, for tests that run the
+// learners on realistic days. Each waking pass gives the power the simulated Mac reports ("PSTR", from its
+// thermal and power model driven by the script's load), the process table as it stands (FixtureProcesses,
+// with the CPU time each process used), the usage setting and the frontmost app. The Mac sleeps overnight:
+// uptime and the machine's physics stand still while the date moves on.
+//
+// Weekdays: mail from 08:30; a heavy build at about 10:00 (10 to 20 minutes, 7 to 8 cores); editing and the
+// browser through the day; video on battery in the evening until 22:30. Tuesdays and Thursdays have an
+// external display. Weekends: browser and video on battery from 10:00 to 16:00.
+//
+//     SimulatedWeek week;
+//     UsageLearners learners({&week.processes(), folder.path(), ...});
+//     week.play([&](const WeekPass& pass) { ...; return true; });
+
+#include "InProcessTransport.h"
+#include "Platform/Clock.h"
+#include "Sensing/SMC.h"
+#include "SimulatedMachine.h"
+#include "Support/FixtureProcesses.h"
+#include "Support/SimulatedMac.h"
+#include "Workloads/WorkloadSetting.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace aerlo::testing {
+
+struct WeekPass {
+    double uptime = 0;             // s, virtual; stands still overnight
+    Date now;                      // the wall clock (UTC; tests fix TZ=UTC)
+    int day = 0;                   // 0 is Monday
+    std::optional<double> power;   // W, as the simulated Mac reports it
+    WorkloadSetting setting;
+    std::optional<std::string> frontmost;
+    std::string task;              // what the script has the user do: "build", "mail", "editor", "browser", "video"
+    double taskStart = 0;          // uptime at which the task began
+};
+
+struct SimulatedWeekOptions {
+    std::string machine = "mac15-6";
+    int days = 7;
+    std::uint64_t seed = 1;
+    double cadence = 1.5; // s between passes
+};
+
+class SimulatedWeek {
+public:
+    using Options = SimulatedWeekOptions;
+
+    static constexpr double machineCores = 12;
+    // Monday 2024-01-01 00:00 UTC.
+    static Date monday() { return Date::fromUnix(1704067200.0); }
+
+    explicit SimulatedWeek(Options options = {})
+        : options_(options),
+          machine_(sim::Machine::load(SimulatedMac::machineFile(options.machine)), sim::Workload::constant({}),
+                   options.seed),
+          transport_(machine_), smc_(transport_), random_(options.seed) {
+        machine_.advance(60);
+        for (const auto& [pid, path] : resident) processes_.add(pid, path);
+    }
+
+    FixtureProcesses& processes() { return processes_; }
+    sim::SimulatedMachine& machine() { return machine_; }
+    SmcTransport& transport() { return transport_; }
+
+    // Plays the waking passes in order until `visit` answers false or the days are over.
+    void play(const std::function<bool(const WeekPass&)>& visit) {
+        for (int day = 0; day < options_.days; ++day)
+            for (const Segment& segment : script(day))
+                if (!playSegment(day, segment, visit)) return;
+    }
+
+private:
+    struct Running {
+        std::int32_t pid;
+        double cores;
+    };
+    struct Segment {
+        double from = 0, to = 0; // s after midnight
+        std::string task;
+        std::optional<std::string> frontmost;
+        std::vector<Running> running;
+        double gpu = 0;
+        bool pluggedIn = true;
+        bool display = false;
+        bool build = false;
+    };
+
+    static constexpr std::int32_t windowServer = 100, mail = 200, safari = 300, safariContent = 301, editor = 400,
+                                  music = 500;
+    inline static const std::vector<std::pair<std::int32_t, std::string>> resident = {
+        {windowServer, "/System/Library/PrivateFrameworks/SkyLight.framework/Resources/WindowServer"},
+        {mail, "/System/Applications/Mail.app/Contents/MacOS/Mail"},
+        {safari, "/Applications/Safari.app/Contents/MacOS/Safari"},
+        {safariContent, "/Applications/Safari.app/Contents/XPCServices/WebContent.xpc/Contents/MacOS/WebContent"},
+        {editor, "/Applications/Code.app/Contents/MacOS/Code"},
+        {music, "/System/Applications/Music.app/Contents/MacOS/Music"},
+    };
+
+    double jitter(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random_); }
+
+    Segment light(const std::string& task, double from, double to, bool pluggedIn, bool display) {
+        Segment s{from, to, task, std::nullopt, {{windowServer, 0.15}}, 0.03, pluggedIn, display, false};
+        if (task == "mail") {
+            s.frontmost = "Mail";
+            s.running.push_back({mail, 0.2});
+        } else if (task == "editor") {
+            s.frontmost = "Code";
+            s.running.push_back({editor, 0.4});
+        } else if (task == "browser") {
+            s.frontmost = "Safari";
+            s.running.insert(s.running.end(), {{safari, 0.3}, {safariContent, 0.5}});
+            s.gpu = 0.08;
+        } else {
+            s.frontmost = "Safari";
+            s.running.insert(s.running.end(), {{safari, 0.2}, {safariContent, 0.9}});
+            s.gpu = 0.25;
+        }
+        return s;
+    }
+
+    std::vector<Segment> script(int day) {
+        constexpr double hour = 3600;
+        std::vector<Segment> segments;
+        if (day % 7 >= 5) {
+            for (double t = 10 * hour; t < 16 * hour;) {
+                const double length = jitter(0.5, 1.2) * hour;
+                segments.push_back(light(segments.size() % 2 ? "video" : "browser", t, std::min(t + length, 16 * hour),
+                                         false, false));
+                t += length;
+            }
+            return segments;
+        }
+        const bool display = day % 7 == 1 || day % 7 == 3;
+        const double buildStart = 10 * hour + jitter(-10, 10) * 60;
+        const double buildEnd = buildStart + jitter(10, 20) * 60;
+        segments.push_back(light("mail", 8.5 * hour, buildStart, true, display));
+
+        Segment build{buildStart, buildEnd, "build", "Terminal", {{windowServer, 0.15}}, 0.02, true, display, true};
+        const int compilers = 8;
+        const double perCompiler = jitter(0.88, 0.98);
+        for (int i = 0; i < compilers; ++i) build.running.push_back({compilerPid(day, i), perCompiler});
+        segments.push_back(build);
+
+        const char* daytime[] = {"editor", "browser", "mail", "editor"};
+        int next = 0;
+        for (double t = buildEnd; t < 19 * hour;) {
+            const double length = jitter(0.4, 1.0) * hour;
+            segments.push_back(light(daytime[next++ % 4], t, std::min(t + length, 19 * hour), true, display));
+            t += length;
+        }
+        segments.push_back(light("video", 19 * hour, 22.5 * hour, false, false));
+        return segments;
+    }
+
+    static std::int32_t compilerPid(int day, int i) { return 10000 + day * 100 + i; }
+
+    bool playSegment(int day, const Segment& segment, const std::function<bool(const WeekPass&)>& visit) {
+        if (segment.build)
+            for (const auto& running : segment.running)
+                if (running.pid >= 10000) processes_.add(running.pid, "/usr/bin/clang");
+        double cores = 0;
+        for (const auto& running : segment.running) cores += running.cores;
+        machine_.control({{"cmd", "setWorkload"},
+                          {"workload", {{"kind", "constant"}, {"cpu", cores / machineCores}, {"gpu", segment.gpu}}}});
+
+        WeekPass pass;
+        pass.day = day;
+        pass.task = segment.task;
+        pass.taskStart = uptime_;
+        pass.frontmost = segment.frontmost;
+        pass.setting.timeOfDay = WorkloadSetting::timeOfDayForHour(int(segment.from / 3600));
+        pass.setting.weekend = day % 7 >= 5;
+        pass.setting.pluggedIn = segment.pluggedIn;
+        pass.setting.externalDisplay = segment.display;
+        bool going = true;
+        for (double t = segment.from; t < segment.to && going; t += options_.cadence) {
+            for (const auto& running : segment.running) processes_.run(running.pid, running.cores, options_.cadence);
+            machine_.advance(options_.cadence);
+            uptime_ += options_.cadence;
+            pass.uptime = uptime_;
+            pass.now = monday().addingSeconds(day * 86400.0 + t + options_.cadence);
+            pass.setting.timeOfDay = WorkloadSetting::timeOfDayForHour(int(std::fmod(t / 3600, 24)));
+            pass.power = systemPower(smc_);
+            going = visit(pass);
+        }
+        if (segment.build)
+            for (const auto& running : segment.running)
+                if (running.pid >= 10000) processes_.processes.erase(running.pid);
+        return going;
+    }
+
+    Options options_;
+    sim::SimulatedMachine machine_;
+    sim::InProcessTransport transport_;
+    SMC smc_;
+    FixtureProcesses processes_;
+    std::mt19937_64 random_;
+    double uptime_ = 1000;
+};
+
+} // namespace aerlo::testing

@@ -1,0 +1,131 @@
+#include "Platform/UserDefaults.h"
+#include "Sensing/SensorReader.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/SimulatedWeek.h"
+#include "Support/TemporaryDirectory.h"
+#include "Workloads/UsageLearners.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using testing::SimulatedWeek;
+using testing::WeekPass;
+
+// One weekday build as the learners met it: what they forecast when they named it, the power of the minute
+// before (what "no change" predicts) and the mean power of the minute after.
+struct Build {
+    int day = 0;
+    std::optional<WorkloadForecast> forecast;
+    double before = 0;
+    double after = 0;
+    double start = 0; // uptime at which the learners named it
+    int readings = 0;
+};
+
+class SimulatedWeekTest : public ::testing::Test {
+protected:
+    testing::ScopedEnvironment zone{"TZ", "UTC"};
+    testing::TemporaryDirectory folder;
+    SimulatedWeek week;
+};
+
+TEST_F(SimulatedWeekTest, ThePredictorForecastsTheMorningBuildBetterThanNoChange) {
+    UsageLearners learners({&week.processes(), folder.path(), [] { return SimulatedWeek::monday(); }});
+    std::vector<Build> builds;
+    std::deque<std::pair<double, double>> lastMinute;
+    int days = 0;
+    week.play([&](const WeekPass& pass) {
+        UsageLearning::Pass input;
+        input.readings.power = pass.power;
+        input.readings.uptime = pass.uptime;
+        input.readings.now = pass.now;
+        input.frontmost = pass.frontmost;
+        input.setting = pass.setting;
+        const auto report = learners.observe(input);
+        days = report.workloadDays;
+
+        const bool named = learners.activity() == "busy:clang";
+        if (pass.task == "build" && named && (builds.empty() || builds.back().day != pass.day)) {
+            Build build{pass.day, report.forecast, 0, 0, pass.uptime, 0};
+            for (const auto& [time, watts] : lastMinute)
+                if (time < pass.taskStart) build.before += watts / double(lastMinute.size());
+            builds.push_back(build);
+        }
+        if (!builds.empty() && builds.back().day == pass.day && pass.uptime - builds.back().start < 60 && pass.power) {
+            Build& build = builds.back();
+            build.after += (*pass.power - build.after) / ++build.readings;
+        }
+        if (pass.power) lastMinute.emplace_back(pass.uptime, *pass.power);
+        while (!lastMinute.empty() && lastMinute.front().first < pass.uptime - 60) lastMinute.pop_front();
+        return true;
+    });
+
+    ASSERT_EQ(builds.size(), 5u);
+    EXPECT_EQ(days, 7);
+    EXPECT_GT(learners.recorder().samples.size(), 100u);
+    EXPECT_FALSE(builds[0].forecast.has_value()) << "nothing learned on the first day";
+    double forecastMiss = 0, stayMiss = 0;
+    for (std::size_t i = 2; i < builds.size(); ++i) {
+        const Build& build = builds[i];
+        ASSERT_TRUE(build.forecast.has_value()) << "day " << build.day;
+        EXPECT_EQ(build.forecast->activity, "clang");
+        forecastMiss += std::abs(build.forecast->power - build.after);
+        stayMiss += std::abs(build.before - build.after);
+        std::printf("day %d: forecast %.1f W at %.2f, before %.1f W, after %.1f W\n", build.day,
+                    build.forecast->power, build.forecast->confidence, build.before, build.after);
+    }
+    std::printf("mean miss on Wednesday to Friday: forecast %.2f W, no change %.2f W (skill %.2f)\n",
+                forecastMiss / 3, stayMiss / 3, 1 - forecastMiss / stayMiss);
+    EXPECT_LT(forecastMiss, 0.25 * stayMiss);
+}
+
+// The pass of the real reader over the simulated Mac in process, with the learners behind its seam: the
+// activity table and the samples grow, and a learned build is forecast in the snapshot.
+TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
+    WeekPass latest;
+    UserDefaults defaults(folder / "defaults.json");
+    auto learners = std::make_shared<UsageLearners>(
+        UsageLearners::Services{&week.processes(), folder / "Workloads", [&] { return latest.now; }});
+    const std::string chip =
+        week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+    SensorReader reader({.transport = &week.transport(),
+                         .defaults = &defaults,
+                         .chipFamily = [&] { return detectChipFamily(chip); },
+                         .uptime = [&] { return latest.uptime; },
+                         .now = [&] { return latest.now; },
+                         .usage = learners});
+    reader.loadLearning({});
+
+    SensorReader::Snapshot snapshot;
+    std::optional<WorkloadForecast> buildForecast;
+    week.play([&](const WeekPass& pass) {
+        latest = pass;
+        snapshot = reader.snapshot(pass.frontmost, pass.setting, false).get();
+        // Until Wednesday's build is forecast.
+        if (pass.day == 2 && pass.task == "build") buildForecast = snapshot.forecast;
+        return !buildForecast;
+    });
+    ASSERT_TRUE(buildForecast.has_value());
+    EXPECT_EQ(buildForecast->activity, "clang");
+    EXPECT_GT(buildForecast->power, 25);
+    EXPECT_GT(snapshot.workloadSamples, 50);
+    EXPECT_EQ(snapshot.workloadDays, 3);
+    const auto build = std::find_if(snapshot.workloads.begin(), snapshot.workloads.end(),
+                                    [](const auto& entry) { return entry.key == "busy:clang"; });
+    ASSERT_NE(build, snapshot.workloads.end());
+    EXPECT_EQ(build->all.count, 2) << "Monday's and Tuesday's builds";
+    EXPECT_EQ(snapshot.workloads.front().key, "front:Mail") << "most recently seen first";
+
+    reader.saveLearning(true);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Workloads/samples.json"));
+    EXPECT_EQ(WorkloadRecorder::read(folder / "Workloads", latest.now).size(), std::size_t(snapshot.workloadSamples));
+}
+
+} // namespace
+} // namespace aerlo
