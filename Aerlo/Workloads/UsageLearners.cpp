@@ -43,6 +43,9 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
 
     predictor_.observe(activity_, pass.setting, pass.readings.power, now, uptime);
     recorder_.record(pass.readings.power, now, uptime);
+    surges_.tick({pass.readings.power, busiest_, pass.frontmost, activity_, pass.setting, uptime,
+                  now.secondsSinceReference, pass.readings.temperatures, pass.readings.meanFanLevel,
+                  pass.readings.fansSetByAerlo, now});
 
     if (sampled && activity_ && !recorder_.power.empty() && uptime - recorder_.power.front().time >= noteHistory)
         recorder_.note(features(pass), changed, uptime);
@@ -52,6 +55,9 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
     report.workloads = predictor_.entriesByLastSeen();
     report.workloadSamples = int(recorder_.samples.size());
     report.workloadDays = recorder_.days;
+    report.surgeNotes = int(surges_.notes.size());
+    report.surgeDays = surges_.days;
+    report.surging = surges_.isSurging();
     return report;
 }
 
@@ -85,8 +91,9 @@ int UsageLearners::load(const std::vector<WorkloadPredictor::Entry>& entries) {
                  [&](const WorkloadPredictor::Entry& entry) { return !(entry.lastSeen > now); });
     predictor_ = WorkloadPredictor::restore(past);
     recorder_ = WorkloadRecorder::restore(WorkloadRecorder::read(folder_, now));
+    surges_ = SurgeRecorder::restore(SurgeRecorder::read(folder_, now));
     workloadModel_ = WorkloadModel::load(folder_);
-    return 0;
+    return int(surges_.notes.size());
 }
 
 void UsageLearners::reset() {
@@ -94,10 +101,13 @@ void UsageLearners::reset() {
     recorder_.samples.clear();
     recorder_.pending.clear();
     recorder_.days = 0;
+    surges_.reset();
     workloadModel_.reset();
     WorkloadModel::removeDirectory(folder_);
 }
 
 bool UsageLearners::saveSamples() { return WorkloadRecorder::save(folder_, recorder_.samples); }
+
+bool UsageLearners::saveSurgeNotes() { return SurgeRecorder::save(folder_, surges_.notes); }
 
 } // namespace aerlo

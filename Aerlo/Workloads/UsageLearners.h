@@ -3,6 +3,7 @@
 #include "Platform/ProcessList.h"
 #include "Sensing/ReaderLearning.h"
 #include "Workloads/ProcessSampler.h"
+#include "Workloads/SurgeRecorder.h"
 #include "Workloads/WorkloadModel.h"
 #include "Workloads/WorkloadPredictor.h"
 #include "Workloads/WorkloadRecorder.h"
@@ -16,7 +17,8 @@
 namespace aerlo {
 
 // The learners of workload anticipation as the sensor reader runs them in each pass, on its queue: the
-// process sample every 3 s, the activity it names, the activity table, and the workload samples.
+// process sample every 3 s, the activity it names, the activity table, the workload samples and the surge
+// notes.
 class UsageLearners final : public UsageLearning {
 public:
     struct Services {
@@ -35,9 +37,12 @@ public:
     void reset() override;
     int addedSamples() const override { return recorder_.added; }
     bool saveSamples() override;
+    int addedSurgeNotes() const override { return surges_.added; }
+    bool saveSurgeNotes() override;
 
     const WorkloadPredictor& predictor() const { return predictor_; }
     const WorkloadRecorder& recorder() const { return recorder_; }
+    const SurgeRecorder& surges() const { return surges_; }
     const std::optional<std::string>& activity() const { return activity_; }
     const std::vector<ProcessSampler::Group>& busiest() const { return busiest_; }
     const std::optional<WorkloadModel>& workloadModel() const { return workloadModel_; }
@@ -53,6 +58,7 @@ private:
     std::vector<ProcessSampler::Group> busiest_;
     WorkloadPredictor predictor_;
     WorkloadRecorder recorder_;
+    SurgeRecorder surges_;
     std::optional<WorkloadModel> workloadModel_;
 };
 

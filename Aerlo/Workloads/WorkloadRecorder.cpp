@@ -1,8 +1,7 @@
 #include "Workloads/WorkloadRecorder.h"
 
-#include "Platform/AtomicFile.h"
 #include "Platform/Calendar.h"
-#include "Platform/JsonCoding.h"
+#include "Workloads/LearningFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,37 +77,11 @@ double WorkloadRecorder::meanPower(double now, std::optional<double> seconds) co
 }
 
 std::vector<WorkloadSample> WorkloadRecorder::read(const std::filesystem::path& folder, Date now) {
-    const auto path = folder / fileName;
-    std::optional<std::string> text;
-    try {
-        text = readFile(path);
-    } catch (const std::exception&) {
-        return {};
-    }
-    if (!text) return {};
-    const auto parsed = json::Json::parse(*text, nullptr, false);
-    if (!parsed.is_array()) {
-        try {
-            setAsideCorruptFile(path);
-        } catch (const std::exception&) {
-        }
-        return {};
-    }
-    std::vector<WorkloadSample> samples;
-    samples.reserve(parsed.size());
-    for (const auto& element : parsed)
-        if (auto sample = json::tryDecode<WorkloadSample>(element); sample && !(sample->date > now))
-            samples.push_back(std::move(*sample));
-    return samples;
+    return learningFile::readList<WorkloadSample>(folder / fileName, now);
 }
 
 bool WorkloadRecorder::save(const std::filesystem::path& folder, const std::vector<WorkloadSample>& samples) {
-    try {
-        writeFileAtomically(folder / fileName, json::encode(samples));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return learningFile::writeList(folder / fileName, samples);
 }
 
 } // namespace aerlo

@@ -83,6 +83,16 @@ TEST_F(SimulatedWeekTest, ThePredictorForecastsTheMorningBuildBetterThanNoChange
     std::printf("mean miss on Wednesday to Friday: forecast %.2f W, no change %.2f W (skill %.2f)\n",
                 forecastMiss / 3, stayMiss / 3, 1 - forecastMiss / stayMiss);
     EXPECT_LT(forecastMiss, 0.25 * stayMiss);
+
+    // Every weekday build is noted as a surge, and nothing else is.
+    const auto& notes = learners.surges().notes;
+    ASSERT_EQ(notes.size(), 5u);
+    for (const auto& note : notes) {
+        EXPECT_EQ(note.startProcesses.front().name, "clang");
+        EXPECT_GT(note.minutes.front(), 25);
+        EXPECT_LT(note.before, 10);
+        EXPECT_FALSE(note.censored.has_value());
+    }
 }
 
 // The pass of the real reader over the simulated Mac in process, with the learners behind its seam: the
@@ -122,8 +132,14 @@ TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
     EXPECT_EQ(build->all.count, 2) << "Monday's and Tuesday's builds";
     EXPECT_EQ(snapshot.workloads.front().key, "front:Mail") << "most recently seen first";
 
+    EXPECT_EQ(snapshot.surgeNotes, 2) << "Monday's and Tuesday's builds";
+    EXPECT_EQ(snapshot.surgeTotal, 2);
+    EXPECT_EQ(snapshot.surgeDays, 2);
+
     reader.saveLearning(true);
     EXPECT_TRUE(std::filesystem::exists(folder / "Workloads/samples.json"));
+    EXPECT_EQ(SurgeRecorder::read(folder / "Workloads", latest.now).size(), 2u);
+    EXPECT_EQ(defaults.integer("surgeNotesTotal"), 2);
     EXPECT_EQ(WorkloadRecorder::read(folder / "Workloads", latest.now).size(), std::size_t(snapshot.workloadSamples));
 }
 
