@@ -1,0 +1,70 @@
+#pragma once
+
+// Listening to the room: the input's channels mixed to mono, A-weighted, cut into back-to-back windows of
+// 4096 samples, each analysed into an AudioWindow on the audio thread. Consumers take the collected windows
+// on the main thread whenever they measure something.
+
+#include "Noise/AWeightingFilter.h"
+#include "Noise/AudioWindow.h"
+#include "Noise/SpectrumAnalyzer.h"
+#include "Platform/AudioStreams.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace aerlo {
+
+// A fatal condition of the noise calibration, carrying the message shown to the user.
+struct NoiseFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class NoiseMeter {
+public:
+    struct State {
+        std::vector<AudioWindow> windows;
+        std::optional<double> latest;
+        std::vector<float> pending; // filtered samples short of a whole window
+        std::optional<AWeightingFilter> filter;
+        bool clipping = false;
+    };
+    // The state with the lock the audio thread shares.
+    struct Shared {
+        std::mutex lock;
+        State state;
+    };
+
+    explicit NoiseMeter(std::unique_ptr<AudioCapture> capture);
+    ~NoiseMeter();
+    NoiseMeter(const NoiseMeter&) = delete;
+    NoiseMeter& operator=(const NoiseMeter&) = delete;
+
+    // Opens the input and starts the analysis. Throws NoiseFailure "No microphone is available." when there is
+    // no usable input, or the capture's error when it cannot open. While running it does nothing: the input
+    // never carries two taps.
+    void start();
+    void stop();
+    bool isRunning() const { return running_; }
+    // The analyzer of the last successful start, for rating tonality at the input's rate.
+    std::shared_ptr<const SpectrumAnalyzer> analyzer() const { return analyzer_; }
+
+    std::vector<AudioWindow> takeWindows();
+    void clearWindows();
+    std::optional<double> latestLevel();
+
+    // One buffer of interleaved samples; the tap's work on the audio thread.
+    static void process(const float* interleaved, std::size_t frames, int channels, Shared& shared,
+                        SpectrumAnalyzer& analyzer);
+
+private:
+    std::unique_ptr<AudioCapture> capture_;
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    bool running_ = false;
+    std::shared_ptr<SpectrumAnalyzer> analyzer_;
+};
+
+} // namespace aerlo
