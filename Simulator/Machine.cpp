@@ -56,6 +56,8 @@ Machine Machine::fromJsonText(const std::string& text) {
         machine.identity.marketingName = field<std::string>(identity, "marketingName", "identity");
 
     machine.ambient = optionalField(root, "ambient", machine.ambient, "machine");
+    machine.roomFloor = optionalField(root, "roomFloor", machine.roomFloor, "machine");
+    if (!(machine.roomFloor <= 0)) invalid("machine: roomFloor is in dBFS, 0 or below");
     machine.fanTest = optionalField(root, "fanTest", machine.fanTest, "machine");
     machine.powerTelemetry = optionalField(root, "powerTelemetry", machine.powerTelemetry, "machine");
 
@@ -68,6 +70,10 @@ Machine Machine::fromJsonText(const std::string& text) {
         item.type = optionalField(fan, "type", item.type, where);
         item.spinUp = optionalField(fan, "spinUp", item.spinUp, where);
         item.spinDown = optionalField(fan, "spinDown", item.spinDown, where);
+        item.loudness = optionalField(fan, "loudness", item.loudness, where);
+        item.blades = optionalField(fan, "blades", item.blades, where);
+        if (item.blades < 1 || item.blades > 200) invalid(where + ": blades must lie within 1...200");
+        if (!(item.loudness <= 0)) invalid(where + ": loudness is in dBFS, 0 or below");
         if (item.maximum < item.minimum || item.minimum < 0) invalid(where + ": minimum above maximum");
         checkKey(item.modeKey, "ui8 ", where);
         checkKey("F0Ac", item.type, where);

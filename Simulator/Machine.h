@@ -26,6 +26,8 @@ struct FanSpec {
     std::string type = "flt "; // type of the speed keys
     double spinUp = 800;       // rpm per second toward a higher target
     double spinDown = 500;     // rpm per second toward a lower target
+    double loudness = -42;     // A-weighted dBFS of its noise at the microphone at the maximum speed
+    int blades = 9;            // the blade-pass tone lies at blades * rpm / 60 Hz
 };
 
 // How the firmware runs the fans in automatic mode, from the hottest die temperature.
@@ -81,6 +83,7 @@ struct StaticKey {
 struct Machine {
     Identity identity;
     double ambient = 23;
+    double roomFloor = -80; // A-weighted dBFS of the quiet room at the microphone
     std::vector<FanSpec> fans;
     bool fanTest = true;      // the controller has "Ftst"
     bool powerTelemetry = true; // the controller has "PSTR"

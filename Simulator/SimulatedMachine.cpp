@@ -29,7 +29,7 @@ double airflowGain(double airflow) { return (1 - std::exp(-2 * airflow)) / (1 - 
 Json Faults::describe() const {
     return {{"unreadableKeys", unreadableKeys}, {"writesFail", writesFail}, {"unwritableKeys", unwritableKeys},
             {"stuckFans", stuckFans},           {"noFanTest", noFanTest},   {"noPower", noPower},
-            {"serviceAbsent", serviceAbsent}};
+            {"serviceAbsent", serviceAbsent}, {"noMicrophone", noMicrophone}};
 }
 
 SimulatedMachine::SimulatedMachine(Machine machine, Workload workload, std::uint64_t seed)
@@ -41,6 +41,9 @@ SimulatedMachine::SimulatedMachine(Machine machine, Workload workload, std::uint
         otherShares_.push_back(shares > 0 ? region.otherPowerShare / shares
                                           : (region.name == "cpu" ? 1.0 : 0.0));
     fans_.resize(machine_.fans.size());
+    std::vector<FanSound> fanSounds;
+    for (const FanSpec& fan : machine_.fans) fanSounds.push_back({fan.maximum, fan.loudness, fan.blades});
+    sound_ = std::make_shared<RoomSound>(std::move(fanSounds), machine_.roomFloor, seed);
 
     auto add = [this](std::string name, std::string type, KeyKind kind, int index, bool writable = false) {
         KeyEntry entry{std::move(name), std::move(type), 0, kind, index, {}, writable};
@@ -93,6 +96,41 @@ void SimulatedMachine::advance(double seconds) {
         step(dt);
         seconds -= dt;
     }
+    publishFanSpeeds();
+}
+
+void SimulatedMachine::publishFanSpeeds() {
+    std::vector<double> speeds;
+    for (const FanState& fan : fans_) speeds.push_back(fan.actual);
+    sound_->setFanSpeeds(speeds);
+}
+
+void SimulatedMachine::setAudioDevices(std::string speakers, std::string microphone) {
+    speakers_ = std::move(speakers);
+    microphone_ = std::move(microphone);
+}
+
+Json SimulatedMachine::soundCommand(const std::string& command, const Json& request) {
+    if (command == "audio") {
+        Json reply = Json::object();
+        if (!speakers_.empty()) reply["speakers"] = speakers_;
+        if (!microphone_.empty() && !faults_.noMicrophone) reply["microphone"] = microphone_;
+        return success(reply);
+    }
+    if (command == "sound") return success({{"sound", sound_->truth()}});
+    if (command == "fanLevel") {
+        const Json fan = request.value("fan", Json()), rpm = request.value("rpm", Json());
+        if (!fan.is_number_unsigned() || fan.get<std::size_t>() >= fans_.size() || !rpm.is_number())
+            return failure("fanLevel needs a \"fan\" index of this Mac and an \"rpm\"");
+        const auto level = sound_->fanLevel(fan.get<std::size_t>(), rpm.get<double>());
+        return success({{"level", level ? Json(*level) : Json()}});
+    }
+    // "disturb": {kind: knock, speech or louder, seconds}
+    const Json seconds = request.value("seconds", Json(3.0));
+    if (!seconds.is_number() || seconds.get<double>() < 0 || seconds.get<double>() > 600)
+        return failure("disturb needs \"seconds\" between 0 and 600");
+    sound_->disturb(request.value("kind", ""), seconds.get<double>());
+    return success();
 }
 
 void SimulatedMachine::step(double dt) {
@@ -369,9 +407,12 @@ Json SimulatedMachine::setFault(const Json& request) {
         faults_.noPower = on;
     } else if (name == "serviceAbsent") {
         faults_.serviceAbsent = on;
+    } else if (name == "noMicrophone") {
+        faults_.noMicrophone = on;
+        sound_->setMicrophone(!on);
     } else {
         return failure("unknown fault \"" + name +
-                       "\" (readFails, writesFail, fanStuckManual, noFanTest, noPower, serviceAbsent)");
+                       "\" (readFails, writesFail, fanStuckManual, noFanTest, noPower, serviceAbsent, noMicrophone)");
     }
     rebuildVisibleKeys();
     return success({{"faults", faults_.describe()}});
@@ -445,8 +486,11 @@ Json SimulatedMachine::control(const Json& request) {
             return success();
         }
         if (command == "fault") return setFault(request);
+        if (command == "audio" || command == "sound" || command == "fanLevel" || command == "disturb")
+            return soundCommand(command, request);
         if (command == "clearFaults") {
             faults_ = Faults{};
+            sound_->setMicrophone(true);
             rebuildVisibleKeys();
             return success();
         }

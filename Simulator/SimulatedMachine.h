@@ -5,9 +5,11 @@
 // commands that tests and tools send. Not thread-safe: the server runs it on one thread.
 
 #include "Machine.h"
+#include "RoomSound.h"
 #include "Sensing/SMCParamStruct.h"
 #include "Workload.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -24,6 +26,7 @@ struct Faults {
     bool noFanTest = false;               // "Ftst" is gone
     bool noPower = false;                 // "PSTR" is gone
     bool serviceAbsent = false;           // the SMC socket is closed
+    bool noMicrophone = false;            // the microphone is gone from the audio server
 
     nlohmann::json describe() const;
 };
@@ -50,6 +53,11 @@ public:
 
     nlohmann::json state() const;
     int thermalState() const { return pressure_; }
+
+    // What the microphone hears, shared with the audio thread.
+    RoomSound& sound() { return *sound_; }
+    // The devices the sound plays on, reported by the "audio" command; empty while there is no sound.
+    void setAudioDevices(std::string speakers, std::string microphone);
 
 private:
     enum class KeyKind { keyCount, fanCount, fanActual, fanMin, fanMax, fanTarget, fanMode, fanTest, power, sensor, fixed };
@@ -82,6 +90,8 @@ private:
     void sleep();
     void wake();
     nlohmann::json setFault(const nlohmann::json& request);
+    nlohmann::json soundCommand(const std::string& command, const nlohmann::json& request);
+    void publishFanSpeeds();
 
     Machine machine_;
     Workload workload_;
@@ -107,6 +117,9 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> keyIndex_;
     std::vector<std::size_t> visible_;
     std::vector<nlohmann::json> events_;
+
+    std::shared_ptr<RoomSound> sound_;
+    std::string speakers_, microphone_;
 };
 
 } // namespace aerlo::sim

@@ -2,9 +2,12 @@
 
 #include "Platform/Paths.h"
 #include "Server.h"
+#include "SoundOutput.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <unistd.h>
 #include <string>
 
 using namespace aerlo;
@@ -13,19 +16,21 @@ namespace {
 
 void usage(std::ostream& out) {
     out << "usage: aerlo-simmac --machine FILE [--socket PATH] [--control PATH] [--workload W] [--virtual-clock]\n"
-           "                    [--seed N]\n"
+           "                    [--seed N] [--no-sound]\n"
            "  --socket    the SMC socket (default: AERLO_SMC_SOCKET or <runtime dir>/aerlo-smc.sock)\n"
            "  --control   the control socket (default: beside the SMC socket, \"-control\" added to its name)\n"
            "  --workload  host (this computer's CPU use, the default), idle, constant:CPU[:GPU] with shares 0-1,\n"
            "              or a timeline file {\"steps\":[{\"at\":0,\"cpu\":0.9,\"gpu\":0.2},...],\"repeat\":true}\n"
-           "  --virtual-clock  time stands still until the control channel sends {\"cmd\":\"step\",\"seconds\":N}\n";
+           "  --virtual-clock  time stands still until the control channel sends {\"cmd\":\"step\",\"seconds\":N}\n"
+           "  --no-sound  make no speakers or microphone on the audio server (by default the room's sound,\n"
+           "              fans included, plays into a microphone of its own there)\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::string machinePath, workload = "host", controlPath;
-    bool virtualClock = false;
+    bool virtualClock = false, sound = true;
     std::uint64_t seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -42,6 +47,7 @@ int main(int argc, char** argv) {
         else if (argument == "--workload") workload = next();
         else if (argument == "--virtual-clock") virtualClock = true;
         else if (argument == "--seed") seed = std::stoull(next());
+        else if (argument == "--no-sound") sound = false;
         else if (argument == "--help" || argument == "-h") {
             usage(std::cout);
             return 0;
@@ -58,6 +64,15 @@ int main(int argc, char** argv) {
     try {
         sim::SimulatedMachine machine(sim::Machine::load(machinePath), sim::Workload::fromArgument(workload), seed);
         if (virtualClock) machine.control({{"cmd", "virtualClock"}, {"on", true}});
+        std::unique_ptr<sim::SoundOutput> output;
+        if (sound) {
+            try {
+                output = std::make_unique<sim::SoundOutput>(machine.sound(), "aerlo_simmac_" + std::to_string(::getpid()));
+                machine.setAudioDevices(output->speakers(), output->microphone());
+            } catch (const std::exception& error) {
+                std::cerr << "aerlo-simmac: silent (" << error.what() << ")\n";
+            }
+        }
         const auto smcPath = Paths::smcSocket();
         sim::Server server(machine, smcPath, controlPath.empty() ? Paths::simulatorControlSocket() : std::filesystem::path(controlPath));
         std::cerr << "aerlo-simmac: " << machinePath << " on " << smcPath.string() << "\n";

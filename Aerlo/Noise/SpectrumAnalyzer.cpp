@@ -93,15 +93,27 @@ double SpectrumAnalyzer::tonality(const std::vector<float>& spectrum, const std:
     double result = 0;
     std::vector<float> neighbours;
     for (long k = first; k <= last; ++k) {
-        if (!e.empty() && d[std::size_t(k)] - e[std::size_t(k)] < 10) continue;
+        const float level = d[std::size_t(k)];
+        if (!e.empty() && level - e[std::size_t(k)] < 10) continue;
         const long h = std::max(long(0.12 * double(k)), 4L);
+        const long lo = std::max(k - h, 0L), hi = std::min(k + h, n - 1);
+        // The bin can raise the result only when more than half its neighbours lie below level - result
+        // (with a margin for rounding); counting is far cheaper than finding the median.
+        const double threshold = double(level) - result + 1e-3;
+        std::size_t count = 0, below = 0;
+        for (long i = lo; i <= hi; ++i)
+            if (std::abs(i - k) >= 3) {
+                ++count;
+                below += double(d[std::size_t(i)]) < threshold;
+            }
+        if (below <= count / 2) continue;
         neighbours.clear();
-        for (long i = std::max(k - h, 0L); i <= std::min(k + h, n - 1); ++i)
+        for (long i = lo; i <= hi; ++i)
             if (std::abs(i - k) >= 3) neighbours.push_back(d[std::size_t(i)]);
         // The upper middle value for an even count, as after a full sort.
         const auto middle = neighbours.begin() + std::ptrdiff_t(neighbours.size() / 2);
         std::nth_element(neighbours.begin(), middle, neighbours.end());
-        result = std::max(result, double(d[std::size_t(k)] - *middle));
+        result = std::max(result, double(level - *middle));
     }
     return result;
 }

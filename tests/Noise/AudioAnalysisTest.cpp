@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <random>
 
 using namespace aerlo;
 
@@ -124,6 +125,42 @@ TEST(SpectrumAnalyzer, TonalityIsTheRaisedBinAboveItsNeighbourhood) {
     spectrum[500] = 1e-4f;
     const std::vector<float> shortReference(1024, 1.0f);
     EXPECT_NEAR(analyzer.tonality(spectrum, &shortReference), 20, 1e-4);
+}
+
+// The rule written out plainly: every bin in range against the sorted neighbourhood's upper middle value.
+double plainTonality(const std::vector<float>& p, double rate, const std::vector<float>* reference) {
+    auto db = [](float v) { return 10.0f * std::log10(std::max(v, 1e-20f)); };
+    const long n = long(p.size()), first = std::max(long(819200 / rate), 4L), last = std::min(n - 4, long(40960000 / rate));
+    double result = 0;
+    for (long k = first; k <= last; ++k) {
+        const long h = std::max(long(0.12 * double(k)), 4L);
+        std::vector<float> around;
+        for (long i = std::max(k - h, 0L); i <= std::min(k + h, n - 1); ++i)
+            if (std::abs(i - k) >= 3) around.push_back(db(p[std::size_t(i)]));
+        std::sort(around.begin(), around.end());
+        if (reference && db(p[std::size_t(k)]) - db((*reference)[std::size_t(k)]) < 10) continue;
+        result = std::max(result, double(db(p[std::size_t(k)]) - around[around.size() / 2]));
+    }
+    return result;
+}
+
+TEST(SpectrumAnalyzer, TonalityOfRealisticSpectraFollowsThePlainRule) {
+    std::mt19937 random(11);
+    std::exponential_distribution<float> power(1.0f);
+    for (double rate : {48000.0, 44100.0}) {
+        SpectrumAnalyzer analyzer(rate);
+        for (int trial = 0; trial < 20; ++trial) {
+            std::vector<float> spectrum(2048), reference(2048);
+            for (std::size_t k = 0; k < spectrum.size(); ++k) {
+                spectrum[k] = power(random) / float(1 + k); // pink-ish noise
+                reference[k] = power(random) / float(1 + k) * 0.05f;
+            }
+            for (int tone = 0; tone < trial % 4; ++tone) spectrum[20 + random() % 800] *= 300;
+            SCOPED_TRACE(trial);
+            EXPECT_DOUBLE_EQ(analyzer.tonality(spectrum), plainTonality(spectrum, rate, nullptr));
+            EXPECT_DOUBLE_EQ(analyzer.tonality(spectrum, &reference), plainTonality(spectrum, rate, &reference));
+        }
+    }
 }
 
 class NoiseMeterTest : public ::testing::Test {

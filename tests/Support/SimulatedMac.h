@@ -35,6 +35,7 @@ struct SimulatedMacOptions {
     bool virtualClock = true;
     std::string workload = "idle"; // as aerlo-simmac's --workload
     std::uint64_t seed = 1;
+    bool sound = false; // speakers and a microphone on the audio server (PULSE_SERVER) that tests start
 };
 
 class SimulatedMac {
@@ -60,6 +61,7 @@ public:
                                            "--workload", options.workload,
                                            "--seed", std::to_string(options.seed)};
         if (options.virtualClock) arguments.push_back("--virtual-clock");
+        if (!options.sound) arguments.push_back("--no-sound");
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);

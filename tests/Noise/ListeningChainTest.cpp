@@ -1,0 +1,150 @@
+// The listening chain against a real simulated Mac playing its room into a private audio server: what the
+// meter hears against what the simulated Mac says it played.
+
+#include "Noise/NoiseMeter.h"
+#include "Noise/TestSoundPlayer.h"
+#include "Platform/Audio/PulseAudioDevices.h"
+#include "Platform/Audio/PulseCapture.h"
+#include "Platform/Audio/PulsePlayback.h"
+#include "Sensing/SMC.h"
+#include "Support/PrivateAudioServer.h"
+#include "Support/SimulatedMac.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace aerlo;
+using aerlo::testing::PrivateAudioServer;
+using aerlo::testing::SimulatedMac;
+
+namespace {
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// The energy mean of the windows' levels.
+double meanLevel(const std::vector<AudioWindow>& windows) {
+    double sum = 0;
+    for (const auto& window : windows) sum += std::pow(10.0, window.level / 10);
+    return 10 * std::log10(sum / double(std::max<std::size_t>(windows.size(), 1)));
+}
+
+class ListeningChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(audio.running()) << "pulseaudio did not start";
+        mac.emplace(SimulatedMac::Options{.sound = true});
+        const auto devices = mac->request({{"cmd", "audio"}});
+        ASSERT_TRUE(devices.contains("microphone")) << devices.dump();
+        ASSERT_TRUE(devices.contains("speakers")) << devices.dump();
+    }
+
+    void setFans(double rpm) {
+        SMC smc(mac->transport());
+        smc.write("Ftst", 1);
+        for (int fan = 0; fan < 2; ++fan) {
+            smc.write(smc.fanModeKey(fan), 1);
+            smc.write("F" + std::to_string(fan) + "Tg", rpm);
+        }
+        mac->step(30);
+    }
+
+    // What the meter hears over a few seconds, once the sound of the new state has reached it.
+    std::vector<AudioWindow> listen(NoiseMeter& meter, double seconds) {
+        pause(0.5);
+        meter.clearWindows();
+        pause(seconds);
+        return meter.takeWindows();
+    }
+
+    double trueLevel() { return mac->request({{"cmd", "sound"}})["sound"]["level"].get<double>(); }
+
+    PrivateAudioServer audio;
+    std::optional<SimulatedMac> mac;
+};
+
+} // namespace
+
+TEST_F(ListeningChain, TheMeterHearsTheFansGetLouderAsPlayed) {
+    NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
+    meter.start();
+    ASSERT_TRUE(meter.isRunning());
+    EXPECT_EQ(meter.analyzer()->sampleRate(), 48000);
+
+    setFans(2000);
+    const double slow = meanLevel(listen(meter, 3));
+    const double slowTruth = trueLevel();
+    setFans(5000);
+    const auto fastWindows = listen(meter, 3);
+    const double fast = meanLevel(fastWindows);
+    const double fastTruth = trueLevel();
+
+    RecordProperty("slowMeasured", std::to_string(slow));
+    RecordProperty("slowTruth", std::to_string(slowTruth));
+    RecordProperty("fastMeasured", std::to_string(fast));
+    RecordProperty("fastTruth", std::to_string(fastTruth));
+    std::printf("fans at 2000 rpm: heard %.2f dB, played %.2f dB; at 5000 rpm: heard %.2f dB, played %.2f dB\n",
+                slow, slowTruth, fast, fastTruth);
+    EXPECT_GT(fastTruth - slowTruth, 15);
+    EXPECT_NEAR(fast - slow, fastTruth - slowTruth, 1.0);
+    // The absolute level agrees too: the room reaches the microphone unchanged.
+    EXPECT_NEAR(fast, fastTruth, 1.5);
+    EXPECT_GE(fastWindows.size(), 30u);
+    for (const auto& window : fastWindows) EXPECT_FALSE(window.clipped);
+    meter.stop();
+}
+
+TEST_F(ListeningChain, AKnockShowsAsLoudWindows) {
+    NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
+    meter.start();
+    const double quiet = meanLevel(listen(meter, 1.5));
+    meter.clearWindows();
+    mac->request({{"cmd", "disturb"}, {"kind", "knock"}});
+    pause(1.0);
+    const auto windows = meter.takeWindows();
+    int loud = 0;
+    for (const auto& window : windows) loud += window.level > quiet + 20;
+    EXPECT_GE(loud, 1);
+    EXPECT_LE(loud, 4); // a knock is short
+}
+
+TEST_F(ListeningChain, WithoutTheMicrophoneTheMeterDoesNotStart) {
+    mac->fault("noMicrophone");
+    NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
+    try {
+        meter.start();
+        FAIL() << "started without a microphone";
+    } catch (const NoiseFailure& failure) {
+        EXPECT_STREQ(failure.what(), "No microphone is available.");
+    }
+    PulseAudioDevices devices;
+    EXPECT_FALSE(devices.defaultInputDevice());
+    EXPECT_EQ(devices.defaultInputName(), std::nullopt);
+}
+
+TEST_F(ListeningChain, DevicesAreTheSimulatedMacsOwn) {
+    PulseAudioDevices devices;
+    const auto speakers = devices.builtInOutputDevice();
+    ASSERT_TRUE(speakers);
+    EXPECT_EQ(*speakers, mac->request({{"cmd", "audio"}})["speakers"].get<std::string>());
+    EXPECT_EQ(devices.defaultInputName(), "Simulated Mac Microphone");
+
+    EXPECT_TRUE(devices.setOutputVolume(*speakers, 0.3));
+    EXPECT_NEAR(*devices.volumeScalar(*speakers, AudioScope::output), 0.3, 1e-4);
+    EXPECT_NEAR(*devices.volumeDecibels(*speakers, AudioScope::output), 60 * std::log10(0.3), 0.05);
+    EXPECT_TRUE(devices.setOutputVolume(*speakers, 7));
+    EXPECT_NEAR(*devices.volumeScalar(*speakers, AudioScope::output), 1.0, 1e-4);
+    EXPECT_FALSE(devices.volumeScalar("no such device", AudioScope::output));
+
+    // The test sound plays at half volume and leaves the speakers as it found them.
+    devices.setOutputVolume(*speakers, 0.8);
+    PulsePlayback playback;
+    {
+        TestSoundPlayer player(playback, devices);
+        player.start();
+        EXPECT_EQ(player.sampleRate(), 48000);
+        EXPECT_NEAR(*devices.volumeScalar(*speakers, AudioScope::output), 0.5, 1e-4);
+        player.play(-25, 0.2);
+    }
+    EXPECT_NEAR(*devices.volumeScalar(*speakers, AudioScope::output), 0.8, 1e-4);
+}
