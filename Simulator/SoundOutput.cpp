@@ -37,8 +37,6 @@ SoundOutput::SoundOutput(RoomSound& sound, const std::string& prefix)
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(RoomSound::sampleRate), 1};
         stream_ = pa_stream_new(connection_->context(), "Room", &spec, nullptr);
         if (!stream_) throw std::runtime_error("cannot make the room's stream");
-        pa_stream_set_state_callback(
-            stream_, [](pa_stream*, void* self) { static_cast<SoundOutput*>(self)->connection_->signal(); }, this);
         pa_stream_set_write_callback(
             stream_, [](pa_stream*, std::size_t bytes, void* self) { static_cast<SoundOutput*>(self)->write(bytes); },
             this);
@@ -49,11 +47,7 @@ SoundOutput::SoundOutput(RoomSound& sound, const std::string& prefix)
         if (pa_stream_connect_playback(stream_, room_.c_str(), &attributes,
                                        pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE), nullptr,
                                        nullptr) < 0 ||
-            !connection_->waitFor([this] {
-                const auto state = pa_stream_get_state(stream_);
-                return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-            }, 5.0) ||
-            pa_stream_get_state(stream_) != PA_STREAM_READY)
+            !connection_->awaitReady(stream_))
             throw std::runtime_error("cannot play the room's sound");
         // A new null sink renders in two-second blocks until its current block ends, so a microphone opened
         // meanwhile would hear nothing for up to two seconds. Suspending and resuming restarts its clock at
@@ -89,13 +83,7 @@ void SoundOutput::close() {
         PulseConnection::Lock lock(*connection_);
         if (timer_) pa_threaded_mainloop_get_api(connection_->loop())->time_free(timer_);
         timer_ = nullptr;
-        if (stream_) {
-            pa_stream_set_write_callback(stream_, nullptr, nullptr);
-            pa_stream_set_state_callback(stream_, nullptr, nullptr);
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
-            stream_ = nullptr;
-        }
+        PulseConnection::release(stream_);
     }
     for (auto* module : {&microphoneModule_, &loopbackModule_, &roomModule_, &speakersModule_}) unload(*module);
     connection_.reset();

@@ -1,16 +1,15 @@
 #include "Model/MicrophoneCheckRun.h"
 
-#include "Noise/Median.h"
+#include "Noise/TakeAnalysis.h"
 #include "Noise/TestSoundPlayer.h"
 
 namespace aerlo {
 namespace {
 
-double medianLevel(const std::vector<AudioWindow>& windows) {
-    if (windows.empty()) return -200; // nothing heard
+double windowMedian(const std::vector<AudioWindow>& windows) {
     std::vector<double> levels;
     for (const auto& window : windows) levels.push_back(window.level);
-    return median(std::move(levels));
+    return medianLevel(std::move(levels));
 }
 
 } // namespace
@@ -30,7 +29,7 @@ QCoro::Task<MicrophoneCheck> runMicrophoneCheck(NoiseMeter& meter, AudioPlayback
     co_await scope.sleep(0.3);
     meter.clearWindows();
     co_await scope.sleep(1.0);
-    const double floor = medianLevel(meter.takeWindows());
+    const double floor = windowMedian(meter.takeWindows());
 
     std::vector<double> readings;
     for (int step = 1; step <= 3; ++step) {
@@ -40,7 +39,7 @@ QCoro::Task<MicrophoneCheck> runMicrophoneCheck(NoiseMeter& meter, AudioPlayback
         meter.clearWindows();
         co_await scope.sleep(0.9);
         if (progress.liveLevel) progress.liveLevel(meter.latestLevel());
-        readings.push_back(medianLevel(meter.takeWindows()));
+        readings.push_back(windowMedian(meter.takeWindows()));
         co_await scope.sleep(0.3);
     }
 

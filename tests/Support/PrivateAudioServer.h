@@ -4,6 +4,7 @@
 // its native protocol on a socket in a temporary folder, stopped with the object. While it lives,
 // PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else.
 
+#include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <chrono>
@@ -72,18 +73,7 @@ private:
         ::close(fd);
         return connected;
     }
-    void stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 300 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (::waitpid(pid_, &status, WNOHANG) == 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &status, 0);
-        }
-        pid_ = -1;
-    }
+    void stop() { stopChild(pid_, 3); }
 
     TemporaryDirectory folder_;
     std::filesystem::path socket_;

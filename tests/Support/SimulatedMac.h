@@ -11,6 +11,7 @@
 
 #include "Platform/SimulatorControl.h"
 #include "Platform/SmcTransport.h"
+#include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <chrono>
@@ -124,18 +125,7 @@ public:
         request(parameters);
     }
 
-    void stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 500 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (::waitpid(pid_, &status, WNOHANG) == 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &status, 0);
-        }
-        pid_ = -1;
-    }
+    void stop() { stopChild(pid_); }
 
 private:
     void restoreEnvironment() {

@@ -49,8 +49,6 @@ void PulseCapture::start(AudioFormat format, std::size_t framesPerBuffer, Tap ta
     channels_ = format.channels;
     framesPerBuffer_ = framesPerBuffer;
     buffered_.clear();
-    pa_stream_set_state_callback(
-        stream_, [](pa_stream*, void* self) { static_cast<PulseCapture*>(self)->connection_->signal(); }, this);
     pa_stream_set_read_callback(
         stream_, [](pa_stream*, std::size_t, void* self) { static_cast<PulseCapture*>(self)->read(); }, this);
     pa_buffer_attr attributes;
@@ -59,17 +57,9 @@ void PulseCapture::start(AudioFormat format, std::size_t framesPerBuffer, Tap ta
     const bool ready =
         pa_stream_connect_record(stream_, name->c_str(), &attributes,
                                  pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) >= 0 &&
-        connection_->waitFor([this] {
-            const auto state = pa_stream_get_state(stream_);
-            return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-        }, 5.0) &&
-        pa_stream_get_state(stream_) == PA_STREAM_READY;
+        connection_->awaitReady(stream_);
     if (!ready) {
-        pa_stream_set_read_callback(stream_, nullptr, nullptr);
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
+        PulseConnection::release(stream_);
         tap_ = nullptr;
         throw std::runtime_error("The microphone could not be opened.");
     }
@@ -99,11 +89,7 @@ void PulseCapture::stop() {
     if (!stream_) return;
     {
         PulseConnection::Lock lock(*connection_);
-        pa_stream_set_read_callback(stream_, nullptr, nullptr);
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
+        PulseConnection::release(stream_);
     }
     tap_ = nullptr;
 }

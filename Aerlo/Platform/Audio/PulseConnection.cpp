@@ -77,6 +77,27 @@ bool PulseConnection::waitFor(const std::function<bool()>& done, double seconds)
     return done();
 }
 
+bool PulseConnection::awaitReady(pa_stream* stream) {
+    pa_stream_set_state_callback(
+        stream, [](pa_stream*, void* self) { static_cast<PulseConnection*>(self)->signal(); }, this);
+    const bool ready = waitFor([stream] {
+        const auto state = pa_stream_get_state(stream);
+        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+    }, 5.0) && pa_stream_get_state(stream) == PA_STREAM_READY;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    return ready;
+}
+
+void PulseConnection::release(pa_stream*& stream) {
+    if (!stream) return;
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+}
+
 bool PulseConnection::await(pa_operation* operation) {
     if (!operation) return false;
     pa_operation_set_state_callback(

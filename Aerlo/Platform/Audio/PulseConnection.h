@@ -10,6 +10,7 @@
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_operation;
+struct pa_stream;
 
 namespace aerlo {
 
@@ -43,6 +44,10 @@ public:
     void signal();
     // Waits, holding the lock, until `done` holds or `seconds` pass.
     bool waitFor(const std::function<bool()>& done, double seconds);
+    // Waits, holding the lock, until a stream just connected is ready; false when it failed or 5 s passed.
+    bool awaitReady(pa_stream* stream);
+    // Detaches the stream's callbacks, disconnects and releases it; holding the lock.
+    static void release(pa_stream*& stream);
 
 private:
     void close();

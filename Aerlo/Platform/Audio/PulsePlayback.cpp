@@ -42,8 +42,6 @@ void PulsePlayback::start(const std::string& device, double sampleRate) {
     stream_ = pa_stream_new(pulse.context(), "Microphone check", &spec, nullptr);
     if (!stream_) throw std::runtime_error("The test sound could not be played.");
     queued_.clear();
-    pa_stream_set_state_callback(
-        stream_, [](pa_stream*, void* self) { static_cast<PulsePlayback*>(self)->connection_->signal(); }, this);
     pa_stream_set_write_callback(
         stream_, [](pa_stream*, std::size_t bytes, void* self) { static_cast<PulsePlayback*>(self)->write(bytes); },
         this);
@@ -57,17 +55,9 @@ void PulsePlayback::start(const std::string& device, double sampleRate) {
         pa_stream_connect_playback(stream_, device.c_str(), &attributes,
                                    pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE), nullptr,
                                    nullptr) >= 0 &&
-        pulse.waitFor([this] {
-            const auto state = pa_stream_get_state(stream_);
-            return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-        }, 5.0) &&
-        pa_stream_get_state(stream_) == PA_STREAM_READY;
+        pulse.awaitReady(stream_);
     if (!ready) {
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
+        PulseConnection::release(stream_);
         throw std::runtime_error("The test sound could not be played.");
     }
 }
@@ -89,11 +79,7 @@ void PulsePlayback::schedule(std::vector<float> samples) {
 void PulsePlayback::stop() {
     if (!stream_) return;
     PulseConnection::Lock lock(*connection_);
-    pa_stream_set_write_callback(stream_, nullptr, nullptr);
-    pa_stream_set_state_callback(stream_, nullptr, nullptr);
-    pa_stream_disconnect(stream_);
-    pa_stream_unref(stream_);
-    stream_ = nullptr;
+    PulseConnection::release(stream_);
     queued_.clear();
 }
 
