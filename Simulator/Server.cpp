@@ -68,7 +68,10 @@ void Server::accept(int listener, bool control) {
     if (!fd) return;
     // A client that stops reading is dropped rather than allowed to stall everyone else.
     UnixSocket::setTimeouts(fd.get(), 1.0);
-    clients_.push_back(Client{std::move(fd), control, false, {}, false});
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(fd.get(), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) credentials.pid = 0;
+    clients_.push_back(Client{std::move(fd), control, false, {}, false, credentials.pid});
 }
 
 void Server::send(Client& client, const std::string& data) {
@@ -86,6 +89,12 @@ void Server::serveSmc(Client& client) {
         } else {
             SMCParamStruct request;
             std::memcpy(&request, frame + 4, smcRecordSize);
+            ++callsByProcess_[client.peer];
+            if (request.data8 == SMCCommand::readKey) {
+                std::string key(4, ' ');
+                for (int i = 0; i < 4; ++i) key[std::size_t(i)] = char(request.key >> (8 * (3 - i)));
+                ++readsByKey_[key];
+            }
             const SMCParamStruct answer = machine_.handle(request);
             std::memcpy(reply.data() + 4, &answer, smcRecordSize);
         }
@@ -107,6 +116,8 @@ void Server::serveControl(Client& client) {
         } else if (request.is_object() && request.value("cmd", nlohmann::json()) == "subscribe") {
             client.subscribed = true;
             reply = {{"ok", true}};
+        } else if (request.is_object() && request.value("cmd", nlohmann::json()) == "smcCalls") {
+            reply = smcCalls();
         } else {
             reply = machine_.control(request);
         }
@@ -135,6 +146,12 @@ void Server::serve(Client& client) {
     }
     if (client.control) serveControl(client);
     else serveSmc(client);
+}
+
+nlohmann::json Server::smcCalls() const {
+    nlohmann::json byProcess = nlohmann::json::object();
+    for (const auto& [pid, calls] : callsByProcess_) byProcess[std::to_string(pid)] = calls;
+    return {{"ok", true}, {"byProcess", byProcess}, {"readsByKey", readsByKey_}};
 }
 
 void Server::afterCommand() {

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sys/types.h>
 #include <string>
 
 namespace aerlo::sim {
@@ -30,6 +33,7 @@ private:
         bool subscribed = false;
         std::string input;
         bool closing = false;
+        pid_t peer = 0; // the SMC client's process, for the call counts
     };
 
     void openSmcSocket();
@@ -40,6 +44,7 @@ private:
     void serveControl(Client& client);
     void send(Client& client, const std::string& data);
     void afterCommand();
+    nlohmann::json smcCalls() const;
 
     SimulatedMachine& machine_;
     std::filesystem::path smcPath_;
@@ -49,6 +54,9 @@ private:
     FileDescriptor signals_;
     std::list<Client> clients_;
     double lastTick_ = 0;
+    // Every SMC record served, by client process, and the reads by key; "smcCalls" reports them.
+    std::map<pid_t, std::uint64_t> callsByProcess_;
+    std::map<std::string, std::uint64_t> readsByKey_;
 };
 
 } // namespace aerlo::sim

@@ -16,6 +16,8 @@ function(aerlo_library name)
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  # Position-independent, so the app's shared library can take them in.
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Aerlo)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()

@@ -24,9 +24,24 @@ bool HelperDaemon::underThermalPressure() const {
     return state == ThermalState::serious || state == ThermalState::critical;
 }
 
+HelperDaemon::FanFacts HelperDaemon::fanFacts() {
+    if (fanFacts_ && fanFacts_->complete) return *fanFacts_;
+    FanFacts facts;
+    SMC::ReadingPass pass(*smc_);
+    facts.complete = smc_->readNumber("FNum").has_value();
+    facts.count = smc_->fanCount();
+    for (int fan = 0; fan < facts.count; ++fan) {
+        FanRange range{smc_->readNumber(fanKey(fan, "Mn")), smc_->readNumber(fanKey(fan, "Mx"))};
+        facts.complete = facts.complete && range.low && range.high;
+        facts.ranges.push_back(range);
+    }
+    fanFacts_ = facts;
+    return facts;
+}
+
 std::vector<HelperDaemon::FanMode> HelperDaemon::fanModes() {
     std::vector<FanMode> modes;
-    for (int fan = 0; fan < smc_->fanCount(); ++fan) {
+    for (int fan = 0, count = fanFacts().count; fan < count; ++fan) {
         const auto mode = smc_->readNumber(smc_->fanModeKey(fan));
         modes.push_back(!mode ? FanMode::unreadable : *mode == 1 ? FanMode::manual : FanMode::automatic);
     }
@@ -51,9 +66,18 @@ std::vector<int> HelperDaemon::strayManualFans() {
 
 bool HelperDaemon::anyFanManual() { return hasFansToRelease(false); }
 
-std::optional<double> HelperDaemon::levelOf(int fan) { return fanLevel(*smc_, fan); }
+std::optional<double> HelperDaemon::levelOf(int fan) {
+    const FanFacts facts = fanFacts();
+    if (fan < 0 || fan >= facts.count) return std::nullopt;
+    const FanRange& range = facts.ranges[std::size_t(fan)];
+    return fanLevel(smc_->readNumber(fanKey(fan, "Ac")), range.low, range.high);
+}
 
-std::optional<double> HelperDaemon::meanLevel() { return meanFanLevel(*smc_); }
+std::optional<double> HelperDaemon::meanLevel() {
+    std::vector<std::optional<double>> levels;
+    for (int fan = 0, count = fanFacts().count; fan < count; ++fan) levels.push_back(levelOf(fan));
+    return meanFanLevel(levels);
+}
 
 bool HelperDaemon::hasFanTestKey() {
     try {
@@ -99,14 +123,13 @@ void HelperDaemon::unlockFan(int fan) {
 
 void HelperDaemon::driveFans(bool ignoringLimit, double level) {
     level = ignoringLimit ? std::clamp(level, 0.0, 1.0) : std::min(std::max(level, 0.0), speedLimit_);
-    const int count = smc_->fanCount();
+    const FanFacts facts = fanFacts();
+    const int count = facts.count;
     int driven = 0;
     for (int fan = 0; fan < count; ++fan) {
-        const auto low = smc_->readNumber(fanKey(fan, "Mn"));
-        const auto high = smc_->readNumber(fanKey(fan, "Mx"));
-        if (low && high && *low < *high) {
+        if (const FanRange& range = facts.ranges[std::size_t(fan)]; range.usable()) {
             unlockFan(fan);
-            smc_->write(fanKey(fan, "Tg"), *low + level * (*high - *low));
+            smc_->write(fanKey(fan, "Tg"), *range.low + level * (*range.high - *range.low));
             ++driven;
         } else if (reportedUnavailable_.insert(fan).second) {
             // No usable range: give it back once and say so; the other fans are still driven.
@@ -165,7 +188,7 @@ std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
     std::vector<double> actual;
     bool wasHolding = targetTemperature_ || !userFans_.empty();
     if (smc_) {
-        for (int fan = 0; fan < smc_->fanCount(); ++fan)
+        for (int fan = 0, count = fanFacts().count; fan < count; ++fan)
             if (auto level = levelOf(fan)) actual.push_back(*level);
         wasHolding = wasHolding || hasFansToRelease(true);
     }
@@ -174,7 +197,8 @@ std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
     reportedUnavailable_.clear();
     if (!smc_) return {};
 
-    const auto fans = fansUpTo(smc_->fanCount());
+    const auto fans = fansUpTo(fanFacts().count);
+    fanFacts_.reset(); // read afresh for whatever comes next
     auto outcomes = restoreAutomatic(*smc_, fans, 3, environment_.pause);
     if (hasFanTestKey()) {
         try {
@@ -198,6 +222,7 @@ std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
 
 void HelperDaemon::tick() {
     if (!smc_) return;
+    SMC::ReadingPass pass(*smc_);
     const bool held = hasFansToRelease(targetTemperature_ || !userFans_.empty());
     const double now = environment_.now();
 

@@ -28,17 +28,17 @@ link::Text HelperDaemon::withSMC(const std::function<link::Text()>& work) {
 
 link::Text HelperDaemon::setFan(link::Integer fan, link::Real rpm) {
     return withSMC([&]() -> link::Text {
-        if (fan < 0 || fan >= smc_->fanCount()) return "No such fan";
+        const FanFacts facts = fanFacts();
+        if (fan < 0 || fan >= facts.count) return "No such fan";
         const int index = static_cast<int>(fan);
-        const auto low = smc_->readNumber(fanKey(index, "Mn"));
-        const auto high = smc_->readNumber(fanKey(index, "Mx"));
-        if (!low || !high || !(*low < *high) || !std::isfinite(rpm))
+        const FanRange& range = facts.ranges[std::size_t(index)];
+        if (!range.usable() || !std::isfinite(rpm))
             return "Could not read the limits of fan " + std::to_string(index + 1);
         if (underThermalPressure())
             return "Your Mac is very hot, so macOS is running the fans until it cools down";
         clearControl(); // other fans keep their mode; the tick puts back manual ones the app did not set
         try {
-            setFanSpeed(index, std::clamp(rpm, *low, *high));
+            setFanSpeed(index, std::clamp(rpm, *range.low, *range.high));
             return std::nullopt;
         } catch (const std::runtime_error& error) {
             return error.what();
@@ -65,7 +65,7 @@ void HelperDaemon::setFanSpeed(int fan, double rpm) {
 
 link::Text HelperDaemon::setAuto(link::Integer fan) {
     return withSMC([&]() -> link::Text {
-        if (fan < 0 || fan >= smc_->fanCount()) return "No such fan";
+        if (fan < 0 || fan >= fanFacts().count) return "No such fan";
         const int index = static_cast<int>(fan);
         if (targetTemperature_) handBack(HandoverReason::requested);
         userFans_.erase(index);
@@ -120,8 +120,9 @@ link::Text HelperDaemon::setTargetTemperature(link::Real target, link::Integer s
 }
 
 void HelperDaemon::startControllers(TemperatureSource source, double target) {
+    fanFacts_.reset(); // a new pair looks at the fans afresh
     bool anyManual = false;
-    for (int fan = 0; fan < smc_->fanCount() && !anyManual; ++fan)
+    for (int fan = 0, count = fanFacts().count; fan < count && !anyManual; ++fan)
         anyManual = smc_->readNumber(smc_->fanModeKey(fan)) == 1.0;
     const double present = sourceTemperature(source).value_or(target);
     const bool startResting = !anyManual && present <= target;

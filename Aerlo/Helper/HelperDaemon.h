@@ -111,10 +111,22 @@ private:
         double expires = 0;
     };
     enum class FanMode { automatic = 0, manual = 1, unreadable = 2 };
+    struct FanRange {
+        std::optional<double> low, high; // "Mn" and "Mx"
+        bool usable() const { return low && high && *low < *high; }
+    };
+    // What does not change while the SMC stays open: the fan count and each fan's range. Read when first
+    // needed and again after a hand-back or for a new controller pair; kept only when every key read.
+    struct FanFacts {
+        int count = 0;
+        std::vector<FanRange> ranges;
+        bool complete = false;
+    };
 
     // Fan primitives.
     static std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
     bool underThermalPressure() const;
+    FanFacts fanFacts();
     std::vector<FanMode> fanModes();
     bool hasFansToRelease(bool countUnreadable);
     std::vector<int> strayManualFans();
@@ -143,6 +155,7 @@ private:
 
     Environment environment_;
     std::unique_ptr<SMC> smc_;
+    std::optional<FanFacts> fanFacts_;
     TemperatureSensors sensors_;
     int connections_ = 0;
     std::optional<double> targetTemperature_;

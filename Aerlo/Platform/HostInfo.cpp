@@ -1,8 +1,10 @@
 #include "Platform/HostInfo.h"
 
+#include "Platform/Paths.h"
 #include "Platform/SimulatorControl.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace aerlo::HostInfo {
@@ -29,7 +31,19 @@ std::optional<std::string> deviceTreeProductName() { return askText({{"cmd", "pr
 std::optional<std::string> operatingSystemVersionString() { return askText({{"cmd", "osVersion"}}); }
 
 ThermalState thermalState() {
-    auto reply = SimulatorControl::ask({{"cmd", "thermalState"}});
+    // Asked every few seconds, so one connection is kept; it is made again when it drops or the socket moves.
+    static std::mutex mutex;
+    static std::optional<SimulatorControl> control;
+    static std::filesystem::path controlPath;
+    std::optional<nlohmann::json> reply;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto path = Paths::simulatorControlSocket(); !control || path != controlPath) {
+            control.emplace(path);
+            controlPath = path;
+        }
+        reply = control->request({{"cmd", "thermalState"}});
+    }
     if (!reply || !reply->is_object() || reply->value("ok", false) != true) return ThermalState::nominal;
     auto value = reply->find("value");
     if (value == reply->end() || !value->is_number_integer()) return ThermalState::nominal;

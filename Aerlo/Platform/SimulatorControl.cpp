@@ -52,7 +52,9 @@ std::optional<nlohmann::json> SimulatorControl::request(const nlohmann::json& me
         }
         auto reply = readLine(timeoutSeconds_);
         if (!reply) {
-            // A silent peer may still answer late; never let that answer pair with a later request.
+            // A connection the peer had already closed (a kept one, say) is made again; a silent peer may
+            // still answer late, so its connection is dropped and never paired with a later request.
+            if (!fd_) continue;
             fd_.reset();
             return std::nullopt;
         }

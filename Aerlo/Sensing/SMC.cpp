@@ -80,6 +80,7 @@ SMCValue SMC::read(const std::string& key) {
 }
 
 void SMC::write(const std::string& key, double value) {
+    passReadings_.clear();
     const std::uint32_t code = fourCharCode(key);
     const SMCParamStruct::KeyInfo info = keyInfo(code, key);
     const std::string type = keyText(info.dataType);
@@ -94,12 +95,23 @@ void SMC::write(const std::string& key, double value) {
 }
 
 std::optional<double> SMC::readNumber(const std::string& key) {
+    const std::uint32_t code = fourCharCode(key);
+    if (readingPasses_ > 0)
+        if (const auto known = passReadings_.find(code); known != passReadings_.end()) return known->second;
+    std::optional<double> number;
     try {
         const SMCValue value = read(key);
-        return decode(value.type, value.bytes);
+        number = decode(value.type, value.bytes);
     } catch (const SMCError&) {
-        return std::nullopt;
     }
+    if (readingPasses_ > 0) passReadings_.emplace(code, number);
+    return number;
+}
+
+SMC::ReadingPass::ReadingPass(SMC& smc) : smc_(smc) { ++smc_.readingPasses_; }
+
+SMC::ReadingPass::~ReadingPass() {
+    if (--smc_.readingPasses_ == 0) smc_.passReadings_.clear();
 }
 
 std::vector<std::string> SMC::allKeys() {
@@ -129,12 +141,17 @@ int SMC::fanCount() {
 }
 
 std::string SMC::fanModeKey(int fan) {
+    if (const auto known = fanModeKeys_.find(fan); known != fanModeKeys_.end()) return known->second;
     const std::string upper = "F" + std::to_string(fan) + "Md";
     try {
         keyInfo(fourCharCode(upper), upper);
-        return upper;
-    } catch (const SMCError&) {
-        return "F" + std::to_string(fan) + "md";
+        return fanModeKeys_[fan] = upper;
+    } catch (const SMCError& error) {
+        const std::string lower = "F" + std::to_string(fan) + "md";
+        // Only the controller saying it has no such key settles it; anything else is asked again next time.
+        if (error.kind() == SMCError::Kind::smcResult && error.code() == SMCResult::keyNotFound)
+            fanModeKeys_[fan] = lower;
+        return lower;
     }
 }
 
@@ -234,17 +251,27 @@ std::optional<double> fanLevel(SMC& smc, int fan) {
     if (!actual) return std::nullopt;
     const auto minimum = smc.readNumber(prefix + "Mn");
     if (!minimum) return std::nullopt;
-    const auto maximum = smc.readNumber(prefix + "Mx");
-    if (!maximum || *maximum <= *minimum) return std::nullopt;
+    return fanLevel(actual, minimum, smc.readNumber(prefix + "Mx"));
+}
+
+std::optional<double> fanLevel(std::optional<double> actual, std::optional<double> minimum,
+                               std::optional<double> maximum) {
+    if (!actual || !minimum || !maximum || *maximum <= *minimum) return std::nullopt;
     if (!std::isfinite(*actual) || !std::isfinite(*minimum) || !std::isfinite(*maximum)) return std::nullopt;
     return std::clamp((*actual - *minimum) / (*maximum - *minimum), 0.0, 1.0);
 }
 
 std::optional<double> meanFanLevel(SMC& smc) {
+    std::vector<std::optional<double>> levels;
+    for (int fan = 0, fans = smc.fanCount(); fan < fans; ++fan) levels.push_back(fanLevel(smc, fan));
+    return meanFanLevel(levels);
+}
+
+std::optional<double> meanFanLevel(const std::vector<std::optional<double>>& levels) {
     double sum = 0;
     int count = 0;
-    for (int fan = 0, fans = smc.fanCount(); fan < fans; ++fan) {
-        if (auto level = fanLevel(smc, fan)) {
+    for (const auto& level : levels) {
+        if (level) {
             sum += *level;
             ++count;
         }

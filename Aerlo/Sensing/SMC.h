@@ -73,8 +73,22 @@ public:
     std::vector<std::string> allKeys();
     // "FNum", or 0 when unreadable. Never throws.
     int fanCount();
-    // "F<i>Md" when the controller knows it, else "F<i>md". Never throws.
+    // "F<i>Md" when the controller knows it, else "F<i>md"; asked once per fan. Never throws.
     std::string fanModeKey(int fan) override;
+
+    // While one is alive, `readNumber` asks the controller for each key once and serves the same answer
+    // again (a failure too); any write forgets them all, since a write can change what other keys hold. A
+    // sampling pass or a control tick reads the same fan and temperature keys from several places.
+    class ReadingPass {
+    public:
+        explicit ReadingPass(SMC& smc);
+        ~ReadingPass();
+        ReadingPass(const ReadingPass&) = delete;
+        ReadingPass& operator=(const ReadingPass&) = delete;
+
+    private:
+        SMC& smc_;
+    };
 
     static std::uint32_t fourCharCode(std::string_view key);
     // The four bytes as ASCII, most significant first; "????" when any byte is not ASCII.
@@ -86,12 +100,19 @@ public:
 private:
     std::unique_ptr<SmcConnection> connection_;
     std::unordered_map<std::uint32_t, SMCParamStruct::KeyInfo> keyInfoCache_;
+    std::unordered_map<int, std::string> fanModeKeys_;
+    int readingPasses_ = 0;
+    std::unordered_map<std::uint32_t, std::optional<double>> passReadings_;
 };
 
 // Fan i's position between its minimum and maximum speed, 0…1; none when unreadable or without a range.
 std::optional<double> fanLevel(SMC& smc, int fan);
+// The same from readings already taken: none when one is missing or not finite, or maximum ≤ minimum.
+std::optional<double> fanLevel(std::optional<double> actual, std::optional<double> minimum,
+                               std::optional<double> maximum);
 // The mean level of the fans that have one; none when no fan has one.
 std::optional<double> meanFanLevel(SMC& smc);
+std::optional<double> meanFanLevel(const std::vector<std::optional<double>>& levels);
 // "PSTR" in watts; none when unreadable, not finite or negative.
 std::optional<double> systemPower(SMC& smc);
 

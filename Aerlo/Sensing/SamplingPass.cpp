@@ -47,6 +47,7 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
         queue_.submit([this] { discoverSensors(); });
     }
 
+    SMC::ReadingPass reading(*smc_); // each key once, however many parts of the pass use it
     Snapshot snapshot;
     snapshot.fans = readFans(*smc_);
     if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);

@@ -369,6 +369,34 @@ TEST_F(DaemonOnSimulatedMac, TheIdleCheckEndsOnlyADaemonHoldingNothing) {
     EXPECT_TRUE(daemon.readyToEnd());
 }
 
+TEST_F(DaemonOnSimulatedMac, WhileHoldingTheRangesAreNotReadAgainAndOtherKeysOncePerTick) {
+    holdCpuTarget(60);
+    run(2);
+    const auto before = mac.request({{"cmd", "smcCalls"}})["readsByKey"];
+    run(20); // ten ticks
+    const auto after = mac.request({{"cmd", "smcCalls"}})["readsByKey"];
+    const auto readsDuring = [&](const std::string& key) {
+        return after.value(key, std::uint64_t(0)) - before.value(key, std::uint64_t(0));
+    };
+    for (const char* key : {"FNum", "F0Mn", "F0Mx", "F1Mn", "F1Mx"}) EXPECT_EQ(readsDuring(key), 0u) << key;
+    for (const auto& key : keysOf(TemperatureSource::cpu)) EXPECT_EQ(readsDuring(key), 10u) << key;
+    EXPECT_EQ(readsDuring("F0Ac"), 10u);
+    EXPECT_EQ(readsDuring("PSTR"), 10u);
+    EXPECT_EQ(modes(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(DaemonOnSimulatedMac, AFanWhoseLimitsDoNotReadIsGivenBackOnceAndDrivenWhenTheyReadAgain) {
+    mac.fault("readFails", {{"key", "F1Mx"}});
+    setTemperature("cpu", 80);
+    ASSERT_EQ(call(link::setTargetTemperature, 60.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
+    run(4);
+    EXPECT_EQ(reasonsSinceStart(), std::vector<Reason>{Reason::fanUnavailable}); // once, not every tick
+    EXPECT_EQ(modes(), (std::vector<int>{1, 0}));
+    mac.fault("readFails", {{"key", "F1Mx"}}, false);
+    run(2);
+    EXPECT_EQ(modes(), (std::vector<int>{1, 1}));
+}
+
 TEST_F(DaemonOnSimulatedMac, HoldsAReachableTarget) {
     mac.setWorkload(1.0);
     ASSERT_EQ(call(link::setTargetTemperature, 70.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);

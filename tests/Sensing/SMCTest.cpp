@@ -275,6 +275,37 @@ TEST_F(SMCWithKeys, FanCountAndModeKeys) {
     EXPECT_EQ(SMC(other.transport()).fanCount(), 0);
 }
 
+TEST_F(SMCWithKeys, ModeKeysAreAskedOnceUnlessTheCallFailed) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(smc->fanModeKey(1), "F1md");
+    EXPECT_EQ(fake.count(SMCCommand::keyInfo, "F1Md"), 1);
+    fake.failCalls("F2Md", KernReturn::notResponding); // no answer: not settled
+    smc->fanModeKey(2);
+    fake.failCalls("F2Md", KernReturn::success);
+    fake.setNumber("F2Md", "ui8 ", 0);
+    EXPECT_EQ(smc->fanModeKey(2), "F2Md");
+}
+
+TEST_F(SMCWithKeys, AReadingPassReadsEachKeyOnceUntilAWrite) {
+    {
+        SMC::ReadingPass pass(*smc);
+        EXPECT_EQ(smc->readNumber("F0Ac"), 2000.0);
+        fake.setNumber("F0Ac", "flt ", 2100);
+        EXPECT_EQ(smc->readNumber("F0Ac"), 2000.0);
+        EXPECT_EQ(smc->readNumber("TX9Z"), std::nullopt);
+        EXPECT_EQ(smc->readNumber("TX9Z"), std::nullopt); // a failure is not asked again either
+        EXPECT_DOUBLE_EQ(*meanFanLevel(*smc), 0.125);
+        EXPECT_EQ(fake.count(SMCCommand::readKey, "F0Ac"), 1);
+        EXPECT_EQ(fake.count(SMCCommand::keyInfo, "TX9Z"), 1);
+        EXPECT_EQ(fake.count(SMCCommand::readKey, "FNum"), 1);
+
+        smc->write("F0Tg", 1500); // a write can change other keys: everything is read afresh
+        EXPECT_EQ(smc->readNumber("F0Ac"), 2100.0);
+        EXPECT_EQ(fake.count(SMCCommand::readKey, "F0Ac"), 2);
+    }
+    fake.setNumber("F0Ac", "flt ", 2200);
+    EXPECT_EQ(smc->readNumber("F0Ac"), 2200.0); // outside a pass every read asks
+}
+
 TEST_F(SMCWithKeys, FanLevels) {
     EXPECT_DOUBLE_EQ(*fanLevel(*smc, 0), 0.25);
     EXPECT_EQ(fanLevel(*smc, 1), 0.0); // below its minimum

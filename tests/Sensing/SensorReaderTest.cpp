@@ -7,6 +7,7 @@
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace aerlo {
 namespace {
@@ -245,6 +246,17 @@ protected:
     std::shared_ptr<RecordingTraces> traces = std::make_shared<RecordingTraces>();
     std::unique_ptr<SensorReader> reader;
 };
+
+TEST_F(ReaderWithLearners, APassReadsEachKeyOnce) {
+    pass();
+    const std::size_t before = smc.requests().size();
+    pass(afternoonOnMains, true); // every part of the pass, the sensor profile too
+    std::map<std::uint32_t, int> reads;
+    for (std::size_t i = before; i < smc.requests().size(); ++i)
+        if (smc.requests()[i].data8 == SMCCommand::readKey) ++reads[smc.requests()[i].key];
+    EXPECT_EQ(reads.size(), 7u); // FNum, the fan's speed and range, two temperatures, PSTR
+    for (const auto& [key, count] : reads) EXPECT_EQ(count, 1) << FakeSmc::text(key);
+}
 
 TEST_F(ReaderWithLearners, TheLearnersGetThePassAndTheFlagsSetBeforeIt) {
     usage->report.forecast = WorkloadForecast{35, 0.6, "Xcode"};

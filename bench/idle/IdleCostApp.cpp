@@ -1,0 +1,230 @@
+// What the whole system costs while nothing happens. One run sets up once: the simulated Mac under a steady
+// load on the real clock, the app (offscreen, software rendering) with its tray and main window, and the
+// helper daemon the app installs (this benchmark's executable, which links no Qt, as Aerlo's does). After
+// AERLO_BENCH_WARMUP seconds (60) it measures four states for AERLO_BENCH_SECONDS each (120): the main window
+// open or closed (the tray alone), the fans idle (Auto) or holding the CPU at 70 °C. Counters per state:
+// - app_cpu_pct: the app process's CPU time, all threads, as a share of one core;
+// - app_wakeups_per_s: how often the app's main thread was switched back in (voluntary and involuntary);
+// - daemon_cpu_pct and daemon_rss_mb: the daemon's CPU share and resident memory;
+// - smc_per_pass: the app's SMC calls per sampling pass; smc_per_tick: the daemon's per 2-s tick, as the
+//   simulated Mac counted them;
+// - fans_manual: fans in manual mode at the end (a hold drives them; Auto leaves them to the firmware).
+
+#include "Platform/LoginItem.h"
+#include "Platform/SharedModule.h"
+#include "Platform/UserDefaults.h"
+#include "Shell/App/AerloApp.h"
+#include "Shell/App/WindowManager.h"
+#include "Shell/AppLaunch.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/SimulatedMac.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace aerlo {
+namespace {
+
+class NoLoginItem final : public LoginItem {
+public:
+    bool isEnabled() const override { return false; }
+    void registerItem() override {}
+    void unregisterItem() override {}
+};
+
+double setting(const char* name, double fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atof(value) : fallback;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// utime + stime of the whole process, in seconds.
+double cpuSeconds(pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto end = stat.rfind(')');
+    if (end == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(end + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// A "Name: value" field of a /proc status file, as a number.
+double statusField(const std::filesystem::path& path, const std::string& name) {
+    std::istringstream lines(readFile(path));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1));
+    return 0;
+}
+
+double mainThreadSwitches() {
+    const auto status = "/proc/self/task/" + std::to_string(::getpid()) + "/status";
+    return statusField(status, "voluntary_ctxt_switches") + statusField(status, "nonvoluntary_ctxt_switches");
+}
+
+double residentMegabytes(pid_t pid) {
+    return statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS") / 1024;
+}
+
+// The daemon this app started: another process of this executable run with "--daemon".
+pid_t findDaemon() {
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos || std::stoi(name) == ::getpid()) continue;
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path() / "exe", error) != self || error) continue;
+        if (readFile(entry.path() / "cmdline").find("--daemon") != std::string::npos) return std::stoi(name);
+    }
+    return 0;
+}
+
+// Runs the event loop for `seconds`.
+void run(double seconds) {
+    QTimer::singleShot(int(seconds * 1000), QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+// Everything the states share, set up on first use.
+class Rig {
+public:
+    Rig() {
+        defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        app = std::make_unique<AerloApp>(AerloApp::Services{
+            .model = {.defaults = defaults, .loginItem = loginItem},
+            .program = executableFolder() / "idle_cost",
+            .quit = [] {},
+            .exitAtOnce = [] {},
+            .moveToTrash = [](const std::filesystem::path&) { return false; },
+            .openExternalUrl = [](const QString&) {},
+            .startNewInstance = [] {},
+        });
+        QObject::connect(&app->model(), &FanModel::temperaturesChanged, [this] { ++passes; });
+        app->launch();
+        app->startModel();
+        app->model().installHelper();
+        for (int waited = 0; waited < 60 && app->model().helperStatus() != FanModel::HelperStatus::ready; ++waited)
+            run(0.5);
+        daemon = findDaemon();
+        run(setting("AERLO_BENCH_WARMUP", 60));
+    }
+    ~Rig() {
+        app->model().returnToAuto();
+        run(2);
+    }
+
+    bool ready() const { return daemon != 0 && app->model().helperStatus() == FanModel::HelperStatus::ready; }
+
+    void enter(bool windowOpen, bool holding) {
+        if (windowOpen)
+            app->windows().open("main");
+        else
+            app->windows().close("main");
+        if (holding) {
+            app->model().setTemperatureSource(TemperatureSource::cpu);
+            app->model().holdTemperature(70);
+        } else {
+            app->model().returnToAuto();
+        }
+    }
+
+    std::map<pid_t, double> smcCalls() {
+        std::map<pid_t, double> calls;
+        for (const auto& [pid, count] : mac.request({{"cmd", "smcCalls"}})["byProcess"].items())
+            calls[std::stoi(pid)] = count.get<double>();
+        return calls;
+    }
+
+    int manualFans() {
+        int manual = 0;
+        for (const auto& fan : mac.state()["fans"]) manual += fan["mode"].get<int>() == 1;
+        return manual;
+    }
+
+    testing::TemporaryHome home;
+    testing::ScopedEnvironment sessionMode{"AERLO_SERVICE_MODE", "session"};
+    testing::SimulatedMac mac{{.virtualClock = false, .workload = "constant:0.6:0.2"}};
+    UserDefaults defaults{home.path() / "defaults.json"};
+    NoLoginItem loginItem;
+    std::unique_ptr<AerloApp> app;
+    int passes = 0;
+    pid_t daemon = 0;
+};
+
+std::unique_ptr<Rig> rig;
+
+void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
+    if (!rig) rig = std::make_unique<Rig>();
+    if (!rig->ready()) {
+        state.SkipWithError("the helper did not become ready");
+        return;
+    }
+    const double seconds = setting("AERLO_BENCH_SECONDS", 120);
+    for (auto _ : state) {
+        rig->enter(windowOpen, holding);
+        run(15); // the change and its first refreshes settle
+
+        const pid_t app = ::getpid(), daemon = rig->daemon;
+        const double appCpu = cpuSeconds(app), daemonCpu = cpuSeconds(daemon), wakeups = mainThreadSwitches();
+        auto calls = rig->smcCalls();
+        const int passes = rig->passes;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        run(seconds);
+        const double wall = double(elapsed.elapsed()) / 1000;
+        auto callsAfter = rig->smcCalls();
+        const int measuredPasses = rig->passes - passes;
+
+        state.SetIterationTime(wall);
+        state.counters["app_cpu_pct"] = 100 * (cpuSeconds(app) - appCpu) / wall;
+        state.counters["app_wakeups_per_s"] = (mainThreadSwitches() - wakeups) / wall;
+        state.counters["daemon_cpu_pct"] = 100 * (cpuSeconds(daemon) - daemonCpu) / wall;
+        state.counters["daemon_rss_mb"] = residentMegabytes(daemon);
+        state.counters["smc_per_pass"] = measuredPasses > 0 ? (callsAfter[app] - calls[app]) / measuredPasses : 0;
+        state.counters["smc_per_tick"] = (callsAfter[daemon] - calls[daemon]) / (wall / 2);
+        state.counters["fans_manual"] = rig->manualFans();
+    }
+}
+
+BENCHMARK_CAPTURE(idleCost, window_open_idle, true, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleCost, window_open_holding, true, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleCost, tray_holding, false, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleCost, tray_idle, false, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace aerlo
+
+extern "C" int aerloIdleCostMain(int argc, char** argv) {
+    ::setenv("AERLO_BIN_DIR", AERLO_BENCH_BIN_DIR, 0);
+    ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    aerlo::rig.reset();
+    return 0;
+}
