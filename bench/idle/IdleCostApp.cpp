@@ -1,9 +1,10 @@
-// What the whole system costs while nothing happens. One run sets up once: the simulated Mac under a steady
-// load on the real clock, the app (offscreen, software rendering) with its tray and main window, and the
+// What the whole system costs while nothing happens. One run sets up once: the simulated Mac warmed by a
+// steady load, then on the real clock, the app (offscreen, software rendering) with its tray and main window, and the
 // helper daemon the app installs (this benchmark's executable, which links no Qt, as Aerlo's does). After
 // AERLO_BENCH_WARMUP seconds (60) it measures four states for AERLO_BENCH_SECONDS each (120): the main window
-// open or closed (the tray alone), the fans idle (Auto) or holding the CPU at 70 °C. Counters per state:
-// - app_cpu_pct: the app process's CPU time, all threads, as a share of one core;
+// open or closed (the tray alone), the fans idle (Auto) or holding the CPU a little below its temperature.
+// Counters per state:
+// - app_cpu_pct: the app process's CPU time (its threads' scheduler time), as a share of one core;
 // - app_wakeups_per_s: how often the app's main thread was switched back in (voluntary and involuntary);
 // - daemon_cpu_pct and daemon_rss_mb: the daemon's CPU share and resident memory;
 // - smc_per_pass: the app's SMC calls per sampling pass; smc_per_tick: the daemon's per 2-s tick, as the
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,19 +57,16 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// utime + stime of the whole process, in seconds.
+// Time on a CPU of every thread of the process, in seconds (the scheduler's own count, to the nanosecond).
 double cpuSeconds(pid_t pid) {
-    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    const auto end = stat.rfind(')');
-    if (end == std::string::npos) return 0;
-    std::istringstream fields(stat.substr(end + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::istringstream fields(readFile(task.path() / "schedstat"));
+        double onCpu = 0;
+        if (fields >> onCpu) nanoseconds += onCpu;
     }
-    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+    return nanoseconds / 1e9;
 }
 
 // A "Name: value" field of a /proc status file, as a number.
@@ -110,6 +109,9 @@ void run(double seconds) {
 class Rig {
 public:
     Rig() {
+        // Fifteen minutes of the load first, so the Mac is warm and a hold drives the fans; then real time.
+        mac.step(900);
+        mac.request({{"cmd", "virtualClock"}, {"on", false}});
         defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         app = std::make_unique<AerloApp>(AerloApp::Services{
             .model = {.defaults = defaults, .loginItem = loginItem},
@@ -142,8 +144,10 @@ public:
         else
             app->windows().close("main");
         if (holding) {
+            // A little below where the CPU is, so the daemon drives the fans.
+            const double cpu = mac.state()["regions"]["cpu"].get<double>();
             app->model().setTemperatureSource(TemperatureSource::cpu);
-            app->model().holdTemperature(70);
+            app->model().holdTemperature(std::max(cpu - 5, 40.0));
         } else {
             app->model().returnToAuto();
         }
@@ -151,20 +155,22 @@ public:
 
     std::map<pid_t, double> smcCalls() {
         std::map<pid_t, double> calls;
-        for (const auto& [pid, count] : mac.request({{"cmd", "smcCalls"}})["byProcess"].items())
+        const auto reply = mac.request({{"cmd", "smcCalls"}});
+        for (const auto& [pid, count] : reply["byProcess"].items())
             calls[std::stoi(pid)] = count.get<double>();
         return calls;
     }
 
     int manualFans() {
         int manual = 0;
-        for (const auto& fan : mac.state()["fans"]) manual += fan["mode"].get<int>() == 1;
+        const auto state = mac.state();
+        for (const auto& fan : state["fans"]) manual += fan["mode"].get<int>() == 1;
         return manual;
     }
 
     testing::TemporaryHome home;
     testing::ScopedEnvironment sessionMode{"AERLO_SERVICE_MODE", "session"};
-    testing::SimulatedMac mac{{.virtualClock = false, .workload = "constant:0.6:0.2"}};
+    testing::SimulatedMac mac{{.workload = "constant:0.6:0.2"}};
     UserDefaults defaults{home.path() / "defaults.json"};
     NoLoginItem loginItem;
     std::unique_ptr<AerloApp> app;
