@@ -1,5 +1,6 @@
 #include "Model/FanModel.h"
 
+#include "AdaptiveCooling/TraceRecorder.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/LoginItem.h"
 #include "Platform/SettingsSetAside.h"
@@ -89,7 +90,11 @@ FanModel::FanModel(Services services, QObject* parent)
     saved.manualSpeeds = SavedControl::loadManualSpeeds(d);
     autoOnSleep_ = d.boolean(settingsKey::autoOnSleep).value_or(true);
     reader_ = std::make_unique<SensorReader>(
-        SensorReader::Services{.defaults = &defaults_, .usage = std::make_shared<UsageLearners>()});
+        SensorReader::Services{.defaults = &defaults_,
+                               .usage = std::make_shared<UsageLearners>(),
+                               .traces = std::make_shared<TraceRecorder>()});
+    idleSeconds_ = std::move(services.idleSeconds);
+    thermalManifest_ = ThermalManifest::load();
     workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));

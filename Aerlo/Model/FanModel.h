@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdaptiveCooling/PlusPreference.h"
+#include "AdaptiveCooling/ThermalManifest.h"
 #include "Health/FanHealthReport.h"
 #include "Health/TopSpeedHistory.h"
 #include "Health/TopSpeedWatcher.h"
@@ -118,6 +119,8 @@ public:
         std::shared_ptr<FocusStatus> focusStatus;
         // The usage context of this moment; from the power supply, with no external display, when none.
         std::function<WorkloadSetting()> workloadSetting;
+        // Seconds since the user last touched the keyboard or pointer; none when the desktop does not say.
+        std::function<std::optional<double>()> idleSeconds;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -174,6 +177,7 @@ public:
     AERLO_OBSERVED_WITH_EFFECTS(PlusPreference, plusPreference, setPlusPreference)
     AERLO_OBSERVED(int, traceCount, setTraceCount)
     AERLO_OBSERVED(bool, isEvaluatingThermal, setIsEvaluatingThermal)
+    AERLO_OBSERVED(std::optional<ThermalManifest>, thermalManifest, setThermalManifest)
     AERLO_OBSERVED(OptionalText, benchmarkStatus, setBenchmarkStatus)
     AERLO_OBSERVED(std::vector<WorkloadPredictor::Entry>, workloads, setWorkloads)
     AERLO_OBSERVED(std::optional<WorkloadForecast>, workloadForecast, setWorkloadForecast)
@@ -240,6 +244,8 @@ public:
     Date lastWorkloadSave;
     bool surging = false;
     Date lastTrainingCheck = distantPast;
+    // Thermal resets so far: an evaluation of traces taken before the latest reset is dropped.
+    int thermalResets = 0;
     Date lastSurgeLiveCheck = distantPast;
     std::optional<TemperatureSource> widgetSampleSource;
     Date lastWidgetPublish = distantPast;
@@ -356,6 +362,15 @@ public:
     void storeCoolingModels(const std::vector<CoolingModel>& models);
     void saveLearning(bool force);
     void considerTraining(bool force);
+    // Three hours of traces and 20 hours since the last evaluation.
+    bool thermalEvaluationDue() const;
+    // One training run started by `considerTraining`.
+    QCoro::Task<> runTraining(bool thermal);
+    // Evaluates the thermal plants in the background, then saves and keeps the new manifest and re-sends the
+    // thermal profile so that the helper gets the cooling models it chooses.
+    QCoro::Task<> evaluateThermal();
+    // Forgets the traces, the manifest and the learned cooling models.
+    void resetThermalLearning();
     void tallyHoldPerformance();
     QCoro::Task<> runPlusCycle();
     QCoro::Task<> sendPowerForecast();
@@ -394,12 +409,15 @@ private:
     std::unique_ptr<FocusMonitor> focus_;
     std::unique_ptr<SensorReader> reader_;
     std::function<WorkloadSetting()> workloadSetting_;
+    std::function<std::optional<double>()> idleSeconds_;
     // Waits for the reader's sampling passes, so the main thread never does.
     SerialQueue snapshotWaiter_{"aerlo.sensors.await"};
     // The service manager's status read off the main thread (it may run systemctl).
     SerialQueue serviceQueue_{"aerlo.helper.status"};
     // Done when the last control send has finished with the helper; the next one waits for it.
     Pending<bool> lastSend_ = Pending<bool>::ready(true);
+    // Learning work off the main thread.
+    SerialQueue learningQueue_{"aerlo.learning"};
     // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.
     TaskScope tasks_;
 };

@@ -7,8 +7,6 @@ namespace aerlo {
 
 void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
-void FanModel::storeCoolingModels(const std::vector<CoolingModel>&) {}
-void FanModel::considerTraining(bool) {}
 void FanModel::tallyHoldPerformance() {}
 QCoro::Task<> FanModel::runPlusCycle() { co_return; }
 

@@ -191,6 +191,7 @@ bool FanModel::featureInForce(FeatureSwitch which, bool stored, const std::optio
 void FanModel::sendThermalProfile(const ThermalProfile& profile) {
     auto shaped = profile;
     if (!effectiveFeatureSetting(FeatureSwitch::usesLearnedCooling)) shaped.cooling.reset();
+    else if (shaped.cooling) shaped.cooling = ThermalManifest::helperCoolingModels(*shaped.cooling, thermalManifest_);
     // The client re-sends the remembered profile before every target, so a helper that is not ready yet
     // still gets it in time.
     helper_->rememberProfile(std::move(shaped));

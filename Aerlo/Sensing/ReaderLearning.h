@@ -5,6 +5,7 @@
 // store nothing and report empty counts. The reader decides when each is called and with what; the learners
 // decide what to make of it.
 
+#include "AdaptiveCooling/ThermalSample.h"
 #include "Platform/Clock.h"
 #include "Sensing/TemperatureSource.h"
 #include "Workloads/WorkloadForecast.h"
@@ -28,7 +29,7 @@ struct PassReadings {
     double uptime = 0;
 };
 
-// The thermal traces: a compact record of temperatures, power and fans every few seconds.
+// The thermal traces: a compact record of temperatures, power and fans every 10 seconds.
 class TraceLearning {
 public:
     virtual ~TraceLearning() = default;
@@ -38,6 +39,10 @@ public:
                         bool /*duringBenchmark*/) {}
     // Samples held.
     virtual int count() const { return 0; }
+    // The newest `n` samples held (all when fewer); none while the traces have not been read.
+    virtual std::vector<ThermalSample> recent(int /*n*/) const { return {}; }
+    // Every sample held, or, while the traces have not been read, the trace file read afresh.
+    virtual std::vector<ThermalSample> all() const { return {}; }
     // Samples added since the traces were read; 0 while they have not been read.
     virtual int added() const { return 0; }
     // Writes the samples not yet in the file; false when the write failed.

@@ -100,6 +100,14 @@ void SensorReader::writeLearning(bool sync) {
         savedSampleCount_ = added;
 }
 
+std::future<std::vector<ThermalSample>> SensorReader::recentTraces(int count) {
+    return queue_.async([this, count] { return traces_->recent(std::max(count, 0)); });
+}
+
+std::future<std::vector<ThermalSample>> SensorReader::traces() {
+    return queue_.async([this] { return traces_->all(); });
+}
+
 void SensorReader::resetUsage() {
     queue_.submit([this] {
         usage_->reset();

@@ -96,6 +96,10 @@ public:
     // Writes the learning files that changed enough since their last write, and "surgeNotesTotal". With
     // `sync`, whatever changed at all, and the caller waits until it is done (never call it from the queue).
     void saveLearning(bool sync);
+    // The newest `count` thermal trace samples, none while the traces are not loaded; and all of them (the
+    // trace file read afresh while they are not loaded).
+    std::future<std::vector<ThermalSample>> recentTraces(int count);
+    std::future<std::vector<ThermalSample>> traces();
     void resetUsage();
     void resetThermal();
 

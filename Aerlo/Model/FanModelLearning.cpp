@@ -1,0 +1,129 @@
+// The learning cycle's thermal part: storing the learned cooling models, the training gate, the thermal
+// evaluation in the background and the thermal reset.
+#include "Model/FanModel.h"
+
+#include "Platform/UserDefaults.h"
+
+#include <fmt/format.h>
+
+namespace aerlo {
+namespace {
+
+constexpr double coolingSaveInterval = 60;
+constexpr double trainingCheckInterval = 60;
+constexpr double idleBeforeTraining = 300;
+constexpr int tracesForEvaluation = 1080; // three hours of 10-s samples
+constexpr double evaluationInterval = 72000;
+
+// At least `seconds` from `since` to `now`; a wall clock set back counts as elapsed, so no gate stalls.
+bool hasElapsed(Date now, Date since, double seconds) {
+    const double elapsed = now.secondsSince(since);
+    return elapsed >= seconds || elapsed < 0;
+}
+
+std::string sourceWord(int source) {
+    static constexpr const char* words[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
+    return source >= 0 && source < 6 ? words[source] : std::to_string(source);
+}
+
+// "Thermal check cpu: active, champion twoState, skill 85%/86%", with the set-aside and roll-back notes.
+std::string thermalCheckText(const ThermalManifest::Channel& channel) {
+    std::string skills;
+    for (const auto& score : channel.scores)
+        skills += (skills.empty() ? "" : "/") + fmt::format("{:.0f}%", score.skill * 100);
+    std::string text = fmt::format("Thermal check {}: {}, champion {}, skill {}", sourceWord(channel.source),
+                                   json::rawValue(channel.state),
+                                   channel.champion ? json::rawValue(*channel.champion) : "none", skills);
+    if (channel.legacyDemoted) text += ", standard model set aside";
+    if (channel.rollback) text += ", rolled back";
+    return text;
+}
+
+} // namespace
+
+void FanModel::storeCoolingModels(const std::vector<CoolingModel>& models) {
+    if (models.empty() || !thermalProfile_ || isGeneratingThermalProfile_) return;
+    const Date now = Date::now();
+    if (!hasElapsed(now, lastCoolingSave, coolingSaveInterval)) return;
+    lastCoolingSave = now;
+    auto profile = *thermalProfile_;
+    profile.cooling = models;
+    setThermalProfile(profile);
+    ThermalProfile::save(defaults_, profile);
+    reader_->setThermalProfile(profile);
+    sendThermalProfile(profile);
+}
+
+bool FanModel::thermalEvaluationDue() const {
+    const Date evaluated = thermalManifest_ ? thermalManifest_->evaluated : distantPast;
+    return traceCount_ >= tracesForEvaluation && hasElapsed(Date::now(), evaluated, evaluationInterval);
+}
+
+void FanModel::considerTraining(bool force) {
+    if (isTrainingWorkloadModel_) return;
+    bool thermal = thermalEvaluationDue();
+    if (force) {
+        thermal = thermal || traceCount_ > 0;
+    } else {
+        const Date now = Date::now();
+        if (!hasElapsed(now, lastTrainingCheck, trainingCheckInterval)) return;
+        lastTrainingCheck = now;
+        // A desktop that does not say how long the user has been away does not hold training back.
+        if (idleSeconds_) {
+            const auto idle = idleSeconds_();
+            if (idle && *idle < idleBeforeTraining) return;
+        }
+        if (!workloadSetting_().pluggedIn) return;
+        if (thermalState_() > ThermalState::fair) return;
+        if (workloadSampleCount_ <= 0 && !thermal) return;
+    }
+    setIsTrainingWorkloadModel(true);
+    runTraining(thermal);
+}
+
+QCoro::Task<> FanModel::runTraining(bool thermal) {
+    if (thermal) co_await evaluateThermal();
+    setIsTrainingWorkloadModel(false);
+}
+
+QCoro::Task<> FanModel::evaluateThermal() {
+    if (isEvaluatingThermal_) co_return;
+    setIsEvaluatingThermal(true);
+    const int resets = thermalResets;
+    auto traces = std::make_shared<std::future<std::vector<ThermalSample>>>(reader_->traces());
+    // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
+    auto fetched = pendingOn(snapshotWaiter_, [traces] { return traces->get(); });
+    auto samples = co_await tasks_(std::move(fetched));
+    auto evaluation = pendingOn(learningQueue_, [samples = std::move(samples), models = coolingModels_,
+                                                 previous = thermalManifest_, now = Date::now()] {
+        return ThermalManifest::evaluate(samples, models, previous, now);
+    });
+    const auto manifest = co_await tasks_(std::move(evaluation));
+    // Traces read before a reset describe learning the user erased: the result is dropped, not saved.
+    if (resets == thermalResets) {
+        ThermalManifest::save(manifest);
+        setThermalManifest(manifest);
+        if (thermalProfile_) sendThermalProfile(*thermalProfile_);
+        for (const auto& channel : manifest.channels)
+            if (channel.state != ThermalManifest::State::collecting)
+                ControlLog::record(defaults_, thermalCheckText(channel), ControlTrigger::plus);
+    }
+    setIsEvaluatingThermal(false);
+}
+
+void FanModel::resetThermalLearning() {
+    ++thermalResets;
+    reader_->resetThermal();
+    setThermalManifest(std::nullopt);
+    setCoolingModels({});
+    if (thermalProfile_) {
+        auto profile = *thermalProfile_;
+        profile.cooling.reset();
+        setThermalProfile(profile);
+        ThermalProfile::save(defaults_, profile);
+        reader_->setThermalProfile(profile);
+        sendThermalProfile(profile);
+    }
+}
+
+} // namespace aerlo

@@ -1,0 +1,100 @@
+#pragma once
+
+// Thermal traces of simulated days: the sensor reader's passes every 5 s with the trace recorder, against the
+// simulated Mac in this process on a virtual clock. The workload changes every few minutes and the fans are
+// driven to random levels (or left to the firmware), so power and fan speed both move; sessions are
+// separated by pauses longer than a trace gap.
+
+#include "AdaptiveCooling/TraceRecorder.h"
+#include "InProcessTransport.h"
+#include "Platform/UserDefaults.h"
+#include "Sensing/SMC.h"
+#include "Sensing/SensorReader.h"
+#include "SimulatedMachine.h"
+#include "Support/SimulatedMac.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace aerlo::testing {
+
+struct SimulatedDaysOptions {
+    std::string machine = "mac15-6";
+    int sessions = 12;
+    double sessionMinutes = 40;
+    double pauseMinutes = 15;
+    std::uint64_t seed = 7;
+    Date start{700'000'000};
+};
+
+class SimulatedDays {
+public:
+    using Options = SimulatedDaysOptions;
+
+    // Records into `folder` (traces.bin and a settings file) and returns every sample recorded.
+    static std::vector<ThermalSample> record(const std::filesystem::path& folder, Options options = {}) {
+        sim::SimulatedMachine mac(sim::Machine::load(SimulatedMac::machineFile(options.machine)),
+                                  sim::Workload::constant({0.1, 0.05}), options.seed);
+        sim::InProcessTransport transport(mac);
+        SMC fans(transport);
+        UserDefaults defaults(folder / "defaults.json");
+        double clock = 1000;
+        const std::string chip =
+            mac.control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+        SensorReader reader({.transport = &transport,
+                             .defaults = &defaults,
+                             .chipFamily = [&] { return detectChipFamily(chip); },
+                             .uptime = [&] { return clock; },
+                             .now = [&] { return options.start.addingSeconds(clock); },
+                             .traces = std::make_shared<TraceRecorder>(folder / "traces.bin")});
+        std::mt19937_64 random(options.seed);
+        std::uniform_real_distribution<double> unit(0, 1);
+        std::uniform_real_distribution<double> hold(60, 300);
+
+        for (int session = 0; session < options.sessions; ++session) {
+            double nextChange = 0;
+            for (double t = 0; t < options.sessionMinutes * 60; t += 5) {
+                if (t >= nextChange) {
+                    nextChange = t + hold(random);
+                    // Most work loads the CPU with some GPU beside it, as apps do.
+                    const double cpu = unit(random) < 0.3 ? 0.05 : unit(random);
+                    const double gpu = cpu * (0.2 + 0.3 * unit(random));
+                    mac.control({{"cmd", "setWorkload"},
+                                 {"workload", {{"kind", "constant"}, {"cpu", cpu}, {"gpu", gpu}}}});
+                    const bool driven = unit(random) < 0.7;
+                    if (driven) drive(fans, unit(random));
+                    else release(fans);
+                    reader.setFansSetByAerlo(driven);
+                }
+                mac.advance(5);
+                clock += 5;
+                reader.snapshot(std::nullopt, std::nullopt, false).get();
+            }
+            mac.advance(options.pauseMinutes * 60);
+            clock += options.pauseMinutes * 60;
+        }
+        reader.saveLearning(true);
+        return reader.traces().get();
+    }
+
+private:
+    static void drive(SMC& smc, double level) {
+        smc.write("Ftst", 1);
+        for (int fan = 0, count = smc.fanCount(); fan < count; ++fan) {
+            const std::string prefix = "F" + std::to_string(fan);
+            const double minimum = smc.readNumber(prefix + "Mn").value_or(0);
+            const double maximum = smc.readNumber(prefix + "Mx").value_or(minimum);
+            smc.write(smc.fanModeKey(fan), 1);
+            smc.write(prefix + "Tg", minimum + level * (maximum - minimum));
+        }
+    }
+    static void release(SMC& smc) {
+        for (int fan = 0, count = smc.fanCount(); fan < count; ++fan) smc.write(smc.fanModeKey(fan), 0);
+        smc.write("Ftst", 0);
+    }
+};
+
+} // namespace aerlo::testing
