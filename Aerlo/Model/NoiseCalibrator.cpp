@@ -1,0 +1,217 @@
+#include "Model/NoiseCalibrator.h"
+
+#include "Noise/TakeAnalysis.h"
+#include "Platform/Uuid.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace aerlo {
+namespace {
+
+constexpr double roomPoll = 0.75, roomLimit = 25, roomPause = 1;
+constexpr double stoppedBelow = 50; // rpm
+constexpr double settlePoll = 0.75, settleLimit = 30, settlePause = 1.5;
+constexpr int settledPolls = 3;
+constexpr double takeLength = 2, takePoll = 0.15;
+constexpr std::size_t fewestTakes = 3, mostTakes = 6;
+constexpr double steadyError = 0.3;
+constexpr int interruptionsTolerated = 3;
+constexpr double nearRoom = 3; // dB above the room
+
+class MonotonicClock : public CalibrationClock {
+public:
+    double now() override { return uptime(); }
+    Pending<bool> sleep(double seconds) override {
+        auto [pending, promise] = Pending<bool>::make();
+        const int milliseconds = int(std::lround(std::clamp(seconds, 0.0, 86400.0) * 1000));
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, QCoreApplication::instance(),
+                           [promise] { promise.finish(true); });
+        return pending;
+    }
+};
+
+bool within(double value, double target, double absolute, double share) {
+    return std::abs(value - target) <= std::max(absolute, share * std::abs(target));
+}
+
+} // namespace
+
+CalibrationClock& CalibrationClock::monotonic() {
+    static MonotonicClock clock;
+    return clock;
+}
+
+NoiseCalibrator::NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibrationClock& clock, QObject* parent)
+    : QObject(parent), meter_(std::move(meter)), clock_(clock) {
+    stage_ = {CalibrationStage::room, false, 0};
+    activity_ = {CalibrationActivity::preparing, 0};
+}
+
+void NoiseCalibrator::reset() {
+    if (phase_.kind == CalibrationPhase::running) return;
+    setResult(std::nullopt);
+    setPhase({CalibrationPhase::idle, {}});
+    setLivePoints({});
+    setNote(std::nullopt);
+    setProgress(0);
+}
+
+std::optional<double> NoiseCalibrator::remainingTime(Date now) const {
+    if (!startedAt_ || progress_ <= 0.05) return std::nullopt;
+    const double elapsed = now.secondsSinceReference - startedAt_->secondsSinceReference;
+    return std::max(0.0, elapsed / progress_ - elapsed);
+}
+
+std::string NoiseCalibrator::activityText() const {
+    const std::string n = std::to_string(activity_.number);
+    switch (activity_.kind) {
+    case CalibrationActivity::testSound:
+        return activity_.number == 0 ? "Listening to silence" : "Playing test sound, step " + n + " of 3";
+    case CalibrationActivity::listening: return "Listening, take " + n;
+    case CalibrationActivity::preparing: return "Getting ready";
+    case CalibrationActivity::waitingForFansToStop: return "Waiting for the fans to stop";
+    case CalibrationActivity::settling: return "Waiting for the fans to settle";
+    case CalibrationActivity::done: return "Measured";
+    }
+    return {};
+}
+
+void NoiseCalibrator::completeStep() {
+    ++completedSteps;
+    setProgress(std::min(0.99, double(completedSteps) / double(std::max(totalSteps, 1))));
+}
+
+QCoro::Task<> NoiseCalibrator::pause(double seconds, const TaskScope& scope) { co_await scope(clock_.sleep(seconds)); }
+
+QCoro::Task<std::optional<double>> NoiseCalibrator::measureRoom(CalibrationHost& host, bool isEnd,
+                                                                const TaskScope& scope) {
+    setStage({CalibrationStage::room, isEnd, 0});
+    setCurrentFraction(std::nullopt);
+    setActivity({CalibrationActivity::waitingForFansToStop, 0});
+    co_await host.releaseFansForCalibration();
+    const double deadline = clock_.now() + roomLimit;
+    for (;;) {
+        co_await pause(roomPoll, scope);
+        co_await host.refreshFans();
+        setLiveLevel(meter_->latestLevel());
+        const auto fans = host.calibrationFans();
+        if (std::all_of(fans.begin(), fans.end(), [](const auto& fan) { return fan.actual < stoppedBelow; })) break;
+        if (clock_.now() >= deadline) {
+            setNote("The fans didn't stop, so room noise can't be measured separately and stays in the results.");
+            completeStep();
+            co_return std::nullopt;
+        }
+    }
+    Heard heard;
+    try {
+        co_await pause(roomPause, scope);
+        heard = co_await listen(std::nullopt, scope);
+    } catch (...) {
+        completeStep();
+        throw;
+    }
+    if (!isEnd) {
+        setRoom(heard.level);
+        roomSpectrum = heard.spectrum;
+    }
+    completeStep();
+    co_return heard.level;
+}
+
+QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::measureSpeed(CalibrationHost& host, LivePoint::Kind kind,
+                                                                   double fraction, const TaskScope& scope) {
+    setCurrentFraction(fraction);
+    setActivity({CalibrationActivity::settling, 0});
+    setTakes({});
+    if (const auto refused = co_await host.driveFansForCalibration(fraction)) throw NoiseFailure(*refused);
+    co_await waitForFansToSettle(host, fraction, scope);
+    const Heard heard = co_await listen(room_, scope);
+
+    NoiseCalibration::Point point;
+    point.fraction = fraction;
+    for (const auto& fan : host.calibrationFans()) point.rpms.push_back(fan.actual);
+    point.level = heard.level;
+    point.tonality = heard.tonality;
+    point.isNearRoom = room_ && heard.rawLevel < *room_ + nearRoom;
+
+    double rpm = 0;
+    for (double speed : point.rpms) rpm += speed / double(point.rpms.size());
+    auto points = livePoints_;
+    points.push_back({Uuid::random().text(), rpm, point.effectiveLevel(), kind});
+    setLivePoints(points);
+    setActivity({CalibrationActivity::done, 0});
+    completeStep();
+    co_return point;
+}
+
+QCoro::Task<> NoiseCalibrator::waitForFansToSettle(CalibrationHost& host, double fraction, const TaskScope& scope) {
+    const double deadline = clock_.now() + settleLimit;
+    std::vector<double> previous;
+    int count = 0;
+    for (;;) {
+        co_await pause(settlePoll, scope);
+        co_await host.refreshFans();
+        setLiveLevel(meter_->latestLevel());
+        const auto fans = host.calibrationFans();
+        std::vector<double> speeds;
+        bool atTarget = true, steady = previous.size() == fans.size();
+        for (std::size_t i = 0; i < fans.size(); ++i) {
+            const auto& fan = fans[i];
+            const double target = fan.minimum + std::clamp(fraction, 0.0, 1.0) * (fan.maximum - fan.minimum);
+            atTarget = atTarget && within(fan.actual, target, 60, 0.04);
+            steady = steady && within(previous[i], fan.actual, 25, 0.015);
+            speeds.push_back(fan.actual);
+        }
+        count = atTarget && steady ? count + 1 : 0;
+        if (count >= settledPolls || clock_.now() >= deadline) break;
+        previous = std::move(speeds);
+    }
+    co_await pause(settlePause, scope);
+}
+
+QCoro::Task<NoiseCalibrator::Heard> NoiseCalibrator::listen(std::optional<double> room, const TaskScope& scope) {
+    setTakes({});
+    std::vector<double> levels;
+    std::vector<std::vector<float>> spectra;
+    int interruptions = 0;
+    while (levels.size() < mostTakes) {
+        setActivity({CalibrationActivity::listening, int(levels.size()) + 1});
+        meter_->clearWindows();
+        const double deadline = clock_.now() + takeLength;
+        do {
+            co_await pause(takePoll, scope);
+            setLiveLevel(meter_->latestLevel());
+        } while (clock_.now() < deadline);
+        const auto windows = meter_->takeWindows();
+        setIsClipping(std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.clipped; }));
+
+        auto take = analyzeTake(windows);
+        if (!take) {
+            setNote("Another sound was filtered out. Listening again.");
+            if (++interruptions > interruptionsTolerated)
+                throw NoiseFailure("Other sounds kept interrupting. Try again when the room is quiet.");
+            continue;
+        }
+        levels.push_back(take->level);
+        spectra.push_back(std::move(take->spectrum));
+        auto corrected = takes_;
+        corrected.push_back(roomCorrected(take->level, room));
+        setTakes(corrected);
+        if (levels.size() >= fewestTakes && standardError(levels) <= steadyError) break;
+    }
+
+    Heard heard;
+    std::vector<const std::vector<float>*> all;
+    for (const auto& spectrum : spectra) all.push_back(&spectrum);
+    heard.spectrum = averageSpectrum(all);
+    heard.rawLevel = medianLevel(levels);
+    heard.level = roomCorrected(heard.rawLevel, room);
+    if (const auto analyzer = meter_->analyzer())
+        heard.tonality = analyzer->tonality(heard.spectrum, roomSpectrum ? &*roomSpectrum : nullptr);
+    co_return heard;
+}
+
+} // namespace aerlo
