@@ -63,7 +63,7 @@ Machine Machine::fromJsonText(const std::string& text) {
 
     for (const Json& fan : root.value("fans", Json::array())) {
         const std::string where = "fan " + std::to_string(machine.fans.size());
-        FanSpec item;
+        FanDefinition item;
         item.minimum = field<double>(fan, "min", where);
         item.maximum = field<double>(fan, "max", where);
         item.modeKey = optionalField(fan, "modeKey", "F" + std::to_string(machine.fans.size()) + "Md", where);
@@ -134,7 +134,7 @@ Machine Machine::fromJsonText(const std::string& text) {
 
     std::set<std::string> keys;
     for (const Json& sensor : root.value("sensors", Json::array())) {
-        SensorSpec item;
+        SensorDefinition item;
         item.key = field<std::string>(sensor, "key", "sensor");
         item.type = field<std::string>(sensor, "type", "sensor " + item.key);
         item.region = field<std::string>(sensor, "region", "sensor " + item.key);

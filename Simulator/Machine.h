@@ -19,7 +19,7 @@ struct Identity {
     std::string system;                       // the operating-system version text
 };
 
-struct FanSpec {
+struct FanDefinition {
     double minimum = 0;
     double maximum = 0;
     std::string modeKey;      // "F0Md", or "F0md" on Macs that spell it in lower case
@@ -52,7 +52,7 @@ struct Link {
     double conductance = 0; // W/K
 };
 
-struct PowerSpec {
+struct PowerDefinition {
     double cpuIdle = 0.5, cpuMax = 30;
     double gpuIdle = 0.2, gpuMax = 20;
     double other = 3;         // display, memory, storage and the rest, watts
@@ -60,12 +60,12 @@ struct PowerSpec {
     double noise = 0.2;       // standard deviation of "PSTR", watts
 };
 
-struct PressureSpec {
+struct PressureDefinition {
     std::array<double, 3> thresholds{85, 98, 108}; // fair, serious, critical
     double hysteresis = 4;
 };
 
-struct SensorSpec {
+struct SensorDefinition {
     std::string key;
     std::string type;
     std::string region;
@@ -84,15 +84,15 @@ struct Machine {
     Identity identity;
     double ambient = 23;
     double roomFloor = -80; // A-weighted dBFS of the quiet room at the microphone
-    std::vector<FanSpec> fans;
+    std::vector<FanDefinition> fans;
     bool fanTest = true;      // the controller has "Ftst"
     bool powerTelemetry = true; // the controller has "PSTR"
     FirmwareCurve curve;
-    PowerSpec power;
-    PressureSpec pressure;
+    PowerDefinition power;
+    PressureDefinition pressure;
     std::vector<Region> regions;
     std::vector<Link> links;
-    std::vector<SensorSpec> sensors;
+    std::vector<SensorDefinition> sensors;
     std::vector<StaticKey> staticKeys;
 
     // Reads and checks a machine file; throws std::runtime_error naming what is wrong.

@@ -42,7 +42,7 @@ SimulatedMachine::SimulatedMachine(Machine machine, Workload workload, std::uint
                                           : (region.name == "cpu" ? 1.0 : 0.0));
     fans_.resize(machine_.fans.size());
     std::vector<FanSound> fanSounds;
-    for (const FanSpec& fan : machine_.fans) fanSounds.push_back({fan.maximum, fan.loudness, fan.blades});
+    for (const FanDefinition& fan : machine_.fans) fanSounds.push_back({fan.maximum, fan.loudness, fan.blades});
     sound_ = std::make_shared<RoomSound>(std::move(fanSounds), machine_.roomFloor, seed);
 
     auto add = [this](std::string name, std::string type, KeyKind kind, int index, bool writable = false) {
@@ -53,7 +53,7 @@ SimulatedMachine::SimulatedMachine(Machine machine, Workload workload, std::uint
     add("#KEY", "ui32", KeyKind::keyCount, 0);
     add("FNum", "ui8 ", KeyKind::fanCount, 0);
     for (int i = 0; i < int(machine_.fans.size()); ++i) {
-        const FanSpec& fan = machine_.fans[std::size_t(i)];
+        const FanDefinition& fan = machine_.fans[std::size_t(i)];
         const std::string prefix = "F" + std::to_string(i);
         add(prefix + "Ac", fan.type, KeyKind::fanActual, i);
         add(prefix + "Mn", fan.type, KeyKind::fanMin, i);
@@ -135,7 +135,7 @@ Json SimulatedMachine::soundCommand(const std::string& command, const Json& requ
 
 void SimulatedMachine::step(double dt) {
     const Activity activity = asleep_ ? Activity{} : workload_.activityAt(time_ - workloadStart_);
-    const PowerSpec& power = machine_.power;
+    const PowerDefinition& power = machine_.power;
     if (asleep_) {
         cpuPower_ = power.sleeping * 0.3;
         gpuPower_ = 0;
@@ -183,7 +183,7 @@ void SimulatedMachine::updateFans(double dt) {
     const FirmwareCurve& curve = machine_.curve;
     for (std::size_t i = 0; i < fans_.size(); ++i) {
         FanState& fan = fans_[i];
-        const FanSpec& fanLimits = machine_.fans[i];
+        const FanDefinition& fanLimits = machine_.fans[i];
         if (fan.mode == 1) {
             fan.target = fan.requested;
         } else if (asleep_) {
@@ -251,7 +251,7 @@ double SimulatedMachine::valueOf(const KeyEntry& key) const {
     case KeyKind::fanTest: return fanTest_;
     case KeyKind::power: return std::max(0.0, cpuPower_ + gpuPower_ + otherPower_ + powerNoise_);
     case KeyKind::sensor: {
-        const SensorSpec& sensor = machine_.sensors[i];
+        const SensorDefinition& sensor = machine_.sensors[i];
         return temperatures_[*machine_.regionIndex(sensor.region)] + sensor.offset + sensorNoise_[i];
     }
     case KeyKind::fixed: return 0;
@@ -306,7 +306,7 @@ std::uint8_t SimulatedMachine::write(const KeyEntry& key, const std::uint8_t* by
     switch (key.kind) {
     case KeyKind::fanTarget: {
         // The controller keeps targets within the fan's range; in automatic mode the firmware overrides them.
-        const FanSpec& fanLimits = machine_.fans[i];
+        const FanDefinition& fanLimits = machine_.fans[i];
         fans_[i].requested = std::clamp(*value, fanLimits.minimum, fanLimits.maximum);
         if (fans_[i].mode == 1) fans_[i].target = fans_[i].requested;
         return SMCResult::success;

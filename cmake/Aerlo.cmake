@@ -2,8 +2,8 @@
 
 # Every subsystem folder that has a CMakeLists.txt, in dependency order.
 set(AERLO_SUBSYSTEMS
-  Platform Sensing Helper Model Noise Health Workloads AdaptiveCooling
-  Insights Widgets Updates Sharing Settings Onboarding Shell)
+  Platform Formatting Sensing Helper Model Noise Health Workloads AdaptiveCooling
+  Insights Widgets Updates Sharing Settings Onboarding Views App)
 
 # aerlo_library(<name> SOURCES ... DEPS ...): one static library per subsystem, included as "<Subsystem>/File.h".
 function(aerlo_library name)
@@ -20,6 +20,40 @@ function(aerlo_library name)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Aerlo)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# aerlo_view_module(<Feature> DEPS ... [IMPORTS ...]): the views of one feature in Aerlo/Views/<Feature>/, its QML
+# components (qml/*.qml, one per file) and the C++ beside them (*.cpp, *.h), as the QML module "Aerlo.<Feature>"
+# in the static library aerlo_views_<feature> (its plugin: aerlo_views_<feature>plugin, imported by whoever
+# shows it with Q_IMPORT_QML_PLUGIN(Aerlo_<Feature>Plugin)).
+function(aerlo_view_module feature)
+  cmake_parse_arguments(ARG "" "" "DEPS;IMPORTS" ${ARGN})
+  string(TOLOWER ${feature} lower)
+  set(target aerlo_views_${lower})
+  set(CMAKE_AUTOMOC ON)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB qml RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qml/*.qml)
+  foreach(file ${qml})
+    get_filename_component(name ${file} NAME)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  endforeach()
+  set(imports)
+  if(ARG_IMPORTS)
+    set(imports IMPORTS ${ARG_IMPORTS})
+  endif()
+  qt_add_library(${target} STATIC)
+  qt_add_qml_module(${target}
+    URI Aerlo.${feature}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Aerlo/${feature}
+    SOURCES ${sources}
+    QML_FILES ${qml}
+    ${imports})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/Aerlo)
+  # The generated type registrations include the headers by their bare names.
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} Qt6::Quick Qt6::Qml Qt6::QuickControls2)
 endfunction()
 
 # aerlo_test(<name> SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.

@@ -1,7 +1,7 @@
 #include "Health/FanHealthReport.h"
 
 #include "Noise/Curve.h"
-#include "Shell/Formatting.h"
+#include "Formatting/Formatting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Model/LimitRules.h"
 
 #include "Noise/Curve.h"
-#include "Shell/Formatting.h"
+#include "Formatting/Formatting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,12 +11,12 @@
 //   simulated Mac counted them;
 // - fans_manual: fans in manual mode at the end (a hold drives them; Auto leaves them to the firmware).
 
+#include "App/AerloApp.h"
+#include "App/AppLaunch.h"
+#include "App/WindowManager.h"
 #include "Platform/LoginItem.h"
 #include "Platform/SharedModule.h"
 #include "Platform/UserDefaults.h"
-#include "Shell/App/AerloApp.h"
-#include "Shell/App/WindowManager.h"
-#include "Shell/AppLaunch.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 

@@ -1,0 +1,139 @@
+#include "App/AerloApp.h"
+
+#include "App/AerloCommands.h"
+#include "App/AppLaunch.h"
+#include "App/AppService.h"
+#include "App/LanguageChoice.h"
+#include "App/LaunchActions.h"
+#include "App/MenuBarExtra.h"
+#include "App/WindowManager.h"
+#include "Helper/HelperClient.h"
+#include "Platform/LoginItem.h"
+#include "Platform/UserDefaults.h"
+#include "Views/Panel/PanelModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
+
+namespace aerlo {
+
+AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), services_(std::move(services)) {
+    showsOnboarding_ = appLaunch::showsOnboarding(services_.model.defaults);
+    model_ = std::make_unique<FanModel>(services_.model);
+
+    if (auto* service = services_.service) {
+        service->temperatureSource = [this] { return model_->temperatureSource(); };
+        service->onActivate = [this] {
+            if (windows_->isShown(QStringLiteral("main")) || windows_->isShown(QStringLiteral("onboarding")) ||
+                windows_->isShown(QStringLiteral("settings")))
+                windows_->activate();
+            else
+                windows_->open(QStringLiteral("main"));
+        };
+        service->onOpenUrl = [this](const QString& url) { openUrl(url); };
+    }
+
+    panelModel_ = std::make_unique<PanelModel>(*model_);
+    // Where the QML modules built into the app keep their files.
+    engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    const QVariantMap properties{{QStringLiteral("app"), QVariant::fromValue(static_cast<QObject*>(this))}};
+    windows_ = std::make_unique<WindowManager>(engine_, properties);
+    launchActions_ = std::make_unique<LaunchActions>(*model_, *windows_);
+    commands_ = std::make_unique<AerloCommands>(AerloCommands::Services{
+        *model_, *windows_, services_.openExternalUrl, {}, services_.quit});
+    language_ = std::make_unique<LanguageChoice>(services_.model.defaults, [this] { relaunch(); });
+    menuBarExtra_ = std::make_unique<MenuBarExtra>(
+        *model_, engine_, properties,
+        MenuBarExtra::Actions{[this] { windows_->open(QStringLiteral("main")); },
+                              [this] { commands_->showSettings(); }, services_.quit,
+                              [this] { launchActions_->runLaunchTask(); }});
+
+    connect(panelModel_.get(), &PanelModel::windowRequested, this, [this](const QString& id) {
+        windows_->open(id);
+        windows_->activate();
+    });
+    connect(panelModel_.get(), &PanelModel::updateCheckRequested, commands_.get(), &AerloCommands::checkForUpdates);
+    connect(panelModel_.get(), &PanelModel::quitRequested, commands_.get(), &AerloCommands::quit);
+}
+
+AerloApp::~AerloApp() {
+    // The windows go first, while everything their bindings read is still there.
+    menuBarExtra_.reset();
+    windows_.reset();
+}
+
+void AerloApp::launch(const QStringList& urls) {
+    menuBarExtra_->start();
+    windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
+    for (const auto& url : urls) openUrl(url);
+}
+
+QObject* AerloApp::panelModelObject() { return panelModel_.get(); }
+QObject* AerloApp::commandsObject() { return commands_.get(); }
+QObject* AerloApp::languageObject() { return language_.get(); }
+
+void AerloApp::startModel() { model_->start(); }
+
+void AerloApp::runLaunchTask() { launchActions_->runLaunchTask(); }
+
+void AerloApp::openUrl(const QString& url) {
+    if (!appLaunch::isAppUrl(url.toStdString())) return;
+    windows_->open(QStringLiteral("main"));
+    windows_->activate();
+    startModel();
+}
+
+void AerloApp::finishOnboarding() {
+    model_->defaults().set(appLaunch::hasCompletedOnboardingKey, true);
+    windows_->open(QStringLiteral("main"));
+    windows_->close(QStringLiteral("onboarding"));
+}
+
+void AerloApp::uninstall() {
+    Uninstaller::run({
+        .setStage = [this](const UninstallStage& stage) { model_->setUninstallStage(stage); },
+        .setUninstalling = [this](bool uninstalling) { model_->isUninstalling = uninstalling; },
+        .uninstallHelper = [this](auto done) { uninstallHelper(std::move(done)); },
+        .loginItem = services_.model.loginItem,
+        .removeNotifications = [] {},
+        .defaults = services_.model.defaults,
+        .folders = Uninstaller::searchFolders(),
+        .program = services_.program,
+        .home = QDir::homePath().toStdString(),
+        .moveToTrash = services_.moveToTrash,
+        .exit = services_.exitAtOnce,
+    });
+}
+
+void AerloApp::uninstallHelper(std::function<void(Uninstaller::Failure)> done) {
+    // Each answer comes back on the main thread, and only while the app is still there. The fans' answer does
+    // not matter; the unregistration's does, since nothing is deleted while the daemon stays registered.
+    QPointer<AerloApp> self(this);
+    const auto onMainThread = [self](std::function<void()> step) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [self, step = std::move(step)] { if (self) step(); },
+            Qt::QueuedConnection);
+    };
+    model_->helper().setAllAuto().then([this, onMainThread, done](HelperClient::Text) {
+        onMainThread([this, onMainThread, done] {
+            model_->helper().uninstall().then([onMainThread, done](HelperClient::Text failure) {
+                onMainThread([done, failure] { done(failure); });
+            });
+        });
+    });
+}
+
+void AerloApp::relaunch() {
+    if (services_.service) services_.service->release();
+    if (services_.startNewInstance) services_.startNewInstance();
+    if (services_.quit) QMetaObject::invokeMethod(this, services_.quit, Qt::QueuedConnection);
+}
+
+} // namespace aerlo

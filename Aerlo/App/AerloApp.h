@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Model/FanModel.h"
+#include "App/Uninstaller.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace aerlo {
+
+class AerloCommands;
+class AppService;
+class LanguageChoice;
+class LaunchActions;
+class MenuBarExtra;
+class PanelModel;
+class WindowManager;
+
+// The app: the one FanModel, the windows "main", "onboarding" and "settings", the menu-bar extra, the menu
+// commands, and the ways the outside world reaches a running app (its URLs, its D-Bus service with the quick
+// actions). Every window gets this object as `app`.
+class AerloApp final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* model READ modelObject CONSTANT)
+    Q_PROPERTY(QObject* panelModel READ panelModelObject CONSTANT)
+    Q_PROPERTY(QObject* commands READ commandsObject CONSTANT)
+    Q_PROPERTY(QObject* language READ languageObject CONSTANT)
+    Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
+
+public:
+    struct Services {
+        FanModel::Services model;
+        // The running app's bus service, when the session has a bus.
+        AppService* service = nullptr;
+        // The running executable, which a relaunch starts and the uninstaller moves to the Trash.
+        std::filesystem::path program;
+        // Ends the app normally; the uninstaller's exit skips that on purpose.
+        std::function<void()> quit;
+        std::function<void()> exitAtOnce;
+        std::function<bool(const std::filesystem::path&)> moveToTrash;
+        std::function<void(const QString& url)> openExternalUrl;
+        // Starts a new instance of the app (the language relaunch).
+        std::function<void()> startNewInstance;
+    };
+
+    explicit AerloApp(Services services, QObject* parent = nullptr);
+    ~AerloApp() override;
+
+    // Shows what the app shows at launch (onboarding, or the main window) and opens the URLs it was given.
+    void launch(const QStringList& urls = {});
+
+    bool showsOnboarding() const { return showsOnboarding_; }
+    FanModel& model() { return *model_; }
+    WindowManager& windows() { return *windows_; }
+    MenuBarExtra& menuBarExtra() { return *menuBarExtra_; }
+    AerloCommands& commands() { return *commands_; }
+    LaunchActions& launchActions() { return *launchActions_; }
+    QQmlEngine& engine() { return engine_; }
+
+    // Each window's content calls this when it is shown; the model starts only once.
+    Q_INVOKABLE void startModel();
+    // The launch actions carried by the main and Settings windows.
+    Q_INVOKABLE void runLaunchTask();
+    // "aerlo:" URLs bring the main window forward and start the model; any other URL is ignored.
+    Q_INVOKABLE void openUrl(const QString& url);
+    // The end of onboarding: remembered, the main window opened, onboarding closed.
+    Q_INVOKABLE void finishOnboarding();
+    // The uninstall sheet's confirmation.
+    Q_INVOKABLE void uninstall();
+    // Stores nothing and starts the app again, so a new language applies.
+    void relaunch();
+
+private:
+    QObject* modelObject() { return model_.get(); }
+    QObject* panelModelObject();
+    QObject* commandsObject();
+    QObject* languageObject();
+    void uninstallHelper(std::function<void(Uninstaller::Failure)> done);
+
+    Services services_;
+    bool showsOnboarding_ = false;
+    std::unique_ptr<FanModel> model_;
+    std::unique_ptr<PanelModel> panelModel_;
+    QQmlEngine engine_;
+    std::unique_ptr<WindowManager> windows_;
+    std::unique_ptr<LaunchActions> launchActions_;
+    std::unique_ptr<AerloCommands> commands_;
+    std::unique_ptr<LanguageChoice> language_;
+    std::unique_ptr<MenuBarExtra> menuBarExtra_;
+};
+
+} // namespace aerlo

@@ -1,0 +1,62 @@
+#include "App/AppMain.h"
+
+#include "App/AerloApp.h"
+#include "App/AppLaunch.h"
+#include "App/AppService.h"
+#include "App/LanguageChoice.h"
+#include "Platform/Desktop/DesktopFocusStatus.h"
+#include "Platform/LoginItem.h"
+#include "Platform/Paths.h"
+#include "Platform/UserDefaults.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QIcon>
+#include <QProcess>
+#include <QUrl>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace aerlo {
+
+int runApp(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(bundleIdentifier));
+    QApplication::setApplicationDisplayName(QStringLiteral("Aerlo"));
+    QApplication::setDesktopFileName(QString::fromUtf8(bundleIdentifier));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Aerlo/App/icons/aerlo.svg")));
+    // Like a menu-bar app, Aerlo keeps running with every window closed; it quits from its menus.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    QStringList urls;
+    for (const auto& url : appLaunch::urlArguments(arguments)) urls.append(QString::fromStdString(url));
+
+    AppService service(QDBusConnection::sessionBus());
+    if (!service.claim()) return AppService::forward(QDBusConnection::sessionBus(), urls) ? 0 : 1;
+
+    auto& defaults = UserDefaults::standard();
+    LanguageChoice::installCatalogue(application, defaults);
+
+    const QString program = QCoreApplication::applicationFilePath();
+    XdgAutostartLoginItem loginItem(program.toStdString());
+    AerloApp app({
+        .model = {.defaults = defaults,
+                  .loginItem = loginItem,
+                  .focusStatus = std::make_shared<DesktopFocusStatus>(QDBusConnection::sessionBus())},
+        .service = &service,
+        .program = program.toStdString(),
+        .quit = [] { QCoreApplication::quit(); },
+        .exitAtOnce = [] { std::_Exit(0); },
+        .moveToTrash = [](const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path)); },
+        .openExternalUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
+        .startNewInstance = [program] { QProcess::startDetached(program, {}); },
+    });
+    app.launch(urls);
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace aerlo

@@ -1,0 +1,85 @@
+#include "App/AppService.h"
+
+#include "App/QuickActionRequest.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace aerlo {
+
+AppService::AppService(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
+
+AppService::~AppService() { release(); }
+
+bool AppService::claim() {
+    if (!bus_.isConnected()) return true;
+    // The object first, so that a call arriving the moment the name is ours finds it.
+    bus_.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+    auto* names = bus_.interface();
+    const auto reply = names->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::DontAllowReplacement);
+    claimed_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    if (!claimed_) bus_.unregisterObject(objectPath);
+    return claimed_;
+}
+
+void AppService::release() {
+    if (!claimed_) return;
+    bus_.unregisterService(serviceName);
+    bus_.unregisterObject(objectPath);
+    claimed_ = false;
+}
+
+bool AppService::forward(QDBusConnection bus, const QStringList& urls) {
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, method);
+        message.setArguments(arguments);
+        // Events keep flowing while it waits, in case the instance that answers shares this thread.
+        return bus.call(message, QDBus::BlockWithGui).type() == QDBusMessage::ReplyMessage;
+    };
+    if (urls.isEmpty()) return call(QStringLiteral("Activate"), {});
+    bool delivered = true;
+    for (const auto& url : urls) delivered = call(QStringLiteral("OpenURL"), {url}) && delivered;
+    return delivered;
+}
+
+void AppService::Activate() {
+    if (onActivate) onActivate();
+}
+
+void AppService::OpenURL(const QString& url) {
+    if (onOpenUrl) onOpenUrl(url);
+}
+
+void AppService::PerformQuickAction(const QString& action) { perform(action, std::nullopt); }
+
+void AppService::PerformQuickActionWithValue(const QString& action, double value) { perform(action, value); }
+
+void AppService::perform(const QString& action, std::optional<double> value) {
+    auto checked = validateQuickAction(action.toStdString(), value, temperatureSource());
+    if (const auto* refusal = std::get_if<std::string>(&checked)) {
+        sendErrorReply(QDBusError::InvalidArgs, QString::fromStdString(*refusal));
+        return;
+    }
+    if (!quickActionHandler) {
+        sendErrorReply(QStringLiteral("com.mellorin.aerlo.Error.Unavailable"), unavailableText);
+        return;
+    }
+    setDelayedReply(true);
+    const auto request = std::get<QuickActionRequest>(checked);
+    quickActionHandler(request.action, request.value,
+                       [bus = connection(), call = message()](std::optional<QuickActionFailure> failure) {
+                           if (!failure) {
+                               bus.send(call.createReply());
+                               return;
+                           }
+                           const QString name = failure->unavailable
+                                                    ? QStringLiteral("com.mellorin.aerlo.Error.Unavailable")
+                                                    : QStringLiteral("com.mellorin.aerlo.Error.Failed");
+                           const QString text = failure->unavailable ? QString::fromUtf8(unavailableText)
+                                                                     : QString::fromStdString(failure->message);
+                           bus.send(call.createErrorReply(name, text));
+                       });
+}
+
+} // namespace aerlo

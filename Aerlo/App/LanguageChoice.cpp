@@ -1,0 +1,72 @@
+#include "App/LanguageChoice.h"
+
+#include "Platform/UserDefaults.h"
+#include "App/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace aerlo {
+namespace {
+
+QString& runningLanguage() {
+    static QString language = QString::fromUtf8(appLanguage::sourceLocalization);
+    return language;
+}
+
+} // namespace
+
+LanguageChoice::LanguageChoice(UserDefaults& defaults, std::function<void()> relaunch, QObject* parent)
+    : QObject(parent), defaults_(defaults), relaunch_(std::move(relaunch)) {}
+
+void LanguageChoice::installCatalogue(QCoreApplication& app, const UserDefaults& defaults) {
+    std::vector<std::string> preferred;
+    if (const auto chosen = appLanguage::current(defaults); chosen != AppLanguage::system)
+        preferred.emplace_back(appLanguage::rawValue(chosen));
+    else
+        for (const auto& language : QLocale::system().uiLanguages()) preferred.push_back(language.toStdString());
+
+    const auto localization = QString::fromStdString(appLanguage::runningLocalization(preferred));
+    runningLanguage() = localization;
+    if (localization == QLatin1String(appLanguage::sourceLocalization)) return;
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral(":/i18n/aerlo_") + localization + QStringLiteral(".qm")))
+        app.installTranslator(translator);
+    else
+        delete translator;
+}
+
+QString LanguageChoice::interfaceLanguage() { return runningLanguage(); }
+
+QVariantList LanguageChoice::choices() const {
+    QVariantList list;
+    for (const auto& [language, raw] : rawValues(AppLanguage{})) {
+        const QString name = language == AppLanguage::system
+                                 ? tr("Same as System")
+                                 : QString::fromUtf8(appLanguage::displayName(language).data(),
+                                                     qsizetype(appLanguage::displayName(language).size()));
+        list.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf8(raw.data(), qsizetype(raw.size()))},
+                                {QStringLiteral("name"), name}});
+    }
+    return list;
+}
+
+QString LanguageChoice::current() const {
+    const auto raw = appLanguage::rawValue(appLanguage::current(defaults_));
+    return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+}
+
+void LanguageChoice::apply(const QString& code) {
+    const auto language = appLanguage::fromRawValue(code.toStdString());
+    if (!language) return;
+    const QString before = current();
+    appLanguage::apply(*language, defaults_);
+    if (current() != before) emit currentChanged();
+}
+
+void LanguageChoice::relaunch() {
+    if (relaunch_) relaunch_();
+}
+
+} // namespace aerlo

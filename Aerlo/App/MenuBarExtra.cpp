@@ -1,0 +1,91 @@
+#include "App/MenuBarExtra.h"
+
+#include "Model/FanModel.h"
+#include "App/WindowManager.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace aerlo {
+
+MenuBarExtra::MenuBarExtra(FanModel& model, QQmlEngine& engine, QVariantMap properties, Actions actions,
+                           QObject* parent)
+    : QObject(parent), model_(model), engine_(engine), properties_(std::move(properties)),
+      actions_(std::move(actions)) {
+    icon_.setIcon(QIcon(QStringLiteral(":/qt/qml/Aerlo/App/icons/tray-fan.svg")));
+    menu_.addAction(tr("Open Aerlo"), this, [this] { actions_.openMain(); });
+    menu_.addAction(tr("Settings…"), this, [this] { actions_.openSettings(); });
+    menu_.addSeparator();
+    menu_.addAction(tr("Quit Aerlo"), this, [this] { actions_.quit(); });
+    icon_.setContextMenu(&menu_);
+
+    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger) togglePanel();
+    });
+    connect(&model_, &FanModel::fansChanged, this, &MenuBarExtra::updateLabel);
+    updateLabel();
+}
+
+void MenuBarExtra::start() {
+    connect(&model_, &FanModel::showsMenuBarIconChanged, this, &MenuBarExtra::updatePresence, Qt::UniqueConnection);
+    updatePresence();
+}
+
+MenuBarExtra::~MenuBarExtra() { delete panel_.data(); }
+
+QString MenuBarExtra::label() const { return QString::fromStdString(model_.menuBarSpeedText()); }
+
+QQuickWindow* MenuBarExtra::panel() {
+    if (panel_) return panel_;
+    panel_ = makeWindow(engine_, QStringLiteral("MenuBarPanel.qml"), properties_);
+    return panel_;
+}
+
+void MenuBarExtra::togglePanel() {
+    auto* window = panel();
+    if (!window) return;
+    if (window->isVisible()) {
+        window->hide();
+        return;
+    }
+    placePanel(*window);
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+void MenuBarExtra::updatePresence() {
+    const bool wanted = model_.showsMenuBarIcon();
+    if (wanted == icon_.isVisible()) return;
+    icon_.setVisible(wanted);
+    if (!wanted && panel_) panel_->hide();
+    if (wanted && actions_.shown) actions_.shown();
+}
+
+void MenuBarExtra::updateLabel() {
+    const QString speed = label();
+    icon_.setToolTip(speed.isEmpty() ? QStringLiteral("Aerlo") : speed);
+}
+
+void MenuBarExtra::placePanel(QQuickWindow& window) const {
+    // Beside the icon when the tray tells where it is, else where the pointer is (it just clicked the icon).
+    const QRect iconArea = icon_.geometry();
+    const QPoint anchor = iconArea.isValid() ? iconArea.center() : QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size(window.width(), window.height());
+    // Below an icon in the upper half of the screen, above one in the lower half.
+    int y = anchor.y() < area.center().y() ? anchor.y() + 12 : anchor.y() - 12 - size.height();
+    int x = anchor.x() - size.width() / 2;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() - size.width()));
+    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height()));
+    window.setPosition(x, y);
+    window.setScreen(screen);
+}
+
+} // namespace aerlo

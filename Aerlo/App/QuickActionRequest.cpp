@@ -1,0 +1,33 @@
+#include "App/QuickActionRequest.h"
+
+#include "Platform/JsonCoding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace aerlo {
+
+std::variant<QuickActionRequest, std::string> validateQuickAction(std::string_view action, std::optional<double> value,
+                                                                  TemperatureSource source) {
+    const auto known = json::fromRawValue<WidgetAction>(action);
+    if (!known) return "Unknown quick action \"" + std::string(action) + "\".";
+    if (value && !std::isfinite(*value)) return std::string("The value of a quick action must be a finite number.");
+
+    QuickActionRequest request{*known, value};
+    switch (*known) {
+    case WidgetAction::automatic:
+    case WidgetAction::maximum: request.value.reset(); break;
+    case WidgetAction::hold:
+        if (value) request.value = clampTarget(source, *value);
+        break;
+    case WidgetAction::speed:
+        if (value) request.value = std::clamp(*value, 0.0, 1.0);
+        break;
+    case WidgetAction::noise:
+        if (value) request.value = std::max(*value, 0.0);
+        break;
+    }
+    return request;
+}
+
+} // namespace aerlo

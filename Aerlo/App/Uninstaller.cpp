@@ -1,0 +1,140 @@
+#include "App/Uninstaller.h"
+
+#include "Platform/LoginItem.h"
+#include "Platform/Paths.h"
+#include "Platform/UserDefaults.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <unistd.h>
+
+namespace aerlo {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names the app leaves behind: its folders (Application Support, the app group), its settings file and the
+// file names the platform derives from the bundle identifier.
+bool isAppEntry(const std::string& name) {
+    const std::string bundle = bundleIdentifier;
+    static const std::array<std::string, 9> exactNames{bundle,
+                                                       appGroupIdentifier,
+                                                       bundle + ".json",
+                                                       bundle + ".desktop",
+                                                       bundle + ".svg",
+                                                       bundle + ".plist",
+                                                       bundle + ".savedState",
+                                                       bundle + ".widget",
+                                                       bundle + ".binarycookies"};
+    // Settings files set aside as corrupt, and the cookie store's temporary files.
+    static const std::array<std::string, 2> prefixes{bundle + ".json.corrupt-", bundle + ".binarycookies_tmp_"};
+    return std::find(exactNames.begin(), exactNames.end(), name) != exactNames.end() ||
+           std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return name.starts_with(p); });
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    const auto relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+fs::path resolved(const fs::path& path) {
+    std::error_code error;
+    auto canonical = fs::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : canonical;
+}
+
+} // namespace
+
+void Uninstaller::run(Environment given) {
+    auto environment = std::make_shared<Environment>(std::move(given));
+    environment->setStage(UninstallStage::working(returningFansText));
+    environment->setUninstalling(true);
+    environment->uninstallHelper([environment](Failure failure) {
+        if (failure) {
+            // Nothing has been removed: the app stays whole and keeps working.
+            environment->setUninstalling(false);
+            environment->setStage(
+                UninstallStage::failed("Aerlo's helper couldn't be removed, so nothing was deleted: " + *failure));
+            return;
+        }
+        deleteData(*environment);
+    });
+}
+
+void Uninstaller::deleteData(Environment& environment) {
+    try {
+        if (environment.loginItem.isEnabled()) environment.loginItem.unregisterItem();
+    } catch (const std::exception&) {
+        // An autostart entry that stays is not worth stopping for.
+    }
+    environment.removeNotifications();
+
+    environment.setStage(UninstallStage::working(deletingDataText));
+    environment.defaults.removeAll();
+    for (const auto& item : dataItems(environment.folders)) {
+        std::error_code ignored;
+        fs::remove_all(item, ignored); // a symbolic link goes, never what it points to
+    }
+
+    environment.setStage(UninstallStage::working(movingToTrashText));
+    const auto root = installRoot(environment.program, environment.home);
+    if (const auto* refusal = std::get_if<std::string>(&root)) {
+        environment.setStage(UninstallStage::failed(*refusal));
+        return;
+    }
+    if (!environment.moveToTrash(std::get<fs::path>(root))) {
+        environment.setStage(UninstallStage::failed(trashFailedText));
+        return;
+    }
+    environment.exit();
+}
+
+std::vector<fs::path> Uninstaller::searchFolders() {
+    const auto data = Paths::dataHome();
+    return {data, Paths::configHome(), Paths::cacheHome(), Paths::stateHome(), data / "applications",
+            data / "icons/hicolor/scalable/apps"};
+}
+
+std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folders) {
+    std::vector<fs::path> items;
+    for (const auto& folder : folders) {
+        std::error_code error;
+        fs::directory_iterator entries(folder, error);
+        if (error) continue;
+        for (auto entry = fs::begin(entries); entry != fs::end(entries); entry.increment(error)) {
+            if (error) break;
+            if (isAppEntry(entry->path().filename().string())) items.push_back(entry->path());
+        }
+    }
+    return items;
+}
+
+std::variant<fs::path, std::string> Uninstaller::installRoot(const fs::path& program, const fs::path& home) {
+    const fs::path executable = resolved(program);
+    fs::path root = executable.parent_path();
+    if (root.filename() == "bin") root = root.parent_path();
+
+    const std::string prefix = "Aerlo's data was deleted, but the app wasn't moved to the Trash because ";
+    std::error_code error;
+    if (fs::exists(root / "CMakeCache.txt", error))
+        return prefix + "it runs from the build folder " + root.string() + ".";
+    if (!isWithin(root, resolved(home)))
+        return prefix + "it is installed outside your home folder, in " + root.string() +
+               ". Remove it with the tool that installed it to finish.";
+    // Only a folder of the app's own: a shared prefix such as ~/.local holds other programs too.
+    if (!lowered(root.filename().string()).starts_with("aerlo"))
+        return prefix + "its folder " + root.string() + " holds other programs too. Delete " + executable.string() +
+               " to finish.";
+    if (::access(root.c_str(), W_OK) != 0 || ::access(root.parent_path().c_str(), W_OK) != 0)
+        return std::string(trashFailedText);
+    return root;
+}
+
+} // namespace aerlo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Model/UninstallStage.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace aerlo {
+
+class LoginItem;
+class UserDefaults;
+
+// Removes the app from inside: fans back to macOS and the helper unregistered, the login item and the
+// notifications gone, the settings and every folder or file named after the app deleted from the user's XDG
+// folders, the app itself moved to the Trash, then an immediate exit. Progress goes to the uninstall sheet as
+// stages. Everything runs on the main thread; only the helper step waits, through its callback.
+class Uninstaller {
+public:
+    using Failure = std::optional<std::string>; // none: done
+
+    struct Environment {
+        std::function<void(const UninstallStage&)> setStage;
+        // While set, the app model stops refreshing and saving.
+        std::function<void(bool)> setUninstalling;
+        // Asks the helper to return every fan to macOS (its answer not examined), then unregisters the daemon;
+        // calls back on the main thread with the reason the unregistration failed, or none.
+        std::function<void(std::function<void(Failure)>)> uninstallHelper;
+        LoginItem& loginItem;
+        std::function<void()> removeNotifications;
+        UserDefaults& defaults;
+        // The folders searched for entries named after the app (`searchFolders()` in the app).
+        std::vector<std::filesystem::path> folders;
+        // The running executable, and the home folder an install root must lie in to be moved to the Trash.
+        std::filesystem::path program;
+        std::filesystem::path home;
+        std::function<bool(const std::filesystem::path&)> moveToTrash;
+        // Ends the process at once with status 0: nothing is saved again on the way out.
+        std::function<void()> exit;
+    };
+
+    static constexpr const char* returningFansText = "Returning the fans to macOS…";
+    static constexpr const char* deletingDataText = "Deleting Aerlo's data…";
+    static constexpr const char* movingToTrashText = "Moving Aerlo to the Trash…";
+    static constexpr const char* trashFailedText =
+        "Aerlo's data was deleted, but the app couldn't be moved to the Trash. Drag Aerlo to the Trash to finish.";
+
+    Uninstaller() = delete;
+
+    static void run(Environment environment);
+
+    // The XDG data, config, cache and state homes, and the data home's launcher entries and icons.
+    static std::vector<std::filesystem::path> searchFolders();
+    // The direct entries of `folders` named exactly after the bundle identifier or the app group (or one of
+    // the bundle identifier's file names), folder after folder in listing order. Missing or unreadable
+    // folders count as empty.
+    static std::vector<std::filesystem::path> dataItems(const std::vector<std::filesystem::path>& folders);
+    // The folder to move to the Trash for a running executable: its install root (the folder holding "bin",
+    // or the executable's own folder), when that is the app's own folder in the home folder and writable.
+    // Otherwise the text that tells the user why it stays.
+    static std::variant<std::filesystem::path, std::string> installRoot(const std::filesystem::path& program,
+                                                                        const std::filesystem::path& home);
+
+private:
+    static void deleteData(Environment& environment);
+};
+
+} // namespace aerlo

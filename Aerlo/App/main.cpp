@@ -1,0 +1,26 @@
+// The Aerlo executable: the app, the privileged helper ("--daemon") or the one-shot unregistering of that
+// helper ("--uninstall-helper"). The role is chosen before anything else exists, so the daemon and the
+// command make no app object, model, window or connection.
+
+#include "App/AppMain.h"
+#include "App/HelperUninstallCommand.h"
+#include "App/LaunchRole.h"
+#include "Helper/HelperProtocol.h"
+#include "Helper/HelperService.h"
+#include "Platform/ServiceManager.h"
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    switch (aerlo::launchRole(argc, argv)) {
+    case aerlo::LaunchRole::daemon: return aerlo::runHelperDaemon();
+    case aerlo::LaunchRole::uninstallHelper: {
+        aerlo::ServiceManager service(aerlo::ServiceManager::installedSetup(aerlo::helperPlistName()));
+        // An unregistration that never answered may still be using `service`: end without unwinding.
+        std::_Exit(aerlo::runHelperUninstallCommand([&service] { service.unregisterService(); }, std::cout));
+    }
+    case aerlo::LaunchRole::app: return aerlo::runApp(argc, argv);
+    }
+    return 0;
+}

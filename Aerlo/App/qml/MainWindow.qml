@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Aerlo.Kit
+import Aerlo.Panel
+
+// The window "main": the main panel in its window form, sized to it, under the app's menus and its toolbar.
+ApplicationWindow {
+    id: window
+
+    required property QtObject app
+
+    title: qsTr("Aerlo")
+    color: Theme.windowBackground
+    menuBar: AerloMenuBar {
+        commands: window.app.commands
+    }
+    // The window's toolbar: the temperature readout and the More menu.
+    header: PanelToolbar {
+        model: window.app.panelModel
+    }
+
+    width: content.implicitWidth
+    height: content.implicitHeight + menuBar.implicitHeight + header.implicitHeight
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        app.startModel()
+        app.runLaunchTask()
+    }
+
+    ContentView {
+        id: content
+        model: window.app.panelModel
+        isMenuBar: false
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Aerlo.Kit
+import Aerlo.Panel
+
+// The menu-bar extra's panel: the main panel in its menu-bar form, in a borderless window beside the tray
+// icon that goes away when the user turns to something else.
+Window {
+    id: panel
+
+    required property QtObject app
+
+    title: qsTr("Aerlo")
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    color: "transparent"
+    width: content.implicitWidth
+    height: content.implicitHeight
+
+    onVisibleChanged: if (visible) app.startModel()
+    onActiveChanged: if (!active && visible) hide()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: Theme.panelBackground
+        border.color: Theme.glassEdge
+        clip: true
+
+        ContentView {
+            id: content
+            model: panel.app.panelModel
+            isMenuBar: true
+        }
+    }
+}

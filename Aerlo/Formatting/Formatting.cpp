@@ -1,0 +1,100 @@
+#include "Formatting/Formatting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <unicode/dtptngen.h>
+#include <unicode/listformatter.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace aerlo {
+
+namespace {
+
+// A whole number of degrees, converted before rounding so a value is never rounded twice.
+std::string wholeDegrees(double celsius, TemperatureUnit unit) {
+    const double value = unit == TemperatureUnit::fahrenheit ? celsius * 9 / 5 + 32 : celsius;
+    if (!std::isfinite(value)) return "--"; // a sensor without a reading must not turn into a number
+    constexpr double limit = double(std::numeric_limits<std::int64_t>::max());
+    const double rounded = std::clamp(std::round(value), -limit, limit);
+    const auto whole = rounded >= limit ? std::numeric_limits<std::int64_t>::max() : std::int64_t(rounded);
+    return std::to_string(whole); // -0.4 rounds to -0.0, which is the integer 0
+}
+
+// The locale of a category as the environment names it at this moment, so a changed locale is followed.
+icu::Locale currentLocale(const char* category) {
+    for (const char* name : {"LC_ALL", category, "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string_view text(value);
+        if (text == "C" || text == "POSIX" || text.starts_with("C.")) return icu::Locale("en_US_POSIX");
+        return icu::Locale::createCanonical(value);
+    }
+    return icu::Locale("en_US_POSIX");
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+} // namespace
+
+std::string_view unitSign(TemperatureUnit unit) { return unit == TemperatureUnit::fahrenheit ? "°F" : "°C"; }
+
+std::string formatTemperature(double celsius, TemperatureUnit unit) {
+    return wholeDegrees(celsius, unit) + " " + std::string(unitSign(unit));
+}
+
+std::string formatDegrees(double celsius, TemperatureUnit unit) { return wholeDegrees(celsius, unit) + "°"; }
+
+std::string formatPercent(double fraction) {
+    UErrorCode status = U_ZERO_ERROR;
+    // sign-negative drops the sign of a value that rounds to zero.
+    static const auto skeleton =
+        icu::number::NumberFormatter::forSkeleton(u"percent scale/100 precision-integer sign-negative", status);
+    status = U_ZERO_ERROR;
+    const auto formatted = skeleton.locale(currentLocale("LC_NUMERIC")).formatDouble(fraction, status);
+    const auto text = formatted.toString(status);
+    if (U_FAILURE(status)) return std::to_string(std::lround(fraction * 100)) + "%";
+    return utf8(text);
+}
+
+std::string formatConjunction(const std::vector<std::string>& items) {
+    std::vector<icu::UnicodeString> texts;
+    for (const auto& item : items) texts.push_back(icu::UnicodeString::fromUTF8(item));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
+        currentLocale("LC_MESSAGES"), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
+    icu::UnicodeString joined;
+    if (U_SUCCESS(status)) formatter->format(texts.data(), int32_t(texts.size()), joined, status);
+    if (U_FAILURE(status)) {
+        std::string plain;
+        for (const auto& item : items) plain += (plain.empty() ? "" : ", ") + item;
+        return plain;
+    }
+    return utf8(joined);
+}
+
+std::string formatMonthYear(Date date) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = currentLocale("LC_TIME");
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status)) return {};
+    const icu::UnicodeString pattern = generator->getBestPattern(u"yMMMM", status);
+    icu::SimpleDateFormat format(pattern, locale, status);
+    if (U_FAILURE(status)) return {};
+    format.adoptTimeZone(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString text;
+    format.format(date.unixSeconds() * 1000.0, text);
+    return utf8(text);
+}
+
+} // namespace aerlo

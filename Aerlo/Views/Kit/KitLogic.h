@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace aerlo {
+
+// The rules of the building blocks every view shares: where things sit on a capsule slider, how fast the
+// spinning fan turns and what the noise-limit picker offers. Values cross from QML as it holds them: a slider
+// mark is a map with "kind" and "value", a missing reading is undefined. Nothing here keeps state.
+class KitLogic final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The slider itself.
+    Q_INVOKABLE double fractionOf(double value, double lower, double upper) const;
+    Q_INVOKABLE double valueAt(double x, double width, double lower, double upper) const;
+    // The signed step of one scroll event, in points; the same physical movement raises the value whichever
+    // scrolling direction the desktop uses, and a notched wheel moves eight points a notch.
+    Q_INVOKABLE double scrollStep(double deltaX, double deltaY, bool inverted, bool precise) const;
+    Q_INVOKABLE double scrolledValue(double value, double step, double width, double lower, double upper) const;
+    Q_INVOKABLE bool showsLimit(const QVariant& mark, double lower, double upper) const;
+    Q_INVOKABLE bool showsReading(const QVariant& mark, double lower, double upper) const;
+
+    // The noise-limit picker: [{text, value}] in menu order, "No Limit" first with an undefined value.
+    // `calibration` holds a NoiseCalibration (see ViewValues.h); an empty list without one.
+    Q_INVOKABLE QVariantList noiseLimitItems(const QVariant& calibration, const QVariant& selection) const;
+    Q_INVOKABLE QString noiseLimitText(const QVariant& calibration, double limit) const;
+
+    // The spinning fan: turns a second at `rpm`, still below 1 RPM and under reduced motion.
+    Q_INVOKABLE double spinRate(double rpm, bool reduceMotion) const;
+    // Whether a new rate is worth disturbing the running rotation for.
+    Q_INVOKABLE bool spinRateChanges(double current, double next) const;
+};
+
+} // namespace aerlo

@@ -1,0 +1,89 @@
+// The temperature readout, the helper banner and the texts shared by the panels.
+#include "Views/Kit/ViewValues.h"
+#include "Views/Panel/PanelLogic.h"
+
+namespace aerlo {
+
+using namespace views;
+
+QString PanelLogic::sourceName(const QString& key) const {
+    return tr(displayName(source(key)).c_str());
+}
+
+QVariantMap PanelLogic::sourceRange(const QString& key) const {
+    const auto range = targetRange(source(key));
+    return {{QStringLiteral("lower"), range.lower}, {QStringLiteral("upper"), range.upper}};
+}
+
+QString PanelLogic::formatTemperature(const QVariant& celsius, const QString& unitName) const {
+    const auto value = reading(celsius);
+    if (!value) return noValue;
+    return QString::fromStdString(aerlo::formatTemperature(*value, unit(unitName)));
+}
+
+QString PanelLogic::formatPercent(double fraction) const {
+    return percent(fraction);
+}
+
+QString PanelLogic::readoutText(const QString& key, const QVariant& celsius, const QString& unitName) const {
+    return sourceName(key) + QLatin1Char(' ') + formatTemperature(celsius, unitName);
+}
+
+bool PanelLogic::isHot(const QVariant& cpuCelsius) const {
+    const auto cpu = reading(cpuCelsius);
+    return cpu && *cpu >= 90;
+}
+
+QString PanelLogic::readoutTooltip(const QString& key) const {
+    if (source(key) == TemperatureSource::overall)
+        return tr("Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. "
+                  "Change the source in Settings.");
+    return tr("%1 temperature. Change the source in Settings.").arg(sourceName(key));
+}
+
+QString PanelLogic::focusNote(double focusSpeedLimit) const {
+    if (focusSpeedLimit < 1) return tr("Focus is on: fans are limited to %1.").arg(formatPercent(focusSpeedLimit));
+    return tr("Focus is on: your Focus settings apply.");
+}
+
+QVariantMap PanelLogic::helperBanner(const QString& status) const {
+    auto banner = [](const QString& title, const QString& message, const QString& button) {
+        return QVariantMap{{QStringLiteral("title"), title},
+                           {QStringLiteral("message"), message},
+                           {QStringLiteral("button"), button}};
+    };
+    if (status == QLatin1String("outdated"))
+        return banner(tr("Helper Needs Reinstalling"),
+                      tr("Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated."),
+                      tr("Reinstall Helper"));
+    if (status == QLatin1String("needsApproval"))
+        return banner(tr("Approval Required"),
+                      tr("Turn on Aerlo under Login Items & Extensions in System Settings to allow its helper."),
+                      tr("Open System Settings"));
+    if (status == QLatin1String("notInstalled") || status == QLatin1String("installing"))
+        return banner(tr("Helper Required"),
+                      tr("Changing fan speeds needs a background helper with administrator rights. "
+                         "macOS will ask you to allow it in System Settings."),
+                      tr("Install Helper"));
+    return {};
+}
+
+QString PanelLogic::fanDisplayName(int id) const { return tr("Fan %1").arg(id + 1); }
+
+QString PanelLogic::fanStatusSentence(const QVariantList& list, bool holdsNoise, bool isHoldingTemperature,
+                                      const QString& action) const {
+    if (isAutomatic(list)) return tr("macOS is controlling the fans. Drag to %1.").arg(action);
+    const QString mode = holdsNoise             ? tr("Noise mode")
+                         : isHoldingTemperature ? tr("Temperature mode")
+                                                : tr("Speed mode");
+    return tr("The fans are following %1. Drag to %2 instead.").arg(mode, action);
+}
+
+QString PanelLogic::fanTileSpeed(const QVariant& rpm) const {
+    const auto speed = reading(rpm);
+    if (!speed) return noValue;
+    const QString digits = whole(*speed);
+    return digits == noValue ? noValue : tr("%1 RPM").arg(digits);
+}
+
+} // namespace aerlo

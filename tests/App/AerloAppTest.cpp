@@ -1,0 +1,214 @@
+#include "AppFixture.h"
+
+#include "App/AerloCommands.h"
+#include "App/AppLaunch.h"
+#include "App/LaunchActions.h"
+#include "App/MenuBarExtra.h"
+#include "App/WindowManager.h"
+#include "Model/ControlLog.h"
+
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace aerlo;
+using aerlo::testing::AppFixture;
+
+class AerloAppTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> fixture;
+
+    AerloApp& freshApp(bool completedOnboarding = true) {
+        fixture = std::make_unique<AppFixture>();
+        if (completedOnboarding) fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        return fixture->app();
+    }
+
+private slots:
+    void init() { ::unsetenv(appLaunch::showOnboardingVariable); }
+    void cleanup() { fixture.reset(); }
+
+    void firstLaunchShowsOnlyOnboarding() {
+        auto& app = freshApp(false);
+        app.launch();
+        QVERIFY(app.windows().isShown("onboarding"));
+        QVERIFY(!app.windows().window("main"));
+
+        app.finishOnboarding();
+        QCOMPARE(fixture->defaults.boolean(appLaunch::hasCompletedOnboardingKey), std::optional<bool>(true));
+        QVERIFY(app.windows().isShown("main"));
+        QVERIFY(!app.windows().isShown("onboarding"));
+    }
+
+    void laterLaunchesShowTheMainWindow() {
+        auto& app = freshApp();
+        app.launch();
+        QVERIFY(app.windows().isShown("main"));
+        QVERIFY(!app.windows().window("onboarding"));
+        QCOMPARE(app.windows().window("main")->title(), QString("Aerlo"));
+    }
+
+    void windowsAreSingleInstances() {
+        auto& app = freshApp();
+        app.windows().open("settings");
+        auto* first = app.windows().window("settings");
+        app.windows().close("settings");
+        QVERIFY(!app.windows().isShown("settings"));
+        app.windows().open("settings");
+        QCOMPARE(app.windows().window("settings"), first);
+        QVERIFY(app.windows().isShown("settings"));
+    }
+
+    void onlyTheAppSchemeOpensTheMainWindow() {
+        auto& app = freshApp();
+        app.openUrl("AERLO://open");
+        app.openUrl("https://www.mellorin.com/aerlo");
+        QVERIFY(!app.windows().window("main"));
+        app.openUrl("aerlo://open/anything?at=all");
+        QVERIFY(app.windows().isShown("main"));
+        QVERIFY(app.model().started());
+    }
+
+    void settingsCommandsLandOnTheirPage() {
+        auto& app = freshApp();
+        auto& model = app.model();
+        auto& commands = app.commands();
+
+        model.setSettingsTab(SettingsTab::health);
+        model.setSettingsPath({SettingsDestination::calibrationRecords});
+        commands.showSettings(); // as last shown
+        QCOMPARE(model.settingsTab(), SettingsTab::health);
+        QCOMPARE(model.settingsPath(), std::vector<SettingsDestination>{SettingsDestination::calibrationRecords});
+        QVERIFY(app.windows().isShown("settings"));
+
+        commands.diagnose();
+        QCOMPARE(model.settingsTab(), SettingsTab::about);
+        QCOMPARE(model.settingsPath(), std::vector<SettingsDestination>{SettingsDestination::diagnose});
+
+        commands.about();
+        QCOMPARE(model.settingsTab(), SettingsTab::about);
+        QVERIFY(model.settingsPath().empty());
+    }
+
+    void uninstallOnlyAsksToConfirm() {
+        auto& app = freshApp();
+        auto& model = app.model();
+        model.setSettingsTab(SettingsTab::general);
+        model.setSettingsPath({SettingsDestination::noise});
+        app.commands().uninstall();
+        QCOMPARE(model.settingsTab(), SettingsTab::about);
+        QVERIFY(model.settingsPath().empty());
+        QVERIFY(app.windows().isShown("settings"));
+        QCOMPARE(model.uninstallStage(), std::optional<UninstallStage>(UninstallStage::confirm()));
+        QVERIFY(!model.isUninstalling);
+    }
+
+    void modeCommandsOnlyChooseTheMode() {
+        auto& app = freshApp();
+        auto& model = app.model();
+        app.commands().showTemperature();
+        QCOMPARE(model.controlMode(), ControlMode::temperature);
+        QVERIFY(app.windows().isShown("main"));
+        QVERIFY(!model.isHoldingTemperature());
+        app.commands().showNoise();
+        QCOMPARE(model.controlMode(), ControlMode::noise);
+        QVERIFY(!model.holdsNoise());
+    }
+
+    void shortcutsWorkWithTheMenusClosed() {
+        auto& app = freshApp();
+        app.windows().open("main");
+        auto* window = app.windows().window("main");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(app.model().controlMode(), ControlMode::temperature);
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(app.model().controlMode(), ControlMode::noise);
+        // Auto stays greyed out, shortcut included, until the helper is ready.
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(ControlLog::load(fixture->defaults).empty());
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(app.windows().isShown("settings"));
+    }
+
+    void autoAndMaxNeedAReadyHelperAndLogTheMenu() {
+        auto& app = freshApp();
+        auto& model = app.model();
+        auto& commands = app.commands();
+        QSignalSpy enabledChanges(&commands, &AerloCommands::fanCommandsEnabledChanged);
+
+        QVERIFY(!commands.fanCommandsEnabled());
+        commands.returnToAuto();
+        commands.setMax();
+        QVERIFY(ControlLog::load(fixture->defaults).empty());
+
+        model.setHelperStatus(FanModel::HelperStatus::ready);
+        QVERIFY(commands.fanCommandsEnabled());
+        QCOMPARE(enabledChanges.count(), 1);
+        commands.returnToAuto();
+        const auto log = ControlLog::load(fixture->defaults);
+        QVERIFY(!log.empty());
+        QCOMPARE(log.back().change, std::string("Auto"));
+        QCOMPARE(log.back().trigger, ControlTrigger::menu);
+        QCOMPARE(model.controlTrigger, ControlTrigger::window);
+    }
+
+    void webPagesOpenOnTheMakersSite() {
+        auto& app = freshApp();
+        for (int page = 0; page < 3; ++page) app.commands().openWebPage(page);
+        app.commands().openWebPage(3);
+        QCOMPARE(fixture->openedUrls, QStringList({"https://www.mellorin.com/aerlo/help-centre.html",
+                                                   "https://www.mellorin.com/aerlo/legal/privacy-policy.html",
+                                                   "https://www.mellorin.com/aerlo/legal/terms-of-service.html"}));
+    }
+
+    void theLaunchTaskRunsOncePerProcess() {
+        auto& app = freshApp();
+        int checks = 0;
+        app.launchActions().shouldShowReleaseNotes = [&] {
+            ++checks;
+            return true;
+        };
+        app.launchActions().runLaunchTask();
+        app.launchActions().runLaunchTask();
+        app.windows().open("settings"); // a second carrier shown
+        QCOMPARE(checks, 1);
+        QVERIFY(app.windows().isShown("main"));
+        QVERIFY(app.model().presentsReleaseNotes());
+    }
+
+    void noReleaseNotesLeaveTheWindowsAlone() {
+        auto& app = freshApp();
+        app.launchActions().shouldShowReleaseNotes = [] { return false; };
+        app.launchActions().runLaunchTask();
+        QVERIFY(!app.windows().window("main"));
+        QVERIFY(!app.model().presentsReleaseNotes());
+    }
+
+    void answeringTheFanCheckOpensHealth() {
+        auto& app = freshApp();
+        auto& model = app.model();
+        model.setSettingsTab(SettingsTab::health);
+        model.setSettingsPath({SettingsDestination::calibrationRecords});
+        app.launchActions().openHealth();
+        app.launchActions().openHealth(); // handled by more than one carrier: the same result
+        QCOMPARE(model.settingsTab(), SettingsTab::health);
+        QVERIFY(model.settingsPath().empty());
+        QVERIFY(app.windows().isShown("settings"));
+    }
+
+    void theMenuBarLabelIsTheTopSpeed() {
+        auto& app = freshApp();
+        QCOMPARE(app.menuBarExtra().label(), QString());
+        app.model().setFans({{0, 1499.5, 1200, 6000, 0, false}, {1, 2210.4, 1200, 6000, 0, false}});
+        QCOMPARE(app.menuBarExtra().label(), QString("2210"));
+
+        auto* panel = app.menuBarExtra().panel();
+        QVERIFY(panel);
+        QCOMPARE(app.menuBarExtra().panel(), panel);
+    }
+};
+
+QTEST_MAIN(AerloAppTest)
+#include "AerloAppTest.moc"

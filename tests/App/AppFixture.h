@@ -1,0 +1,52 @@
+#pragma once
+
+#include "App/AerloApp.h"
+#include "Platform/ServiceManager.h"
+#include "Platform/UserDefaults.h"
+#include "Support/MemoryLoginItem.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace aerlo::testing {
+
+// The app on a temporary home, its settings in a fresh domain and its helper looked for on a socket nobody
+// serves. What it would do to the desktop (open a web page, quit, exit) is recorded instead.
+class AppFixture {
+public:
+    TemporaryHome home;
+    UserDefaults defaults{home.path() / "defaults.json"};
+    MemoryLoginItem loginItem;
+    QStringList openedUrls;
+    int quits = 0;
+
+    AerloApp& app() {
+        if (!app_) app_ = std::make_unique<AerloApp>(services());
+        return *app_;
+    }
+
+private:
+    AerloApp::Services services() {
+        ServiceManager::Setup helper;
+        helper.mode = ServiceMode::session;
+        helper.label = "com.mellorin.aerlo.test.helper";
+        helper.socket = home.path() / "helper.sock";
+        helper.registrationFile = home.path() / "helper-registration.json";
+        helper.daemonLog = home.path() / "helper.log";
+        return {
+            .model = {.defaults = defaults, .loginItem = loginItem, .helperSetup = helper},
+            .program = home.path() / "bin/Aerlo",
+            .quit = [this] { ++quits; },
+            .exitAtOnce = [] {},
+            .moveToTrash = [](const std::filesystem::path&) { return false; },
+            .openExternalUrl = [this](const QString& url) { openedUrls.append(url); },
+            .startNewInstance = [] {},
+        };
+    }
+
+    std::unique_ptr<AerloApp> app_;
+};
+
+} // namespace aerlo::testing

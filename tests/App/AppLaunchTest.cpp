@@ -1,0 +1,62 @@
+#include "Platform/UserDefaults.h"
+#include "App/AppLaunch.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+TEST(AppLaunch, OnboardingShowsUntilCompletedOrWhenTheVariableIsSet) {
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults(folder / "defaults.json");
+    ::unsetenv(appLaunch::showOnboardingVariable);
+
+    EXPECT_TRUE(appLaunch::showsOnboarding(defaults)); // first launch
+    defaults.set(appLaunch::hasCompletedOnboardingKey, false);
+    EXPECT_TRUE(appLaunch::showsOnboarding(defaults));
+    defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+    EXPECT_FALSE(appLaunch::showsOnboarding(defaults));
+    {
+        testing::ScopedEnvironment empty(appLaunch::showOnboardingVariable, "");
+        EXPECT_TRUE(appLaunch::showsOnboarding(defaults));
+    }
+    {
+        testing::ScopedEnvironment zero(appLaunch::showOnboardingVariable, "0");
+        EXPECT_TRUE(appLaunch::showsOnboarding(defaults));
+    }
+    EXPECT_FALSE(appLaunch::showsOnboarding(defaults));
+}
+
+TEST(AppLaunch, OnlyTheAppSchemeAsWrittenReachesTheApp) {
+    struct Case {
+        const char* url;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"aerlo://open", true},
+        {"aerlo://settings/health?x=1", true},
+        {"aerlo:", true},
+        {"aerlo:open", true},
+        {"AERLO://open", false},
+        {"Aerlo://open", false},
+        {"https://www.mellorin.com/aerlo", false},
+        {"aerlo-beta://open", false},
+        {"xaerlo://open", false},
+        {"//aerlo/open", false},
+        {"aerlo", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(appLaunch::isAppUrl(c.url), c.handled) << c.url;
+}
+
+TEST(AppLaunch, UrlArgumentsAreThoseWithAScheme) {
+    const std::vector<std::string_view> arguments{"aerlo://program-path-is-skipped", "--verbose", "aerlo://open",
+                                                  "/home/user/file.txt", "https://example.org", ":colon", "1x:y"};
+    EXPECT_EQ(appLaunch::urlArguments(arguments),
+              (std::vector<std::string>{"aerlo://open", "https://example.org"}));
+}
+
+} // namespace
+} // namespace aerlo

@@ -1,0 +1,147 @@
+#include "App/AppService.h"
+#include "Support/PrivateBus.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+using namespace aerlo;
+
+// The app's bus service on a private session bus, called the way another program would call it.
+class AppServiceTest : public QObject {
+    Q_OBJECT
+
+    testing::PrivateBus bus;
+    int connections = 0;
+
+    QDBusConnection connect() { return bus.connect(QStringLiteral("connection-%1").arg(++connections)); }
+
+    static QDBusMessage call(QDBusConnection bus, const QString& method, const QVariantList& arguments) {
+        auto message = QDBusMessage::createMethodCall(AppService::serviceName, AppService::objectPath,
+                                                      AppService::interfaceName, method);
+        message.setArguments(arguments);
+        return bus.call(message, QDBus::BlockWithGui);
+    }
+
+    struct Received {
+        WidgetAction action;
+        std::optional<double> value;
+    };
+
+private slots:
+    void initTestCase() { QVERIFY(!bus.address().isEmpty()); }
+
+    void aSecondInstanceHandsItsUrlsToTheFirst() {
+        AppService first(connect());
+        QStringList opened;
+        int activations = 0;
+        first.onOpenUrl = [&](const QString& url) { opened.append(url); };
+        first.onActivate = [&] { ++activations; };
+        QVERIFY(first.claim());
+
+        AppService second(connect());
+        QVERIFY(!second.claim());
+        QVERIFY(AppService::forward(connect(), {"aerlo://open", "https://example.org"}));
+        QVERIFY(AppService::forward(connect(), {}));
+        QCOMPARE(opened, QStringList({"aerlo://open", "https://example.org"}));
+        QCOMPARE(activations, 1);
+
+        // Released for a relaunch: the next instance gets the name.
+        first.release();
+        AppService next(connect());
+        QVERIFY(next.claim());
+        next.release();
+    }
+
+    void quickActionsAreCheckedBeforeTheAppActs() {
+        AppService service(connect());
+        std::vector<Received> received;
+        service.temperatureSource = [] { return TemperatureSource::cpu; };
+        service.quickActionHandler = [&](WidgetAction action, std::optional<double> value, auto done) {
+            received.push_back({action, value});
+            done(std::nullopt);
+        };
+        QVERIFY(service.claim());
+        auto bus = connect();
+
+        struct Refused {
+            QString action;
+            QVariantList arguments;
+        };
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double infinity = std::numeric_limits<double>::infinity();
+        const Refused refused[] = {
+            {"PerformQuickAction", {"explode"}},
+            {"PerformQuickAction", {"Hold"}},
+            {"PerformQuickAction", {""}},
+            {"PerformQuickActionWithValue", {"hold", nan}},
+            {"PerformQuickActionWithValue", {"speed", infinity}},
+            {"PerformQuickActionWithValue", {"noise", -infinity}},
+        };
+        for (const auto& r : refused) {
+            const auto reply = call(bus, r.action, r.arguments);
+            QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+            QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+        }
+        QVERIFY(received.empty());
+
+        struct Accepted {
+            QString action;
+            std::optional<double> value;
+            WidgetAction expected;
+            std::optional<double> expectedValue;
+        };
+        const Accepted accepted[] = {
+            {"hold", 120, WidgetAction::hold, 90},     // the CPU's range ends at 90 °C
+            {"hold", 20, WidgetAction::hold, 50},
+            {"hold", 72, WidgetAction::hold, 72},
+            {"hold", std::nullopt, WidgetAction::hold, std::nullopt},
+            {"speed", 1.7, WidgetAction::speed, 1},
+            {"speed", -0.2, WidgetAction::speed, 0},
+            {"noise", -3, WidgetAction::noise, 0},
+            {"maximum", 0.5, WidgetAction::maximum, std::nullopt},
+            {"automatic", std::nullopt, WidgetAction::automatic, std::nullopt},
+        };
+        for (const auto& a : accepted) {
+            received.clear();
+            const auto reply = a.value ? call(bus, "PerformQuickActionWithValue", {a.action, *a.value})
+                                       : call(bus, "PerformQuickAction", {a.action});
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(received.size(), size_t(1));
+            QCOMPARE(received[0].action, a.expected);
+            QCOMPARE(received[0].value, a.expectedValue);
+        }
+        service.release();
+    }
+
+    void failuresReachTheCallerWithTheirText() {
+        AppService service(connect());
+        QVERIFY(service.claim());
+        auto bus = connect();
+
+        // No handler yet: the app cannot act.
+        auto reply = call(bus, "PerformQuickAction", {"automatic"});
+        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
+        QCOMPARE(reply.errorMessage(), QString("Open Aerlo and enable its helper before changing fan speeds."));
+
+        std::optional<QuickActionFailure> answer = QuickActionFailure{false, "Calibrate Noise mode in Aerlo first"};
+        service.quickActionHandler = [&](WidgetAction, std::optional<double>, auto done) {
+            // Answered later, as the model does after talking to the helper.
+            QTimer::singleShot(0, [done, answer] { done(answer); });
+        };
+        reply = call(bus, "PerformQuickActionWithValue", {"noise", 6.0});
+        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Failed"));
+        QCOMPARE(reply.errorMessage(), QString("Calibrate Noise mode in Aerlo first"));
+
+        answer = QuickActionFailure{true, {}};
+        reply = call(bus, "PerformQuickAction", {"maximum"});
+        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
+        QCOMPARE(reply.errorMessage(), QString("Open Aerlo and enable its helper before changing fan speeds."));
+        service.release();
+    }
+};
+
+QTEST_MAIN(AppServiceTest)
+#include "AppServiceTest.moc"

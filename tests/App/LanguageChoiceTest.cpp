@@ -1,0 +1,52 @@
+#include "App/AppLanguage.h"
+#include "App/LanguageChoice.h"
+#include "Platform/UserDefaults.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace aerlo;
+
+class LanguageChoiceTest : public QObject {
+    Q_OBJECT
+
+    testing::TemporaryDirectory folder;
+
+private slots:
+    void everyOfferedLanguageHasItsCatalogue() {
+        for (const auto& localization : appLanguage::localizations()) {
+            if (localization == appLanguage::sourceLocalization) continue;
+            const auto file = QStringLiteral(":/i18n/aerlo_%1.qm").arg(QString::fromStdString(localization));
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        }
+    }
+
+    void theStoredChoiceDecidesTheInterfaceLanguage() {
+        UserDefaults defaults(folder / "defaults.json");
+        int relaunches = 0;
+        LanguageChoice choice(defaults, [&] { ++relaunches; });
+        QSignalSpy changes(&choice, &LanguageChoice::currentChanged);
+
+        QCOMPARE(choice.current(), QString("system"));
+        choice.apply("ja");
+        choice.apply("klingon");
+        QCOMPARE(choice.current(), QString("ja"));
+        QCOMPARE(changes.count(), 1);
+        LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+        QCOMPARE(LanguageChoice::interfaceLanguage(), QString("ja"));
+
+        choice.relaunch();
+        QCOMPARE(relaunches, 1);
+
+        const auto choices = choice.choices();
+        QCOMPARE(choices.size(), 13);
+        QCOMPARE(choices.first().toMap().value("name").toString(), QString("Same as System"));
+        QCOMPARE(choices.last().toMap().value("code").toString(), QString("zh-HK"));
+    }
+};
+
+QTEST_MAIN(LanguageChoiceTest)
+#include "LanguageChoiceTest.moc"

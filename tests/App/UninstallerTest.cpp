@@ -1,0 +1,208 @@
+#include "Platform/UserDefaults.h"
+#include "App/Uninstaller.h"
+#include "Support/MemoryLoginItem.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace aerlo {
+namespace {
+namespace fs = std::filesystem;
+
+void touch(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+std::vector<std::string> names(const std::vector<fs::path>& paths, const fs::path& root) {
+    std::vector<std::string> result;
+    for (const auto& path : paths) result.push_back(path.lexically_relative(root).string());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+TEST(UninstallerDataItems, TakesExactlyTheEntriesNamedAfterTheApp) {
+    testing::TemporaryDirectory root;
+    const auto data = root / "data";
+    const auto config = root / "config";
+    const std::vector<std::string> deleted{
+        "config/com.mellorin.aerlo.json",
+        "config/com.mellorin.aerlo.json.corrupt-1700000000",
+        "data/QHT90315RW.com.mellorin.aerlo",
+        "data/com.mellorin.aerlo",
+        "data/com.mellorin.aerlo.binarycookies_tmp_8812",
+        "data/com.mellorin.aerlo.plist",
+        "data/com.mellorin.aerlo.widget",
+    };
+    const std::vector<std::string> kept{
+        "config/Com.Mellorin.Aerlo.json",         // another letter case
+        "config/com.mellorin.aerlo.jsonx",        // the name followed by something else
+        "data/com.mellorin.aerlo.helper",         // the identifier with another suffix
+        "data/com.mellorin.aerlo-backup",
+        "data/my.com.mellorin.aerlo",             // merely containing it
+        "data/com.mellorin.aerlo.binarycookies_x",
+        "data/com.mellorin/aerlo",
+        "config/autostart/com.mellorin.aerlo.desktop", // not a direct entry of a searched folder
+    };
+    // The app's folders with their contents, the rest plain files.
+    touch(data / "com.mellorin.aerlo/Thermal/manifest.json");
+    touch(data / "QHT90315RW.com.mellorin.aerlo/thermal-widget.json");
+    for (const auto& name : deleted)
+        if (!fs::exists(root / name)) touch(root / name);
+    for (const auto& name : kept) touch(root / name);
+
+    auto items = Uninstaller::dataItems({data, config, root / "cache-missing", root / "state-missing"});
+    EXPECT_EQ(names(items, root.path()), deleted);
+}
+
+TEST(UninstallerDataItems, ListsFolderAfterFolder) {
+    testing::TemporaryDirectory root;
+    touch(root / "b/com.mellorin.aerlo.json");
+    touch(root / "a/com.mellorin.aerlo.json");
+    const auto items = Uninstaller::dataItems({root / "b", root / "a"});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], root / "b/com.mellorin.aerlo.json");
+    EXPECT_EQ(items[1], root / "a/com.mellorin.aerlo.json");
+}
+
+TEST(UninstallerInstallRoot, MovesOnlyTheAppsOwnFolderInTheHomeFolder) {
+    testing::TemporaryDirectory root;
+    const auto home = root / "home";
+    touch(home / "Applications/Aerlo/bin/Aerlo");
+    touch(home / "opt/aerlo-1.2/Aerlo");
+    touch(home / ".local/bin/Aerlo");
+    touch(home / "src/aerlo/build/dev/bin/Aerlo");
+    touch(home / "src/aerlo/build/dev/CMakeCache.txt");
+    touch(root / "usr/bin/Aerlo");
+
+    EXPECT_EQ(std::get<fs::path>(Uninstaller::installRoot(home / "Applications/Aerlo/bin/Aerlo", home)),
+              home / "Applications/Aerlo");
+    EXPECT_EQ(std::get<fs::path>(Uninstaller::installRoot(home / "opt/aerlo-1.2/Aerlo", home)),
+              home / "opt/aerlo-1.2");
+
+    struct Refused {
+        fs::path program;
+        std::string reason;
+    };
+    const Refused refused[] = {
+        {home / ".local/bin/Aerlo", "holds other programs too"},
+        {home / "src/aerlo/build/dev/bin/Aerlo", "runs from the build folder"},
+        {root / "usr/bin/Aerlo", "outside your home folder"},
+    };
+    for (const auto& r : refused) {
+        const auto answer = Uninstaller::installRoot(r.program, home);
+        ASSERT_TRUE(std::holds_alternative<std::string>(answer)) << r.program;
+        const auto& text = std::get<std::string>(answer);
+        EXPECT_TRUE(text.starts_with("Aerlo's data was deleted, but the app wasn't moved to the Trash")) << text;
+        EXPECT_NE(text.find(r.reason), std::string::npos) << text;
+    }
+}
+
+// The whole flow on a temporary home, with the helper, the Trash and the exit played by the test.
+class UninstallerRun : public ::testing::Test {
+protected:
+    testing::TemporaryDirectory root;
+    fs::path home = root / "home";
+    fs::path data = home / ".local/share";
+    fs::path config = home / ".config";
+    UserDefaults defaults{config / "com.mellorin.aerlo.json"};
+    testing::MemoryLoginItem loginItem;
+
+    std::vector<std::string> events;
+    std::vector<UninstallStage> stages;
+    std::optional<std::string> unregisterFailure;
+    bool trashWorks = true;
+    bool exited = false;
+
+    void SetUp() override {
+        defaults.set("controlMode", "noise");
+        touch(data / "com.mellorin.aerlo/Thermal/manifest.json");
+        touch(data / "QHT90315RW.com.mellorin.aerlo/thermal-widget.json");
+        touch(data / "unrelated/keep.txt");
+        touch(home / "Applications/Aerlo/bin/Aerlo");
+        loginItem.enabled = true;
+    }
+
+    void run() {
+        Uninstaller::run({
+            .setStage = [this](const UninstallStage& stage) { stages.push_back(stage); },
+            .setUninstalling = [this](bool on) { events.push_back(on ? "uninstalling" : "not uninstalling"); },
+            .uninstallHelper = [this](auto done) {
+                events.push_back("helper");
+                done(unregisterFailure);
+            },
+            .loginItem = loginItem,
+            .removeNotifications = [this] { events.push_back("notifications"); },
+            .defaults = defaults,
+            .folders = {data, config},
+            .program = home / "Applications/Aerlo/bin/Aerlo",
+            .home = home,
+            .moveToTrash = [this](const fs::path& path) {
+                events.push_back("trash " + path.lexically_relative(home).string());
+                return trashWorks;
+            },
+            .exit = [this] { exited = true; },
+        });
+    }
+
+    bool dataIsGone() const {
+        return !fs::exists(data / "com.mellorin.aerlo") && !fs::exists(data / "QHT90315RW.com.mellorin.aerlo") &&
+               !fs::exists(config / "com.mellorin.aerlo.json");
+    }
+};
+
+TEST_F(UninstallerRun, RemovesEverythingInOrderThenExits) {
+    run();
+    EXPECT_EQ(events, (std::vector<std::string>{"uninstalling", "helper", "notifications", "trash Applications/Aerlo"}));
+    EXPECT_EQ(stages, (std::vector<UninstallStage>{UninstallStage::working("Returning the fans to macOS…"),
+                                                   UninstallStage::working("Deleting Aerlo's data…"),
+                                                   UninstallStage::working("Moving Aerlo to the Trash…")}));
+    EXPECT_TRUE(exited);
+    EXPECT_FALSE(loginItem.enabled);
+    EXPECT_FALSE(defaults.contains("controlMode"));
+    EXPECT_TRUE(dataIsGone());
+    EXPECT_TRUE(fs::exists(data / "unrelated/keep.txt"));
+}
+
+TEST_F(UninstallerRun, AHelperThatStaysRegisteredStopsItBeforeAnythingIsDeleted) {
+    unregisterFailure = "Authorization to remove the helper was refused.";
+    run();
+    EXPECT_EQ(events, (std::vector<std::string>{"uninstalling", "helper", "not uninstalling"}));
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages.back(), UninstallStage::failed("Aerlo's helper couldn't be removed, so nothing was deleted: "
+                                                    "Authorization to remove the helper was refused."));
+    EXPECT_FALSE(exited);
+    EXPECT_TRUE(loginItem.enabled);
+    EXPECT_EQ(defaults.string("controlMode"), "noise");
+    EXPECT_TRUE(fs::exists(data / "com.mellorin.aerlo/Thermal/manifest.json"));
+    EXPECT_TRUE(fs::exists(config / "com.mellorin.aerlo.json"));
+}
+
+TEST_F(UninstallerRun, ALoginItemThatStaysDoesNotStopIt) {
+    loginItem.failure = "Permission denied";
+    run();
+    EXPECT_TRUE(dataIsGone());
+    EXPECT_TRUE(exited);
+}
+
+TEST_F(UninstallerRun, AnAppThatCannotBeTrashedAsksTheUserToFinish) {
+    trashWorks = false;
+    run();
+    EXPECT_TRUE(dataIsGone());
+    EXPECT_FALSE(exited);
+    EXPECT_EQ(stages.back(), UninstallStage::failed(Uninstaller::trashFailedText));
+}
+
+TEST_F(UninstallerRun, SymbolicLinksGoButNotWhatTheyPointTo) {
+    touch(root / "elsewhere/precious.txt");
+    fs::remove_all(data / "com.mellorin.aerlo");
+    fs::create_directory_symlink(root / "elsewhere", data / "com.mellorin.aerlo");
+    run();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "com.mellorin.aerlo")));
+    EXPECT_TRUE(fs::exists(root / "elsewhere/precious.txt"));
+}
+
+} // namespace
+} // namespace aerlo

@@ -1,0 +1,106 @@
+#include "Platform/JsonCoding.h"
+#include "Formatting/Formatting.h"
+#include "Support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using testing::ScopedEnvironment;
+
+TEST(Formatting, TemperaturesConvertThenRoundHalvesAwayFromZero) {
+    struct Case {
+        double celsius;
+        TemperatureUnit unit;
+        const char* temperature;
+        const char* degrees;
+    };
+    const Case cases[] = {
+        {0, TemperatureUnit::fahrenheit, "32 °F", "32°"},
+        {100, TemperatureUnit::fahrenheit, "212 °F", "212°"},
+        {-40, TemperatureUnit::fahrenheit, "-40 °F", "-40°"},
+        {-40, TemperatureUnit::celsius, "-40 °C", "-40°"},
+        {20.3, TemperatureUnit::fahrenheit, "69 °F", "69°"}, // 68.54, rounded once
+        {70, TemperatureUnit::fahrenheit, "158 °F", "158°"},
+        {36.6, TemperatureUnit::celsius, "37 °C", "37°"},
+        {36.4, TemperatureUnit::celsius, "36 °C", "36°"},
+        {22.5, TemperatureUnit::celsius, "23 °C", "23°"},
+        {-2.5, TemperatureUnit::celsius, "-3 °C", "-3°"},
+        {-0.5, TemperatureUnit::celsius, "-1 °C", "-1°"},
+        {-0.4, TemperatureUnit::celsius, "0 °C", "0°"},
+        {-17.9, TemperatureUnit::fahrenheit, "0 °F", "0°"}, // -0.22 °F
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.celsius);
+        EXPECT_EQ(formatTemperature(c.celsius, c.unit), c.temperature);
+        EXPECT_EQ(formatDegrees(c.celsius, c.unit), c.degrees);
+    }
+}
+
+TEST(Formatting, ValuesWithoutANumberNeverPoseAsOne) {
+    EXPECT_EQ(formatTemperature(std::nan(""), TemperatureUnit::celsius), "-- °C");
+    EXPECT_EQ(formatDegrees(INFINITY, TemperatureUnit::fahrenheit), "--°");
+    EXPECT_EQ(formatTemperature(1e300, TemperatureUnit::celsius), "9223372036854775807 °C");
+}
+
+TEST(Formatting, UnitIsReadOnlyFromItsExactRawValue) {
+    EXPECT_EQ(json::fromRawValue<TemperatureUnit>("celsius"), TemperatureUnit::celsius);
+    EXPECT_EQ(json::fromRawValue<TemperatureUnit>("fahrenheit"), TemperatureUnit::fahrenheit);
+    for (const char* other : {"Celsius", "FAHRENHEIT", "kelvin", ""})
+        EXPECT_FALSE(json::fromRawValue<TemperatureUnit>(other)) << other;
+}
+
+TEST(Formatting, PercentFollowsTheCurrentLocaleAndNeverShowsMinusZero) {
+    struct Case {
+        const char* locale;
+        double fraction;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", 0.5, "50%"},   {"en_US.UTF-8", 0, "0%"},        {"en_US.UTF-8", 1, "100%"},
+        {"en_US.UTF-8", -0.004, "0%"}, {"en_US.UTF-8", -0.25, "-25%"},  {"en_US.UTF-8", 0.126, "13%"},
+        {"de_DE.UTF-8", 0.5, "50\u00A0%"}, {"tr_TR.UTF-8", 0.5, "%50"}, {"C", 0.5, "50%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.fraction));
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        EXPECT_EQ(formatPercent(c.fraction), c.text);
+    }
+}
+
+TEST(Formatting, ListsAreJoinedWithTheCurrentLocalesAnd) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string> items;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", {"Focus"}, "Focus"},
+        {"en_US.UTF-8", {"Focus", "noise limit"}, "Focus and noise limit"},
+        {"en_US.UTF-8", {"a", "b", "c"}, "a, b, and c"},
+        {"de_DE.UTF-8", {"Fokus", "Lärmgrenze"}, "Fokus und Lärmgrenze"},
+        {"C", {"Focus", "noise limit"}, "Focus and noise limit"},
+        {"en_US.UTF-8", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        EXPECT_EQ(formatConjunction(c.items), c.text);
+    }
+}
+
+TEST(Formatting, MonthYearIsWrittenInTheCurrentLocaleAndZone) {
+    ScopedEnvironment zone("TZ", "America/New_York");
+    // 2025-03-01 03:00 UTC is still February in New York.
+    const Date date = Date::fromUnix(1740798000);
+    {
+        ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
+        EXPECT_EQ(formatMonthYear(date), "February 2025");
+    }
+    ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(formatMonthYear(date.addingSeconds(86400)), "März 2025");
+}
+
+} // namespace
+} // namespace aerlo

@@ -1,0 +1,112 @@
+#include "Support/ScopedEnvironment.h"
+#include "Views/Kit/KitLogic.h"
+#include "Views/Kit/ViewValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace aerlo {
+namespace {
+
+using testing::ScopedEnvironment;
+
+class KitLogicTest : public ::testing::Test {
+protected:
+    ScopedEnvironment locale{"LC_ALL", "en_US.UTF-8"};
+    KitLogic logic;
+};
+
+TEST_F(KitLogicTest, SliderGeometryAndScrolling) {
+    EXPECT_DOUBLE_EQ(logic.valueAt(50, 200, 0, 1), 0.25);
+    EXPECT_DOUBLE_EQ(logic.valueAt(-30, 200, 0, 1), 0);
+    EXPECT_DOUBLE_EQ(logic.valueAt(260, 200, 0, 1), 1);
+    EXPECT_DOUBLE_EQ(logic.fractionOf(0.5, 1, 1), 0);  // an empty range keeps the fill empty
+    EXPECT_DOUBLE_EQ(logic.fractionOf(4500, 1000, 6000), 0.7);
+
+    struct Case {
+        double dx, dy;
+        bool inverted, precise;
+        double step;
+    };
+    const Case cases[] = {
+        {0, 1, false, false, 8},  // a wheel notch upward raises by eight points
+        {0, 1, false, true, 1},
+        {0, 1, true, false, -8},
+        {0, 1, true, true, -1},
+        {2, 0, false, true, -2},
+        {2, 0, true, true, 2},
+        {-1, 1, false, true, 1},  // equal deltas: the horizontal one decides
+        {0, 0, false, false, 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(logic.scrollStep(c.dx, c.dy, c.inverted, c.precise), c.step);
+    EXPECT_DOUBLE_EQ(logic.scrolledValue(0.5, 8, 200, 0, 1), 0.54);
+    EXPECT_DOUBLE_EQ(logic.scrolledValue(0.5, 1, 200, 0, 1), 0.505);
+    EXPECT_DOUBLE_EQ(logic.scrolledValue(0.99, 8, 200, 0, 1), 1);
+
+    const QVariantMap atTop{{"value", 1.0}};
+    EXPECT_FALSE(logic.showsLimit(atTop, 0, 1));
+    EXPECT_TRUE(logic.showsReading(atTop, 0, 1));
+    EXPECT_FALSE(logic.showsReading(QVariantMap{{"value", 1.2}}, 0, 1));
+}
+
+TEST_F(KitLogicTest, SpinningFanRate) {
+    EXPECT_DOUBLE_EQ(logic.spinRate(3000, false), 1);
+    EXPECT_DOUBLE_EQ(logic.spinRate(1500, false), 0.5);
+    EXPECT_DOUBLE_EQ(logic.spinRate(0.9, false), 0);
+    EXPECT_DOUBLE_EQ(logic.spinRate(std::nan(""), false), 0);
+    EXPECT_DOUBLE_EQ(logic.spinRate(6000, true), 0);
+    EXPECT_FALSE(logic.spinRateChanges(1, 3020.0 / 3000));
+    EXPECT_TRUE(logic.spinRateChanges(1, 3040.0 / 3000));
+    EXPECT_TRUE(logic.spinRateChanges(0, 0.001));  // from standstill any speed starts it
+    EXPECT_TRUE(logic.spinRateChanges(0.005, 0));
+}
+
+NoiseCalibration calibration(std::initializer_list<std::pair<double, double>> points) {
+    NoiseCalibration result;
+    result.fanCount = 1;
+    for (const auto& [fraction, level] : points) {
+        NoiseCalibration::Point point;
+        point.fraction = fraction;
+        point.rpms = {1000 + 5000 * fraction};
+        point.level = level;
+        result.points.push_back(point);
+    }
+    return result;
+}
+
+TEST_F(KitLogicTest, NoiseLimitPickerOffersEachLimitWithItsSpeed) {
+    // 20 dB at rest to 30 dB at full speed, in even steps.
+    const auto measured = calibration({{0, 20}, {0.25, 22.5}, {0.5, 25}, {0.75, 27.5}, {1, 30}});
+    const auto value = QVariant::fromValue(measured);
+    const auto choices = measured.limitChoices();
+    ASSERT_FALSE(choices.empty());
+
+    const auto items = logic.noiseLimitItems(value, QVariant());
+    ASSERT_EQ(items.size(), qsizetype(choices.size() + 1));
+    EXPECT_EQ(items[0].toMap()["text"], "No Limit");
+    EXPECT_FALSE(items[0].toMap()["value"].isValid());
+    EXPECT_TRUE(items[1].toMap()["text"].toString().startsWith(QString::fromUtf8("Quietest · up to ")));
+
+    // A limit chosen earlier that is not among the choices is offered too, named by its whole dB.
+    const auto withOther = logic.noiseLimitItems(value, 4.5);
+    ASSERT_EQ(withOther.size(), items.size() + 1);
+    EXPECT_TRUE(withOther.back().toMap()["text"].toString().startsWith(QString::fromUtf8("+4 dB · up to ")));
+    EXPECT_EQ(logic.noiseLimitItems(value, choices.back()).size(), items.size());
+
+    // The allowed speed never falls as the limit grows and never passes 100%.
+    double previous = -1;
+    for (double limit : {0.0, 1.0, 2.5, 5.0, 7.5, 10.0, 40.0}) {
+        const QString text = logic.noiseLimitText(value, limit);
+        const QString percent = text.section(QString::fromUtf8("up to "), 1).section('%', 0, 0);
+        const double speed = percent.toDouble();
+        EXPECT_GE(speed, previous) << text.toStdString();
+        EXPECT_LE(speed, 100);
+        previous = speed;
+    }
+    EXPECT_EQ(logic.noiseLimitText(value, 40), QString::fromUtf8("+40 dB · up to 100% speed"));
+    EXPECT_TRUE(logic.noiseLimitItems(QVariant(), QVariant()).isEmpty());
+}
+
+} // namespace
+} // namespace aerlo

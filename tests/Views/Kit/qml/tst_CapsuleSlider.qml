@@ -1,0 +1,140 @@
+import QtQuick
+import QtTest
+import Aerlo.Kit
+
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    Component {
+        id: sliderComponent
+        CapsuleSlider {
+            id: slider
+            property var edits: []
+            property int begins: 0
+            property int ends: 0
+            width: 200
+            from: 0
+            to: 1
+            label: "Target"
+            onEdited: (newValue) => { value = newValue; edits.push(newValue) }
+            onEditingChanged: (editing) => editing ? ++begins : ++ends
+        }
+    }
+
+    TestCase {
+        name: "CapsuleSlider"
+        when: windowShown
+
+        function makeSlider(properties) {
+            const slider = createTemporaryObject(sliderComponent, root, properties || {})
+            verify(slider)
+            return slider
+        }
+
+        function test_clickAtAQuarter() {
+            const slider = makeSlider()
+            mousePress(slider, 50, 20)
+            compare(slider.begins, 1)
+            compare(slider.value, 0.25)
+            compare(slider.ends, 0)
+            mouseRelease(slider, 50, 20)
+            compare(slider.begins, 1)
+            compare(slider.ends, 1)
+        }
+
+        function test_dragPastTheEndsHoldsTheBounds() {
+            const slider = makeSlider()
+            mousePress(slider, 100, 20)
+            mouseMove(slider, 260, 20)
+            compare(slider.value, 1)
+            mouseMove(slider, -40, 20)
+            compare(slider.value, 0)
+            mouseRelease(slider, -40, 20)
+            compare(slider.begins, 1)
+            compare(slider.ends, 1)
+        }
+
+        function test_wheelNotchAndPreciseStep() {
+            const slider = makeSlider({ value: 0.5 })
+            mouseMove(slider, 100, 20)
+            mouseWheel(slider, 100, 20, 0, 120)
+            fuzzyCompare(slider.value, 0.54, 1e-9)
+            compare(slider.begins, 1)
+            compare(slider.ends, 0)
+            verify(slider.scrollBy(0, 1, false, true))
+            fuzzyCompare(slider.value, 0.545, 1e-9)
+            verify(slider.scrollBy(0, 1, true, false))
+            fuzzyCompare(slider.value, 0.505, 1e-9)
+            compare(slider.begins, 1, "an edit under way is not begun again")
+        }
+
+        function test_scrollEditEndsOnceAfterTheLastStep() {
+            const slider = makeSlider({ value: 0.5 })
+            mouseMove(slider, 100, 20)
+            const timer = findChild(slider, "scrollEnd")
+            compare(timer.interval, 450)
+            for (let i = 0; i < 3; ++i) {
+                slider.scrollBy(0, 1, false, true)
+                verify(timer.running)
+            }
+            compare(slider.begins, 1)
+            compare(slider.ends, 0)
+            timer.stop()
+            timer.triggered()
+            compare(slider.ends, 1)
+            timer.triggered()
+            compare(slider.ends, 1, "an ended edit does not end again")
+        }
+
+        function test_zeroDeltaIsSwallowedAndADisabledSliderPassesScrollsOn() {
+            const slider = makeSlider({ value: 0.5 })
+            mouseMove(slider, 100, 20)
+            verify(slider.scrollBy(0, 0, false, false), "swallowed over an enabled slider")
+            compare(slider.begins, 0)
+            slider.isEnabled = false
+            verify(!slider.scrollBy(0, 1, false, false), "passed on over a disabled slider")
+            mouseClick(slider, 50, 20)
+            compare(slider.value, 0.5)
+            compare(slider.begins, 0)
+        }
+
+        function test_fillShowsTheShownValueWhileScrollingStartsFromTheValue() {
+            const slider = makeSlider({ value: 0.9, shownValue: 0.5 })
+            const fill = findChild(slider, "fill")
+            tryCompare(fill, "width", 100)
+            mouseMove(slider, 100, 20)
+            slider.scrollBy(0, 1, false, true)
+            fuzzyCompare(slider.value, 0.905, 1e-9)
+        }
+
+        function test_marks() {
+            const slider = makeSlider({
+                limit: { kind: "limit", value: 1, color: "red", title: "Noise limit", detail: "" },
+                marker: { kind: "reading", value: 1, color: "orange", title: "Now", detail: "" }
+            })
+            verify(!findChild(slider, "limitMark").visible, "a limit at the upper bound is not drawn")
+            verify(findChild(slider, "readingMark").visible, "a reading there is")
+            slider.limit = { kind: "limit", value: 0.7, color: "indigo", title: "Focus limit · 70%", detail: "notes" }
+            const mark = findChild(slider, "limitMark")
+            verify(mark.visible)
+            compare(mark.x, 0.7 * 200 - 7)
+            mouseMove(mark, 7, 20)
+            tryCompare(slider, "hoveredMark", "limit")
+            const popover = findChild(mark, "popover")
+            tryCompare(popover, "visible", true)
+            mousePress(slider, 140, 20)
+            tryCompare(popover, "visible", false, 1000, "editing hides the popover")
+            mouseRelease(slider, 140, 20)
+        }
+
+        function test_emptyRangeAndZeroWidth() {
+            const slider = makeSlider({ from: 3, to: 3, value: 3 })
+            compare(findChild(slider, "fill").width, 0)
+            slider.width = 0
+            mouseClick(slider, 0, 20)
+            compare(slider.begins, 0)
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Aerlo.Kit
+
+Item {
+    id: root
+    width: 520
+    height: 560
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            width: 520
+            height: 560
+            color: Theme.windowBackground
+            property alias page: page
+            SettingsPage {
+                id: page
+                anchors.fill: parent
+                SettingsSection {
+                    objectName: "general"
+                    width: 472
+                    title: "Fan Control"
+                    footer: "Temperature mode holds the source you choose; the fans follow as gently as the responsiveness allows."
+                    SettingsRow {
+                        symbol: "thermometer.medium"
+                        tint: Theme.orange
+                        title: "Temperature Source"
+                        subtitle: "The reading the readout shows and Temperature mode holds."
+                        GlassButton { text: "CPU"; controlHeight: 28 }
+                    }
+                    SettingsDivider {}
+                    NavigationRow {
+                        objectName: "noiseRow"
+                        destination: "noise"
+                        symbol: "waveform"
+                        tint: Theme.pink
+                        title: "Noise"
+                        value: "+4 dB"
+                    }
+                    SettingsDivider {}
+                    SettingsRow {
+                        symbol: "sparkles"
+                        tint: Theme.anticipation
+                        title: "Anticipate Workloads"
+                        isBeta: true
+                        Switch { checked: true }
+                    }
+                }
+                SettingsSection {
+                    objectName: "plain"
+                    width: 472
+                    title: "Unmapped"
+                    isBeta: true
+                    SettingsRow { symbol: "no.such.symbol"; tint: Theme.gray; title: "A symbol the table lacks" }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "SettingsBlocks"
+        when: windowShown
+
+        function test_blocks() {
+            const view = createTemporaryObject(pageComponent, root)
+            const row = findChild(view, "noiseRow")
+            let pushed = ""
+            row.activated.connect((destination) => pushed = destination)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(pushed, "noise", "a click anywhere on the row pushes its destination")
+            verify(row.height >= 50)
+            verify(Icons.isMapped("fan.fill"))
+            verify(!Icons.isMapped("no.such.symbol"))
+            compare(Icons.glyph("no.such.symbol"), Icons.glyph("questionmark.circle.fill"))
+            wait(100)
+            grabImage(view).save(screenshotFolder + "/settings-blocks.png")
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtTest
+import Aerlo.Kit
+import Aerlo.Panel
+
+Item {
+    id: root
+    width: 420
+    height: 800
+
+    Component { id: modelComponent; FakeModel {} }
+    Component { id: viewComponent; ContentView {} }
+
+    TestCase {
+        name: "ContentView"
+        when: windowShown
+
+        function make(properties) {
+            const model = createTemporaryObject(modelComponent, root, properties || {})
+            const view = createTemporaryObject(viewComponent, root, { model: model })
+            verify(view)
+            return view
+        }
+
+        function test_forms() {
+            const window = make()
+            compare(window.width, 420)
+            verify(!findChild(window, "headerRow").visible)
+            const panel = createTemporaryObject(viewComponent, root, { model: window.model, isMenuBar: true })
+            compare(panel.width, 340)
+            verify(findChild(panel, "headerRow").visible)
+            compare(findChild(panel, "readoutText").text, "CPU 73 °C")
+        }
+
+        function test_banner_data() {
+            return [
+                { tag: "checking", status: "checking", title: "", call: "" },
+                { tag: "ready", status: "ready", title: "", call: "" },
+                { tag: "installing", status: "installing", title: "Helper Required", call: "" },
+                { tag: "outdated", status: "outdated", title: "Helper Needs Reinstalling", call: "installHelper" },
+                { tag: "approval", status: "needsApproval", title: "Approval Required", call: "openLoginItems" },
+            ]
+        }
+        function test_banner(data) {
+            const view = make({ helperStatus: data.status })
+            const banner = findChild(view, "helperBanner")
+            compare(banner.visible, data.title.length > 0)
+            if (!banner.visible)
+                return
+            compare(findChild(banner, "noticeTitle").text, data.title)
+            const button = findChild(banner, "noticeButton")
+            compare(button.enabled, data.status !== "installing")
+            mouseClick(button)
+            compare(view.model.calls, data.call.length > 0 ? [data.call] : [])
+        }
+
+        function test_contentBeforeLoadingAndWithoutFans() {
+            const loading = make({ hasLoaded: false })
+            verify(findChild(loading, "progress").visible)
+            verify(!findChild(loading, "modePicker").visible)
+            const empty = make({ fans: [] })
+            verify(findChild(empty, "noFans").visible)
+            verify(!findChild(empty, "modePicker").visible)
+            verify(!findChild(empty, "progress").visible)
+        }
+
+        function test_pickerOnlySetsTheMode() {
+            const view = make()
+            mouseClick(findChild(view, "mode_temperature"))
+            compare(view.model.controlMode, "temperature")
+            tryVerify(() => findChild(view, "temperatureSlider") !== null)
+            mouseClick(findChild(view, "mode_noise"))
+            tryVerify(() => findChild(view, "noiseSlider") !== null)
+            compare(view.model.calls, [])
+        }
+
+        function test_errorAndHotReadout() {
+            const view = make({ errorMessage: "The helper was installed but did not respond.", cpuTemperature: 90,
+                                temperatureSource: "gpu", currentTemperature: undefined })
+            verify(findChild(view, "errorLabel").visible)
+            const panel = createTemporaryObject(viewComponent, root, { model: view.model, isMenuBar: true })
+            const readout = findChild(panel, "readoutText")
+            compare(readout.text, "GPU \u2013\u2013")
+            compare(readout.color, Theme.red)
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// The Qt Quick Test program of one views module's components: loads the modules from the program itself. Built
+// once per module, with QUICK_TEST_SOURCE_DIR its tests and SCREENSHOT_FOLDER where they save pictures.
+#include "Views/Kit/ViewValues.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+#include <cstdlib>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+#ifdef IMPORTS_PANEL
+Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
+#endif
+
+namespace {
+
+// A calibration 20 dB at rest to 30 dB at full speed, for the noise-limit picker.
+aerlo::NoiseCalibration sampleCalibration() {
+    aerlo::NoiseCalibration calibration;
+    calibration.fanCount = 1;
+    for (int i = 0; i <= 4; ++i) {
+        aerlo::NoiseCalibration::Point point;
+        point.fraction = i / 4.0;
+        point.rpms = {1000 + 5000 * point.fraction};
+        point.level = 20 + 10 * point.fraction;
+        calibration.points.push_back(point);
+    }
+    return calibration;
+}
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        const char* bin = std::getenv("AERLO_BIN_DIR");
+        const QString folder =
+            QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + "/../screenshots/" SCREENSHOT_FOLDER);
+        QDir().mkpath(folder);
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"), folder);
+        engine->rootContext()->setContextProperty(QStringLiteral("sampleCalibration"),
+                                                  QVariant::fromValue(sampleCalibration()));
+    }
+};
+
+} // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(views, Setup)
+
+#include "QuickTestMain.moc"
