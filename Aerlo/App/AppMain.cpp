@@ -4,6 +4,9 @@
 #include "App/AppLaunch.h"
 #include "App/AppService.h"
 #include "App/LanguageChoice.h"
+#include "Platform/Audio/PulseAudioDevices.h"
+#include "Platform/Audio/PulseCapture.h"
+#include "Platform/Audio/PulsePlayback.h"
 #include "Platform/Desktop/DesktopFocusStatus.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
@@ -45,7 +48,15 @@ int runApp(int argc, char** argv) {
     AerloApp app({
         .model = {.defaults = defaults,
                   .loginItem = loginItem,
-                  .focusStatus = std::make_shared<DesktopFocusStatus>(QDBusConnection::sessionBus())},
+                  .focusStatus = std::make_shared<DesktopFocusStatus>(QDBusConnection::sessionBus()),
+                  .makeCalibrator =
+                      [] {
+                          const auto route = AudioRoute::current();
+                          return std::make_unique<NoiseCalibrator>(
+                              std::make_unique<NoiseMeter>(std::make_unique<PulseCapture>(route)),
+                              CalibratorServices::system(std::make_shared<PulsePlayback>(),
+                                                         std::make_shared<PulseAudioDevices>(route)));
+                      }},
         .service = &service,
         .program = program.toStdString(),
         .quit = [] { QCoreApplication::quit(); },

@@ -98,6 +98,7 @@ FanModel::FanModel(Services services, QObject* parent)
     workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));
+    calibrator_ = services.makeCalibrator ? services.makeCalibrator() : NoiseCalibrator::withoutMicrophone();
 }
 
 double FanModel::loadTargetTemperature(TemperatureSource source) const {

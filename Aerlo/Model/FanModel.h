@@ -15,6 +15,7 @@
 #include "Model/Fan.h"
 #include "Model/FocusRules.h"
 #include "Model/LimitRules.h"
+#include "Model/NoiseCalibrator.h"
 #include "Model/Observed.h"
 #include "Model/SavedControl.h"
 #include "Model/SendOperation.h"
@@ -59,7 +60,7 @@ inline constexpr Date distantPast{-63114076800.0};
 // The app's one model, on the main thread: settings and their persistence, the readings of the last sampling
 // pass and the state of fan control. Views read its properties and call its operations; a property notifies
 // only when its value changes, while the side effects of assigning a setting run as each setter says.
-class FanModel final : public QObject {
+class FanModel final : public QObject, public CalibrationHost {
     Q_OBJECT
 
 public:
@@ -121,6 +122,8 @@ public:
         std::function<WorkloadSetting()> workloadSetting;
         // Seconds since the user last touched the keyboard or pointer; none when the desktop does not say.
         std::function<std::optional<double>()> idleSeconds;
+        // The noise calibrator with its microphone; one that finds no microphone when none.
+        std::function<std::unique_ptr<NoiseCalibrator>()> makeCalibrator;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -315,6 +318,30 @@ public:
     // The app's uninstaller: every fan back to macOS, then the daemon unregistered; reports nothing.
     QCoro::Task<> uninstallHelper();
 
+    // Noise calibration. The calibrator borrows the fans through the host operations; the helper calls go
+    // straight to the helper, outside the send gate.
+    NoiseCalibrator& calibrator() const { return *calibrator_; }
+    // Logs the start, marks the model as calibrating and returns the fans to Auto; throws NoiseFailure with the
+    // helper's text (the mark cleared again) when refused.
+    QCoro::Task<> beginCalibration() override;
+    // Every fan at minimum + fraction (clamped to 0...1) x its range, no limit applied; the first refusal.
+    QCoro::Task<std::optional<std::string>> driveFansForCalibration(double fraction) override;
+    QCoro::Task<std::optional<std::string>> releaseFansForCalibration() override;
+    // When calibrating: logs the end, fans to Auto, the mark cleared, the saved control restored. Then a refresh.
+    QCoro::Task<> endCalibration() override;
+    // Keeps the calibrator's result as a record of the current purpose, resets it and closes the sheet.
+    void saveCalibrationResult();
+    // Stops a running calibration, forgets its result and closes the sheet.
+    void discardCalibration();
+    // A new record in the curve; a new calibration takes every other record out of it, an improvement or health
+    // check only those it cannot be combined with.
+    void addCalibrationRecord(const NoiseCalibration& calibration);
+    // The active calibration from the records in the curve.
+    void rebuildNoiseCalibration();
+    void deleteCalibrationRecord(const Uuid& id);
+    // Takes every record out of the curve (keeping them) and clears the active calibration with its limits.
+    void removeNoiseCalibration();
+
     // Limits, from the Focus rule while a Focus is on and the noise cap.
     FocusMonitor& focus() const { return *focus_; }
     LimitRules limitRules() const { return {focusRule_, focus_->isFocused(), noiseCap_, noiseCalibration_}; }
@@ -396,6 +423,9 @@ private:
     void saveHoldsTemperature(bool holds);
     void clearManualSpeeds();
     QCoro::Task<ServiceStatus> serviceStatus();
+    std::vector<FanSpeed> calibrationFans() override;
+    QCoro::Task<> refreshFans() override;
+    bool canDriveFans() override;
     QCoro::Task<> runInstallation(HelperStatus previous);
     QCoro::Task<> refreshLoop();
     QCoro::Task<> pollHelper();
@@ -418,6 +448,8 @@ private:
     Pending<bool> lastSend_ = Pending<bool>::ready(true);
     // Learning work off the main thread.
     SerialQueue learningQueue_{"aerlo.learning"};
+    // Just before the tasks: a run still going when the model goes ends while everything else is there.
+    std::unique_ptr<NoiseCalibrator> calibrator_;
     // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.
     TaskScope tasks_;
 };

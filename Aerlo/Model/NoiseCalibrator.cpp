@@ -44,8 +44,9 @@ CalibrationClock& CalibrationClock::monotonic() {
     return clock;
 }
 
-NoiseCalibrator::NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibrationClock& clock, QObject* parent)
-    : QObject(parent), meter_(std::move(meter)), clock_(clock) {
+NoiseCalibrator::NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibratorServices services,
+                                 CalibrationClock& clock, QObject* parent)
+    : QObject(parent), meter_(std::move(meter)), services_(std::move(services)), clock_(clock) {
     stage_ = {CalibrationStage::room, false, 0};
     activity_ = {CalibrationActivity::preparing, 0};
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// The noise calibration's state and its measuring: the room with the fans stopped, and one fan speed at a
-// time, settled and heard in takes that screen out other sounds. One calibrator lives as long as the app; its
-// observed properties follow every wait and take. It drives the fans only through its host (the app model)
-// and waits through its clock, which tests replace to run in virtual time.
+// The noise calibration: its state, the run (microphone check, room, two sweeps, re-measures, refining,
+// verifying, room and microphone again) and its measuring of the room with the fans stopped and of one fan
+// speed at a time, settled and heard in takes that screen out other sounds. One calibrator lives as long as
+// the app; its observed properties follow every wait and take. It drives the fans only through its host (the
+// app model) and waits through its clock, which tests replace to run in virtual time.
 
 #include "Helper/Pending.h"
+#include "Model/MicrophoneCheckRun.h"
 #include "Model/Observed.h"
 #include "Model/TaskScope.h"
 #include "Noise/NoiseCalibration.h"
@@ -13,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,11 +59,33 @@ public:
     };
     virtual ~CalibrationHost() = default;
     virtual std::vector<FanSpeed> calibrationFans() = 0;
-    // Every fan back to automatic, so that the system can stop them.
-    virtual QCoro::Task<> releaseFansForCalibration() = 0;
+    // Every fan back to automatic, so that the system can stop them; the helper's error text when refused.
+    virtual QCoro::Task<std::optional<std::string>> releaseFansForCalibration() = 0;
     // Every fan at minimum + fraction x (maximum - minimum); the helper's error text when refused.
     virtual QCoro::Task<std::optional<std::string>> driveFansForCalibration(double fraction) = 0;
     virtual QCoro::Task<> refreshFans() = 0;
+
+    // Whether the helper is ready to take the fans.
+    virtual bool canDriveFans() = 0;
+    // Takes the fans (every fan to automatic); throws NoiseFailure with the helper's text when refused.
+    virtual QCoro::Task<> beginCalibration() = 0;
+    // On every way out of a run: the fans back to the user's own setting, once they were taken.
+    virtual QCoro::Task<> endCalibration() = 0;
+};
+
+// What the calibrator uses around its meter. An empty member means: access granted, the name "Microphone",
+// no microphone check possible (it fails), nothing held against idling.
+struct CalibratorServices {
+    std::function<QCoro::Task<bool>()> requestMicrophoneAccess;
+    std::function<std::string()> microphoneName;
+    // The check through the running meter; cancelled by the scope.
+    std::function<QCoro::Task<MicrophoneCheck>(NoiseMeter&, const TaskScope&, MicrophoneCheckProgress)>
+        checkMicrophone;
+    // Keeps the system from idling until the returned handle goes.
+    std::function<std::shared_ptr<void>(const std::string& reason)> holdActivity;
+
+    // The check with the test sound on these devices, the default input's name, and logind's idle inhibitor.
+    static CalibratorServices system(std::shared_ptr<AudioPlayback> playback, std::shared_ptr<AudioDevices> devices);
 };
 
 // The clock every wait and deadline uses: the monotonic clock, so a change of the wall clock neither stretches
@@ -98,10 +123,27 @@ public:
     int completedSteps = 0;
     int totalSteps = 1;
 
-    NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibrationClock& clock = CalibrationClock::monotonic(),
-                    QObject* parent = nullptr);
+    NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibratorServices services = {},
+                    CalibrationClock& clock = CalibrationClock::monotonic(), QObject* parent = nullptr);
+    // A calibrator whose meter finds no microphone.
+    static std::unique_ptr<NoiseCalibrator> withoutMicrophone();
+    // A run or check under way ends as cancelled.
+    ~NoiseCalibrator() override;
 
     NoiseMeter& meter() { return *meter_; }
+
+    // Starts a run on the host unless one runs or a microphone check does (both need the one meter). The host
+    // must outlive the run.
+    void start(CalibrationHost& host);
+    // Whether a run's task exists (from its start until it has given the fans back).
+    bool hasTask() const { return runScope_ != nullptr; }
+    // Stops the run at its next wait; it ends idle, without a message, with the fans given back.
+    void cancel();
+    // The stand-alone microphone check; nothing while a run or another check is under way.
+    QCoro::Task<> checkMicrophone();
+
+    std::string microphoneName() const;
+    QCoro::Task<bool> requestMicrophoneAccess();
 
     // Unless running: no result, idle, no live points, no note, progress 0.
     void reset();
@@ -131,9 +173,18 @@ private:
         Q_EMIT(this->*changed)();
     }
     QCoro::Task<> pause(double seconds, const TaskScope& scope);
+    QCoro::Task<> runTask(CalibrationHost& host, std::shared_ptr<TaskScope> scope);
+    QCoro::Task<> run(CalibrationHost& host, const TaskScope& scope);
+    QCoro::Task<MicrophoneCheck> runMicrophoneCheck(const TaskScope& scope);
+    void judgeMicrophone(const MicrophoneCheck& check);
+    QCoro::Task<NoiseCalibration::Point> paired(CalibrationHost& host, const NoiseCalibration::Point& up,
+                                                const NoiseCalibration::Point& down, const TaskScope& scope);
 
     std::unique_ptr<NoiseMeter> meter_;
+    CalibratorServices services_;
     CalibrationClock& clock_;
+    std::shared_ptr<TaskScope> runScope_;   // the running procedure's waits; none once it has ended
+    std::shared_ptr<TaskScope> checkScope_; // the stand-alone check's waits
 };
 
 } // namespace aerlo

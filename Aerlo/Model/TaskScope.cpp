@@ -6,7 +6,7 @@
 
 namespace aerlo {
 
-TaskScope::~TaskScope() {
+void TaskScope::end() {
     state_->ended = true;
     const auto suspended = std::move(state_->suspended);
     for (const auto& suspension : suspended) {

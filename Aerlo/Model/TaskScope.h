@@ -72,7 +72,7 @@ public:
     };
 
     TaskScope() = default;
-    ~TaskScope();
+    ~TaskScope() { end(); }
     TaskScope(const TaskScope&) = delete;
     TaskScope& operator=(const TaskScope&) = delete;
 
@@ -80,6 +80,9 @@ public:
     template <class T> Await<T> operator()(Pending<T> pending) const { return Await<T>(state_, std::move(pending)); }
     // `co_await scope.sleep(1.5)`: resumes that many seconds later on the monotonic clock.
     Await<bool> sleep(double seconds) const;
+    // Ends the scope before its owner goes: every task suspended in it resumes with TaskCancelled now, and any
+    // later await in it throws at once.
+    void end();
 
 private:
     std::shared_ptr<State> state_ = std::make_shared<State>();

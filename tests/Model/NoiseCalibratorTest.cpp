@@ -3,48 +3,16 @@
 
 #include "Model/NoiseCalibrator.h"
 #include "Noise/TakeAnalysis.h"
-#include "Support/FakeAudio.h"
+#include "CalibrationFakes.h"
 
 #include <QtTest>
 #include <cmath>
-#include <numbers>
 
 using namespace aerlo;
+using aerlo::testing::FakeHost;
+using aerlo::testing::VirtualClock;
 
 namespace {
-
-class VirtualClock : public CalibrationClock {
-public:
-    std::function<void(double from, double seconds)> onSleep;
-    double time = 1000;
-
-    double now() override { return time; }
-    Pending<bool> sleep(double seconds) override {
-        if (onSleep) onSleep(time, seconds);
-        time += seconds;
-        return Pending<bool>::ready(true);
-    }
-};
-
-class FakeHost : public CalibrationHost {
-public:
-    std::vector<FanSpeed> fans{{2000, 1200, 5800}, {2100, 1200, 6200}};
-    bool stopWhenReleased = true;
-    std::optional<std::string> refusal;
-
-    std::vector<FanSpeed> calibrationFans() override { return fans; }
-    QCoro::Task<> releaseFansForCalibration() override {
-        if (stopWhenReleased)
-            for (auto& fan : fans) fan.actual = 0;
-        co_return;
-    }
-    QCoro::Task<std::optional<std::string>> driveFansForCalibration(double fraction) override {
-        if (!refusal)
-            for (auto& fan : fans) fan.actual = fan.minimum + fraction * (fan.maximum - fan.minimum);
-        co_return refusal;
-    }
-    QCoro::Task<> refreshFans() override { co_return; }
-};
 
 template <class T> struct Outcome {
     std::optional<T> value;
@@ -66,23 +34,15 @@ class NoiseCalibratorTest : public QObject {
 
     VirtualClock clock;
     FakeHost host;
-    aerlo::testing::FakeCapture* input = nullptr;
+    std::optional<aerlo::testing::Tone> tone;
     std::unique_ptr<NoiseCalibrator> calibrator;
     // The tone's level while take `n` (from 1) is heard, and outside takes.
     std::function<double(int take, double time)> level;
-    double phase = 0;
 
     void hear(double from, double seconds) {
-        const int frames = int(std::lround(seconds * 48000));
-        std::vector<float> samples(std::size_t(std::max(frames, 0)));
         const auto& activity = calibrator->activity();
         const int take = activity.kind == CalibrationActivity::listening ? activity.number : 0;
-        for (int n = 0; n < frames; ++n) {
-            const double amplitude = std::sqrt(2.0) * std::pow(10.0, level(take, from + n / 48000.0) / 20);
-            samples[std::size_t(n)] = float(amplitude * std::sin(phase));
-            phase = std::fmod(phase + 2 * std::numbers::pi * 1000 / 48000, 2 * std::numbers::pi);
-        }
-        input->deliver(samples, 1);
+        tone->play(from, seconds, [&](double time) { return level(take, time); });
     }
 
 private slots:
@@ -91,8 +51,9 @@ private slots:
         clock.time = 1000;
         level = [](int, double) { return -50.0; };
         auto capture = std::make_unique<aerlo::testing::FakeCapture>();
-        input = capture.get();
-        calibrator = std::make_unique<NoiseCalibrator>(std::make_unique<NoiseMeter>(std::move(capture)), clock);
+        tone.emplace(*capture);
+        calibrator = std::make_unique<NoiseCalibrator>(std::make_unique<NoiseMeter>(std::move(capture)),
+                                                       CalibratorServices{}, clock);
         calibrator->meter().start();
         clock.onSleep = [this](double from, double seconds) { hear(from, seconds); };
         hear(clock.time, 0.5); // the filter settles
