@@ -39,7 +39,6 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
         service->onOpenUrl = [this](const QString& url) { openUrl(url); };
     }
 
-    panelModel_ = std::make_unique<PanelModel>(*model_);
     // Where the QML modules built into the app keep their files.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
 
@@ -55,12 +54,19 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                               [this] { commands_->showSettings(); }, services_.quit,
                               [this] { launchActions_->runLaunchTask(); }});
 
-    connect(panelModel_.get(), &PanelModel::windowRequested, this, [this](const QString& id) {
+    panelModel_ = makePanelModel();
+    menuBarPanelModel_ = makePanelModel();
+}
+
+std::unique_ptr<PanelModel> AerloApp::makePanelModel() {
+    auto panel = std::make_unique<PanelModel>(*model_);
+    connect(panel.get(), &PanelModel::windowRequested, this, [this](const QString& id) {
         windows_->open(id);
         windows_->activate();
     });
-    connect(panelModel_.get(), &PanelModel::updateCheckRequested, commands_.get(), &AerloCommands::checkForUpdates);
-    connect(panelModel_.get(), &PanelModel::quitRequested, commands_.get(), &AerloCommands::quit);
+    connect(panel.get(), &PanelModel::updateCheckRequested, commands_.get(), &AerloCommands::checkForUpdates);
+    connect(panel.get(), &PanelModel::quitRequested, commands_.get(), &AerloCommands::quit);
+    return panel;
 }
 
 AerloApp::~AerloApp() {
@@ -76,6 +82,7 @@ void AerloApp::launch(const QStringList& urls) {
 }
 
 QObject* AerloApp::panelModelObject() { return panelModel_.get(); }
+QObject* AerloApp::menuBarPanelModelObject() { return menuBarPanelModel_.get(); }
 QObject* AerloApp::commandsObject() { return commands_.get(); }
 QObject* AerloApp::languageObject() { return language_.get(); }
 

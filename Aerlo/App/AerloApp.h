@@ -27,7 +27,10 @@ class WindowManager;
 class AerloApp final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* model READ modelObject CONSTANT)
+    // The main panel's model of the main window and that of the menu-bar panel: each window keeps its own live
+    // only while it is shown.
     Q_PROPERTY(QObject* panelModel READ panelModelObject CONSTANT)
+    Q_PROPERTY(QObject* menuBarPanelModel READ menuBarPanelModelObject CONSTANT)
     Q_PROPERTY(QObject* commands READ commandsObject CONSTANT)
     Q_PROPERTY(QObject* language READ languageObject CONSTANT)
     Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
@@ -78,6 +81,8 @@ public:
 private:
     QObject* modelObject() { return model_.get(); }
     QObject* panelModelObject();
+    QObject* menuBarPanelModelObject();
+    std::unique_ptr<PanelModel> makePanelModel();
     QObject* commandsObject();
     QObject* languageObject();
     void uninstallHelper(std::function<void(Uninstaller::Failure)> done);
@@ -86,6 +91,7 @@ private:
     bool showsOnboarding_ = false;
     std::unique_ptr<FanModel> model_;
     std::unique_ptr<PanelModel> panelModel_;
+    std::unique_ptr<PanelModel> menuBarPanelModel_;
     QQmlEngine engine_;
     std::unique_ptr<WindowManager> windows_;
     std::unique_ptr<LaunchActions> launchActions_;

@@ -26,6 +26,13 @@ ApplicationWindow {
     minimumHeight: height
     maximumHeight: height
 
+    // A hidden window's panel takes no updates.
+    Binding {
+        target: window.app.panelModel
+        property: "isLive"
+        value: window.visible
+    }
+
     onVisibleChanged: {
         if (!visible)
             return

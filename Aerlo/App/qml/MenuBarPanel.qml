@@ -16,6 +16,12 @@ Window {
     height: content.implicitHeight
 
     onVisibleChanged: if (visible) app.startModel()
+    // Hidden between clicks on the icon, the panel takes no updates.
+    Binding {
+        target: panel.app.menuBarPanelModel
+        property: "isLive"
+        value: panel.visible
+    }
     onActiveChanged: if (!active && visible) hide()
 
     Rectangle {
@@ -27,7 +33,7 @@ Window {
 
         ContentView {
             id: content
-            model: panel.app.panelModel
+            model: panel.app.menuBarPanelModel
             isMenuBar: true
         }
     }

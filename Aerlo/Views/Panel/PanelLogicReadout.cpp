@@ -58,8 +58,9 @@ QVariantMap PanelLogic::helperBanner(const QString& status) const {
                       tr("Reinstall Helper"));
     if (status == QLatin1String("needsApproval"))
         return banner(tr("Approval Required"),
-                      tr("Turn on Aerlo under Login Items & Extensions in System Settings to allow its helper."),
-                      tr("Open System Settings"));
+                      tr("Aerlo's helper was not allowed. Ask again, and approve it with an administrator's "
+                         "password when you are asked."),
+                      tr("Ask Again"));
     if (status == QLatin1String("notInstalled") || status == QLatin1String("installing"))
         return banner(tr("Helper Required"),
                       tr("Changing fan speeds needs a background helper with administrator rights. "

@@ -7,6 +7,7 @@
 
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <cmath>
 
 namespace aerlo {
@@ -23,23 +24,55 @@ QString text(const std::optional<std::string>& value) { return value ? QString::
 
 template <class E> QString raw(E value) { return QString::fromUtf8(json::rawValue(value).data()); }
 
-// Forwards every change signal of `source` as `changed`.
-void forwardChanges(const QObject& source, PanelModel& panel) {
-    const auto changed = QMetaMethod::fromSignal(&PanelModel::changed);
+// Calls `slot` of `panel` on every change signal of `source`.
+void forwardChanges(const QObject& source, PanelModel& panel, const QMetaMethod& slot) {
     const QMetaObject* meta = source.metaObject();
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0 &&
             method.name().endsWith("Changed"))
-            QObject::connect(&source, method, &panel, changed);
+            QObject::connect(&source, method, &panel, slot);
     }
+}
+
+// The properties compared after each change of the model: all but `isLive`, which is the window's.
+bool isTold(const QMetaProperty& property) {
+    return property.hasNotifySignal() && qstrcmp(property.name(), "isLive") != 0;
 }
 
 } // namespace
 
 PanelModel::PanelModel(FanModel& model, QObject* parent) : QObject(parent), model_(model) {
-    forwardChanges(model_, *this);
-    forwardChanges(model_.focus(), *this);
+    const QMetaObject* meta = metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) told_.append(meta->property(i).read(this));
+    const QMetaMethod slot = meta->method(meta->indexOfSlot("tellChanges()"));
+    forwardChanges(model_, *this, slot);
+    forwardChanges(model_.focus(), *this, slot);
+}
+
+void PanelModel::setIsLive(bool live) {
+    if (live == isLive_) return;
+    isLive_ = live;
+    Q_EMIT isLiveChanged();
+    if (isLive_ && isStale_) tellChanges();
+}
+
+void PanelModel::tellChanges() {
+    if (!isLive_) {
+        isStale_ = true;
+        return;
+    }
+    isStale_ = false;
+    const QMetaObject* meta = metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!isTold(property)) continue;
+        QVariant value = property.read(this);
+        QVariant& told = told_[i - meta->propertyOffset()];
+        if (value == told) continue;
+        told = std::move(value);
+        property.notifySignal().invoke(this);
+    }
 }
 
 QString PanelModel::helperStatus() const {
@@ -112,13 +145,13 @@ bool PanelModel::showIndividualFans() const {
 void PanelModel::setShowIndividualFans(bool show) {
     if (show == showIndividualFans() && model_.defaults().contains(showIndividualFansKey)) return;
     model_.defaults().set(showIndividualFansKey, show);
-    Q_EMIT changed();
+    tellChanges();
 }
 
 void PanelModel::setAvailableVersion(const QString& version) {
     if (version == availableVersion_) return;
     availableVersion_ = version;
-    Q_EMIT changed();
+    tellChanges();
 }
 
 const Fan* PanelModel::fanWithId(int id) const {

@@ -231,7 +231,7 @@ TEST_F(PanelLogicTest, ReadoutAndBanner) {
         {"installing", "Helper Required", "Install Helper"},
         {"notInstalled", "Helper Required", "Install Helper"},
         {"outdated", "Helper Needs Reinstalling", "Reinstall Helper"},
-        {"needsApproval", "Approval Required", "Open System Settings"},
+        {"needsApproval", "Approval Required", "Ask Again"},
     };
     for (const auto& c : cases) {
         const auto banner = logic.helperBanner(c.status);

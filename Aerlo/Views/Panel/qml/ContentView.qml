@@ -55,8 +55,8 @@ Rectangle {
             message: view.hasBanner ? view.banner.message : ""
             buttonText: view.hasBanner ? view.banner.button : ""
             buttonEnabled: view.model.helperStatus !== "installing"
-            onClicked: view.model.helperStatus === "needsApproval" ? view.model.openLoginItems()
-                                                                   : view.model.installHelper()
+            // Installing again is also how a refused approval is asked for once more.
+            onClicked: view.model.installHelper()
         }
 
         Row {

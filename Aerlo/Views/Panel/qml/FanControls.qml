@@ -1,5 +1,6 @@
 import QtQuick
 import Aerlo.Kit
+import Aerlo.Panel
 
 // The Speed-mode panel: with two or more fans the All Fans row, and the individual rows on a tinted band while
 // expanded; with one fan its row alone. Whether the rows are expanded is read from the settings each time the
@@ -18,11 +19,16 @@ Column {
     Component.onCompleted: showIndividual = model.showIndividualFans
     onShowIndividualChanged: model.showIndividualFans = showIndividual
 
+    // Rows keyed by fan, so a fan update changes a row rather than making a new one under a drag.
+    FanListModel {
+        id: fanList
+        fans: panel.model.fans
+    }
+
     Repeater {
-        model: panel.model.fans.length < 2 ? panel.model.fans : []
+        model: fanList.count < 2 ? fanList : null
         FanRow {
             width: panel.width
-            fan: modelData
             model: panel.model
         }
     }
@@ -52,10 +58,9 @@ Column {
             width: band.width - 32
             spacing: 16
             Repeater {
-                model: band.visible ? panel.model.fans : []
+                model: band.visible ? fanList : null
                 FanRow {
                     width: rows.width
-                    fan: modelData
                     model: panel.model
                 }
             }

@@ -8,7 +8,8 @@ import Aerlo.Panel
 Column {
     id: row
 
-    property var fan
+    // The fan as the list of fans holds it (a repeated row takes it from its row of the fan list).
+    required property var fan
     property var model
 
     property real sliderValue: 0
@@ -20,6 +21,7 @@ Column {
     spacing: 8
 
     function keepInStep() {
+        // The user's hand wins over the readings until the edit ends.
         if (!isDragging)
             sliderValue = PanelLogic.fanSliderValue(fan)
     }

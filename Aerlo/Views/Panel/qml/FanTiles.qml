@@ -29,8 +29,9 @@ Item {
             spacing: 8
 
             Repeater {
-                model: tiles.fans
+                model: FanListModel { fans: tiles.fans }
                 Rectangle {
+                    required property var fan
                     objectName: "fanTile"
                     width: Math.max(content.implicitWidth + 24,
                                     (row.width - 8 * (tiles.fans.length - 1)) / Math.max(1, tiles.fans.length))
@@ -45,18 +46,18 @@ Item {
                         spacing: 8
                         SpinningFan {
                             anchors.verticalCenter: parent.verticalCenter
-                            rpm: isFinite(modelData.actual) ? modelData.actual : 0
+                            rpm: isFinite(fan.actual) ? fan.actual : 0
                             isEmphasized: true
                         }
                         Column {
                             PanelText {
-                                text: PanelLogic.fanDisplayName(modelData.id)
+                                text: PanelLogic.fanDisplayName(fan.id)
                                 color: Theme.secondaryLabel
                                 font.pixelSize: Theme.captionSize
                             }
                             PanelText {
                                 objectName: "tileSpeed"
-                                text: PanelLogic.fanTileSpeed(modelData.actual)
+                                text: PanelLogic.fanTileSpeed(fan.actual)
                                 font.pixelSize: Theme.calloutSize
                                 font.weight: Font.DemiBold
                             }

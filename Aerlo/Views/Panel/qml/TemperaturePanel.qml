@@ -19,7 +19,11 @@ Column {
 
     spacing: 8
 
-    function load() { sliderValue = model.targetTemperature }
+    // The stored target of the source; never while the user holds the slider.
+    function load() {
+        if (!isDragging)
+            sliderValue = model.targetTemperature
+    }
     function release(editing) {
         isDragging = editing
         if (editing || !canControl)

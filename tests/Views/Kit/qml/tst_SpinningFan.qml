@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Aerlo.Kit
 
@@ -8,6 +9,15 @@ Item {
     height: 100
 
     Component { id: fanComponent; SpinningFan {} }
+    Component {
+        id: windowComponent
+        Window {
+            property alias fan: fan
+            width: 40
+            height: 40
+            SpinningFan { id: fan; rpm: 3000 }
+        }
+    }
 
     TestCase {
         name: "SpinningFan"
@@ -27,6 +37,26 @@ Item {
             compare(fan.rate, 0)
             fan.rpm = 10
             fuzzyCompare(fan.rate, 10 / 3000, 1e-9, "from standstill any speed starts it")
+        }
+
+        // A fan that cannot be seen costs nothing, and takes up its speed again when it is shown.
+        function test_turnsOnlyWhileShown() {
+            const fan = createTemporaryObject(fanComponent, root, { rpm: 3000 })
+            verify(fan.isTurning)
+            fan.visible = false
+            verify(!fan.isTurning)
+            fan.rpm = 4500
+            verify(!fan.isTurning)
+            fan.visible = true
+            verify(fan.isTurning)
+            fuzzyCompare(fan.rate, 1.5, 1e-9)
+
+            const window = createTemporaryObject(windowComponent, root)
+            verify(!window.fan.isTurning, "a window not yet shown")
+            window.visible = true
+            tryVerify(() => window.fan.isTurning)
+            window.visible = false
+            tryVerify(() => !window.fan.isTurning, 5000, "a hidden window")
         }
     }
 }

@@ -53,7 +53,6 @@ QtObject {
         noiseTarget = Math.min(Math.max(decibels, 0), noiseRange)
     }
     function installHelper() { record("installHelper") }
-    function openLoginItems() { record("openLoginItems") }
     function openWindow(id) { record("openWindow " + id) }
     function openSettings() { record("openSettings") }
     function openNoiseSettings() { record("openNoiseSettings") }

@@ -38,7 +38,7 @@ Item {
                 { tag: "ready", status: "ready", title: "", call: "" },
                 { tag: "installing", status: "installing", title: "Helper Required", call: "" },
                 { tag: "outdated", status: "outdated", title: "Helper Needs Reinstalling", call: "installHelper" },
-                { tag: "approval", status: "needsApproval", title: "Approval Required", call: "openLoginItems" },
+                { tag: "approval", status: "needsApproval", title: "Approval Required", call: "installHelper" },
             ]
         }
         function test_banner(data) {
@@ -57,11 +57,13 @@ Item {
         function test_contentBeforeLoadingAndWithoutFans() {
             const loading = make({ hasLoaded: false })
             verify(findChild(loading, "progress").visible)
+            verify(findChild(loading, "progress").isTurning)
             verify(!findChild(loading, "modePicker").visible)
             const empty = make({ fans: [] })
             verify(findChild(empty, "noFans").visible)
             verify(!findChild(empty, "modePicker").visible)
             verify(!findChild(empty, "progress").visible)
+            verify(!findChild(empty, "progress").isTurning, "a spinner that is not shown does not turn")
         }
 
         function test_pickerOnlySetsTheMode() {
