@@ -77,6 +77,7 @@ std::optional<double> ControllerPolicy::decide(const SimulatedMac::Reading& read
         const bool startResting = *reading.temperature <= target;
         controller_.emplace(FanController::timeScaleFor(source_), Responsiveness::automatic, 0,
                             startResting ? FanController::State::resting : FanController::State::driving);
+        controller_->cooling = cooling_;
     }
     return controller_
         ->step({.load = reading.load, .power = reading.power, .fanLevel = reading.fanLevel,

@@ -34,11 +34,14 @@ public:
 // The Temperature-mode law, started as the daemon starts it.
 class ControllerPolicy : public FanPolicy {
 public:
-    explicit ControllerPolicy(TemperatureSource source) : source_(source) {}
+    // With `cooling`, the controller drives with that learned model; without, model-free.
+    explicit ControllerPolicy(TemperatureSource source, std::optional<CoolingModel::Summary> cooling = std::nullopt)
+        : source_(source), cooling_(cooling) {}
     std::optional<double> decide(const SimulatedMac::Reading& reading, double target, double limit) override;
 
 private:
     TemperatureSource source_;
+    std::optional<CoolingModel::Summary> cooling_;
     std::optional<FanController> controller_;
 };
 

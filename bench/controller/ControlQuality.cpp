@@ -1,10 +1,15 @@
-// How well the fan controller holds a target on the simulated Mac, side by side with a plain PI controller,
-// over a table of scenarios; then the cost of one controller step.
+// How well the fan controller holds a target on the simulated Mac, model-free and with the cooling model the
+// sensor reader learned on simulated days of the same Mac, side by side with a plain PI controller, over a
+// table of scenarios; then the cost of one controller step.
 
 #include "ClosedLoop.h"
+#include "Support/SimulatedDays.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 namespace aerlo::bench {
 namespace {
@@ -51,14 +56,33 @@ std::string seconds(const std::optional<double>& value) {
     return value ? fmt::format("{:.0f} s", *value) : std::string("never");
 }
 
+// The CPU's cooling model as the reader learns it while the fans are driven over simulated days.
+std::optional<CoolingModel::Summary> learnedCooling() {
+    ::setenv("AERLO_SOURCE_DIR", AERLO_SOURCE_TREE, 0);
+    testing::TemporaryDirectory folder;
+    std::vector<CoolingModel> learned;
+    testing::SimulatedDays::record(folder.path(), {}, &learned);
+    for (const auto& model : learned)
+        if (model.source == int(source)) return model.summary();
+    return std::nullopt;
+}
+
 void printTable() {
-    fmt::print("CPU source, automatic responsiveness, 2-s steps on the simulated M3 Pro laptop (mac15-6)\n\n");
+    const auto learned = learnedCooling();
+    fmt::print("CPU source, automatic responsiveness, 2-s steps on the simulated M3 Pro laptop (mac15-6)\n");
+    if (learned)
+        fmt::print("Learned model: settling {:.1f} C + P/50 x ({:.1f} + eff x {:.1f}), time constant {:.2f} min\n\n",
+                   learned->settling[0], learned->settling[1], learned->settling[2], learned->timeConstant);
+    else
+        fmt::print("No cooling model was learned: the learned rows run model-free.\n\n");
     fmt::print("{:<20} {:<16} {:>10} {:>8} {:>9} {:>9} {:>8}\n", "scenario", "controller", "overshoot", "settle",
                "MAE", "movement", "mean fan");
     for (const auto& scenario : scenarios()) {
         ControllerPolicy controller(source);
+        ControllerPolicy withModel(source, learned);
         PiPolicy baseline;
-        const std::pair<const char*, FanPolicy*> policies[] = {{"FanController", &controller}, {"PI baseline", &baseline}};
+        const std::pair<const char*, FanPolicy*> policies[] = {
+            {"FanController", &controller}, {"+ learned model", &withModel}, {"PI baseline", &baseline}};
         for (const auto& [name, policy] : policies) {
             const auto figures = runScenario(scenario, *policy, source);
             fmt::print("{:<20} {:<16} {:>8.2f} C {:>8} {:>7.2f} C{} {:>9.2f} {:>8.3f}\n", scenario.name, name,

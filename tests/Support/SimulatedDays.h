@@ -34,8 +34,10 @@ class SimulatedDays {
 public:
     using Options = SimulatedDaysOptions;
 
-    // Records into `folder` (traces.bin and a settings file) and returns every sample recorded.
-    static std::vector<ThermalSample> record(const std::filesystem::path& folder, Options options = {}) {
+    // Records into `folder` (traces.bin and a settings file) and returns every sample recorded; `learned`, when
+    // given, receives the cooling models the reader learned meanwhile.
+    static std::vector<ThermalSample> record(const std::filesystem::path& folder, Options options = {},
+                                             std::vector<CoolingModel>* learned = nullptr) {
         sim::SimulatedMachine mac(sim::Machine::load(SimulatedMac::machineFile(options.machine)),
                                   sim::Workload::constant({0.1, 0.05}), options.seed);
         sim::InProcessTransport transport(mac);
@@ -76,6 +78,7 @@ public:
             mac.advance(options.pauseMinutes * 60);
             clock += options.pauseMinutes * 60;
         }
+        if (learned) *learned = reader.snapshot(std::nullopt, std::nullopt, false).get().cooling;
         reader.saveLearning(true);
         return reader.traces().get();
     }
