@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
             }
         }
         const auto smcPath = Paths::smcSocket();
+        if (smcPath.parent_path() == Paths::runtimeDirectory()) Paths::preparePrivateFolder(smcPath.parent_path());
         sim::Server server(machine, smcPath, controlPath.empty() ? Paths::simulatorControlSocket() : std::filesystem::path(controlPath));
         std::cerr << "aerlo-simmac: " << machinePath << " on " << smcPath.string() << "\n";
         server.run();

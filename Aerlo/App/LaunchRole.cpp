@@ -10,6 +10,7 @@ LaunchRole launchRole(const std::vector<std::string_view>& arguments) {
     };
     if (given("--daemon")) return LaunchRole::daemon;
     if (given("--uninstall-helper")) return LaunchRole::uninstallHelper;
+    if (given("--install-helper")) return LaunchRole::installHelper;
     return LaunchRole::app;
 }
 

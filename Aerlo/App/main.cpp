@@ -1,5 +1,5 @@
-// The Aerlo executable: the app, the privileged helper ("--daemon") or the one-shot unregistering of that
-// helper ("--uninstall-helper"). The role is chosen before anything else exists, so the daemon and the
+// The Aerlo executable: the app, the privileged helper ("--daemon"), the one-shot unregistering of that
+// helper ("--uninstall-helper") or the system helper's set-up as root ("--install-helper"). The role is chosen before anything else exists, so the daemon and the
 // command make no app object, model, window or connection.
 
 #include "App/AppMain.h"
@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         // An unregistration that never answered may still be using `service`: end without unwinding.
         std::_Exit(aerlo::runHelperUninstallCommand([&service] { service.unregisterService(); }, std::cout));
     }
+    case aerlo::LaunchRole::installHelper:
+        return aerlo::ServiceManager::installSystemHelper(aerlo::helperLabel(), aerlo::Subprocess::run, std::cerr);
     case aerlo::LaunchRole::app: return aerlo::runApp(argc, argv);
     }
     return 0;

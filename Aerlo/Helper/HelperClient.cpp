@@ -28,6 +28,8 @@ const std::string closedText = "The helper connection was closed.";
 
 std::string connectFailureText(int error) {
     if (error == ENOENT || error == ECONNREFUSED) return "The helper is not running.";
+    if (error == LinkConnection::foreignListenerError)
+        return "The helper's socket belongs to another user, so Aerlo did not use it.";
     if (error == EACCES || error == EPERM) return "Aerlo may not connect to the helper.";
     return std::string("Couldn't connect to the helper: ") + std::strerror(error) + ".";
 }

@@ -31,6 +31,21 @@ struct Listening {
     }
 };
 
+// The lock beside the socket. Whatever of ours is in its way (a dangling link, a pipe, a file we cannot
+// open) is replaced; another user's file is refused.
+FileDescriptor openLock(const std::filesystem::path& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FileDescriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+        struct stat info{};
+        if (lock && ::fstat(lock.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            return lock;
+        if (::lstat(path.c_str(), &info) == 0 && info.st_uid != ::geteuid())
+            throw std::runtime_error(path.string() + " belongs to another user; the helper will not use it");
+        ::unlink(path.c_str());
+    }
+    throw std::runtime_error("could not make the lock " + path.string());
+}
+
 std::unique_ptr<Listening> openListening(std::filesystem::path path) {
     auto listening = std::make_unique<Listening>();
     if (sd_listen_fds(1) >= 1 && sd_is_socket_unix(SD_LISTEN_FDS_START, SOCK_STREAM, 1, nullptr, 0) > 0) {
@@ -38,15 +53,21 @@ std::unique_ptr<Listening> openListening(std::filesystem::path path) {
         ::fcntl(SD_LISTEN_FDS_START, F_SETFD, FD_CLOEXEC);
         return listening;
     }
-    std::filesystem::create_directories(path.parent_path());
-    const auto lockPath = path.string() + ".lock";
-    listening->lock = FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!listening->lock || ::flock(listening->lock.get(), LOCK_EX | LOCK_NB) != 0)
+    if (path.parent_path() == Paths::runtimeDirectory())
+        Paths::preparePrivateFolder(path.parent_path());
+    else
+        std::filesystem::create_directories(path.parent_path());
+    listening->lock = openLock(path.string() + ".lock");
+    if (::flock(listening->lock.get(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error("another helper is already serving " + path.string());
     listening->socket = UnixSocket::listen(path);
     listening->path = path;
-    // A helper running as root serves every local user's app; admission decides who gets in.
-    if (::geteuid() == 0) ::chmod(path.c_str(), 0666);
+    // A helper running as root serves root and the helper's group, as the system socket does.
+    const auto group = ::geteuid() == 0 ? helperGroupId() : std::nullopt;
+    if (group && ::chown(path.c_str(), 0, *group) == 0)
+        ::chmod(path.c_str(), 0660);
+    else
+        ::chmod(path.c_str(), 0600);
     return listening;
 }
 

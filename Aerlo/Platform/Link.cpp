@@ -1,5 +1,7 @@
 #include "Platform/Link.h"
 
+#include "Platform/Clock.h"
+
 #include <cerrno>
 #include <future>
 #include <map>
@@ -14,6 +16,8 @@ namespace {
 
 // Replies waiting for a peer that does not read; past this the peer is dropped.
 constexpr std::size_t maxPendingOutput = 4 * link::maxFrameBytes;
+// Peers whose executable is still being checked; further ones are refused until some are done.
+constexpr int maxPendingAdmissions = 16;
 
 } // namespace
 
@@ -36,17 +40,34 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
         loop.start();
     }
 
+    // The user is checked here at once; the executable on the admission queue, with a deadline, so a peer
+    // whose file is slow to read never holds up the calls of those already admitted.
     void acceptPeers() {
         for (;;) {
             FileDescriptor fd(::accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
             if (!fd) return; // EAGAIN, or a peer that vanished while waiting
-            if (!admission.admits(fd.get())) continue; // closed unread, never counted
-            const std::uint64_t id = nextId++;
-            const int raw = fd.get();
-            peers[id] = Peer{std::move(fd), {}, {}};
-            loop.watch(raw, EPOLLIN | EPOLLRDHUP, [this, id](std::uint32_t events) { peerReady(id, events); });
-            if (handlers.connected) handlers.connected(id);
+            if (!admission.admitsUser(fd.get()) || pendingAdmissions >= maxPendingAdmissions)
+                continue; // closed unread, never counted
+            ++pendingAdmissions;
+            auto peer = std::make_shared<FileDescriptor>(std::move(fd));
+            admissions->submit([weak = weak_from_this(), rule = admission, peer] {
+                const bool admitted = rule.admitsExecutable(peer->get(), uptime() + PeerAdmission::checkDeadline);
+                if (auto core = weak.lock())
+                    core->loop.post([weak, peer, admitted] {
+                        if (auto alive = weak.lock()) alive->admitted(std::move(*peer), admitted);
+                    });
+            });
         }
+    }
+
+    void admitted(FileDescriptor fd, bool admitted) {
+        --pendingAdmissions;
+        if (!admitted || !fd) return;
+        const std::uint64_t id = nextId++;
+        const int raw = fd.get();
+        peers[id] = Peer{std::move(fd), {}, {}};
+        loop.watch(raw, EPOLLIN | EPOLLRDHUP, [this, id](std::uint32_t events) { peerReady(id, events); });
+        if (handlers.connected) handlers.connected(id);
     }
 
     void peerReady(std::uint64_t id, std::uint32_t events) {
@@ -122,16 +143,25 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
     Handlers handlers;
     std::map<std::uint64_t, Peer> peers;
     std::uint64_t nextId = 1;
+    int pendingAdmissions = 0;
+    // Owned by the listener, which ends it before letting go of the core, so no check outlives the core
+    // and the core is never released on the queue's own thread.
+    SerialQueue* admissions = nullptr;
 };
 
 LinkListener::LinkListener(FileDescriptor listening, link::Schema schema, PeerAdmission admission,
                            Handlers handlers, std::string label)
-    : core_(std::make_shared<Core>(std::move(listening), std::move(schema), std::move(admission),
+    : admissions_(std::make_unique<SerialQueue>("aerlo.link.admission")),
+      core_(std::make_shared<Core>(std::move(listening), std::move(schema), std::move(admission),
                                    std::move(handlers), std::move(label))) {
+    core_->admissions = admissions_.get();
     core_->begin();
 }
 
-LinkListener::~LinkListener() { core_->loop.stop(); }
+LinkListener::~LinkListener() {
+    core_->loop.stop();
+    admissions_.reset(); // finishes the checks under way; their results find the loop stopped
+}
 
 void LinkResponder::send(link::Json value) const {
     std::string frame;
@@ -226,6 +256,13 @@ struct LinkConnection::State {
 std::unique_ptr<LinkConnection> LinkConnection::open(const std::filesystem::path& path, int& error) {
     FileDescriptor fd = UnixSocket::connect(path, error);
     if (!fd) return nullptr;
+    ucred listener{};
+    socklen_t size = sizeof listener;
+    if (::getsockopt(fd.get(), SOL_SOCKET, SO_PEERCRED, &listener, &size) != 0 ||
+        (listener.uid != 0 && listener.uid != ::geteuid())) {
+        error = foreignListenerError;
+        return nullptr;
+    }
     // A peer that stops reading must not block a caller forever.
     timeval limit{10, 0};
     ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));

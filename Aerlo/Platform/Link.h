@@ -7,8 +7,10 @@
 #include "Platform/EventLoop.h"
 #include "Platform/LinkFrame.h"
 #include "Platform/PeerAdmission.h"
+#include "Platform/SerialQueue.h"
 #include "Platform/UnixSocket.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,7 +42,9 @@ private:
 };
 
 // Serves a listening socket on a thread of its own, like the platform's connection runtime. A peer that
-// PeerAdmission refuses is closed before anything of it is read, and no handler hears of it. A frame that
+// PeerAdmission refuses is closed before anything of it is read, and no handler hears of it. The peer's user
+// is checked on accepting; its executable on a queue of its own ("aerlo.link.admission") within a deadline,
+// so the calls of peers already admitted never wait for it. A frame that
 // is too large or malformed, an unknown method or an argument of the wrong kind closes that connection
 // before any handler sees the call.
 class LinkListener {
@@ -62,6 +66,7 @@ public:
     struct Core;
 
 private:
+    std::unique_ptr<SerialQueue> admissions_;
     std::shared_ptr<Core> core_;
 };
 
@@ -71,8 +76,11 @@ public:
     // Runs once with the reply, or with none when the connection ends before the reply comes.
     using Completion = std::function<void(std::optional<link::Json> reply)>;
 
-    // Connects to the listener at `path`; none, with errno in `error`, when nobody listens there.
+    // Connects to the listener at `path`; none, with errno in `error`, when nobody listens there. Before anything
+    // is sent, the listener must be running as root or as this user; a socket of anyone else is closed at once
+    // with `foreignListenerError`.
     static std::unique_ptr<LinkConnection> open(const std::filesystem::path& path, int& error);
+    static constexpr int foreignListenerError = EPERM;
 
     // Closes the connection (see `close`).
     ~LinkConnection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace aerlo {
@@ -20,8 +21,20 @@ std::filesystem::path configHome();
 std::filesystem::path cacheHome();
 // $AERLO_HOME/state, else $XDG_STATE_HOME, else ~/.local/state.
 std::filesystem::path stateHome();
-// $AERLO_HOME/run, else $XDG_RUNTIME_DIR, else /tmp.
+// $AERLO_HOME/run, else $XDG_RUNTIME_DIR, else /run/user/<uid> when the system made it, else
+// <cache home>/com.mellorin.aerlo-runtime. Never a folder that other users share, such as /tmp.
 std::filesystem::path runtimeDirectory();
+
+// A folder that nobody but this user can touch, so no other user can put a socket, lock or log of theirs
+// where ours belongs.
+struct PrivateFolderError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Makes `folder` (mode 0700) when missing and checks that it is a real folder (not a link) owned by this
+// user with no access for anyone else; throws PrivateFolderError naming what is wrong otherwise.
+void preparePrivateFolder(const std::filesystem::path& folder);
+// runtimeDirectory(), made and checked as above.
+std::filesystem::path preparedRuntimeDirectory();
 
 // <data home>/com.mellorin.aerlo
 std::filesystem::path applicationSupport();

@@ -1,19 +1,26 @@
 #include "Platform/PeerAdmission.h"
 
+#include "Platform/Clock.h"
 #include "Platform/UnixSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <poll.h>
 #include <sodium.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #ifndef SO_PEERPIDFD
 #define SO_PEERPIDFD 77
+#endif
+#ifndef SO_PEERGROUPS
+#define SO_PEERGROUPS 59
 #endif
 
 namespace aerlo {
@@ -51,15 +58,42 @@ bool hungUp(int fd) {
     return ::poll(&entry, 1, 0) != 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-std::optional<Sha256Digest> executableHash(const std::string& procEntry) {
-    FileDescriptor file(::open(procEntry.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) return std::nullopt;
-    return sha256OfFile(file.get());
+// The supplementary groups the peer had when it connected.
+std::vector<gid_t> peerGroups(int fd) {
+    std::vector<gid_t> groups(64);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        socklen_t size = socklen_t(groups.size() * sizeof(gid_t));
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERGROUPS, groups.data(), &size) == 0) {
+            groups.resize(size / sizeof(gid_t));
+            return groups;
+        }
+        if (errno != ERANGE) break;
+        groups.resize(size / sizeof(gid_t) + 1);
+    }
+    return {};
 }
 
 } // namespace
 
-std::optional<Sha256Digest> sha256OfFile(int fd) {
+std::optional<ExecutableIdentity> identityOfFile(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info{};
+    if (!file || ::fstat(file.get(), &info) != 0) return std::nullopt;
+    auto hash = sha256OfFile(file.get());
+    if (!hash) return std::nullopt;
+    return ExecutableIdentity{std::uintmax_t(info.st_size), *hash};
+}
+
+std::optional<gid_t> helperGroupId() {
+    group entry{};
+    group* found = nullptr;
+    std::vector<char> buffer(16 * 1024);
+    if (::getgrnam_r(helperGroupName, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+        return std::nullopt;
+    return found->gr_gid;
+}
+
+std::optional<Sha256Digest> sha256OfFile(int fd, std::optional<double> deadline) {
     if (::sodium_init() < 0) return std::nullopt;
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
@@ -69,6 +103,7 @@ std::optional<Sha256Digest> sha256OfFile(int fd) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
+        if (deadline && uptime() > *deadline) return std::nullopt;
         crypto_hash_sha256_update(&state, buffer, static_cast<unsigned long long>(got));
     }
     Sha256Digest digest{};
@@ -76,26 +111,60 @@ std::optional<Sha256Digest> sha256OfFile(int fd) {
     return digest;
 }
 
-PeerAdmission PeerAdmission::sameExecutable() { return PeerAdmission(executableHash("/proc/self/exe"), ::geteuid()); }
+PeerAdmission PeerAdmission::sameExecutable() {
+    return PeerAdmission(identityOfFile("/proc/self/exe"), ::geteuid(), helperGroupId());
+}
 
-PeerAdmission::PeerAdmission(std::optional<Sha256Digest> expected, uid_t ownUid)
-    : expected_(expected), ownUid_(ownUid) {}
+PeerAdmission::PeerAdmission(std::optional<ExecutableIdentity> expected, uid_t ownUid, std::optional<gid_t> group)
+    : expected_(expected), ownUid_(ownUid), group_(group) {}
 
-bool PeerAdmission::admits(int fd) const {
+bool PeerAdmission::admitsUser(int fd) const {
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0) return false;
+    if (credentials.uid == ownUid_) return true;
+    // Only a root listener serves others: root itself and the members of the helper's group.
+    if (ownUid_ != 0) return false;
+    if (credentials.uid == 0) return true;
+    if (!group_) return false;
+    if (credentials.gid == *group_) return true;
+    const auto groups = peerGroups(fd);
+    return std::find(groups.begin(), groups.end(), *group_) != groups.end();
+}
+
+bool PeerAdmission::admitsExecutable(int fd, double deadline) const {
     if (!expected_) return false;
     ucred credentials{};
     socklen_t size = sizeof(credentials);
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0) return false;
-    if (credentials.uid != ownUid_ && credentials.uid != 0 && ownUid_ != 0) return false;
-
     const FileDescriptor process = peerProcess(fd, credentials.pid);
     if (!process) return false;
     const auto pid = pidOf(process.get(), credentials.pid);
     if (!pid) return false;
-    const auto hash = executableHash("/proc/" + std::to_string(*pid) + "/exe");
-    // Hashed after pinning the process: if it is still alive now, the file we read was its executable.
-    if (!hash || exited(process.get()) || hungUp(fd)) return false;
-    return ::sodium_memcmp(hash->data(), expected_->data(), hash->size()) == 0;
+
+    FileDescriptor executable(::open(("/proc/" + std::to_string(*pid) + "/exe").c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info{};
+    if (!executable || ::fstat(executable.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (std::uintmax_t(info.st_size) != expected_->size) return false; // another file: not read at all
+
+    const FileKey key{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+    std::optional<bool> matches;
+    {
+        std::lock_guard lock(verdicts_->mutex);
+        if (auto known = verdicts_->byFile.find(key); known != verdicts_->byFile.end()) matches = known->second;
+    }
+    if (!matches) {
+        const auto hash = sha256OfFile(executable.get(), deadline);
+        if (!hash) return false; // unreadable or too slow: refused, and asked again next time
+        matches = ::sodium_memcmp(hash->data(), expected_->hash.data(), hash->size()) == 0;
+        std::lock_guard lock(verdicts_->mutex);
+        if (verdicts_->byFile.size() >= maxVerdicts) verdicts_->byFile.clear();
+        verdicts_->byFile[key] = *matches;
+    }
+    // Checked after reading: if the pinned process is still alive now, the file was its executable.
+    return *matches && !exited(process.get()) && !hungUp(fd);
 }
+
+bool PeerAdmission::admits(int fd) const { return admitsUser(fd) && admitsExecutable(fd, uptime() + checkDeadline); }
 
 } // namespace aerlo

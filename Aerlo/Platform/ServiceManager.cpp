@@ -4,10 +4,15 @@
 #include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
+#include "Platform/PeerAdmission.h"
 #include "Platform/UnixSocket.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <pwd.h>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -145,7 +150,13 @@ bool ServiceManager::startOnDemand() {
     if (startedDaemon_ > 0 && Subprocess::isRunning(startedDaemon_)) return true;
     if (startedAt_ && uptime() - *startedAt_ < restartPause) return true;
     try {
+        // The daemon's socket and log live in the runtime folder, which must be ours alone.
+        if (setup_.daemonLog.parent_path() == Paths::runtimeDirectory())
+            Paths::preparePrivateFolder(setup_.daemonLog.parent_path());
         startedDaemon_ = setup_.start(arguments, setup_.daemonLog);
+    } catch (const Paths::PrivateFolderError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -175,6 +186,29 @@ ServiceStatus ServiceManager::sessionStatus() const {
     return isExecutable(registration->program) ? ServiceStatus::enabled : ServiceStatus::notFound;
 }
 
+int ServiceManager::installSystemHelper(const std::string& label,
+                                        const std::function<Subprocess::Result(const std::vector<std::string>&)>& run,
+                                        std::ostream& errors) {
+    const char* caller = std::getenv("PKEXEC_UID");
+    const passwd* user = caller != nullptr ? ::getpwuid(uid_t(std::strtoul(caller, nullptr, 10))) : nullptr;
+    if (user == nullptr) {
+        errors << "The helper is installed through pkexec, which names the user to admit.\n";
+        return 1;
+    }
+    const std::vector<std::vector<std::string>> steps = {
+        {"groupadd", "--force", "--system", helperGroupName},
+        {"usermod", "--append", "--groups", helperGroupName, user->pw_name},
+        {"systemctl", "enable", "--now", label + ".socket"},
+    };
+    for (const auto& step : steps) {
+        const auto result = run(step);
+        if (result.launched && result.exitStatus == 0) continue;
+        errors << (result.launched ? trimmed(result.output) : step[0] + ": " + result.launchError) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 void ServiceManager::registerSystem() {
     {
         std::lock_guard lock(mutex_);
@@ -182,7 +216,7 @@ void ServiceManager::registerSystem() {
         approvalPending_ = true;
         approvalRefused_ = false;
     }
-    const auto result = runAsAdministrator({"enable", "--now", setup_.label + ".socket"});
+    const auto result = setup_.run({"pkexec", setup_.program.string(), installArgument});
     {
         std::lock_guard lock(mutex_);
         approvalPending_ = false;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -54,6 +55,13 @@ public:
     static ServiceMode installedMode(const std::filesystem::path& program, const std::string& label);
     // The socket path the system units listen on.
     static std::filesystem::path systemSocket(const std::string& label);
+
+    // The argument that makes the executable set up the system helper: what registering runs through pkexec.
+    static constexpr const char* installArgument = "--install-helper";
+    // Run as root through pkexec: makes the helper's group when missing, adds the user who asked (pkexec's
+    // PKEXEC_UID) to it, and enables the socket unit. Reports each failure on `errors`; the exit status.
+    static int installSystemHelper(const std::string& label, const std::function<Subprocess::Result(const std::vector<std::string>&)>& run,
+                                   std::ostream& errors);
 
     explicit ServiceManager(Setup setup);
     ServiceManager(const ServiceManager&) = delete;

@@ -1,11 +1,15 @@
 #include "Platform/Subprocess.h"
 
+#include "Platform/UnixSocket.h"
+
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -66,6 +70,29 @@ int waitFor(pid_t pid) {
     return statusOf(waitStatus);
 }
 
+// The log a detached program appends to: a regular file of ours only, never reached through a link, and opened
+// without waiting (a pipe put there would stall whoever starts the program). Anything else, and any failure,
+// sends the output nowhere.
+FileDescriptor openLog(const std::filesystem::path& log) {
+    std::error_code ignored;
+    if (log.has_parent_path()) std::filesystem::create_directories(log.parent_path(), ignored);
+    int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat info{};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        std::fprintf(stderr, "Aerlo: not logging to %s (%s): it must be a regular file of this user\n", log.c_str(),
+                     std::strerror(errno));
+        fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    } else {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    return FileDescriptor(fd);
+}
+
 } // namespace
 
 Result run(const std::vector<std::string>& arguments) {
@@ -114,13 +141,12 @@ Result run(const std::vector<std::string>& arguments) {
 int startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
     if (arguments.empty() || !std::filesystem::path(arguments[0]).is_absolute())
         throw std::system_error(EINVAL, std::generic_category(), "start: the program must be an absolute path");
-    std::error_code ignored;
-    if (log.has_parent_path()) std::filesystem::create_directories(log.parent_path(), ignored);
+    const FileDescriptor output = openLog(log);
 
     FileActions actions;
     posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(actions.get(), 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    posix_spawn_file_actions_adddup2(actions.get(), 1, 2);
+    posix_spawn_file_actions_adddup2(actions.get(), output.get(), 1);
+    posix_spawn_file_actions_adddup2(actions.get(), output.get(), 2);
     posix_spawn_file_actions_addclosefrom_np(actions.get(), 3);
     Attributes attributes;
     resetSignals(attributes.get(), POSIX_SPAWN_SETSID);

@@ -25,7 +25,8 @@ struct Result {
 Result run(const std::vector<std::string>& arguments);
 
 // Starts `arguments[0]` (an absolute path) in a session of its own that outlives the caller: standard input
-// from /dev/null, standard output and error appended to `log`, no other descriptor inherited. The child is
+// from /dev/null, standard output and error appended to `log` (only when it is a regular file of this user,
+// not reached through a link; otherwise to /dev/null), no other descriptor inherited. The child is
 // reaped in the background. Returns the process id; throws std::system_error when it cannot be started.
 int startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& log);
 

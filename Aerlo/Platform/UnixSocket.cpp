@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <system_error>
 #include <unistd.h>
@@ -25,6 +26,35 @@ bool makeAddress(const std::filesystem::path& path, sockaddr_un& address) {
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
     return true;
+}
+
+[[noreturn]] void refuse(const std::filesystem::path& path, const std::string& why) {
+    throw std::system_error(EPERM, std::generic_category(), "will not listen at " + path.string() + ": " + why);
+}
+
+bool ownedByUsOrRoot(const struct stat& info) { return info.st_uid == ::geteuid() || info.st_uid == 0; }
+
+// Nobody else may be able to swap what lies in the socket's folder, or the peer that connects could be
+// talking to someone else's socket.
+void checkFolder(const std::filesystem::path& path) {
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    struct stat info{};
+    if (::stat(folder.c_str(), &info) != 0) return; // bind reports the missing folder
+    if (!ownedByUsOrRoot(info)) refuse(path, "its folder belongs to another user");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) refuse(path, "other users may write to its folder");
+}
+
+// A socket file nobody answers on is left over from a process of ours that died, and so is anything else of
+// ours at the path (a dangling link, say): take its place. What another user left there is not ours to
+// remove.
+void clearStalePath(const std::filesystem::path& path) {
+    struct stat info{};
+    if (::lstat(path.c_str(), &info) != 0) return;
+    if (info.st_uid != ::geteuid()) refuse(path, "a file of another user is in the way");
+    int probeError = 0;
+    if (S_ISSOCK(info.st_mode) && connect(path, probeError))
+        throw std::system_error(EADDRINUSE, std::generic_category(), "another process listens at " + path.string());
+    ::unlink(path.c_str());
 }
 
 } // namespace
@@ -56,9 +86,8 @@ FileDescriptor listen(const std::filesystem::path& path, int backlog) {
     sockaddr_un address{};
     if (!makeAddress(path, address))
         throw std::system_error(ENAMETOOLONG, std::generic_category(), "socket path " + path.string());
-    // A socket file nobody answers on is left over from a process that died: take its place.
-    int probeError = 0;
-    if (std::filesystem::exists(path) && !connect(path, probeError)) std::filesystem::remove(path);
+    checkFolder(path);
+    clearStalePath(path);
 
     FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!fd) throw std::system_error(errno, std::generic_category(), "socket");

@@ -39,7 +39,9 @@ namespace UnixSocket {
 // Connects to the socket at `path`. On failure the descriptor is invalid and `error` holds errno.
 FileDescriptor connect(const std::filesystem::path& path, int& error);
 
-// Listens at `path`, replacing a stale socket file left by a process that is gone. Throws std::system_error.
+// Listens at `path`, replacing whatever of ours is left there (a socket nobody answers on, a dangling link).
+// Refuses, with std::system_error, a path whose folder others may write to or that holds another user's
+// file, and a socket someone still listens on.
 FileDescriptor listen(const std::filesystem::path& path, int backlog = 16);
 
 // Send and receive time limits, so a silent peer cannot block the caller forever.

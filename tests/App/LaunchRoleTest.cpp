@@ -17,6 +17,8 @@ TEST(LaunchRole, TheCommandLineChoosesTheRole) {
         {{"Aerlo", "--uninstall-helper", "--daemon"}, LaunchRole::daemon},
         {{"Aerlo", "--daemon", "--uninstall-helper"}, LaunchRole::daemon},
         {{"Aerlo", "--uninstall-helper"}, LaunchRole::uninstallHelper},
+        {{"Aerlo", "--install-helper"}, LaunchRole::installHelper},
+        {{"Aerlo", "--install-helper", "--daemon"}, LaunchRole::daemon},
         {{"--daemon"}, LaunchRole::daemon}, // the program path counts too
         {{"Aerlo", "--daemon=1"}, LaunchRole::app},
         {{"Aerlo", "--DAEMON"}, LaunchRole::app},

@@ -316,7 +316,8 @@ struct Installation : ClientFixture, ::testing::Test {
         s.run = [this](const std::vector<std::string>& arguments) {
             commands.push_back(arguments);
             if (arguments[0] != "pkexec") return Subprocess::Result{true, state == "enabled" ? 0 : 1, state + "\n", {}};
-            const std::string verb = arguments[2];
+            // Registering runs the installer ("--install-helper"), which enables the socket.
+            const std::string verb = arguments[2] == ServiceManager::installArgument ? "enable" : arguments[2];
             auto answer = pkexec.count(verb) ? pkexec[verb] : Subprocess::Result{true, 0, {}, {}};
             if (answer.exitStatus == 0) state = verb == "enable" ? "enabled" : "disabled";
             return answer;
@@ -326,7 +327,8 @@ struct Installation : ClientFixture, ::testing::Test {
     std::vector<std::string> privileged() const {
         std::vector<std::string> verbs;
         for (const auto& command : commands)
-            if (command[0] == "pkexec") verbs.push_back(command[2]);
+            if (command[0] == "pkexec")
+                verbs.push_back(command[2] == ServiceManager::installArgument ? "enable" : command[2]);
         return verbs;
     }
 };

@@ -1,5 +1,6 @@
 #include "Helper/HelperProtocol.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/PeerAdmission.h"
 #include "Platform/ServiceManager.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,23 @@ TEST(ServiceUnits, TheShippedUnitsMatchTheHelperNamesAndSocket) {
     EXPECT_TRUE(unitValue(*service, "ExecStart").ends_with("/bin/Aerlo --daemon")) << unitValue(*service, "ExecStart");
     EXPECT_EQ(unitValue(*service, "Requires"), helperLabel() + ".socket");
     EXPECT_EQ(ServiceManager::installedSetup(helperPlistName()).label, helperLabel());
+}
+
+// Who may reach the system daemon is decided first by the socket's owner and mode, and a daemon that died
+// (killed, or failing) must come back so its start-up hand-back returns the fans it held.
+TEST(ServiceUnits, TheSocketIsForTheHelpersGroupAndAFailedDaemonIsRestarted) {
+    const char* source = std::getenv("AERLO_SOURCE_DIR");
+    const char* binaries = std::getenv("AERLO_BIN_DIR");
+    ASSERT_TRUE(source && binaries) << "run through ctest";
+    const auto socket = readFile(fs::path(source) / "Aerlo/Helper/systemd" / (helperLabel() + ".socket"));
+    const auto service =
+        readFile(fs::path(binaries).parent_path() / "Aerlo/Helper/systemd" / (helperLabel() + ".service"));
+    ASSERT_TRUE(socket && service);
+    EXPECT_EQ(unitValue(*socket, "SocketMode"), "0660");
+    EXPECT_EQ(unitValue(*socket, "SocketUser"), "root");
+    EXPECT_EQ(unitValue(*socket, "SocketGroup"), helperGroupName);
+    EXPECT_EQ(unitValue(*service, "Restart"), "on-failure");
+    EXPECT_FALSE(unitValue(*service, "RestartSec").empty());
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "Support/SimulatedMac.h"
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <mutex>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -240,6 +243,44 @@ TEST_F(DaemonProcessTest, ServesTheSocketThatSystemdHandsOver) {
     EXPECT_EQ(daemon.waitForExit(), 0);
     EXPECT_FALSE(std::filesystem::exists(socket)); // it made no socket of its own
     EXPECT_TRUE(std::filesystem::exists(activated)); // and left systemd's alone
+}
+
+TEST_F(DaemonProcessTest, WhateverOfOursBlocksTheSocketOrItsLockIsReplaced) {
+    const auto lock = std::filesystem::path(socket.string() + ".lock");
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a dangling link as the lock", [&] { std::filesystem::create_symlink(directory / "gone", lock); }},
+        {"a lock we may not open", [&] { std::ofstream(lock.string()) << ""; ::chmod(lock.c_str(), 0); }},
+        {"a pipe as the lock", [&] { ::mkfifo(lock.c_str(), 0600); }},
+        {"a dangling link as the socket", [&] { std::filesystem::create_symlink(directory / "gone", socket); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(lock);
+        std::filesystem::remove(socket);
+        c.leave();
+        DaemonProcess daemon(thisProgram(), socket);
+        auto link = daemon.connect();
+        ASSERT_TRUE(link) << c.name;
+        EXPECT_EQ(call(*link, link::getVersion), 24) << c.name;
+        link.reset();
+        EXPECT_EQ(daemon.waitForExit(), 0) << c.name;
+    }
+}
+
+TEST_F(DaemonProcessTest, ALockOrSocketOfAnotherUserIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to leave another user's files";
+    const auto lock = std::filesystem::path(socket.string() + ".lock");
+    for (const auto& path : {lock, socket}) {
+        std::filesystem::remove(lock);
+        std::filesystem::remove(socket);
+        std::ofstream(path.string()) << "";
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        DaemonProcess daemon(thisProgram(), socket);
+        EXPECT_EQ(daemon.waitForExit(), 1) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << "left in place: " << path;
+    }
 }
 
 TEST_F(DaemonProcessTest, TheSimulatedMacGoingToSleepHandsTheFansBack) {

@@ -1,13 +1,19 @@
 #include "Platform/Link.h"
 
+#include "Platform/Clock.h"
+
 #include "Support/TemporaryDirectory.h"
 
 #include <condition_variable>
+#include <cstring>
+#include <fstream>
 #include <fcntl.h>
+#include <grp.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,17 +45,30 @@ struct Seen {
     }
 };
 
-std::optional<Sha256Digest> hashOf(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    return file ? sha256OfFile(file.get()) : std::nullopt;
+// Bytes this process has read so far.
+long long bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:") return value;
+    return -1;
 }
 
-// Runs the other program against the socket, as `uid` when given; its exit status (0: it got a reply).
-int runPeer(const std::filesystem::path& socket, std::optional<uid_t> uid = std::nullopt) {
+struct PeerRun {
+    std::optional<uid_t> uid;
+    std::vector<gid_t> groups;
+    std::string program = AERLO_LINK_PEER;
+};
+
+// Runs the other program against the socket, as another user when asked; its exit status (0: it got a reply).
+int runPeer(const std::filesystem::path& socket, const PeerRun& run = {}) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (uid && ::setuid(*uid) != 0) ::_exit(5);
-        ::execl(AERLO_LINK_PEER, AERLO_LINK_PEER, socket.c_str(), "ping:", static_cast<char*>(nullptr));
+        if (run.uid && (::setgroups(run.groups.size(), run.groups.data()) != 0 || ::setgid(*run.uid) != 0 ||
+                        ::setuid(*run.uid) != 0))
+            ::_exit(5);
+        ::execl(run.program.c_str(), run.program.c_str(), socket.c_str(), "ping:", static_cast<char*>(nullptr));
         ::_exit(6);
     }
     int status = 0;
@@ -141,7 +160,7 @@ TEST_F(LinkTest, ForeignExecutableIsClosedBeforeAnythingRuns) {
 
 TEST_F(LinkTest, AdmissionFollowsTheHashNotTheProgramName) {
     // A listener that expects the other program's hash serves it and refuses this one.
-    auto listener = listen(PeerAdmission(hashOf(AERLO_LINK_PEER), ::geteuid()));
+    auto listener = listen(PeerAdmission(identityOfFile(AERLO_LINK_PEER), ::geteuid()));
     EXPECT_EQ(runPeer(socket), 0);
     auto connection = connect();
     EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), 10));
@@ -156,21 +175,65 @@ TEST_F(LinkTest, AnUnknownOwnHashAdmitsNobody) {
     EXPECT_EQ(seen->connected, 0);
 }
 
-TEST_F(LinkTest, PeersOfAnotherUserAreAdmittedOnlyByARootListener) {
+// The user is the boundary: a peer running the very executable the listener expects is still refused when
+// it is another user, unless the listener runs as root and the peer belongs to the helper's group.
+TEST_F(LinkTest, AnotherUserIsRefusedWhateverItRunsUnlessARootListenerSharesItsGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a peer as another user";
     const uid_t nobody = 65534;
-    const auto peerHash = hashOf(AERLO_LINK_PEER);
+    const gid_t helpers = 4242;
+    const auto peerIdentity = identityOfFile(AERLO_LINK_PEER);
     struct Case {
+        const char* name;
         uid_t listenerUid;
+        std::optional<gid_t> group;
+        std::vector<gid_t> peerGroups;
         int expected;
-    } cases[] = {{4242, 3}, {nobody, 0}, {0, 0}};
-    for (const auto& [listenerUid, expected] : cases) {
-        auto listener = listen(PeerAdmission(peerHash, listenerUid));
+    } cases[] = {
+        {"a user listener, another user", 4242, std::nullopt, {}, 3},
+        {"a user listener, the same user", nobody, std::nullopt, {}, 0},
+        {"a root listener without a group", 0, std::nullopt, {}, 3},
+        {"a root listener, a user outside its group", 0, helpers, {}, 3},
+        {"a root listener, a member of its group", 0, helpers, {helpers}, 0},
+        {"a user listener ignores the group", 4242, helpers, {helpers}, 3},
+    };
+    for (const auto& c : cases) {
+        auto listener = listen(PeerAdmission(peerIdentity, c.listenerUid, c.group));
         ::chmod(socket.c_str(), 0666);
-        EXPECT_EQ(runPeer(socket, nobody), expected) << "listener uid " << listenerUid;
+        EXPECT_EQ(runPeer(socket, {nobody, c.peerGroups}), c.expected) << c.name;
         listener.reset();
         std::filesystem::remove(socket);
     }
+}
+
+TEST_F(LinkTest, AHugeExecutableIsRefusedUnreadWhileAdmittedPeersAreServed) {
+    auto listener = listen(PeerAdmission::sameExecutable());
+    auto connection = connect();
+    ASSERT_EQ(connection->call("add:to:", Json::array({1, 1}), 10), Json(2));
+
+    const auto huge = directory / "huge-peer";
+    std::filesystem::copy_file(AERLO_LINK_PEER, huge);
+    std::filesystem::resize_file(huge, 16ull << 30); // sparse: 16 GB that read as zeros
+    ::chmod(huge.c_str(), 0755);
+    const long long before = bytesRead();
+    auto peer = std::async(std::launch::async, [&] { return runPeer(socket, {.program = huge.string()}); });
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(connection->call("add:to:", Json::array({i, 1}), 2), Json(i + 1));
+    EXPECT_EQ(peer.get(), 3);
+    EXPECT_LT(bytesRead() - before, 16 << 20) << "the huge executable was read";
+}
+
+TEST_F(LinkTest, AnExecutableIsHashedOnceAndASlowReadGivesUpAtItsDeadline) {
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    FileDescriptor ours(pair[0]), theirs(pair[1]);
+    const auto admission = PeerAdmission::sameExecutable(); // the peer is this very process
+    ASSERT_TRUE(admission.expected());
+    EXPECT_TRUE(admission.admits(ours.get()));
+    const long long before = bytesRead();
+    EXPECT_TRUE(admission.admits(ours.get()));
+    EXPECT_LT(bytesRead() - before, 64 << 10) << "the same file was hashed again";
+
+    FileDescriptor endless(::open("/dev/zero", O_RDONLY | O_CLOEXEC));
+    EXPECT_EQ(sha256OfFile(endless.get(), uptime() + 0.1), std::nullopt);
 }
 
 TEST_F(LinkTest, APeerThatHasAlreadyGoneIsRefused) {
@@ -231,6 +294,56 @@ TEST_F(LinkTest, ACallWithADeadlineGivesUpWhileTheConnectionStays) {
     ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == 1; }));
     seen->held[0].send("ignored"); // the late reply is dropped
     EXPECT_EQ(connection->call("add:to:", Json::array({4, 4}), 10), Json(8));
+}
+
+TEST_F(LinkTest, ListeningReplacesWhatIsOursAndRefusesWhatOthersCouldHavePlaced) {
+    std::filesystem::create_symlink(directory / "nowhere", socket); // a dangling link of ours
+    EXPECT_NO_THROW(UnixSocket::listen(socket));
+    std::filesystem::remove(socket);
+
+    ::chmod(directory.path().c_str(), 01777);
+    EXPECT_THROW(UnixSocket::listen(socket), std::system_error) << "a folder anyone may write to";
+    ::chmod(directory.path().c_str(), 0700);
+
+    if (::geteuid() != 0) return;
+    std::ofstream(socket.string()) << "";
+    ASSERT_EQ(::chown(socket.c_str(), 65534, 65534), 0);
+    EXPECT_THROW(UnixSocket::listen(socket), std::system_error) << "another user's file is not ours to remove";
+    EXPECT_TRUE(std::filesystem::exists(socket));
+}
+
+TEST_F(LinkTest, TheClientSendsNothingToAListenerOfAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+    ::chmod(directory.path().c_str(), 0777);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Another user's program waiting at the helper's socket: it exits 0 only when nothing reached it.
+        if (::setuid(65534) != 0) ::_exit(5);
+        FileDescriptor listening(::socket(AF_UNIX, SOCK_STREAM, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socket.c_str(), sizeof(address.sun_path) - 1);
+        if (::bind(listening.get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(listening.get(), 4) != 0)
+            ::_exit(6);
+        (void)::write(ready[1], "r", 1);
+        FileDescriptor peer(::accept(listening.get(), nullptr, nullptr));
+        char byte;
+        ::_exit(::recv(peer.get(), &byte, 1, 0) == 0 ? 0 : 7);
+    }
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+
+    int error = 0;
+    EXPECT_EQ(LinkConnection::open(socket, error), nullptr);
+    EXPECT_EQ(error, LinkConnection::foreignListenerError);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the foreign listener received bytes";
 }
 
 } // namespace

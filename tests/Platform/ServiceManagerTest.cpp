@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <pwd.h>
+#include <sstream>
 #include <future>
 #include <sys/wait.h>
 #include <thread>
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
 const std::string label = "com.example.fan.helper";
-const Arguments enable{"pkexec", "systemctl", "enable", "--now", label + ".socket"};
+const fs::path installedProgram = "/opt/aerlo/bin/Aerlo";
+const Arguments enable{"pkexec", installedProgram.string(), "--install-helper"};
 const Arguments disable{"pkexec", "systemctl", "disable", "--now", label + ".socket"};
 const Arguments isEnabled{"systemctl", "is-enabled", label + ".socket"};
 
@@ -151,6 +154,7 @@ struct SystemFixture {
         ServiceManager::Setup s;
         s.mode = ServiceMode::system;
         s.label = label;
+        s.program = installedProgram;
         s.run = [this](const Arguments& arguments) {
             std::function<Subprocess::Result()> answer;
             {
@@ -193,6 +197,38 @@ TEST(ServiceManagerSystem, RegisteringAndUnregisteringGoThroughPkexec) {
     f.manager.registerService();
     f.manager.unregisterService();
     EXPECT_EQ(f.commands, (std::vector<Arguments>{enable, disable}));
+}
+
+// What registering runs as root: the group that may reach the socket, the user who asked added to it, then
+// the socket enabled; any failure stops there with its reason.
+TEST(ServiceManagerSystem, TheInstallMakesTheGroupAddsTheCallerAndEnablesTheSocket) {
+    const passwd* root = ::getpwuid(0);
+    ASSERT_NE(root, nullptr);
+    const std::vector<Arguments> steps = {
+        {"groupadd", "--force", "--system", "aerlo"},
+        {"usermod", "--append", "--groups", "aerlo", root->pw_name},
+        {"systemctl", "enable", "--now", label + ".socket"},
+    };
+    for (std::size_t failing = 0; failing <= steps.size(); ++failing) {
+        testing::ScopedEnvironment caller("PKEXEC_UID", "0");
+        std::vector<Arguments> ran;
+        std::ostringstream errors;
+        const int status = ServiceManager::installSystemHelper(
+            label,
+            [&](const Arguments& arguments) {
+                ran.push_back(arguments);
+                return ran.size() - 1 == failing ? finished(3, "no luck\n") : finished(0);
+            },
+            errors);
+        const std::size_t expectedRuns = std::min(failing + 1, steps.size());
+        EXPECT_EQ(ran, std::vector<Arguments>(steps.begin(), steps.begin() + expectedRuns)) << failing;
+        EXPECT_EQ(status, failing < steps.size() ? 1 : 0) << failing;
+        EXPECT_EQ(errors.str(), failing < steps.size() ? "no luck\n" : "") << failing;
+    }
+    ::unsetenv("PKEXEC_UID");
+    std::ostringstream errors;
+    EXPECT_EQ(ServiceManager::installSystemHelper(label, [](const Arguments&) { return finished(0); }, errors), 1)
+        << "without pkexec naming the caller nobody is added";
 }
 
 TEST(ServiceManagerSystem, ARefusedPromptRequiresApprovalUntilARegistrationSucceeds) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <sys/wait.h>
 #include <thread>
@@ -42,6 +44,27 @@ TEST(Subprocess, ADetachedProgramWritesToItsLogAndNeedsAnAbsolutePath) {
     }
     EXPECT_EQ(written.value_or(""), "$HOME; id\n");
     EXPECT_THROW(Subprocess::startDetached({"echo", "x"}, log), std::system_error);
+}
+
+TEST(Subprocess, ALogThatIsALinkOrAPipeIsNeitherFollowedNorWaitedFor) {
+    testing::TemporaryDirectory folder;
+    const auto victim = folder / "profile";
+    std::ofstream(victim.string()) << "kept\n";
+    const auto linked = folder / "linked.log";
+    std::filesystem::create_symlink(victim, linked);
+    const auto pipe = folder / "pipe.log";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    for (const auto& log : {linked, pipe}) {
+        // Started at once: nobody reads the pipe, so opening it for the child must not wait.
+        const int pid = Subprocess::startDetached({"/bin/echo", "appended"}, log);
+        EXPECT_GT(pid, 0) << log;
+        for (int attempt = 0; attempt < 500 && Subprocess::isRunning(pid); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(Subprocess::isRunning(pid)) << log;
+    }
+    EXPECT_EQ(readFile(victim), "kept\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(Subprocess, AnEndedProcessIsNotRunningEvenBeforeItIsReaped) {
