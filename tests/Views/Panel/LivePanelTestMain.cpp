@@ -80,7 +80,8 @@ public:
         service_->refusals = refusals;
         service_->commands.clear();
     }
-    // The commands the service manager ran, as "pkexec systemctl enable --now com.example.helper.socket".
+    // The commands the service manager ran, as "pkexec helper-program --install-helper" (the program by its file
+    // name) or "pkexec systemctl disable --now com.example.helper.socket".
     Q_INVOKABLE QStringList serviceCommands() const {
         std::lock_guard lock(service_->mutex);
         return service_->commands;
@@ -98,6 +99,8 @@ private:
             std::lock_guard lock(mutex);
             QStringList line;
             for (const auto& argument : arguments) line << QString::fromStdString(argument);
+            const bool installing = arguments.size() > 2 && arguments[2] == ServiceManager::installArgument;
+            if (installing) line[1] = QString::fromStdString(std::filesystem::path(arguments[1]).filename().string());
             Subprocess::Result result;
             result.launched = true;
             if (arguments.at(0) == "pkexec") {
@@ -105,7 +108,7 @@ private:
                 const bool refused = refusals > 0;
                 refusals -= refused ? 1 : 0;
                 result.exitStatus = refused ? 126 : 0;
-                if (!refused) enabled = arguments.at(2) == "enable";
+                if (!refused) enabled = installing || arguments.at(2) == "enable";
             } else {
                 result.output = enabled ? "enabled\n" : "disabled\n";
                 result.exitStatus = enabled ? 0 : 1;

@@ -95,7 +95,7 @@ Item {
             fixture.setHelperStatus("notInstalled")
             const view = makeView("speed")
             const banner = findChild(view, "helperBanner")
-            const enable = "pkexec systemctl enable --now com.example.helper.socket"
+            const enable = "pkexec helper-program --install-helper"
 
             mouseClick(findChild(banner, "noticeButton"))
             tryCompare(fixture.panel, "helperStatus", "needsApproval")
