@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
+import Aerlo.Kit
 
 // The app's menus, shown by the main and Settings windows. Option-Command on the Mac is Ctrl+Shift here, since
 // desktops keep Ctrl+Alt+T (a terminal) and other Ctrl+Alt letters for themselves.
@@ -8,13 +10,35 @@ MenuBar {
 
     required property QtObject commands
 
-    Menu {
+    delegate: T.MenuBarItem {
+        id: entry
+        implicitWidth: title.implicitWidth + 20
+        implicitHeight: 26
+        hoverEnabled: true
+        contentItem: PanelText {
+            id: title
+            text: entry.text
+            font.pixelSize: Theme.bodySize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 6
+            color: entry.highlighted ? Theme.quaternaryFill : "transparent"
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 26
+        color: Theme.windowBackground
+    }
+
+    AppMenu {
         title: qsTr("Aerlo")
         Action {
             text: qsTr("About Aerlo")
             onTriggered: bar.commands.about()
         }
-        MenuSeparator {}
+        AppMenuSeparator {}
         Action {
             text: qsTr("Settings…")
             shortcut: "Ctrl+,"
@@ -25,7 +49,7 @@ MenuBar {
             enabled: bar.commands.canCheckForUpdates
             onTriggered: bar.commands.checkForUpdates()
         }
-        MenuSeparator {}
+        AppMenuSeparator {}
         Action {
             text: qsTr("Quit Aerlo")
             shortcut: StandardKey.Quit
@@ -33,7 +57,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    AppMenu {
         title: qsTr("Fan Control")
         Action {
             text: qsTr("Auto")
@@ -47,7 +71,7 @@ MenuBar {
             enabled: bar.commands.fanCommandsEnabled
             onTriggered: bar.commands.setMax()
         }
-        MenuSeparator {}
+        AppMenuSeparator {}
         Action {
             text: qsTr("Temperature")
             shortcut: "Ctrl+Shift+T"
@@ -60,7 +84,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    AppMenu {
         title: qsTr("Help")
         Action {
             text: qsTr("Help Centre")
@@ -74,12 +98,12 @@ MenuBar {
             text: qsTr("Terms of Service")
             onTriggered: bar.commands.openWebPage(2)
         }
-        MenuSeparator {}
+        AppMenuSeparator {}
         Action {
             text: qsTr("Diagnose")
             onTriggered: bar.commands.diagnose()
         }
-        MenuSeparator {}
+        AppMenuSeparator {}
         Action {
             text: qsTr("Uninstall Aerlo…")
             onTriggered: bar.commands.uninstall()

@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE double spinRate(double rpm, bool reduceMotion) const;
     // Whether a new rate is worth disturbing the running rotation for.
     Q_INVOKABLE bool spinRateChanges(double current, double next) const;
+    // A menu entry's shortcut as the desktop writes it ("Ctrl+Shift+A", "Ctrl+Q"): from a key sequence text or
+    // a standard key; empty for none.
+    Q_INVOKABLE QString shortcutText(const QVariant& shortcut) const;
 };
 
 } // namespace aerlo

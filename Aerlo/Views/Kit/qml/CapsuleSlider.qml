@@ -105,8 +105,9 @@ Item {
         id: glass
         anchors.fill: parent
         radius: height / 2
-        color: area.containsMouse && slider.isEnabled ? Theme.glassHover : Theme.glass
-        border.color: Theme.glassEdge
+        // Disabled: no glass, a flat grey capsule, so it does not look as if it could be dragged.
+        color: !slider.isEnabled ? Theme.disabledFill : area.containsMouse ? Theme.glassHover : Theme.glass
+        border.color: slider.isEnabled ? Theme.glassEdge : Theme.separator
         border.width: 1
         Behavior on color { ColorAnimation { duration: 120 } }
     }
@@ -131,8 +132,8 @@ Item {
                 width: slider.width
                 height: slider.height
                 radius: height / 2
-                color: slider.isActive ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.65)
-                                       : Qt.rgba(Theme.label.r, Theme.label.g, Theme.label.b, 0.14)
+                color: slider.isActive && slider.isEnabled ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.65)
+                                                           : Qt.rgba(Theme.label.r, Theme.label.g, Theme.label.b, 0.10)
             }
         }
 
@@ -158,7 +159,8 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 14
             anchors.rightMargin: 14
-            readonly property color tint: slider.isActive ? Theme.label : Theme.secondaryLabel
+            readonly property color tint: !slider.isEnabled ? Theme.disabledLabel
+                                        : slider.isActive ? Theme.label : Theme.secondaryLabel
 
             SpinningFan {
                 visible: slider.rpm !== undefined

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 
 // The glass buttons beside the sliders (Auto, Max): a capsule, or a circle, of glass; prominent ones are
-// tinted with the accent colour and lettered in white. Half transparent while disabled.
+// tinted with the accent colour and lettered in white. Disabled ones lose glass and tint and letter in the
+// Theme's disabled colour (a prominent one keeps a grey fill, so which one is on still shows).
 T.Button {
     id: button
 
@@ -14,7 +14,6 @@ T.Button {
 
     implicitHeight: controlHeight
     implicitWidth: Math.max(controlHeight, (isCircle ? 0 : 26) + contentItem.implicitWidth)
-    opacity: enabled ? 1 : 0.5
     hoverEnabled: true
 
     contentItem: Text {
@@ -22,7 +21,7 @@ T.Button {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: button.isProminent ? "white" : Theme.label
+        color: !button.enabled ? Theme.disabledLabel : button.isProminent ? "white" : Theme.label
         font.family: Theme.fontFamily
         font.pixelSize: button.controlHeight < 30 ? Theme.captionSize : Theme.bodySize
         font.weight: button.controlHeight < 30 ? Font.Bold : Font.Medium
@@ -31,15 +30,19 @@ T.Button {
     background: Rectangle {
         radius: height / 2
         color: {
+            if (!button.enabled)
+                return button.isProminent ? Theme.disabledFill : "transparent"
             const base = button.isProminent ? Theme.accent : (button.hovered ? Theme.glassHover : Theme.glass)
             return button.down ? Qt.darker(base, 1.12) : base
         }
-        border.color: button.isProminent ? Qt.darker(Theme.accent, 1.1) : Theme.glassEdge
+        border.color: !button.enabled ? Theme.separator
+                    : button.isProminent ? Qt.darker(Theme.accent, 1.1) : Theme.glassEdge
         border.width: 1
         Behavior on color { ColorAnimation { duration: 150 } }
     }
 
-    ToolTip.text: helpText
-    ToolTip.visible: helpText.length > 0 && hovered
-    ToolTip.delay: 700
+    HelpTip {
+        text: button.helpText
+        visible: button.helpText.length > 0 && button.hovered
+    }
 }

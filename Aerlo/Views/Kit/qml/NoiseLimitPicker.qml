@@ -1,11 +1,10 @@
 import QtQuick
 import Aerlo.Kit
-import QtQuick.Controls
 
 // The "Noise Limit" menu: No Limit, each of the calibration's limit choices and, when the current limit is not
 // one of them, the current limit; each with the highest fan speed it still allows. Choosing writes through
 // `selected` (undefined for No Limit); the owner stores it and hands it back in `selection`.
-ComboBox {
+ChoiceBox {
     id: picker
 
     property var selection
@@ -18,9 +17,6 @@ ComboBox {
     Accessible.name: qsTr("Noise Limit")
     model: items
     textRole: "text"
-    font.family: Theme.fontFamily
-    font.pixelSize: Theme.bodySize
-    implicitContentWidthPolicy: ComboBox.WidestText
     currentIndex: Math.max(0, items.findIndex(item => selection === undefined || selection === null
                                               ? item.value === undefined || item.value === null
                                               : item.value === selection))

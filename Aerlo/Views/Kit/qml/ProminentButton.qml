@@ -1,13 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The bordered prominent button in the large size: accent fill, white text.
+// The bordered prominent button in the large size: accent fill, white text; grey with the Theme's disabled
+// lettering while disabled.
 T.Button {
     id: button
 
     implicitHeight: 30
     implicitWidth: contentItem.implicitWidth + 28
-    opacity: enabled ? 1 : 0.45
     hoverEnabled: true
 
     contentItem: Text {
@@ -15,7 +15,7 @@ T.Button {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: "white"
+        color: button.enabled ? "white" : Theme.disabledLabel
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
         font.weight: Font.Medium
@@ -23,6 +23,7 @@ T.Button {
 
     background: Rectangle {
         radius: 8
-        color: button.down ? Qt.darker(Theme.accent, 1.15) : button.hovered ? Qt.lighter(Theme.accent, 1.06) : Theme.accent
+        color: !button.enabled ? Theme.disabledFill
+             : button.down ? Qt.darker(Theme.accent, 1.15) : button.hovered ? Qt.lighter(Theme.accent, 1.06) : Theme.accent
     }
 }

@@ -25,6 +25,21 @@ QtObject {
     readonly property color shadow: dark ? Qt.rgba(0, 0, 0, 0.5) : Qt.rgba(0, 0, 0, 0.12)
     readonly property color popoverBackground: dark ? "#38383b" : "#fdfdfd"
 
+    // The one control style. Disabled controls lose their glass, tint and hover and letter in
+    // `disabledLabel` on `disabledFill` (or on the bare background), at least 4.5:1 against either, over every
+    // background above, in both schemes.
+    readonly property color disabledLabel: dark ? "#b8b8bd" : "#5f5f64"
+    readonly property color disabledFill: dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.07)
+    // The backgrounds a control may stand on, for checking the disabled look against each.
+    readonly property var backgrounds: [windowBackground, panelBackground, popoverBackground]
+    readonly property color switchOff: dark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.14)
+    readonly property color switchKnob: dark ? "#e8e8ea" : "white"
+    readonly property color menuHighlight: accent
+    readonly property color menuHighlightLabel: "white"
+    readonly property real controlRadius: 8
+    readonly property real menuRadius: 10
+    readonly property real toolTipDelay: 600
+
     // The standard named colours, each a little brighter in the dark scheme.
     readonly property color red: dark ? "#ff453a" : "#ff3b30"
     readonly property color orange: dark ? "#ff9f0a" : "#ff9500"

@@ -1,7 +1,6 @@
 import QtQuick
 import Aerlo.Kit
 import Aerlo.Panel
-import QtQuick.Controls
 
 // The chosen source's temperature with its icon: a moon while a Focus rule is active, a thermometer
 // otherwise. Red from 90 °C on the CPU, whichever source it shows.
@@ -24,9 +23,11 @@ Row {
             color: readout.model.isFocusRuleActive ? Theme.indigo : readout.tint
         }
         HoverHandler { id: iconHover }
-        ToolTip.visible: readout.model.isFocusRuleActive && iconHover.hovered
-        ToolTip.text: PanelLogic.focusNote(readout.model.focusSpeedLimit)
-        ToolTip.delay: 500
+        HelpTip {
+            objectName: "focusNote"
+            visible: readout.model.isFocusRuleActive && iconHover.hovered
+            text: PanelLogic.focusNote(readout.model.focusSpeedLimit)
+        }
     }
 
     PanelText {
@@ -38,8 +39,9 @@ Row {
         font.pixelSize: Theme.bodySize
         font.weight: Font.Medium
         HoverHandler { id: textHover }
-        ToolTip.visible: textHover.hovered
-        ToolTip.text: PanelLogic.readoutTooltip(readout.model.temperatureSource)
-        ToolTip.delay: 500
+        HelpTip {
+            visible: textHover.hovered
+            text: PanelLogic.readoutTooltip(readout.model.temperatureSource)
+        }
     }
 }

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Aerlo.Kit
+
+// The one control style: disabled controls stay readable (4.5:1, worked out from the colours the controls
+// draw with, over every background of the Theme, light and dark), menus show shortcuts, and a pop-up menu
+// cuts none of its items.
+Item {
+    id: root
+    width: 500
+    height: 500
+
+    Component { id: glassComponent; GlassButton { text: "Auto"; enabled: false } }
+    Component { id: prominentComponent; ProminentButton { text: "Install Helper"; enabled: false } }
+    Component { id: switchComponent; ToggleSwitch { text: "Launch at Login"; enabled: false } }
+    Component { id: choiceComponent; ChoiceBox { model: ["No Limit", "+4 dB · up to 45% speed"]; enabled: false } }
+    Component {
+        id: sliderComponent
+        CapsuleSlider { width: 300; label: "1850 RPM"; rpm: 1850; isActive: true; isEnabled: false }
+    }
+    Component {
+        id: menuComponent
+        AppMenu {
+            Action { text: "Auto"; shortcut: "Ctrl+Shift+A" }
+            Action { text: "Quit Aerlo"; shortcut: StandardKey.Quit }
+            Action { text: "Help Centre" }
+            Action { text: "Max"; shortcut: "Ctrl+Shift+M"; enabled: false }
+        }
+    }
+    Component {
+        id: pickerComponent
+        NoiseLimitPicker { calibration: sampleCalibration; selection: 4.5 }
+    }
+
+    TestCase {
+        name: "ControlStyle"
+        when: windowShown
+
+        function cleanup() { Theme.dark = Qt.binding(() => Appearance.colorScheme === 0
+                                                     ? Theme.palette.window.hslLightness < 0.5
+                                                     : Appearance.colorScheme === 1) }
+
+        function channel(c) { return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
+        function luminance(c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b) }
+        // `top` laid over the opaque `bottom`.
+        function over(top, bottom) {
+            return Qt.rgba(top.r * top.a + bottom.r * (1 - top.a), top.g * top.a + bottom.g * (1 - top.a),
+                           top.b * top.a + bottom.b * (1 - top.a), 1)
+        }
+        function contrast(text, fill, background) {
+            const back = over(fill, background)
+            const a = luminance(over(text, back)), b = luminance(back)
+            return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)
+        }
+
+        // Each disabled control: its text colour and the fill behind the text.
+        function disabledLooks() {
+            const glass = createTemporaryObject(glassComponent, root)
+            const prominentGlass = createTemporaryObject(glassComponent, root, { isProminent: true })
+            const prominent = createTemporaryObject(prominentComponent, root)
+            const toggle = createTemporaryObject(switchComponent, root)
+            const choice = createTemporaryObject(choiceComponent, root)
+            const slider = createTemporaryObject(sliderComponent, root)
+            const menu = createTemporaryObject(menuComponent, root)
+            menu.open()
+            const item = menu.itemAt(3)
+            return [
+                { name: "glass button", text: glass.contentItem.color, fill: glass.background.color, opacity: glass.opacity },
+                { name: "prominent glass button", text: prominentGlass.contentItem.color,
+                  fill: prominentGlass.background.color, opacity: prominentGlass.opacity },
+                { name: "prominent button", text: prominent.contentItem.color, fill: prominent.background.color,
+                  opacity: prominent.opacity },
+                { name: "switch label", text: toggle.contentItem.color, fill: Qt.rgba(0, 0, 0, 0), opacity: toggle.opacity },
+                { name: "pop-up menu", text: choice.contentItem.color, fill: choice.background.color, opacity: choice.opacity },
+                { name: "slider", text: findChild(slider, "valueLabel").color, fill: Theme.disabledFill, opacity: slider.opacity },
+                { name: "menu entry", text: item.tint, fill: Qt.rgba(0, 0, 0, 0), opacity: item.opacity },
+            ]
+        }
+
+        function test_disabledControlsAreReadable_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_disabledControlsAreReadable(data) {
+            Theme.dark = data.dark
+            for (const look of disabledLooks()) {
+                compare(look.opacity, 1, look.name + " is not faded (fading takes the contrast away)")
+                for (const background of Theme.backgrounds) {
+                    const ratio = contrast(look.text, look.fill, background)
+                    verify(ratio >= 4.5, look.name + " on " + background + ": " + ratio.toFixed(2) + ":1")
+                }
+            }
+        }
+
+        function test_disabledLooksDifferFromEnabled() {
+            const slider = createTemporaryObject(sliderComponent, root)
+            const label = findChild(slider, "valueLabel")
+            const disabledText = String(label.color)
+            slider.isEnabled = true
+            verify(!Qt.colorEqual(label.color, disabledText))
+            const button = createTemporaryObject(glassComponent, root, { isProminent: true })
+            const grey = String(button.background.color)
+            button.enabled = true
+            tryVerify(() => Qt.colorEqual(button.background.color, Theme.accent))
+            verify(!Qt.colorEqual(grey, Theme.accent))
+        }
+
+        function test_menusShowTheirShortcuts() {
+            const menu = createTemporaryObject(menuComponent, root)
+            menu.open()
+            compare(menu.itemAt(0).shortcutText, "Ctrl+Shift+A")
+            // A standard key is written as the desktop binds it (the offscreen platform binds Quit to nothing).
+            compare(menu.itemAt(2).shortcutText, "")
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                verify(item.implicitWidth <= item.width, "entry " + i + " fits")
+            }
+        }
+
+        function test_popUpMenuCutsNoItem() {
+            const picker = createTemporaryObject(pickerComponent, root)
+            picker.popup.open()
+            tryVerify(() => picker.popup.opened)
+            const list = picker.popup.contentItem
+            verify(list.count === picker.items.length)
+            for (let i = 0; i < list.count; ++i) {
+                const item = list.itemAtIndex(i)
+                verify(item.implicitWidth <= item.width, picker.items[i].text + " fits its entry")
+                compare(item.font.family, Theme.fontFamily)
+            }
+            verify(picker.implicitWidth >= picker.widestText + picker.leftPadding + picker.rightPadding)
+        }
+
+        function test_switchToggles() {
+            const toggle = createTemporaryObject(switchComponent, root, { enabled: true })
+            const knob = findChild(toggle, "knob")
+            mouseClick(toggle)
+            verify(toggle.checked)
+            tryCompare(knob, "x", toggle.indicator.width - knob.width - 2)
+            verify(Qt.colorEqual(toggle.indicator.color, Theme.accent))
+        }
+    }
+}
