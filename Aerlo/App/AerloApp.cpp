@@ -52,7 +52,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
         *model_, engine_, properties,
         MenuBarExtra::Actions{[this] { windows_->open(QStringLiteral("main")); },
                               [this] { commands_->showSettings(); }, services_.quit,
-                              [this] { launchActions_->runLaunchTask(); }});
+                              [this] { launchActions_->runLaunchTask(); }, services_.trayAvailable});
 
     panelModel_ = makePanelModel();
     menuBarPanelModel_ = makePanelModel();
@@ -77,9 +77,14 @@ AerloApp::~AerloApp() {
 
 void AerloApp::launch(const QStringList& urls) {
     menuBarExtra_->start();
+    // Without a tray the windows are the only way in: onboarding, then the main window, open at launch as
+    // always, and the missing icon is explained.
+    if (!menuBarExtra_->isAvailable()) qInfo("Aerlo: %s", qPrintable(menuBarExtra_->note()));
     windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
     for (const auto& url : urls) openUrl(url);
 }
+
+QString AerloApp::menuBarNote() const { return menuBarExtra_->note(); }
 
 QObject* AerloApp::panelModelObject() { return panelModel_.get(); }
 QObject* AerloApp::menuBarPanelModelObject() { return menuBarPanelModel_.get(); }

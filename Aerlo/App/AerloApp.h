@@ -34,6 +34,8 @@ class AerloApp final : public QObject {
     Q_PROPERTY(QObject* commands READ commandsObject CONSTANT)
     Q_PROPERTY(QObject* language READ languageObject CONSTANT)
     Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
+    // Why the menu-bar icon is missing (no tray on this desktop); empty when it can be shown.
+    Q_PROPERTY(QString menuBarNote READ menuBarNote CONSTANT)
 
 public:
     struct Services {
@@ -49,6 +51,8 @@ public:
         std::function<void(const QString& url)> openExternalUrl;
         // Starts a new instance of the app (the language relaunch).
         std::function<void()> startNewInstance;
+        // Whether the desktop has a tray for the menu-bar icon; the toolkit's answer when none.
+        std::function<bool()> trayAvailable;
     };
 
     explicit AerloApp(Services services, QObject* parent = nullptr);
@@ -58,6 +62,7 @@ public:
     void launch(const QStringList& urls = {});
 
     bool showsOnboarding() const { return showsOnboarding_; }
+    QString menuBarNote() const;
     FanModel& model() { return *model_; }
     WindowManager& windows() { return *windows_; }
     MenuBarExtra& menuBarExtra() { return *menuBarExtra_; }

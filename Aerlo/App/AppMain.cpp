@@ -3,6 +3,7 @@
 #include "App/AerloApp.h"
 #include "App/AppLaunch.h"
 #include "App/AppService.h"
+#include "App/DisplayCheck.h"
 #include "App/LanguageChoice.h"
 #include "Platform/Audio/PulseAudioDevices.h"
 #include "Platform/Audio/PulseCapture.h"
@@ -19,12 +20,18 @@
 #include <QProcess>
 #include <QUrl>
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
 namespace aerlo {
 
 int runApp(int argc, char** argv) {
+    // Without a display the toolkit would abort with a message of its own.
+    if (const auto problem = DisplayCheck::system().problem()) {
+        std::cerr << *problem << '\n';
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(bundleIdentifier));
     QApplication::setApplicationDisplayName(QStringLiteral("Aerlo"));

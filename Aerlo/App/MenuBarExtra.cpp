@@ -29,6 +29,16 @@ MenuBarExtra::MenuBarExtra(FanModel& model, QQmlEngine& engine, QVariantMap prop
     updateLabel();
 }
 
+bool MenuBarExtra::isAvailable() const {
+    return actions_.trayAvailable ? actions_.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QString MenuBarExtra::note() const {
+    if (isAvailable()) return {};
+    return tr("This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window "
+              "at launch instead.");
+}
+
 void MenuBarExtra::start() {
     connect(&model_, &FanModel::showsMenuBarIconChanged, this, &MenuBarExtra::updatePresence, Qt::UniqueConnection);
     updatePresence();
@@ -58,7 +68,7 @@ void MenuBarExtra::togglePanel() {
 }
 
 void MenuBarExtra::updatePresence() {
-    const bool wanted = model_.showsMenuBarIcon();
+    const bool wanted = model_.showsMenuBarIcon() && isAvailable();
     if (wanted == icon_.isVisible()) return;
     icon_.setVisible(wanted);
     if (!wanted && panel_) panel_->hide();

@@ -18,7 +18,8 @@ class FanModel;
 // The menu-bar extra as a system-tray icon: present while the model's "show menu-bar icon" setting is on,
 // carrying the highest fan speed as its label (the tooltip: trays show no text beside an icon), and opening
 // the main panel in its menu-bar form in a small panel beside the icon. Its context menu reaches the windows
-// and quits, for trays that offer only a menu.
+// and quits, for trays that offer only a menu. On a desktop without a tray there is no icon, and `note` says
+// why.
 class MenuBarExtra final : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ public:
         std::function<void()> quit;
         // Runs each time the icon is put in the tray: the launch actions it carries.
         std::function<void()> shown;
+        // Whether the desktop has a tray; the toolkit's answer when none.
+        std::function<bool()> trayAvailable;
     };
 
     MenuBarExtra(FanModel& model, QQmlEngine& engine, QVariantMap properties, Actions actions,
@@ -38,6 +41,9 @@ public:
     // Puts the icon in the tray when the setting wants it, and follows the setting from then on.
     void start();
     bool isPresent() const { return icon_.isVisible(); }
+    bool isAvailable() const;
+    // Why the menu-bar icon cannot be shown; empty while the desktop has a tray.
+    QString note() const;
     // The label: the highest fan speed as plain digits, empty without fans.
     QString label() const;
     // The panel window, made on first use.

@@ -48,6 +48,20 @@ private slots:
         QCOMPARE(app.windows().window("main")->title(), QString("Aerlo"));
     }
 
+    void withoutATrayTheWindowOpensAndTheMenuBarSaysWhy() {
+        for (const bool hasTray : {false, true}) {
+            auto& app = freshApp();
+            fixture->hasTray = hasTray;
+            app.launch();
+            QVERIFY(app.windows().isShown("main"));
+            QCOMPARE(app.menuBarNote().isEmpty(), hasTray);
+            QCOMPARE(app.property("menuBarNote").toString(), app.menuBarNote());
+            // Without a tray the setting stays on (it is the user's), but no icon is put anywhere.
+            QVERIFY(app.model().showsMenuBarIcon());
+            if (!hasTray) QVERIFY(!app.menuBarExtra().isPresent());
+        }
+    }
+
     void windowsAreSingleInstances() {
         auto& app = freshApp();
         app.windows().open("settings");

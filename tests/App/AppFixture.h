@@ -21,6 +21,8 @@ public:
     MemoryLoginItem loginItem;
     QStringList openedUrls;
     int quits = 0;
+    // The desktop's tray; the offscreen platform has none.
+    bool hasTray = false;
 
     AerloApp& app() {
         if (!app_) app_ = std::make_unique<AerloApp>(services());
@@ -43,6 +45,7 @@ private:
             .moveToTrash = [](const std::filesystem::path&) { return false; },
             .openExternalUrl = [this](const QString& url) { openedUrls.append(url); },
             .startNewInstance = [] {},
+            .trayAvailable = [this] { return hasTray; },
         };
     }
 
