@@ -104,14 +104,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) { return !f.isManual; }), patience);
         shoot(engine, panel, "auto");
 
+        // Each picture waits for the fans to slew to their speed, so it shows the state, not the way there.
         panel.setAllFans(1);
-        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) { return f.isManual && f.target >= f.maximum - 1; }),
+        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) {
+                                     return f.isManual && f.target >= f.maximum - 1 && f.actual >= 0.98 * f.maximum;
+                                 }),
                                  patience);
         shoot(engine, panel, "max");
 
         panel.setShowIndividualFans(true);
         panel.setAllFans(0.45);
-        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) { return f.isManual && f.target < f.maximum - 1; }),
+        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) {
+                                     return f.isManual && f.target < f.maximum - 1 &&
+                                            std::abs(f.actual - f.target) < 0.02 * f.maximum;
+                                 }),
                                  patience);
         shoot(engine, panel, "fixed-speed");
 

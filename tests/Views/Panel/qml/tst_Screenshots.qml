@@ -3,8 +3,10 @@ import QtTest
 import Aerlo.Kit
 import Aerlo.Panel
 
-// The main panel in each mode and in both forms, saved as pictures under <build>/screenshots/panel so that
-// anyone can look at them. The model holds what the simulated Mac's two-fan laptop reports under load.
+// The main panel in every state it shows, in light and dark, saved as pictures under <build>/screenshots/panel
+// so that anyone can look at them: each mode in both forms, then the banners, the error, the progress and
+// no-fans states, the Focus icon, the hot readout, the slider marks with their popovers and the More menu.
+// Each picture is taken once the panel's animations have run out, and holds the panel and nothing else.
 Item {
     id: root
     width: 900
@@ -31,6 +33,19 @@ Item {
             ContentView { id: content; isMenuBar: true }
         }
     }
+    // Room above the panel for a popover, or beside and below it for the More menu, in the picture.
+    Component {
+        id: frameComponent
+        Rectangle {
+            property alias model: content.model
+            property real above: 0
+            property real below: 0
+            width: content.width
+            height: above + content.implicitHeight + below
+            color: Theme.windowBackground
+            ContentView { id: content; y: parent.above; isMenuBar: true }
+        }
+    }
 
     readonly property var fixed: [
         { id: 0, actual: 3480, minimum: 1200, maximum: 6500, target: 3500, isManual: true },
@@ -41,23 +56,39 @@ Item {
         { id: 1, actual: 2388, minimum: 1200, maximum: 6500, target: 0, isManual: false }
     ]
     readonly property var maximum: [
-        { id: 0, actual: 6480, minimum: 1200, maximum: 6500, target: 6500, isManual: true },
-        { id: 1, actual: 6495, minimum: 1200, maximum: 6500, target: 6500, isManual: true }
+        { id: 0, actual: 6500, minimum: 1200, maximum: 6500, target: 6500, isManual: true },
+        { id: 1, actual: 6500, minimum: 1200, maximum: 6500, target: 6500, isManual: true }
     ]
+    readonly property var schemes: [ { name: "light", dark: false }, { name: "dark", dark: true } ]
 
     TestCase {
         name: "Screenshots"
         when: windowShown
 
-        function shoot(name, state) {
-            for (const form of ["window", "menu-bar"]) {
+        function cleanup() {
+            Theme.dark = Qt.binding(() => Appearance.colorScheme === 0 ? Theme.palette.window.hslLightness < 0.5
+                                                                      : Appearance.colorScheme === 1)
+        }
+
+        // The entrance of the mode panel, the slider fills and the picker run for under 400 ms.
+        function settle(item) {
+            wait(700)
+            waitForRendering(item)
+        }
+        function save(item, name) {
+            const image = grabImage(item)
+            verify(image.width >= 300 && image.height >= 60, name)
+            compare(image.width, Math.round(item.width), "cropped to the panel")
+            image.save(screenshotFolder + "/" + name + ".png")
+        }
+        function shootIn(scheme, forms, name, state) {
+            Theme.dark = scheme.dark
+            for (const form of forms) {
                 const model = createTemporaryObject(modelComponent, root, state)
                 const view = createTemporaryObject(form === "window" ? windowComponent : panelComponent, root,
                                                    { model: model })
-                wait(450)
-                const image = grabImage(view)
-                verify(image.width > 300)
-                image.save(screenshotFolder + "/" + form + "-" + name + ".png")
+                settle(view)
+                save(view, form + "-" + name + "-" + scheme.name)
                 view.destroy()
             }
         }
@@ -71,35 +102,93 @@ Item {
                 { tag: "temperature", state: { controlMode: "temperature", fans: fixed, isHoldingTemperature: true,
                                                targetTemperature: 70, currentTemperature: 73.2, cpuTemperature: 73.2 } },
                 { tag: "noise", state: { controlMode: "noise", fans: fixed, holdsNoise: true, noiseTarget: 4,
-                                         noiseRange: 9.4, currentNoiseLevel: 4.3, currentTemperature: 66,
-                                         cpuTemperature: 66 } },
-                { tag: "helper-required", state: { helperStatus: "notInstalled", fans: automatic, currentTemperature: 58,
-                                                   cpuTemperature: 58 } },
+                                         noiseRange: 9.4, currentNoiseLevel: 4.3, noiseCeiling: 6,
+                                         currentTemperature: 66, cpuTemperature: 66 } },
             ]
         }
         function test_modes(data) {
-            shoot(data.tag, data.state)
+            for (const scheme of schemes)
+                shootIn(scheme, ["window", "menu-bar"], data.tag, data.state)
+        }
+
+        function test_states_data() {
+            return [
+                { tag: "helper-required", state: { helperStatus: "notInstalled", fans: automatic,
+                                                   currentTemperature: 58, cpuTemperature: 58 } },
+                { tag: "needs-approval", state: { helperStatus: "needsApproval", fans: automatic,
+                                                  currentTemperature: 58, cpuTemperature: 58 } },
+                { tag: "outdated", state: { helperStatus: "outdated", fans: automatic, currentTemperature: 58,
+                                            cpuTemperature: 58 } },
+                { tag: "error", state: { fans: automatic, currentTemperature: 58, cpuTemperature: 58,
+                                         errorMessage: "The helper could not set fan 1: the SMC refused the write." } },
+                { tag: "loading", state: { hasLoaded: false, fans: [], currentTemperature: undefined,
+                                           cpuTemperature: undefined } },
+                { tag: "no-fans", state: { fans: [], currentTemperature: 47.5, cpuTemperature: 47.5 } },
+                { tag: "focus", state: { fans: fixed, isFocusRuleActive: true, focusSpeedLimit: 0.7, speedLimit: 0.7,
+                                         isLimitedByFocus: true, limitNotes: "Focus is on",
+                                         currentTemperature: 64, cpuTemperature: 64 } },
+                { tag: "hot", state: { fans: maximum, currentTemperature: 91.6, cpuTemperature: 91.6 } },
+            ]
+        }
+        function test_states(data) {
+            for (const scheme of schemes)
+                shootIn(scheme, ["window"], data.tag, data.state)
+        }
+
+        // A mark's popover, shown by resting the pointer on the mark.
+        function test_markPopovers_data() {
+            return [
+                { tag: "temperature-reading", mark: "readingMark", slider: "temperatureSlider",
+                  state: { controlMode: "temperature", fans: fixed, isHoldingTemperature: true, targetTemperature: 70,
+                           currentTemperature: 73.2, cpuTemperature: 73.2 } },
+                { tag: "noise-limit", mark: "limitMark", slider: "noiseSlider",
+                  state: { controlMode: "noise", fans: fixed, holdsNoise: true, noiseTarget: 4, noiseRange: 9.4,
+                           currentNoiseLevel: 3.1, noiseCeiling: 6, limitNotes: "Noise limit",
+                           currentTemperature: 66, cpuTemperature: 66 } },
+                { tag: "focus-limit", mark: "limitMark", slider: "allFansSlider",
+                  state: { fans: fixed, isFocusRuleActive: true, focusSpeedLimit: 0.7, speedLimit: 0.7,
+                           isLimitedByFocus: true, limitNotes: "Focus is on", currentTemperature: 64,
+                           cpuTemperature: 64 } },
+            ]
+        }
+        function test_markPopovers(data) {
+            for (const scheme of schemes) {
+                Theme.dark = scheme.dark
+                const model = createTemporaryObject(modelComponent, root, data.state)
+                const frame = createTemporaryObject(frameComponent, root, { model: model })
+                settle(frame)
+                const slider = findChild(frame, data.slider)
+                const mark = findChild(slider, data.mark)
+                verify(mark.visible, data.mark + " is drawn")
+                const popover = findChild(mark, "popover")
+                // Room above the slider for the popover, inside the picture.
+                const needed = popover.height + 6 - slider.mapToItem(frame, 0, 0).y
+                frame.above = Math.max(0, needed + 8)
+                settle(frame)
+                mouseMove(mark, 7, 20)
+                tryCompare(popover, "visible", true)
+                settle(frame)
+                save(frame, "popover-" + data.tag + "-" + scheme.name)
+                mouseMove(root, 890, 890)
+            }
         }
 
         function test_moreMenu() {
-            const model = createTemporaryObject(modelComponent, root, { fans: automatic, availableVersion: "2.1",
-                                                                        currentTemperature: 61.4 })
-            const view = createTemporaryObject(panelComponent, root, { model: model })
-            const menu = findChild(view, "moreMenu")
-            menu.open()
-            tryCompare(menu, "opened", true)
-            wait(300)
-            const image = grabImage(root.Window.contentItem)
-            image.save(screenshotFolder + "/menu-bar-more-menu.png")
-            menu.close()
-        }
-
-        function test_dark() {
-            const wasDark = Theme.dark
-            Theme.dark = true
-            shoot("dark-temperature", { controlMode: "temperature", fans: fixed, isHoldingTemperature: true,
-                                        targetTemperature: 70, currentTemperature: 70.4, cpuTemperature: 70.4 })
-            Theme.dark = wasDark
+            for (const scheme of schemes) {
+                Theme.dark = scheme.dark
+                const model = createTemporaryObject(modelComponent, root, { fans: automatic, availableVersion: "2.1",
+                                                                            currentTemperature: 61.4 })
+                const frame = createTemporaryObject(frameComponent, root, { model: model })
+                const menu = findChild(frame, "moreMenu")
+                menu.open()
+                tryCompare(menu, "opened", true)
+                // The menu hangs below the header row: the picture reaches down to its bottom edge.
+                const bottom = menu.parent.mapToItem(frame, 0, menu.y + menu.height).y
+                frame.below = Math.max(0, bottom - frame.height + 8)
+                settle(frame)
+                save(frame, "menu-bar-more-menu-" + scheme.name)
+                menu.close()
+            }
         }
     }
 }
