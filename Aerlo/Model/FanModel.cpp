@@ -6,6 +6,7 @@
 #include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
 #include "Workloads/UsageLearners.h"
+#include "Workloads/WorkloadModel.h"
 
 #include <cmath>
 #include <limits>
@@ -95,6 +96,7 @@ FanModel::FanModel(Services services, QObject* parent)
                                .traces = std::make_shared<TraceRecorder>()});
     idleSeconds_ = std::move(services.idleSeconds);
     thermalManifest_ = ThermalManifest::load();
+    surgeModelReport_ = SurgeModel::loadReport(WorkloadModel::directory());
     workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));

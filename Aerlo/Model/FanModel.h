@@ -34,6 +34,7 @@
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalProfile.h"
 #include "Widgets/QuickAction.h"
+#include "Workloads/SurgeModel.h"
 #include "Workloads/WorkloadForecast.h"
 #include "Workloads/WorkloadPredictor.h"
 #include "Workloads/WorkloadSetting.h"
@@ -191,6 +192,8 @@ public:
     AERLO_OBSERVED(int, surgeNoteTotal, setSurgeNoteTotal)
     AERLO_OBSERVED(int, surgeNoteDays, setSurgeNoteDays)
     AERLO_OBSERVED(std::optional<SurgeLive>, surgeLive, setSurgeLive)
+    AERLO_OBSERVED(std::optional<SurgeModel::Report>, surgeModelReport, setSurgeModelReport)
+    AERLO_OBSERVED(std::optional<SurgeForecast>, surgeDetail, setSurgeDetail)
     AERLO_OBSERVED(std::optional<PatternLive>, patternLive, setPatternLive)
     AERLO_OBSERVED(int, patternFailures, setPatternFailures)
 
@@ -391,8 +394,15 @@ public:
     void considerTraining(bool force);
     // Three hours of traces and 20 hours since the last evaluation.
     bool thermalEvaluationDue() const;
+    // Whether the installed surge model, which did not beat its baselines when trained, now beats staying put
+    // on the jumps it forecast live.
+    bool surgeImproving() const;
     // One training run started by `considerTraining`.
-    QCoro::Task<> runTraining(bool thermal);
+    QCoro::Task<> runTraining(bool thermal, bool surge);
+    // Trains the surge model on the reader's notes in the background and installs it in the reader.
+    QCoro::Task<> trainSurge();
+    // At most every 600 s while a surge model report exists: the live score of the installed model.
+    QCoro::Task<> checkSurgeLive();
     // Evaluates the thermal plants in the background, then saves and keeps the new manifest and re-sends the
     // thermal profile so that the helper gets the cooling models it chooses.
     QCoro::Task<> evaluateThermal();

@@ -1,5 +1,5 @@
-// The learning cycle's thermal part: storing the learned cooling models, the training gate, the thermal
-// evaluation in the background and the thermal reset.
+// The learning cycle: storing the learned cooling models, the training gate, the thermal evaluation in the
+// background and the thermal reset. The surge model's training is in FanModelSurge.cpp.
 #include "Model/FanModel.h"
 
 #include "Platform/UserDefaults.h"
@@ -14,6 +14,10 @@ constexpr double trainingCheckInterval = 60;
 constexpr double idleBeforeTraining = 300;
 constexpr int tracesForEvaluation = 1080; // three hours of 10-s samples
 constexpr double evaluationInterval = 72000;
+constexpr int surgeNotesForTraining = 100;
+constexpr int surgeDaysForTraining = 5;
+constexpr int newSurgeNotesForTraining = 20;
+constexpr double surgeTrainingInterval = 72000;
 
 // At least `seconds` from `since` to `now`; a wall clock set back counts as elapsed, so no gate stalls.
 bool hasElapsed(Date now, Date since, double seconds) {
@@ -61,9 +65,12 @@ bool FanModel::thermalEvaluationDue() const {
 
 void FanModel::considerTraining(bool force) {
     if (isTrainingWorkloadModel_) return;
+    const bool surgeCandidate = surgeNoteCount_ >= surgeNotesForTraining && surgeNoteDays_ >= surgeDaysForTraining;
     bool thermal = thermalEvaluationDue();
+    bool surge = false;
     if (force) {
         thermal = thermal || traceCount_ > 0;
+        surge = surgeCandidate;
     } else {
         const Date now = Date::now();
         if (!hasElapsed(now, lastTrainingCheck, trainingCheckInterval)) return;
@@ -75,14 +82,21 @@ void FanModel::considerTraining(bool force) {
         }
         if (!workloadSetting_().pluggedIn) return;
         if (thermalState_() > ThermalState::fair) return;
-        if (workloadSampleCount_ <= 0 && !thermal) return;
+        if (surgeCandidate) {
+            const auto& report = surgeModelReport_;
+            const int trained = report ? report->totalAtTraining.value_or(report->notes + report->censored.value_or(0)) : 0;
+            const bool worthIt = surgeNoteTotal_ - trained >= newSurgeNotesForTraining || surgeImproving();
+            surge = worthIt && hasElapsed(now, report ? report->trained : distantPast, surgeTrainingInterval);
+        }
+        if (workloadSampleCount_ <= 0 && !thermal && !surge) return;
     }
     setIsTrainingWorkloadModel(true);
-    runTraining(thermal);
+    runTraining(thermal, surge);
 }
 
-QCoro::Task<> FanModel::runTraining(bool thermal) {
+QCoro::Task<> FanModel::runTraining(bool thermal, bool surge) {
     if (thermal) co_await evaluateThermal();
+    if (surge) co_await trainSurge();
     setIsTrainingWorkloadModel(false);
 }
 

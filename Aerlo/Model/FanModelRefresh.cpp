@@ -108,9 +108,11 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     setSurgeNoteCount(snapshot.surgeNotes);
     setSurgeNoteTotal(snapshot.surgeTotal);
     setSurgeNoteDays(snapshot.surgeDays);
+    setSurgeDetail(snapshot.surge);
     surging = snapshot.surging;
     setTraceCount(snapshot.traceCount);
     saveLearning(false);
+    checkSurgeLive();
     considerTraining(false);
     hasPowerTelemetry = snapshot.hasPowerTelemetry;
     if (snapshot.sensors && !sensors_) setSensors(snapshot.sensors);

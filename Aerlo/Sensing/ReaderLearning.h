@@ -8,16 +8,21 @@
 #include "AdaptiveCooling/ThermalSample.h"
 #include "Platform/Clock.h"
 #include "Sensing/TemperatureSource.h"
+#include "Workloads/SurgeForecast.h"
+#include "Workloads/SurgeNote.h"
 #include "Workloads/WorkloadForecast.h"
 #include "Workloads/WorkloadPredictor.h"
 #include "Workloads/WorkloadSetting.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace aerlo {
+
+struct SurgeModel;
 
 // The readings of one sampling pass that every learner is given.
 struct PassReadings {
@@ -70,6 +75,7 @@ public:
         int surgeNotes = 0;
         int surgeDays = 0;
         bool surging = false;    // a sustained-workload jump is being followed
+        std::optional<SurgeForecast> surge; // the surge forecast in force
         int patternChanges = 0;  // weight of the changes this pass made to the pattern state
     };
 
@@ -91,6 +97,10 @@ public:
     virtual int addedSurgeNotes() const { return 0; }
     virtual bool saveSurgeNotes() { return true; }
     virtual bool savePattern() { return true; }
+
+    // The surge notes held, oldest first, and the surge model to forecast with from now on.
+    virtual std::vector<SurgeNote> surgeNotes() const { return {}; }
+    virtual void setSurgeModel(std::shared_ptr<const SurgeModel> /*model*/) {}
 };
 
 } // namespace aerlo

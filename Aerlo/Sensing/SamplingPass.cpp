@@ -99,6 +99,7 @@ void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings
     snapshot.surgeNotes = report.surgeNotes;
     snapshot.surgeDays = report.surgeDays;
     snapshot.surging = report.surging;
+    snapshot.surge = std::move(report.surge);
     patternChanges_ += report.patternChanges;
 
     if (const int added = usage_->addedSurgeNotes(); added > countedSurgeAdds_) {

@@ -117,6 +117,14 @@ void SensorReader::resetUsage() {
     });
 }
 
+std::future<std::vector<SurgeNote>> SensorReader::surgeNotes() {
+    return queue_.async([this] { return usage_->surgeNotes(); });
+}
+
+void SensorReader::setSurgeModel(std::shared_ptr<const SurgeModel> model) {
+    queue_.submit([this, model = std::move(model)]() mutable { usage_->setSurgeModel(std::move(model)); });
+}
+
 void SensorReader::resetThermal() {
     queue_.submit([this] {
         learner_.reset();

@@ -50,6 +50,7 @@ public:
         int surgeDays = 0;
         int surgeTotal = 0;                          // all surge notes ever recorded
         bool surging = false;
+        std::optional<SurgeForecast> surge;          // the detailed surge forecast in force
         int traceCount = 0;
         std::optional<SensorProfile> sensorProfile;  // only in a pass in which the profile changed
         std::optional<std::string> error;            // only when the SMC could not be opened
@@ -102,6 +103,10 @@ public:
     std::future<std::vector<ThermalSample>> traces();
     void resetUsage();
     void resetThermal();
+    // The surge notes held, for training and the live check; and a newly trained surge model, which drops the
+    // surge forecast in force.
+    std::future<std::vector<SurgeNote>> surgeNotes();
+    void setSurgeModel(std::shared_ptr<const SurgeModel> model);
 
     static constexpr std::string_view surgeNotesTotalKey = "surgeNotesTotal";
 

@@ -11,6 +11,8 @@ constexpr double noteHistory = 50;      // s of power the recorder needs before 
 constexpr double recentSpan = 60;       // s
 constexpr double secondCores = 0.5;     // a second group counts from this load
 constexpr double longestSinceStart = 1800; // s
+constexpr double surgeSpan = 900;       // s a surge forecast stands, from the 20-s mark
+constexpr double surgeMargin = 0.9;     // of its best baseline a surge model must beat to be shown
 
 // The app part of an activity key: its last ":"-separated piece.
 std::string appOf(const std::string& activity) {
@@ -43,15 +45,18 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
 
     predictor_.observe(activity_, pass.setting, pass.readings.power, now, uptime);
     recorder_.record(pass.readings.power, now, uptime);
-    surges_.tick({pass.readings.power, busiest_, pass.frontmost, activity_, pass.setting, uptime,
-                  now.secondsSinceReference, pass.readings.temperatures, pass.readings.meanFanLevel,
-                  pass.readings.fansSetByAerlo, now});
+    const auto clue = surges_.tick({pass.readings.power, busiest_, pass.frontmost, activity_, pass.setting, uptime,
+                                    now.secondsSinceReference, pass.readings.temperatures,
+                                    pass.readings.meanFanLevel, pass.readings.fansSetByAerlo, now});
+    if (clue && surgeModel_) forecastSurge(*clue, uptime);
+    if (surge_ && (!surges_.isSurging() || surge_->until < uptime)) surge_.reset();
 
     if (sampled && activity_ && !recorder_.power.empty() && uptime - recorder_.power.front().time >= noteHistory)
         recorder_.note(features(pass), changed, uptime);
 
     Report report;
-    report.forecast = predictor_.forecast(pass.setting, uptime);
+    report.forecast = surge_ ? std::optional(surge_->forecast) : predictor_.forecast(pass.setting, uptime);
+    if (surge_) report.surge = surge_->detail;
     report.workloads = predictor_.entriesByLastSeen();
     report.workloadSamples = int(recorder_.samples.size());
     report.workloadDays = recorder_.days;
@@ -59,6 +64,28 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
     report.surgeDays = surges_.days;
     report.surging = surges_.isSurging();
     return report;
+}
+
+// The live prediction is kept on the jump at its first checkpoint, whether or not the model qualifies; the
+// forecast is shown only from a model that beats its best baseline.
+void UsageLearners::forecastSurge(const SurgeNote& clue, double uptime) {
+    const auto forecast = surgeModel_->forecast(clue);
+    if (!forecast) return;
+    if (clue.checkpoint == 20) surges_.recordPrediction(surgeModel_->report.trained, clue.date, forecast->mean15);
+    const SurgeModel::Report& report = surgeModel_->report;
+    if (!(report.modelError < surgeMargin * report.baselineError())) return;
+    std::string process;
+    if (!clue.startProcesses.empty())
+        process = clue.startProcesses.front().name;
+    else if (clue.activity && clue.activity->find(':') != std::string::npos)
+        process = clue.activity->substr(clue.activity->find(':') + 1);
+    const double until = surge_ ? surge_->until : uptime + surgeSpan - (forecast->checkpoint - 20);
+    surge_ = SurgeInForce{{forecast->mean15, report.confidence(), process}, *forecast, until};
+}
+
+void UsageLearners::setSurgeModel(std::shared_ptr<const SurgeModel> model) {
+    surgeModel_ = std::move(model);
+    surge_.reset();
 }
 
 WorkloadFeatures UsageLearners::features(const Pass& pass) const {
@@ -93,6 +120,8 @@ int UsageLearners::load(const std::vector<WorkloadPredictor::Entry>& entries) {
     recorder_ = WorkloadRecorder::restore(WorkloadRecorder::read(folder_, now));
     surges_ = SurgeRecorder::restore(SurgeRecorder::read(folder_, now));
     workloadModel_ = WorkloadModel::load(folder_);
+    auto surgeModel = SurgeModel::load(folder_);
+    setSurgeModel(surgeModel ? std::make_shared<const SurgeModel>(std::move(*surgeModel)) : nullptr);
     return int(surges_.notes.size());
 }
 
@@ -103,6 +132,7 @@ void UsageLearners::reset() {
     recorder_.days = 0;
     surges_.reset();
     workloadModel_.reset();
+    setSurgeModel(nullptr);
     WorkloadModel::removeDirectory(folder_);
 }
 

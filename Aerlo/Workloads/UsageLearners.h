@@ -3,6 +3,7 @@
 #include "Platform/ProcessList.h"
 #include "Sensing/ReaderLearning.h"
 #include "Workloads/ProcessSampler.h"
+#include "Workloads/SurgeModel.h"
 #include "Workloads/SurgeRecorder.h"
 #include "Workloads/WorkloadModel.h"
 #include "Workloads/WorkloadPredictor.h"
@@ -39,6 +40,8 @@ public:
     bool saveSamples() override;
     int addedSurgeNotes() const override { return surges_.added; }
     bool saveSurgeNotes() override;
+    std::vector<SurgeNote> surgeNotes() const override { return surges_.notes; }
+    void setSurgeModel(std::shared_ptr<const SurgeModel> model) override;
 
     const WorkloadPredictor& predictor() const { return predictor_; }
     const WorkloadRecorder& recorder() const { return recorder_; }
@@ -46,9 +49,18 @@ public:
     const std::optional<std::string>& activity() const { return activity_; }
     const std::vector<ProcessSampler::Group>& busiest() const { return busiest_; }
     const std::optional<WorkloadModel>& workloadModel() const { return workloadModel_; }
+    const std::shared_ptr<const SurgeModel>& surgeModel() const { return surgeModel_; }
 
 private:
+    // The surge forecast in force and the uptime until which it stands.
+    struct SurgeInForce {
+        WorkloadForecast forecast;
+        SurgeForecast detail;
+        double until = 0;
+    };
+
     WorkloadFeatures features(const Pass& pass) const;
+    void forecastSurge(const SurgeNote& clue, double uptime);
 
     std::filesystem::path folder_;
     std::function<Date()> now_;
@@ -60,6 +72,8 @@ private:
     WorkloadRecorder recorder_;
     SurgeRecorder surges_;
     std::optional<WorkloadModel> workloadModel_;
+    std::shared_ptr<const SurgeModel> surgeModel_;
+    std::optional<SurgeInForce> surge_;
 };
 
 } // namespace aerlo

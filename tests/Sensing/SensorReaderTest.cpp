@@ -187,6 +187,8 @@ struct RecordingUsage : UsageLearning {
     int addedSurgeNotes() const override { return notes; }
     bool saveSurgeNotes() override { return counted(noteSaves); }
     bool savePattern() override { return counted(patternSaves); }
+    std::vector<SurgeNote> surgeNotes() const override { return held; }
+    void setSurgeModel(std::shared_ptr<const SurgeModel> model) override { installed.push_back(std::move(model)); }
 
     bool counted(int& saves) {
         ++saves;
@@ -195,6 +197,8 @@ struct RecordingUsage : UsageLearning {
 
     std::vector<Pass> passes;
     Report report;
+    std::vector<SurgeNote> held;
+    std::vector<std::shared_ptr<const SurgeModel>> installed;
     std::vector<WorkloadPredictor::Entry> loaded;
     int restoredNotes = 0;
     int resets = 0;
@@ -263,6 +267,7 @@ TEST_F(ReaderWithLearners, TheLearnersGetThePassAndTheFlagsSetBeforeIt) {
     usage->report.workloadSamples = 12;
     usage->report.surgeNotes = 4;
     usage->report.surging = true;
+    usage->report.surge = SurgeForecast{.checkpoint = 45, .mean15 = 41, .process = "clang"};
     reader->setFansSetByAerlo(true);
     reader->setHoldTarget(70.0);
     reader->setPatternAllowed(true);
@@ -283,11 +288,23 @@ TEST_F(ReaderWithLearners, TheLearnersGetThePassAndTheFlagsSetBeforeIt) {
     EXPECT_EQ(snapshot.workloadSamples, 12);
     EXPECT_EQ(snapshot.surgeNotes, 4);
     EXPECT_TRUE(snapshot.surging);
+    EXPECT_EQ(snapshot.surge, usage->report.surge);
 
     ASSERT_EQ(traces->ingested.size(), 1u);
     EXPECT_EQ(traces->ingested[0].holdTarget, 70.0);
     EXPECT_FALSE(traces->ingested[0].duringBenchmark);
     EXPECT_EQ(snapshot.traceCount, 1);
+}
+
+TEST_F(ReaderWithLearners, HandsOutTheSurgeNotesAndInstallsASurgeModelOnItsQueue) {
+    usage->held.resize(3);
+    EXPECT_EQ(reader->surgeNotes().get().size(), 3u);
+    // An opaque stand-in: the reader only hands the model on.
+    const auto model = std::shared_ptr<const SurgeModel>(std::shared_ptr<int>(), reinterpret_cast<const SurgeModel*>(8));
+    reader->setSurgeModel(model);
+    pass();
+    ASSERT_EQ(usage->installed.size(), 1u);
+    EXPECT_EQ(usage->installed[0], model);
 }
 
 TEST_F(ReaderWithLearners, WorkloadLearnersSitOutABenchmarkAndPassesWithoutSetting) {

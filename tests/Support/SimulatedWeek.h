@@ -10,6 +10,11 @@
 // browser through the day; video on battery in the evening until 22:30. Tuesdays and Thursdays have an
 // external display. Weekends: browser and video on battery from 10:00 to 16:00.
 //
+// Two variants feed the surge model enough jumps: `testRuns` adds that many short test runs (1 to 3 minutes of
+// python3 on 6 cores, each followed by 12 to 20 minutes of editing) after each weekday build; `randomBursts`
+// replaces every day with bursts that carry no pattern (clang, python3 or node at random, 2 to 10 cores,
+// 0.5 to 16 minutes, gaps of 12 to 20 minutes) from 08:30 to 19:00.
+//
 //     SimulatedWeek week;
 //     UsageLearners learners({&week.processes(), folder.path(), ...});
 //     week.play([&](const WeekPass& pass) { ...; return true; });
@@ -38,7 +43,8 @@ struct WeekPass {
     std::optional<double> power;   // W, as the simulated Mac reports it
     WorkloadSetting setting;
     std::optional<std::string> frontmost;
-    std::string task;              // what the script has the user do: "build", "mail", "editor", "browser", "video"
+    std::string task;              // what the script has the user do: "build", "test", "burst", "mail", "editor",
+                                   // "browser", "video"
     double taskStart = 0;          // uptime at which the task began
 };
 
@@ -47,6 +53,8 @@ struct SimulatedWeekOptions {
     int days = 7;
     std::uint64_t seed = 1;
     double cadence = 1.5; // s between passes
+    int testRuns = 0;     // per weekday, after the build
+    bool randomBursts = false;
 };
 
 class SimulatedWeek {
@@ -90,7 +98,8 @@ private:
         double gpu = 0;
         bool pluggedIn = true;
         bool display = false;
-        bool build = false;
+        bool build = false;         // its processes (pids from 10000) live only while it runs
+        std::string tool = "/usr/bin/clang";
     };
 
     static constexpr std::int32_t windowServer = 100, mail = 200, safari = 300, safariContent = 301, editor = 400,
@@ -126,8 +135,34 @@ private:
         return s;
     }
 
+    // A segment of `cores` spread over four processes of `tool`, numbered from `firstPid`.
+    Segment job(const std::string& task, double from, double to, const std::string& tool, double cores,
+                std::int32_t firstPid, bool display) {
+        Segment s{from, to, task, "Terminal", {{windowServer, 0.15}}, 0.02, true, display, true, tool};
+        for (int i = 0; i < 4; ++i) s.running.push_back({firstPid + i, cores / 4});
+        return s;
+    }
+
+    std::vector<Segment> randomBursts(int day) {
+        constexpr double hour = 3600;
+        static const char* tools[] = {"/usr/bin/clang", "/usr/bin/python3", "/usr/bin/node"};
+        std::vector<Segment> segments;
+        double t = 8.5 * hour;
+        for (int burst = 0; t < 19 * hour; ++burst) {
+            const double gap = jitter(12, 20) * 60;
+            segments.push_back(light("editor", t, t + gap, true, false));
+            t += gap;
+            const double length = jitter(0.5, 16) * 60;
+            const char* tool = tools[std::min(int(jitter(0, 3)), 2)];
+            segments.push_back(job("burst", t, t + length, tool, jitter(2, 10), 20000 + day * 1000 + burst * 10, false));
+            t += length;
+        }
+        return segments;
+    }
+
     std::vector<Segment> script(int day) {
         constexpr double hour = 3600;
+        if (options_.randomBursts) return randomBursts(day);
         std::vector<Segment> segments;
         if (day % 7 >= 5) {
             for (double t = 10 * hour; t < 16 * hour;) {
@@ -149,9 +184,17 @@ private:
         for (int i = 0; i < compilers; ++i) build.running.push_back({compilerPid(day, i), perCompiler});
         segments.push_back(build);
 
+        double t = buildEnd;
+        for (int run = 0; run < options_.testRuns; ++run) {
+            const double gap = jitter(12, 20) * 60, length = jitter(1, 3) * 60;
+            segments.push_back(light("editor", t, t + gap, true, display));
+            t += gap;
+            segments.push_back(job("test", t, t + length, "/usr/bin/python3", 6, 20000 + day * 1000 + run * 10, display));
+            t += length;
+        }
         const char* daytime[] = {"editor", "browser", "mail", "editor"};
         int next = 0;
-        for (double t = buildEnd; t < 19 * hour;) {
+        for (; t < 19 * hour;) {
             const double length = jitter(0.4, 1.0) * hour;
             segments.push_back(light(daytime[next++ % 4], t, std::min(t + length, 19 * hour), true, display));
             t += length;
@@ -165,7 +208,7 @@ private:
     bool playSegment(int day, const Segment& segment, const std::function<bool(const WeekPass&)>& visit) {
         if (segment.build)
             for (const auto& running : segment.running)
-                if (running.pid >= 10000) processes_.add(running.pid, "/usr/bin/clang");
+                if (running.pid >= 10000) processes_.add(running.pid, segment.tool);
         double cores = 0;
         for (const auto& running : segment.running) cores += running.cores;
         machine_.control({{"cmd", "setWorkload"},

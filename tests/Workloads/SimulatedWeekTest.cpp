@@ -3,6 +3,7 @@
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedWeek.h"
 #include "Support/TemporaryDirectory.h"
+#include "Workloads/SurgeModel.h"
 #include "Workloads/UsageLearners.h"
 
 #include <algorithm>
@@ -141,6 +142,48 @@ TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
     EXPECT_EQ(SurgeRecorder::read(folder / "Workloads", latest.now).size(), 2u);
     EXPECT_EQ(defaults.integer("surgeNotesTotal"), 2);
     EXPECT_EQ(WorkloadRecorder::read(folder / "Workloads", latest.now).size(), std::size_t(snapshot.workloadSamples));
+}
+
+// The surge notes of a week played through the learners.
+std::vector<SurgeNote> surgesOf(SimulatedWeek& week, const std::filesystem::path& folder) {
+    UsageLearners learners({&week.processes(), folder, [] { return SimulatedWeek::monday(); }});
+    week.play([&](const WeekPass& pass) {
+        UsageLearning::Pass input;
+        input.readings.power = pass.power;
+        input.readings.uptime = pass.uptime;
+        input.readings.now = pass.now;
+        input.frontmost = pass.frontmost;
+        input.setting = pass.setting;
+        learners.observe(input);
+        return true;
+    });
+    return learners.surgeNotes();
+}
+
+// The daily build and short test runs after it: what runs tells how long the jump lasts, and the trained
+// model beats its best baseline by more than the tenth it must. Random bursts tell nothing, and the model
+// does not qualify.
+TEST_F(SimulatedWeekTest, TheSurgeModelLearnsARoutineAndNotRandomBursts) {
+    const struct { const char* name; SimulatedWeek::Options options; bool qualifies; } weeks[] = {
+        {"routine", {.testRuns = 20}, true}, {"random bursts", {.randomBursts = true}, false}};
+    for (const auto& w : weeks) {
+        SimulatedWeek played(w.options);
+        const auto notes = surgesOf(played, folder / w.name);
+        const auto builds = std::count_if(notes.begin(), notes.end(), [](const SurgeNote& note) {
+            return !note.startProcesses.empty() && note.startProcesses.front().name == "clang";
+        });
+        if (w.qualifies) {
+            EXPECT_EQ(builds, 5) << "every weekday build is noted";
+        }
+        const SurgeModel model = SurgeModel::train(notes, folder / w.name, std::nullopt, SimulatedWeek::monday());
+        const SurgeModel::Report& r = model.report;
+        std::printf("%s: %zu notes, champion %s, model %.2f W, best baseline %.2f W (stay %.2f, back %.2f, usual "
+                    "%.2f), skill %.2f, confidence %.2f\n",
+                    w.name, notes.size(), r.champion->c_str(), r.modelError, r.baselineError(), r.stayError,
+                    r.backError, *r.usualError, 1 - r.modelError / r.baselineError(), r.confidence());
+        EXPECT_EQ(r.confidence() > 0, w.qualifies) << w.name;
+        EXPECT_EQ(SurgeModel::load(folder / w.name)->report, r);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Support/FixtureProcesses.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
+#include "Workloads/SurgeModelFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,51 @@ TEST_F(UsageLearnersTest, SavesLoadsAndResetsItsFiles) {
     EXPECT_TRUE(relaunched.recorder().samples.empty());
     EXPECT_TRUE(relaunched.predictor().entries.empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "samples.json"));
+}
+
+// A stored model that forecasts the usual 50 W after every jump; it beats its best baseline (10 W) unless
+// its own error is 9 W or more.
+SurgeModel usualSurges(double modelError) {
+    SurgeModel model;
+    model.parameters.champion = "usual";
+    model.parameters.globalMean = 50;
+    model.report.trained = Date{7};
+    model.report.notes = 150;
+    model.report.modelError = modelError;
+    model.report.stayError = model.report.backError = 10;
+    model.report.averagePower = 40;
+    return model;
+}
+
+TEST_F(UsageLearnersTest, AJumpIsForecastByTheSurgeModelWhileItLasts) {
+    for (const double modelError : {3.0, 9.5}) {
+        surgeModelFiles::replace(folder.path(), usualSurges(modelError));
+        UsageLearners relaunched({&table, folder.path(), [this] { return clock; }});
+        relaunched.load({});
+        ASSERT_NE(relaunched.surgeModel(), nullptr);
+        learners.setSurgeModel(relaunched.surgeModel());
+        const bool shown = modelError < 9;
+
+        for (int i = 0; i < 100; ++i) pass(6, 0);
+        UsageLearning::Report report;
+        for (int i = 0; i < 16; ++i) report = pass(40, 8); // 20 s after the jump was seen
+        ASSERT_EQ(learners.surges().pending.size(), 1u);
+        const auto& clue = learners.surges().pending.front().clue;
+        ASSERT_TRUE(clue.has_value());
+        EXPECT_EQ(clue->predicted15, 50) << "the live prediction is kept either way";
+        EXPECT_EQ(clue->predictedBy, Date{7});
+        EXPECT_EQ(report.surge.has_value(), shown) << modelError;
+        if (shown) {
+            EXPECT_EQ(report.forecast, (WorkloadForecast{50, usualSurges(3).report.confidence(), "clang"}));
+            EXPECT_EQ(report.surge->checkpoint, 20);
+        }
+        for (int i = 0; i < 40; ++i) report = pass(6, 0);
+        EXPECT_FALSE(report.surge.has_value()) << "the jump ended";
+        EXPECT_NE(report.forecast.has_value() ? report.forecast->power : 0, 50);
+        for (int i = 0; i < 700; ++i) pass(6, 0);
+    }
+    EXPECT_EQ(learners.surgeNotes().size(), 2u);
+    EXPECT_EQ(learners.surgeNotes().back().predicted15, 50);
 }
 
 } // namespace
