@@ -29,6 +29,16 @@ struct Build {
     int readings = 0;
 };
 
+UsageLearning::Pass passOf(const WeekPass& pass) {
+    UsageLearning::Pass input;
+    input.readings.power = pass.power;
+    input.readings.uptime = pass.uptime;
+    input.readings.now = pass.now;
+    input.frontmost = pass.frontmost;
+    input.setting = pass.setting;
+    return input;
+}
+
 class SimulatedWeekTest : public ::testing::Test {
 protected:
     testing::ScopedEnvironment zone{"TZ", "UTC"};
@@ -42,13 +52,7 @@ TEST_F(SimulatedWeekTest, ThePredictorForecastsTheMorningBuildBetterThanNoChange
     std::deque<std::pair<double, double>> lastMinute;
     int days = 0;
     week.play([&](const WeekPass& pass) {
-        UsageLearning::Pass input;
-        input.readings.power = pass.power;
-        input.readings.uptime = pass.uptime;
-        input.readings.now = pass.now;
-        input.frontmost = pass.frontmost;
-        input.setting = pass.setting;
-        const auto report = learners.observe(input);
+        const auto report = learners.observe(passOf(pass));
         days = report.workloadDays;
 
         const bool named = learners.activity() == "busy:clang";
@@ -148,13 +152,7 @@ TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
 std::vector<SurgeNote> surgesOf(SimulatedWeek& week, const std::filesystem::path& folder) {
     UsageLearners learners({&week.processes(), folder, [] { return SimulatedWeek::monday(); }});
     week.play([&](const WeekPass& pass) {
-        UsageLearning::Pass input;
-        input.readings.power = pass.power;
-        input.readings.uptime = pass.uptime;
-        input.readings.now = pass.now;
-        input.frontmost = pass.frontmost;
-        input.setting = pass.setting;
-        learners.observe(input);
+        learners.observe(passOf(pass));
         return true;
     });
     return learners.surgeNotes();
