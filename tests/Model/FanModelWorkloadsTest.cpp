@@ -1,5 +1,8 @@
 #include "HelperFixture.h"
 #include "Model/SettingsKeys.h"
+#include "Support/SurgeNotes.h"
+#include "Workloads/SurgeRecorder.h"
+#include "Workloads/WorkloadModel.h"
 
 #include <QtTest>
 
@@ -125,6 +128,45 @@ private slots:
         for (const auto& entry : std::filesystem::directory_iterator(f->models.defaults().file().parent_path()))
             setAside |= entry.path().filename().string().starts_with("workloads.corrupt-");
         QVERIFY(setAside);
+    }
+
+    // The gate trains the surge model once 100 notes over 5 days exist, then again only after 20 new notes (or
+    // when live scores beat staying put) and 20 hours; the trained model's report replaces the stored one.
+    void theSurgeModelIsTrainedWhenTheGateSaysSo() {
+        auto& model = f->model();
+        const Date start = Date::now().addingSeconds(-10 * 86400.0);
+        const auto notes = testing::surgeNotes(150, start, 86400.0 * 6 / 150, [](int i) { return 30.0 + i % 7; });
+        QVERIFY(SurgeRecorder::save(WorkloadModel::directory(), notes));
+        model.reader().loadLearning({});
+        const auto check = [&](int count, int days, int total) {
+            model.setSurgeNoteCount(count);
+            model.setSurgeNoteDays(days);
+            model.setSurgeNoteTotal(total);
+            model.lastTrainingCheck = distantPast;
+            model.considerTraining(false);
+            QTRY_VERIFY(!model.isTrainingWorkloadModel());
+            return model.surgeModelReport();
+        };
+        QVERIFY(!check(150, 4, 150).has_value());
+        const auto first = check(150, 6, 150);
+        QVERIFY(first.has_value());
+        QCOMPARE(first->totalAtTraining, std::optional<int>(150));
+        QCOMPARE(SurgeModel::loadReport(WorkloadModel::directory()), first);
+
+        auto older = *first;
+        older.trained = Date::now().addingSeconds(-80000);
+        older.totalAtTraining.reset();
+        older.notes = 140;
+        older.censored = 10;
+        model.setSurgeModelReport(older);
+        QCOMPARE(check(150, 6, 169), std::optional(older)); // 19 new notes
+        QVERIFY(check(150, 6, 170)->trained > older.trained);
+
+        older.modelError = older.baselineError(); // it did not qualify
+        model.setSurgeModelReport(older);
+        model.setSurgeLive(FanModel::SurgeLive{20, 4, 5});
+        QVERIFY(model.surgeImproving());
+        QVERIFY(check(150, 6, 150)->trained > older.trained);
     }
 };
 

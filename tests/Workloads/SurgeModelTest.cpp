@@ -4,7 +4,7 @@
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 #include "Workloads/SurgeModelFiles.h"
-#include "Workloads/SurgeNotesFixture.h"
+#include "Support/SurgeNotes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

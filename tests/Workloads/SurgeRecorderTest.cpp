@@ -5,6 +5,7 @@
 #include "Support/TemporaryDirectory.h"
 
 #include <cmath>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace aerlo {
@@ -133,6 +134,29 @@ TEST_F(SurgeRecorderTest, AGapCensorsWhatIsFollowed) {
     at(461.5, 60, 3600); // the wall clock moved an hour
     EXPECT_EQ(recorder.notes.size(), 1u) << "a jump without a clue leaves nothing";
     EXPECT_TRUE(recorder.pending.empty());
+}
+
+// 20 W, 60 W for five minutes, 20 W until that jump is finished, then a second jump cut short by sleep.
+TEST_F(SurgeRecorderTest, ATimelineGivesAFullAndACensoredNoteWithTheirKeys) {
+    run(0, 180, 20);
+    run(180, 480, 60);
+    run(480, 1300, 20);
+    run(1300, 1360, 60);
+    at(1400, 60); // 40 s later: the Mac slept
+    ASSERT_EQ(recorder.notes.size(), 2u);
+    std::set<std::string> full, cut;
+    for (const auto& [key, value] : json::toJson(recorder.notes[0]).items()) full.insert(key);
+    for (const auto& [key, value] : json::toJson(recorder.notes[1]).items()) cut.insert(key);
+    const std::set<std::string> expected = {"date", "startProcesses", "processes", "frontmost", "activity", "hour",
+                                            "weekday", "pluggedIn", "externalDisplay", "before", "sustainedBefore",
+                                            "early", "minutes", "lasted", "temperatures", "fanAtJump",
+                                            "fanMinutes", "aerloMinutes"};
+    EXPECT_EQ(full, expected);
+    auto withCensored = expected;
+    withCensored.insert("censored");
+    EXPECT_EQ(cut, withCensored);
+    EXPECT_EQ(recorder.notes[1].censored, true);
+    EXPECT_EQ(recorder.added, 2);
 }
 
 TEST_F(SurgeRecorderTest, KeepsTheNewestThreeThousand) {
