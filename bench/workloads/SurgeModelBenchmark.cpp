@@ -17,7 +17,7 @@ namespace aerlo {
 namespace {
 
 std::vector<SurgeNote> notes(int count) {
-    std::mt19937_64 random(std::uint64_t(count));
+    std::mt19937_64 random{std::uint64_t(count)};
     std::uniform_real_distribution<double> unit(0, 1);
     const Date start = Date::fromUnix(1704067200.0);
     const char* tools[] = {"clang", "python3", "node", "swift", "ffmpeg"};

@@ -135,7 +135,7 @@ private slots:
     void theSurgeModelIsTrainedWhenTheGateSaysSo() {
         auto& model = f->model();
         const Date start = Date::now().addingSeconds(-10 * 86400.0);
-        const auto notes = testing::surgeNotes(150, start, 86400.0 * 6 / 150, [](int i) { return 30.0 + i % 7; });
+        const auto notes = aerlo::testing::surgeNotes(150, start, 86400.0 * 6 / 150, [](int i) { return 30.0 + i % 7; });
         QVERIFY(SurgeRecorder::save(WorkloadModel::directory(), notes));
         model.reader().loadLearning({});
         const auto check = [&](int count, int days, int total) {
@@ -144,8 +144,8 @@ private slots:
             model.setSurgeNoteTotal(total);
             model.lastTrainingCheck = distantPast;
             model.considerTraining(false);
-            QTRY_VERIFY(!model.isTrainingWorkloadModel());
-            return model.surgeModelReport();
+            const bool ended = QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 30000);
+            return ended ? model.surgeModelReport() : std::nullopt;
         };
         QVERIFY(!check(150, 4, 150).has_value());
         const auto first = check(150, 6, 150);

@@ -144,9 +144,13 @@ TEST_F(SurgeRecorderTest, ATimelineGivesAFullAndACensoredNoteWithTheirKeys) {
     run(1300, 1360, 60);
     at(1400, 60); // 40 s later: the Mac slept
     ASSERT_EQ(recorder.notes.size(), 2u);
-    std::set<std::string> full, cut;
-    for (const auto& [key, value] : json::toJson(recorder.notes[0]).items()) full.insert(key);
-    for (const auto& [key, value] : json::toJson(recorder.notes[1]).items()) cut.insert(key);
+    const auto keysOf = [](const SurgeNote& note) {
+        const json::Json stored = json::toJson(note);
+        std::set<std::string> keys;
+        for (const auto& [key, value] : stored.items()) keys.insert(key);
+        return keys;
+    };
+    const auto full = keysOf(recorder.notes[0]), cut = keysOf(recorder.notes[1]);
     const std::set<std::string> expected = {"date", "startProcesses", "processes", "frontmost", "activity", "hour",
                                             "weekday", "pluggedIn", "externalDisplay", "before", "sustainedBefore",
                                             "early", "minutes", "lasted", "temperatures", "fanAtJump",
