@@ -184,5 +184,54 @@ TEST_F(SimulatedWeekTest, TheSurgeModelLearnsARoutineAndNotRandomBursts) {
     }
 }
 
+// Two weeks of the routine through the real reader over the simulated Mac: after the first, the surge model is
+// trained on the reader's notes and installed; in the second every jump is forecast in the pass, and the live
+// check against what the simulated Mac then drew beats expecting the power to stay.
+TEST_F(SimulatedWeekTest, TheReaderForecastsTheSecondWeeksJumpsWithTheTrainedModel) {
+    SimulatedWeek twoWeeks({.days = 14, .cadence = 3, .testRuns = 20}); // passes 3 s apart, to play it faster
+    WeekPass latest;
+    UserDefaults defaults(folder / "defaults.json");
+    auto learners = std::make_shared<UsageLearners>(
+        UsageLearners::Services{&twoWeeks.processes(), folder / "Workloads", [&] { return latest.now; }});
+    const std::string chip =
+        twoWeeks.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+    SensorReader reader({.transport = &twoWeeks.transport(),
+                         .defaults = &defaults,
+                         .chipFamily = [&] { return detectChipFamily(chip); },
+                         .uptime = [&] { return latest.uptime; },
+                         .now = [&] { return latest.now; },
+                         .usage = learners});
+    reader.loadLearning({});
+
+    std::optional<SurgeModel::Report> trained;
+    int surgePasses = 0, forecastMatches = 0;
+    twoWeeks.play([&](const WeekPass& pass) {
+        latest = pass;
+        if (pass.day == 7 && !trained) {
+            auto model = std::make_shared<const SurgeModel>(
+                SurgeModel::train(reader.surgeNotes().get(), folder / "Workloads", std::nullopt, pass.now));
+            trained = model->report;
+            reader.setSurgeModel(model);
+        }
+        const auto snapshot = reader.snapshot(pass.frontmost, pass.setting, false).get();
+        if (snapshot.surge) {
+            ++surgePasses;
+            forecastMatches += snapshot.forecast && snapshot.forecast->power == snapshot.surge->mean15;
+        }
+        return true;
+    });
+    ASSERT_TRUE(trained.has_value());
+    EXPECT_GT(trained->confidence(), 0);
+    EXPECT_GT(surgePasses, 100 * 6) << "about a minute of each of 100 jumps at the least";
+    EXPECT_EQ(forecastMatches, surgePasses) << "the surge forecast is the power forecast while it stands";
+
+    const auto live = SurgeModel::liveScore(reader.surgeNotes().get(), trained->trained);
+    ASSERT_TRUE(live.has_value());
+    std::printf("second week, live: %d jumps, model %.2f W, staying %.2f W (skill %.2f)\n", live->count,
+                live->modelError, live->stayError, 1 - live->modelError / live->stayError);
+    EXPECT_GT(live->count, 100);
+    EXPECT_LT(live->modelError, 0.5 * live->stayError);
+}
+
 } // namespace
 } // namespace aerlo
