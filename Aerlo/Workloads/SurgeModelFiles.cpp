@@ -27,6 +27,8 @@ struct Metadata {
 const char* const fileNames[] = {SurgeModel::treeFile, SurgeModel::metadataFile, SurgeModel::parametersFile,
                                  SurgeModel::reportFile};
 
+constexpr std::string_view stagingPrefix = ".surge-model-";
+
 struct Staging {
     fs::path folder;
     ~Staging() {
@@ -55,7 +57,13 @@ void replace(const fs::path& folder, const SurgeModel& model) {
     contents[SurgeModel::reportFile] = json::encode(model.report);
 
     fs::create_directories(folder);
-    const Staging staging{folder / (".surge-model-" + Uuid::random().text())};
+    // A staging folder left by a run that crashed holds nothing anyone reads.
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(stagingPrefix)) {
+            std::error_code ignored;
+            fs::remove_all(entry.path(), ignored);
+        }
+    const Staging staging{folder / (std::string(stagingPrefix) + Uuid::random().text())};
     const fs::path previous = staging.folder / "previous";
     fs::create_directories(previous);
     for (const auto& [name, text] : contents) writeFileAtomically(staging.folder / name, text);

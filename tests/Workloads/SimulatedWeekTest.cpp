@@ -39,6 +39,28 @@ UsageLearning::Pass passOf(const WeekPass& pass) {
     return input;
 }
 
+// The real sensor reader over a week's simulated Mac, with the learners behind its seam; its clocks are those
+// of the latest pass.
+struct ReaderOnWeek {
+    ReaderOnWeek(SimulatedWeek& week, const std::filesystem::path& folder)
+        : defaults(folder / "defaults.json"),
+          chip(week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "")),
+          reader({.transport = &week.transport(),
+                  .defaults = &defaults,
+                  .chipFamily = [this] { return detectChipFamily(chip); },
+                  .uptime = [this] { return latest.uptime; },
+                  .now = [this] { return latest.now; },
+                  .usage = std::make_shared<UsageLearners>(UsageLearners::Services{
+                      &week.processes(), folder / "Workloads", [this] { return latest.now; }})}) {
+        reader.loadLearning({});
+    }
+
+    WeekPass latest;
+    UserDefaults defaults;
+    std::string chip;
+    SensorReader reader;
+};
+
 class SimulatedWeekTest : public ::testing::Test {
 protected:
     testing::ScopedEnvironment zone{"TZ", "UTC"};
@@ -103,19 +125,10 @@ TEST_F(SimulatedWeekTest, ThePredictorForecastsTheMorningBuildBetterThanNoChange
 // The pass of the real reader over the simulated Mac in process, with the learners behind its seam: the
 // activity table and the samples grow, and a learned build is forecast in the snapshot.
 TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
-    WeekPass latest;
-    UserDefaults defaults(folder / "defaults.json");
-    auto learners = std::make_shared<UsageLearners>(
-        UsageLearners::Services{&week.processes(), folder / "Workloads", [&] { return latest.now; }});
-    const std::string chip =
-        week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
-    SensorReader reader({.transport = &week.transport(),
-                         .defaults = &defaults,
-                         .chipFamily = [&] { return detectChipFamily(chip); },
-                         .uptime = [&] { return latest.uptime; },
-                         .now = [&] { return latest.now; },
-                         .usage = learners});
-    reader.loadLearning({});
+    ReaderOnWeek on(week, folder.path());
+    WeekPass& latest = on.latest;
+    SensorReader& reader = on.reader;
+    UserDefaults& defaults = on.defaults;
 
     SensorReader::Snapshot snapshot;
     std::optional<WorkloadForecast> buildForecast;
@@ -189,19 +202,9 @@ TEST_F(SimulatedWeekTest, TheSurgeModelLearnsARoutineAndNotRandomBursts) {
 // check against what the simulated Mac then drew beats expecting the power to stay.
 TEST_F(SimulatedWeekTest, TheReaderForecastsTheSecondWeeksJumpsWithTheTrainedModel) {
     SimulatedWeek twoWeeks({.days = 14, .cadence = 3, .testRuns = 20}); // passes 3 s apart, to play it faster
-    WeekPass latest;
-    UserDefaults defaults(folder / "defaults.json");
-    auto learners = std::make_shared<UsageLearners>(
-        UsageLearners::Services{&twoWeeks.processes(), folder / "Workloads", [&] { return latest.now; }});
-    const std::string chip =
-        twoWeeks.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
-    SensorReader reader({.transport = &twoWeeks.transport(),
-                         .defaults = &defaults,
-                         .chipFamily = [&] { return detectChipFamily(chip); },
-                         .uptime = [&] { return latest.uptime; },
-                         .now = [&] { return latest.now; },
-                         .usage = learners});
-    reader.loadLearning({});
+    ReaderOnWeek on(twoWeeks, folder.path());
+    WeekPass& latest = on.latest;
+    SensorReader& reader = on.reader;
 
     std::optional<SurgeModel::Report> trained;
     int surgePasses = 0, forecastMatches = 0;

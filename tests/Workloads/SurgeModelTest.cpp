@@ -294,7 +294,9 @@ TEST_F(SurgeTrainingTest, ATreeChampionIsSavedAsBoostedTreesWithItsMetadata) {
 }
 
 TEST_F(SurgeTrainingTest, AFailedWriteKeepsThePreviousModel) {
+    std::filesystem::create_directories(folder / ".surge-model-left-by-a-crash/previous");
     const SurgeModel previous = SurgeModel::train(levelled(150, 30), folder.path());
+    EXPECT_FALSE(std::filesystem::exists(folder / ".surge-model-left-by-a-crash"));
     // A folder where the metadata goes: the tree moves in, then the metadata cannot.
     std::filesystem::create_directories(folder / SurgeModel::metadataFile / "in the way");
     EXPECT_ANY_THROW(SurgeModel::train(stepped(210), folder.path()));
