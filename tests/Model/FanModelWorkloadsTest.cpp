@@ -152,6 +152,19 @@ private slots:
         QVERIFY(first.has_value());
         QCOMPARE(first->totalAtTraining, std::optional<int>(150));
         QCOMPARE(SurgeModel::loadReport(WorkloadModel::directory()), first);
+        QCOMPARE(f->models.relaunched()->surgeModelReport(), first);
+
+        // The live check scores the jumps this model forecast, at most every 600 s.
+        auto forecast = notes;
+        for (auto& note : forecast) note.predictedBy = first->trained, note.predicted15 = 33;
+        QVERIFY(SurgeRecorder::save(WorkloadModel::directory(), forecast));
+        model.reader().loadLearning({});
+        QCoro::waitFor(model.checkSurgeLive());
+        QVERIFY(model.surgeLive().has_value());
+        QCOMPARE(model.surgeLive()->count, 150);
+        model.setSurgeLive(std::nullopt);
+        QCoro::waitFor(model.checkSurgeLive());
+        QVERIFY(!model.surgeLive().has_value());
 
         auto older = *first;
         older.trained = Date::now().addingSeconds(-80000);
