@@ -206,6 +206,30 @@ private slots:
         QVERIFY(std::abs(*calibrator->result()->microphoneDrift - 1.8) < 1e-9);
     }
 
+    void aCheckFarOffTheCurveJoinsIt() {
+        // The first verifying speed sounds 2.5 dB above the curve, the others 0.5 dB.
+        int checked = 0;
+        connect(calibrator.get(), &NoiseCalibrator::livePointsChanged, this, [&] {
+            if (!calibrator->livePoints().empty() && calibrator->livePoints().back().kind == LivePoint::check) ++checked;
+        });
+        extra = [&](double) { return calibrator->stage().kind == CalibrationStage::verifying ? (checked == 0 ? 2.5 : 0.5) : 0.0; };
+        runToEnd();
+        QCOMPARE(checked, 3);
+        const auto& points = calibrator->result()->points;
+        QCOMPARE(points.size(), std::size_t(14));
+        QVERIFY(std::is_sorted(points.begin(), points.end(),
+                               [](const auto& a, const auto& b) { return a.fraction < b.fraction; }));
+        QCOMPARE(notes.size(), std::size_t(1));
+        QVERIFY2(notes[0].starts_with("The curve was 2.") && notes[0].ends_with(", so that speed is added."),
+                 notes[0].c_str());
+        // The added point is the one measured, not a sweep fraction.
+        const auto added = std::find_if(points.begin(), points.end(), [](const auto& p) {
+            return std::abs(p.fraction * 12 - std::round(p.fraction * 12)) > 1e-6;
+        });
+        QVERIFY(added != points.end());
+        QVERIFY(notes[0].find(formatPercent(added->fraction)) != std::string::npos);
+    }
+
     void theMicrophoneCheckDecidesWhetherToGoOn() {
         struct Case {
             MicrophoneCheck check;
