@@ -3,7 +3,7 @@ import Aerlo.Kit
 
 // A fan symbol turning rpm ÷ 3000 times a second (one turn a second at 3000 RPM). It stands still below 1 RPM,
 // while the desktop asks for less motion and while it is not shown. A new speed continues from the present angle, and a change of
-// less than 30 RPM leaves the rotation alone.
+// less than 30 RPM leaves the rotation alone. It moves on the ticks of the shared SpinClock.
 Item {
     id: spinner
 
@@ -20,34 +20,44 @@ Item {
     QtObject {
         id: state_
         property real rate: 0
+        property bool turning: false
+        // Where and when the present turn started.
+        property real angle: 0
+        property real since: 0
     }
 
     // Turns only while it can be seen: the fans of a hidden window cost nothing.
     readonly property bool isShown: visible && Window.window !== null && Window.window.visible
-    readonly property bool isTurning: spin.running
+    readonly property bool isTurning: state_.turning
 
     function update() {
         const next = KitLogic.spinRate(rpm, Appearance.reduceMotion)
         const rateChanges = KitLogic.spinRateChanges(state_.rate, next)
         const turning = isShown && (rateChanges ? next : state_.rate) > 0
-        if (!rateChanges && turning === spin.running)
+        if (!rateChanges && turning === state_.turning)
             return
         if (rateChanges)
             state_.rate = next
-        spin.stop()
-        const angle = glyph.rotation % 360
-        glyph.rotation = angle
-        if (!turning)
+        state_.angle = glyph.rotation % 360
+        state_.since = SpinClock.now()
+        glyph.rotation = state_.angle
+        setTurning(turning)
+    }
+
+    function setTurning(turning) {
+        if (turning === state_.turning)
             return
-        spin.from = angle
-        spin.to = angle + 360
-        spin.duration = 1000 / state_.rate
-        spin.start()
+        state_.turning = turning
+        if (turning)
+            SpinClock.acquire()
+        else
+            SpinClock.release()
     }
 
     onRpmChanged: update()
     onIsShownChanged: update()
     Component.onCompleted: update()
+    Component.onDestruction: setTurning(false)
     Connections {
         target: Appearance
         function onReduceMotionChanged() { spinner.update() }
@@ -55,16 +65,21 @@ Item {
 
     Icon {
         id: glyph
+        objectName: "glyph"
         anchors.centerIn: parent
         name: "fan.fill"
         size: 15
         color: spinner.isEmphasized ? Theme.label : Theme.secondaryLabel
+        // Drawn once and turned as a picture, not redrawn from its outline on every tick.
+        layer.enabled: spinner.isTurning
+        layer.smooth: true
     }
 
-    NumberAnimation {
-        id: spin
-        target: glyph
-        property: "rotation"
-        loops: Animation.Infinite
+    Connections {
+        target: SpinClock
+        enabled: state_.turning
+        function onTimeChanged() {
+            glyph.rotation = (state_.angle + (SpinClock.time - state_.since) * state_.rate * 360) % 360
+        }
     }
 }

@@ -58,5 +58,23 @@ Item {
             window.visible = false
             tryVerify(() => !window.fan.isTurning, 5000, "a hidden window")
         }
+
+        // Every turning fan moves on one shared clock, at the rate of its speed; the clock stops with the last.
+        function test_turnsOnTheSharedClockAndStopsItWithTheLast() {
+            const first = createTemporaryObject(fanComponent, root, { rpm: 3000 })
+            const second = createTemporaryObject(fanComponent, root, { rpm: 6000 })
+            compare(SpinClock.users, 2)
+            const glyph = findChild(first, "glyph")
+            const start = glyph.rotation
+            const ticks = SpinClock.time
+            tryVerify(() => SpinClock.time > ticks + 0.3, 2000)
+            verify(glyph.rotation !== start, "the symbol turned")
+            first.rpm = 0
+            second.visible = false
+            compare(SpinClock.users, 0)
+            verify(!SpinClock.ticker.running)
+            second.destroy()
+            compare(SpinClock.users, 0, "a fan that is not turning gives nothing back when it goes")
+        }
     }
 }
