@@ -6,12 +6,11 @@
 // - cpu_percent: CPU time (user + system) over the run, as a share of one core;
 // - points: the finished calibration's points (0 when the run failed).
 
-#include "Helper/HelperService.h"
+#include "Support/DaemonBenchmarkMain.h"
 #include "Support/SimulatedCalibration.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <cstring>
 
 namespace aerlo {
 namespace {
@@ -39,12 +38,4 @@ BENCHMARK(calibration)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond)
 } // namespace
 } // namespace aerlo
 
-int main(int argc, char** argv) {
-    // The daemon the model installs is this program.
-    if (argc >= 2 && std::strcmp(argv[1], "--daemon") == 0) return aerlo::runHelperDaemon();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return aerlo::testing::daemonBenchmarkMain(argc, argv); }

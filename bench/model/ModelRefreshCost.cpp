@@ -7,10 +7,10 @@
 // - cpu_ms_per_pass: the same per refresh pass;
 // - rss_mb: resident memory at the end (/proc/self/status VmRSS); rss_growth_kb: its change over the window.
 
-#include "Helper/HelperService.h"
 #include "Model/FanModel.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
+#include "Support/DaemonBenchmarkMain.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 
@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -115,12 +114,4 @@ BENCHMARK(steadyRefresh)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecon
 } // namespace
 } // namespace aerlo
 
-int main(int argc, char** argv) {
-    // The daemon the model installs is this program.
-    if (argc >= 2 && std::strcmp(argv[1], "--daemon") == 0) return aerlo::runHelperDaemon();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return aerlo::testing::daemonBenchmarkMain(argc, argv); }
