@@ -10,6 +10,41 @@ namespace {
 // Power is scaled by this throughout the model.
 constexpr double powerScale = 50;
 
+// The settled regression takes over once its fan coefficient's variance, per unit of reading noise, is this
+// small: the fans were seen settled at clearly different levels.
+constexpr double settledFanVariance = 1;
+
+// Recursive least squares with forgetting on a 3-entry estimate and its 3 × 3 covariance (row by row).
+void recursiveLeastSquares(std::vector<double>& estimate, std::vector<double>& covariance,
+                           const std::array<double, 3>& features, double target) {
+    const double forgetting = 0.9995;
+    std::array<double, 3> pf{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) pf[i] += covariance[i * 3 + j] * features[j];
+    double denominator = forgetting;
+    double predicted = 0;
+    for (int i = 0; i < 3; ++i) {
+        denominator += features[i] * pf[i];
+        predicted += features[i] * estimate[i];
+    }
+    if (denominator <= 1e-9) return;
+    const double error = target - predicted;
+    std::array<double, 3> gain{};
+    for (int i = 0; i < 3; ++i) {
+        gain[i] = pf[i] / denominator;
+        estimate[i] += gain[i] * error;
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            covariance[i * 3 + j] = (covariance[i * 3 + j] - gain[i] * pf[j]) / forgetting;
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            const double mean = (covariance[i * 3 + j] + covariance[j * 3 + i]) / 2;
+            covariance[i * 3 + j] = covariance[j * 3 + i] = mean;
+        }
+    for (double& entry : covariance) entry = std::clamp(entry, -10000.0, 10000.0);
+}
+
 struct SourceConstants {
     double initialTimeConstant; // minutes
     double shortest;            // time-constant bounds, minutes
@@ -67,6 +102,10 @@ std::optional<double> CoolingModel::Summary::fanNeeded(std::optional<double> pow
 bool CoolingModel::isWellFormed() const { return settling.size() == 3 && fit.size() == 3 && fitCovariance.size() == 9; }
 
 double CoolingModel::fanSpan() const { return (fanHigh - fanLow) / 0.3; }
+
+bool CoolingModel::settledFitInForce() const {
+    return settledFit.size() == 3 && settledCovariance.size() == 9 && settledCovariance[8] <= settledFanVariance;
+}
 
 double CoolingModel::timeConstant() const {
     const auto bounds = constants(source);
@@ -129,6 +168,11 @@ std::optional<CoolingModel::Reading> CoolingModel::update(double slope, double t
     if (!(std::isfinite(slope) && std::abs(slope) < 30) || !std::isfinite(temperature) || !std::isfinite(fanLevel))
         return std::nullopt;
     if (!isWellFormed()) *this = CoolingModel(source);
+    if (settledFit.size() != 3 || settledCovariance.size() != 9) {
+        const CoolingModel fresh(source);
+        settledFit = fresh.settledFit;
+        settledCovariance = fresh.settledCovariance;
+    }
 
     double watts = typicalPower;
     if (power && std::isfinite(*power)) {
@@ -149,8 +193,12 @@ std::optional<CoolingModel::Reading> CoolingModel::update(double slope, double t
         const bool moved = std::abs(x - previous->power) > 0.02 || std::abs(z - previous->fan) > 0.01 ||
                            std::abs(temperature - previous->temperature) > 0.2;
         if (fanDifference && moved)
-            refit({x - previous->power, *fanDifference, -(temperature - previous->temperature)},
-                  slope - previous->slope);
+            recursiveLeastSquares(fit, fitCovariance,
+                                  {x - previous->power, *fanDifference, -(temperature - previous->temperature)},
+                                  slope - previous->slope);
+        // Nothing moved for a look-back with the app holding the fans: the source has settled where it is.
+        if (!moved && fanSetByAerlo && previous->fanSetByAerlo)
+            recursiveLeastSquares(settledFit, settledCovariance, {1, x, z}, temperature);
     }
 
     const double forgetting = 0.999;
@@ -163,7 +211,7 @@ std::optional<CoolingModel::Reading> CoolingModel::update(double slope, double t
     rateVariance = fitCovariance[8];
     const auto bounds = constants(source);
     const double r = std::clamp(fit[2], 1 / bounds.longest, 1 / bounds.shortest);
-    settling = {level / r, fit[0] / r, fit[1] / r};
+    settling = settledFitInForce() ? settledFit : std::vector{level / r, fit[0] / r, fit[1] / r};
 
     samples += 1;
     if (fanSetByAerlo) {
@@ -171,36 +219,6 @@ std::optional<CoolingModel::Reading> CoolingModel::update(double slope, double t
         fanHigh = std::max(fanHigh, fanLevel);
     }
     return Reading{slope, temperature, x, z, fanLevel, fanSetByAerlo};
-}
-
-// Recursive least squares with forgetting on `fit`.
-void CoolingModel::refit(const std::array<double, 3>& features, double target) {
-    const double forgetting = 0.9995;
-    std::array<double, 3> pf{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) pf[i] += fitCovariance[i * 3 + j] * features[j];
-    double denominator = forgetting;
-    double predicted = 0;
-    for (int i = 0; i < 3; ++i) {
-        denominator += features[i] * pf[i];
-        predicted += features[i] * fit[i];
-    }
-    if (denominator <= 1e-9) return;
-    const double error = target - predicted;
-    std::array<double, 3> gain{};
-    for (int i = 0; i < 3; ++i) {
-        gain[i] = pf[i] / denominator;
-        fit[i] += gain[i] * error;
-    }
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            fitCovariance[i * 3 + j] = (fitCovariance[i * 3 + j] - gain[i] * pf[j]) / forgetting;
-    for (int i = 0; i < 3; ++i)
-        for (int j = i + 1; j < 3; ++j) {
-            const double mean = (fitCovariance[i * 3 + j] + fitCovariance[j * 3 + i]) / 2;
-            fitCovariance[i * 3 + j] = fitCovariance[j * 3 + i] = mean;
-        }
-    for (double& entry : fitCovariance) entry = std::clamp(entry, -10000.0, 10000.0);
 }
 
 void encode(json::Writer& writer, const CoolingModel& model) {
@@ -217,6 +235,8 @@ void encode(json::Writer& writer, const CoolingModel& model) {
     writer("fanLow", model.fanLow);
     writer("fanHigh", model.fanHigh);
     writer("typicalPower", model.typicalPower);
+    writer("settledFit", model.settledFit);
+    writer("settledCovariance", model.settledCovariance);
 }
 
 // A model of another format version starts over for its source.
@@ -238,6 +258,15 @@ void decode(const json::Reader& reader, CoolingModel& model) {
     reader("fanLow", model.fanLow);
     reader("fanHigh", model.fanHigh);
     reader("typicalPower", model.typicalPower);
+    // A model stored before the settled regression existed keeps the rest and starts that regression afresh.
+    std::optional<std::vector<double>> settledFit;
+    std::optional<std::vector<double>> settledCovariance;
+    reader("settledFit", settledFit);
+    reader("settledCovariance", settledCovariance);
+    if (settledFit && settledCovariance) {
+        model.settledFit = *settledFit;
+        model.settledCovariance = *settledCovariance;
+    }
 }
 
 void encode(json::Writer& writer, const CoolingModel::Summary& summary) {

@@ -7,6 +7,12 @@
 //
 // and so where it settles. A model is gated, never clamped: it yields a Summary for the fan controller only
 // when every plausibility test passes.
+//
+// One rate cannot describe a source that the power heats at once and the fans cool only through the slower
+// heat sink: fitted on rates, the fan's steady effect comes out several times too weak. So where the source
+// was seen to settle also gets its own regression, of the temperature on 1, P/50 and s(f)·P/50 over windows
+// in which nothing moved for a look-back while the app held the fans, and that regression takes over
+// `settling` once it has seen the fans at enough different levels.
 
 #include "Platform/JsonCoding.h"
 #include "Sensing/TemperatureSource.h"
@@ -75,6 +81,8 @@ struct CoolingModel {
     double fanLow = 1; // fan range seen while the app set the fans; empty while fanLow > fanHigh
     double fanHigh = 0;
     double typicalPower = 20;
+    std::vector<double> settledFit{40, 0, 0}; // where settled windows lay: °C, °C per 50 W, fan effect per 50 W
+    std::vector<double> settledCovariance{100, 0, 0, 0, 100, 0, 0, 0, 100}; // 3 × 3, row by row
 
     // A fresh model for the source with index `source` (Overall's constants for an unknown index).
     CoolingModel() : CoolingModel(0) {}
@@ -105,7 +113,7 @@ struct CoolingModel {
 private:
     bool isWellFormed() const;
     double fanSpan() const;
-    void refit(const std::array<double, 3>& features, double target);
+    bool settledFitInForce() const;
 };
 
 void encode(json::Writer& writer, const CoolingModel::Summary& summary);

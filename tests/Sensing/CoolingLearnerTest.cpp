@@ -23,6 +23,22 @@ struct Plant {
     }
 };
 
+// A source the power heats at once while the fans cool only its heat sink, which follows in about three
+// minutes: it settles at 25 + P/50 × (50 − 12·s(f)) °C.
+struct HeatSinkPlant {
+    double sink = 25;
+    double temperature = 25;
+
+    static double settles(double power, double fan) { return 25 + power / 50 * (50 - 12 * CoolingModel::fanShape(fan)); }
+
+    void advance(double seconds, double power, double fan) {
+        const double x = power / 50;
+        const double sinkSettles = 25 + x * (30 - 12 * CoolingModel::fanShape(fan));
+        sink += (sinkSettles - sink) * (1 - std::exp(-seconds / 180));
+        temperature = sink + 20 * x;
+    }
+};
+
 // Deterministic values in 0…1.
 struct Sequence {
     std::uint64_t state = 12345;
@@ -37,14 +53,24 @@ struct LearnerRun {
     double uptime = 1000;
 };
 
-void feed(LearnerRun& run, Plant& plant, double minutes, bool appSetsFans, TemperatureSource source) {
+// How long power and fan levels hold, in seconds: the shortest and the spread above it.
+struct Pacing {
+    double power = 40, powerSpread = 80;
+    double fan = 60, fanSpread = 120;
+};
+
+template <class AnyPlant>
+void feed(LearnerRun& run, AnyPlant& plant, double minutes, bool appSetsFans, TemperatureSource source,
+          Pacing pacing = {}) {
     Sequence random;
     double power = 20, fan = 0.3;
     const double end = run.uptime + minutes * 60;
     double nextPowerChange = run.uptime, nextFanChange = run.uptime;
     while (run.uptime < end) {
-        if (run.uptime >= nextPowerChange) power = 5 + 55 * random.next(), nextPowerChange += 40 + 80 * random.next();
-        if (appSetsFans && run.uptime >= nextFanChange) fan = random.next(), nextFanChange += 60 + 120 * random.next();
+        if (run.uptime >= nextPowerChange)
+            power = 5 + 55 * random.next(), nextPowerChange += pacing.power + pacing.powerSpread * random.next();
+        if (appSetsFans && run.uptime >= nextFanChange)
+            fan = random.next(), nextFanChange += pacing.fan + pacing.fanSpread * random.next();
         plant.advance(1.5, power, fan);
         run.uptime += 1.5;
         run.learner.ingest({{source, plant.temperature}}, fan, power, appSetsFans, run.uptime, run.uptime + 5e8);
@@ -67,6 +93,20 @@ TEST(CoolingLearner, RecoversAKnownPlant) {
     Plant check;
     for (int i = 0; i < 60; ++i) check.advance(60, 40, 0.5);
     EXPECT_NEAR(summary->steadyState(40.0, 0.5), check.temperature, 1.5);
+}
+
+// Fitted on rates alone, the fans' slow effect would come out several times too weak, and the controller would
+// give up on targets the fans can reach.
+TEST(CoolingLearner, LearnsWhereAPlantSettlesWhenItsFansActThroughASlowerPath) {
+    LearnerRun run;
+    HeatSinkPlant plant;
+    feed(run, plant, 8 * 60, true, TemperatureSource::cpu, {.power = 120, .powerSpread = 600, .fan = 300, .fanSpread = 900});
+    const auto summary = run.learner.models().at(TemperatureSource::cpu).summary();
+    ASSERT_TRUE(summary);
+    for (double power : {10.0, 30.0, 50.0})
+        for (double fan : {0.0, 0.5, 1.0})
+            EXPECT_NEAR(summary->steadyState(power, fan), HeatSinkPlant::settles(power, fan), 1)
+                << power << " W, fan " << fan;
 }
 
 TEST(CoolingLearner, RefusesAPlantTheFansDoNotCool) {

@@ -119,8 +119,17 @@ TEST(CoolingModel, SteadyStateAndTheFanNeeded) {
 TEST(CoolingModel, JsonRoundTripAndOlderVersionsStartOver) {
     const CoolingModel model = matureModel();
     const Json encoded = json::toJson(model);
-    EXPECT_EQ(encoded.size(), 13u);
+    EXPECT_EQ(encoded.size(), 15u);
     EXPECT_EQ(json::decode<CoolingModel>(encoded.dump()), model);
+
+    // Stored before the regression of settled windows existed: everything else is kept, that regression
+    // starts afresh.
+    CoolingModel settledSeen = model;
+    settledSeen.settledFit = {30, 40, -10};
+    Json withoutSettled = json::toJson(settledSeen);
+    withoutSettled.erase("settledFit");
+    withoutSettled.erase("settledCovariance");
+    EXPECT_EQ(json::decode<CoolingModel>(withoutSettled.dump()), model);
 
     Json older = encoded;
     older["version"] = 3;
