@@ -10,7 +10,10 @@
 #include "Helper/HelperClient.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/HostInfo.h"
 #include "Views/Panel/PanelModel.h"
+#include "Views/Settings/SettingsPresenter.h"
+#include "Views/Settings/WebPage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +23,7 @@
 Q_IMPORT_QML_PLUGIN(Aerlo_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
 
 namespace aerlo {
 
@@ -39,6 +43,19 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
         service->onOpenUrl = [this](const QString& url) { openUrl(url); };
     }
 
+    const auto optionalText = [](const char* text) {
+        return *text ? std::optional<std::string>(text) : std::nullopt;
+    };
+    settings_ = std::make_unique<SettingsPresenter>(
+        *model_, SettingsPresenter::Services{
+                     .systemVersion = HostInfo::operatingSystemVersionString(),
+                     .shortVersion = optionalText(AERLO_SHORT_VERSION),
+                     .build = optionalText(AERLO_BUILD_NUMBER),
+                     .notificationPermission = services_.notificationPermission,
+                     .openNotificationSettings = services_.openNotificationSettings,
+                     // No updater yet, so nothing checks by itself.
+                     .checksAutomatically = {},
+                 });
     // Where the QML modules built into the app keep their files.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
 
@@ -46,7 +63,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     windows_ = std::make_unique<WindowManager>(engine_, properties);
     launchActions_ = std::make_unique<LaunchActions>(*model_, *windows_);
     commands_ = std::make_unique<AerloCommands>(AerloCommands::Services{
-        *model_, *windows_, services_.openExternalUrl, {}, services_.quit});
+        *model_, *windows_, [this](const QString& url) { openInBrowser(url); }, {}, services_.quit});
     language_ = std::make_unique<LanguageChoice>(services_.model.defaults, [this] { relaunch(); });
     menuBarExtra_ = std::make_unique<MenuBarExtra>(
         *model_, engine_, properties,
@@ -56,14 +73,22 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
 
     panelModel_ = makePanelModel();
     menuBarPanelModel_ = makePanelModel();
+
+    connect(settings_.get(), &SettingsPresenter::windowRequested, this, &AerloApp::showWindow);
+    connect(settings_.get(), &SettingsPresenter::browserRequested, this, &AerloApp::openInBrowser);
+    connect(settings_.get(), &SettingsPresenter::uninstallConfirmed, this, &AerloApp::uninstall);
+
+    // Without a taskbar entry, the windows are reached from the tray icon.
+    model_->applyActivationPolicy = [this](bool showsInTaskbar) {
+        windows_->setShowsInTaskbar(showsInTaskbar);
+        if (!showsInTaskbar) windows_->activate();
+    };
+    windows_->setShowsInTaskbar(model_->showsDockIcon());
 }
 
 std::unique_ptr<PanelModel> AerloApp::makePanelModel() {
     auto panel = std::make_unique<PanelModel>(*model_);
-    connect(panel.get(), &PanelModel::windowRequested, this, [this](const QString& id) {
-        windows_->open(id);
-        windows_->activate();
-    });
+    connect(panel.get(), &PanelModel::windowRequested, this, &AerloApp::showWindow);
     connect(panel.get(), &PanelModel::updateCheckRequested, commands_.get(), &AerloCommands::checkForUpdates);
     connect(panel.get(), &PanelModel::quitRequested, commands_.get(), &AerloCommands::quit);
     return panel;
@@ -88,8 +113,14 @@ QString AerloApp::menuBarNote() const { return menuBarExtra_->note(); }
 
 QObject* AerloApp::panelModelObject() { return panelModel_.get(); }
 QObject* AerloApp::menuBarPanelModelObject() { return menuBarPanelModel_.get(); }
+QObject* AerloApp::settingsObject() { return settings_.get(); }
 QObject* AerloApp::commandsObject() { return commands_.get(); }
 QObject* AerloApp::languageObject() { return language_.get(); }
+
+void AerloApp::showWindow(const QString& id) {
+    windows_->open(id);
+    windows_->activate();
+}
 
 void AerloApp::startModel() { model_->start(); }
 
@@ -97,9 +128,22 @@ void AerloApp::runLaunchTask() { launchActions_->runLaunchTask(); }
 
 void AerloApp::openUrl(const QString& url) {
     if (!appLaunch::isAppUrl(url.toStdString())) return;
-    windows_->open(QStringLiteral("main"));
-    windows_->activate();
+    if (const auto address = appLaunch::settingsAddress(url.toStdString())) {
+        if (address->tab) commands_->openSettings(*address->tab, address->path);
+        else commands_->showSettings();
+    } else {
+        windows_->open(QStringLiteral("main"));
+        windows_->activate();
+    }
     startModel();
+}
+
+void AerloApp::openInBrowser(const QString& address) {
+    if (!isWebAddress(address.toStdString())) {
+        model_->setErrorMessage(std::string(refusedAddressText));
+        return;
+    }
+    if (services_.openExternalUrl) services_.openExternalUrl(address);
 }
 
 void AerloApp::finishOnboarding() {

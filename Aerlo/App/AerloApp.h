@@ -2,6 +2,7 @@
 
 #include "Model/FanModel.h"
 #include "App/Uninstaller.h"
+#include "Views/Settings/SettingsLogic.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -19,6 +20,7 @@ class LanguageChoice;
 class LaunchActions;
 class MenuBarExtra;
 class PanelModel;
+class SettingsPresenter;
 class WindowManager;
 
 // The app: the one FanModel, the windows "main", "onboarding" and "settings", the menu-bar extra, the menu
@@ -31,6 +33,7 @@ class AerloApp final : public QObject {
     // only while it is shown.
     Q_PROPERTY(QObject* panelModel READ panelModelObject CONSTANT)
     Q_PROPERTY(QObject* menuBarPanelModel READ menuBarPanelModelObject CONSTANT)
+    Q_PROPERTY(QObject* settings READ settingsObject CONSTANT)
     Q_PROPERTY(QObject* commands READ commandsObject CONSTANT)
     Q_PROPERTY(QObject* language READ languageObject CONSTANT)
     Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
@@ -53,6 +56,10 @@ public:
         std::function<void()> startNewInstance;
         // Whether the desktop has a tray for the menu-bar icon; the toolkit's answer when none.
         std::function<bool()> trayAvailable;
+        // The desktop's notification service: whether the app may notify, and its settings page (none when
+        // the desktop has none Aerlo knows).
+        std::function<NotificationPermission()> notificationPermission;
+        std::function<void()> openNotificationSettings;
     };
 
     explicit AerloApp(Services services, QObject* parent = nullptr);
@@ -65,6 +72,7 @@ public:
     QString menuBarNote() const;
     FanModel& model() { return *model_; }
     WindowManager& windows() { return *windows_; }
+    SettingsPresenter& settings() { return *settings_; }
     MenuBarExtra& menuBarExtra() { return *menuBarExtra_; }
     AerloCommands& commands() { return *commands_; }
     LaunchActions& launchActions() { return *launchActions_; }
@@ -74,8 +82,11 @@ public:
     Q_INVOKABLE void startModel();
     // The launch actions carried by the main and Settings windows.
     Q_INVOKABLE void runLaunchTask();
-    // "aerlo:" URLs bring the main window forward and start the model; any other URL is ignored.
+    // "aerlo://settings/<tab>/<page>…" opens Settings there; other "aerlo:" URLs bring the main window forward.
+    // Both start the model; any other URL is ignored.
     Q_INVOKABLE void openUrl(const QString& url);
+    // Opens a web address in the browser; anything but http and https is refused with a message instead.
+    void openInBrowser(const QString& address);
     // The end of onboarding: remembered, the main window opened, onboarding closed.
     Q_INVOKABLE void finishOnboarding();
     // The uninstall sheet's confirmation.
@@ -88,6 +99,9 @@ private:
     QObject* panelModelObject();
     QObject* menuBarPanelModelObject();
     std::unique_ptr<PanelModel> makePanelModel();
+    QObject* settingsObject();
+    // Opens the window and brings the app forward.
+    void showWindow(const QString& id);
     QObject* commandsObject();
     QObject* languageObject();
     void uninstallHelper(std::function<void(Uninstaller::Failure)> done);
@@ -97,6 +111,7 @@ private:
     std::unique_ptr<FanModel> model_;
     std::unique_ptr<PanelModel> panelModel_;
     std::unique_ptr<PanelModel> menuBarPanelModel_;
+    std::unique_ptr<SettingsPresenter> settings_;
     QQmlEngine engine_;
     std::unique_ptr<WindowManager> windows_;
     std::unique_ptr<LaunchActions> launchActions_;

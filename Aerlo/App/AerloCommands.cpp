@@ -1,6 +1,6 @@
 #include "App/AerloCommands.h"
 
-#include "App/WebPage.h"
+#include "Views/Settings/WebPage.h"
 #include "App/WindowManager.h"
 #include "Model/FanModel.h"
 

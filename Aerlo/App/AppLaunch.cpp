@@ -1,5 +1,6 @@
 #include "App/AppLaunch.h"
 
+#include "Platform/JsonCoding.h"
 #include "Platform/UserDefaults.h"
 
 #include <algorithm>
@@ -32,6 +33,34 @@ std::vector<std::string> urlArguments(const std::vector<std::string_view>& argum
     for (std::size_t i = 1; i < arguments.size(); ++i)
         if (!scheme(arguments[i]).empty()) urls.emplace_back(arguments[i]);
     return urls;
+}
+
+std::optional<SettingsAddress> settingsAddress(std::string_view url) {
+    if (!isAppUrl(url)) return std::nullopt;
+    auto rest = url.substr(urlScheme.size() + 1);
+    if (!rest.starts_with("//")) return std::nullopt;
+    rest.remove_prefix(2);
+    rest = rest.substr(0, rest.find_first_of("?#"));
+
+    std::vector<std::string_view> parts;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        if (const auto part = rest.substr(0, slash); !part.empty()) parts.push_back(part);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    if (parts.empty() || parts.front() != "settings") return std::nullopt;
+
+    SettingsAddress address;
+    if (parts.size() > 1) {
+        address.tab = json::fromRawValue<SettingsTab>(parts[1]);
+        if (!address.tab) return std::nullopt;
+    }
+    for (std::size_t i = 2; i < parts.size(); ++i) {
+        const auto page = json::fromRawValue<SettingsDestination>(parts[i]);
+        if (!page) return std::nullopt;
+        address.path.push_back(*page);
+    }
+    return address;
 }
 
 } // namespace aerlo::appLaunch

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Model/SettingsNavigation.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,16 @@ std::string_view scheme(std::string_view url);
 bool isAppUrl(std::string_view url);
 // The arguments after the program that carry a URL: what a desktop passes when it opens one with the app.
 std::vector<std::string> urlArguments(const std::vector<std::string_view>& arguments);
+
+// Where "aerlo://settings[/<tab>[/<page>…]]" opens the Settings window: the tab and pages by their names,
+// none of them for "aerlo://settings" alone (the window as last shown).
+struct SettingsAddress {
+    std::optional<SettingsTab> tab;
+    std::vector<SettingsDestination> path;
+    bool operator==(const SettingsAddress&) const = default;
+};
+// None for an address of another scheme or host, or one naming a tab or page the app does not have.
+std::optional<SettingsAddress> settingsAddress(std::string_view url);
 
 } // namespace appLaunch
 } // namespace aerlo

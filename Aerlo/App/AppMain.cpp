@@ -9,6 +9,7 @@
 #include "Platform/Audio/PulseCapture.h"
 #include "Platform/Audio/PulsePlayback.h"
 #include "Platform/Desktop/DesktopFocusStatus.h"
+#include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
@@ -52,6 +53,7 @@ int runApp(int argc, char** argv) {
 
     const QString program = QCoreApplication::applicationFilePath();
     XdgAutostartLoginItem loginItem(program.toStdString());
+    const QStringList notificationSettings = DesktopNotificationSettings::settingsCommand();
     AerloApp app({
         .model = {.defaults = defaults,
                   .loginItem = loginItem,
@@ -71,6 +73,18 @@ int runApp(int argc, char** argv) {
         .moveToTrash = [](const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path)); },
         .openExternalUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
         .startNewInstance = [program] { QProcess::startDetached(program, {}); },
+        .notificationPermission =
+            [] {
+                return DesktopNotificationSettings::serviceAvailable(QDBusConnection::sessionBus())
+                           ? NotificationPermission::authorized
+                           : NotificationPermission::denied;
+            },
+        .openNotificationSettings = notificationSettings.isEmpty()
+                                        ? std::function<void()>()
+                                        : [notificationSettings] {
+                                              QProcess::startDetached(notificationSettings.first(),
+                                                                      notificationSettings.mid(1));
+                                          },
     });
     app.launch(urls);
     QApplication::exec();

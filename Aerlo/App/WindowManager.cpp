@@ -60,6 +60,18 @@ void WindowManager::activate() {
     target->requestActivate();
 }
 
+void WindowManager::setShowsInTaskbar(bool shows) {
+    if (shows == showsInTaskbar_) return;
+    showsInTaskbar_ = shows;
+    for (const auto& window : std::as_const(windows_)) {
+        if (!window) continue;
+        // A shown window takes new flags only when shown again.
+        const bool visible = window->isVisible();
+        window->setFlag(Qt::Tool, !shows);
+        if (visible) window->show();
+    }
+}
+
 QQuickWindow* WindowManager::window(const QString& id) const { return windows_.value(id).data(); }
 
 bool WindowManager::isShown(const QString& id) const {
@@ -72,6 +84,7 @@ QQuickWindow* WindowManager::make(const QString& id) {
     if (file.isEmpty()) return nullptr;
     auto* window = makeWindow(engine_, file, properties_);
     if (!window) return nullptr;
+    window->setFlag(Qt::Tool, !showsInTaskbar_);
     connect(window, &QQuickWindow::activeChanged, this, [this, window] {
         if (window->isActive()) lastActive_ = window;
     });

@@ -31,6 +31,11 @@ public:
     // Brings the app to the front: the window the user used last, when one is shown.
     Q_INVOKABLE void activate();
 
+    // Whether the windows have an entry in the taskbar; without one they are tool windows, which desktops keep
+    // out of the taskbar. Applies to the windows made so far and later.
+    void setShowsInTaskbar(bool shows);
+    bool showsInTaskbar() const { return showsInTaskbar_; }
+
     // The window, if it has been made.
     QQuickWindow* window(const QString& id) const;
     bool isShown(const QString& id) const;
@@ -44,6 +49,7 @@ private:
     QVariantMap properties_;
     QHash<QString, QPointer<QQuickWindow>> windows_;
     QPointer<QQuickWindow> lastActive_;
+    bool showsInTaskbar_ = true;
 };
 
 } // namespace aerlo

@@ -46,6 +46,9 @@ Interval interval(const UserDefaults& defaults) {
 }
 Interval interval() { return interval(UserDefaults::standard()); }
 
+void setEnabled(bool enabled, UserDefaults& defaults) { defaults.set(enabledKey, enabled); }
+void setInterval(Interval interval, UserDefaults& defaults) { defaults.set(daysKey, days(interval)); }
+
 Date dueDate(Date lastCheck, Interval interval, Date now) {
     const double step = seconds(interval);
     Date due = lastCheck.addingSeconds(step);

@@ -35,6 +35,8 @@ bool isEnabled(const UserDefaults& defaults);
 bool isEnabled();
 Interval interval(const UserDefaults& defaults);
 Interval interval();
+void setEnabled(bool enabled, UserDefaults& defaults);
+void setInterval(Interval interval, UserDefaults& defaults);
 
 // The last check plus the interval, moved on by whole intervals until it lies after `now`.
 Date dueDate(Date lastCheck, Interval interval, Date now);

@@ -385,6 +385,8 @@ public:
     // Widget and live-activity publishing; they act once the widget and live activities are in place.
     void publishWidgetSnapshot(bool force);
     void refreshLiveActivity();
+    // Plans the fan-check reminder again after its settings changed.
+    void rescheduleFanCheckReminder();
 
     // The learning cycle's jobs the refresh runs. Unless forced, saving acts at most every 300 s and training
     // decides at most every 60 s. The power forecast goes to the helper while it holds a target and

@@ -19,7 +19,7 @@ constexpr std::array<std::pair<SettingsTab, const char*>, 8> rawValues(SettingsT
              {SettingsTab::about, "about"}}};
 }
 
-// The drill-down pages a tab can open.
+// The drill-down pages a tab can open. Their names travel in "aerlo:" addresses and to the views.
 enum class SettingsDestination {
     diagnose,
     temperatureMode,
@@ -31,5 +31,17 @@ enum class SettingsDestination {
     learningData,
     plusDiagnostics,
 };
+
+constexpr std::array<std::pair<SettingsDestination, const char*>, 9> rawValues(SettingsDestination) {
+    return {{{SettingsDestination::diagnose, "diagnose"},
+             {SettingsDestination::temperatureMode, "temperatureMode"},
+             {SettingsDestination::noise, "noise"},
+             {SettingsDestination::focus, "focus"},
+             {SettingsDestination::overallProfile, "overallProfile"},
+             {SettingsDestination::calibrationRecords, "calibrationRecords"},
+             {SettingsDestination::learningInsights, "learningInsights"},
+             {SettingsDestination::learningData, "learningData"},
+             {SettingsDestination::plusDiagnostics, "plusDiagnostics"}}};
+}
 
 } // namespace aerlo

@@ -6,6 +6,11 @@
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
 #include "Model/ControlLog.h"
+#include "Views/Panel/PanelModel.h"
+#include "Views/Settings/SettingsPresenter.h"
+#include "Views/Settings/WebPage.h"
+
+#include <QQuickItem>
 
 #include <QQuickWindow>
 #include <QtTest>
@@ -166,6 +171,60 @@ private slots:
         QCOMPARE(log.back().change, std::string("Auto"));
         QCOMPARE(log.back().trigger, ControlTrigger::menu);
         QCOMPARE(model.controlTrigger, ControlTrigger::window);
+    }
+
+    // The text of the Settings window's page title, as shown.
+    static QString settingsPageTitle(AerloApp& app) {
+        auto* window = app.windows().window("settings");
+        if (!window || !window->isVisible()) return {};
+        QCoreApplication::processEvents();
+        const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == "pageTitle" && item->isVisible()) return item;
+            for (auto* child : item->childItems())
+                if (auto* found = find(child)) return found;
+            return nullptr;
+        };
+        auto* title = find(window->contentItem());
+        return title ? title->property("text").toString() : QString();
+    }
+
+    void everyWayIntoSettingsReachesItsPage() {
+        auto& app = freshApp();
+        auto& model = app.model();
+        PanelModel panel(model);
+        QObject::connect(&panel, &PanelModel::windowRequested, [&](const QString& id) { app.windows().open(id); });
+
+        const std::vector<std::pair<std::function<void()>, QString>> ways{
+            {[&] { app.commands().about(); }, "About Aerlo"},
+            {[&] { app.commands().diagnose(); }, "Diagnose"},
+            {[&] { app.launchActions().openHealth(); }, "Health"},
+            {[&] { panel.openNoiseSettings(); }, "Noise"},
+            {[&] { app.openUrl("aerlo://settings/liveActivity"); }, "Live Activity"},
+            {[&] { app.openUrl("aerlo://settings/about/diagnose"); }, "Diagnose"},
+            {[&] { app.commands().showSettings(); }, "Diagnose"}, // as last shown
+            {[&] { app.openUrl("aerlo://settings/general"); }, "General"},
+        };
+        for (const auto& [open, title] : ways) {
+            open();
+            QTRY_COMPARE(settingsPageTitle(app), title);
+        }
+
+        app.commands().uninstall();
+        QCOMPARE(app.settings().uninstallStage(), "confirm");
+        QTRY_COMPARE(settingsPageTitle(app), "About Aerlo");
+
+        // An unknown page in an address opens the main window instead.
+        app.openUrl("aerlo://settings/about/nowhere");
+        QVERIFY(app.windows().isShown("main"));
+    }
+
+    void theBrowserOpensOnlyWebAddresses() {
+        auto& app = freshApp();
+        app.openInBrowser("https://www.mellorin.com/aerlo/product-page.html");
+        app.openInBrowser("file:///etc/passwd");
+        QVERIFY(!app.settings().openInBrowser("javascript:alert(1)"));
+        QCOMPARE(fixture->openedUrls, QStringList({"https://www.mellorin.com/aerlo/product-page.html"}));
+        QCOMPARE(app.model().errorMessage(), std::optional<std::string>(refusedAddressText));
     }
 
     void webPagesOpenOnTheMakersSite() {

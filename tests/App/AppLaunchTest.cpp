@@ -58,5 +58,23 @@ TEST(AppLaunch, UrlArgumentsAreThoseWithAScheme) {
               (std::vector<std::string>{"aerlo://open", "https://example.org"}));
 }
 
+TEST(AppLaunch, SettingsAddressesNameATabAndItsPages) {
+    using Address = appLaunch::SettingsAddress;
+    const std::vector<std::pair<std::string, std::optional<Address>>> cases{
+        {"aerlo://settings", Address{}},
+        {"aerlo://settings/", Address{}},
+        {"aerlo://settings/about", Address{SettingsTab::about, {}}},
+        {"aerlo://settings/about/diagnose", Address{SettingsTab::about, {SettingsDestination::diagnose}}},
+        {"aerlo://settings/fanControl/temperatureMode/noise?from=widget",
+         Address{SettingsTab::fanControl, {SettingsDestination::temperatureMode, SettingsDestination::noise}}},
+        {"aerlo://settings/About", std::nullopt},
+        {"aerlo://settings/about/nowhere", std::nullopt},
+        {"aerlo://open", std::nullopt},
+        {"aerlo:settings/about", std::nullopt},
+        {"https://settings/about", std::nullopt},
+    };
+    for (const auto& [url, address] : cases) EXPECT_EQ(appLaunch::settingsAddress(url), address) << url;
+}
+
 } // namespace
 } // namespace aerlo

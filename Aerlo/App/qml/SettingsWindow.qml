@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import Aerlo.Kit
-import Aerlo.Panel
+import Aerlo.Settings
 
-// The window "settings", under the app's menus.
+// The window "settings", under the app's menus: the Settings view at its fixed size.
 ApplicationWindow {
     id: window
 
@@ -15,8 +15,8 @@ ApplicationWindow {
         commands: window.app.commands
     }
 
-    width: page.implicitWidth
-    height: page.implicitHeight + menuBar.implicitHeight
+    width: view.implicitWidth
+    height: view.implicitHeight + menuBar.implicitHeight
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
@@ -29,10 +29,11 @@ ApplicationWindow {
         app.runLaunchTask()
     }
 
-    PlaceholderPage {
-        id: page
-        width: implicitWidth
-        title: qsTr("Settings")
-        message: qsTr("Aerlo's settings are on their way.")
+    SettingsView {
+        id: view
+        anchors.fill: parent
+        presenter: window.app.settings
+        language: window.app.language
+        appIcon: "qrc:/qt/qml/Aerlo/App/icons/aerlo.svg"
     }
 }

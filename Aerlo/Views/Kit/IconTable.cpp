@@ -112,6 +112,7 @@ constexpr Entry entries[] = {
     {"clock.arrow.2.circlepath", 0xF2DA},                         // history
     {"calendar.badge.clock", 0xF0F0},                             // calendar-clock
     {"at", 0xF065},                                               // at
+    {"bell", 0xF09C},                                             // bell-outline
     {"bell.fill", 0xF09A},                                        // bell
     {"bell.badge.fill", 0xF09E},                                  // bell-ring
     {"bell.slash.fill", 0xF09B},                                  // bell-off

@@ -1,3 +1,4 @@
+#include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopNotifications.h"
 #include "Support/PrivateBus.h"
 
@@ -44,6 +45,32 @@ class DesktopNotificationsTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(!address.isEmpty()); }
+
+    void anAbsentServiceMeansNoNotifications() {
+        const auto app = bus.connect("permission-app");
+        QVERIFY(!DesktopNotificationSettings::serviceAvailable(app));
+        auto serviceBus = bus.connect("permission-service");
+        QVERIFY(serviceBus.registerService("org.freedesktop.Notifications"));
+        QVERIFY(DesktopNotificationSettings::serviceAvailable(app));
+        QVERIFY(serviceBus.unregisterService("org.freedesktop.Notifications"));
+        QVERIFY(!DesktopNotificationSettings::serviceAvailable(QDBusConnection(QStringLiteral("never-connected"))));
+    }
+
+    void theSettingsPageIsKnownForSomeDesktopsWhenTheirProgramIsThere() {
+        const QStringList installed{"gnome-control-center", "systemsettings", "xfce4-notifyd-config"};
+        const auto isInstalled = [&](const QString& program) { return installed.contains(program); };
+        const std::vector<std::pair<QString, QStringList>> cases{
+            {"GNOME", {"gnome-control-center", "notifications"}},
+            {"ubuntu:GNOME", {"gnome-control-center", "notifications"}},
+            {"KDE", {"systemsettings", "kcm_notifications"}},
+            {"XFCE", {"xfce4-notifyd-config"}},
+            {"X-Cinnamon", {}}, // its program is missing
+            {"sway", {}},
+            {"", {}},
+        };
+        for (const auto& [desktop, command] : cases)
+            QCOMPARE(DesktopNotificationSettings::settingsCommand(desktop, isInstalled), command);
+    }
 
     void showsWithTheCategoryActionsAndReportsOnlyItsOwnAnswers() {
         auto serviceBus = QDBusConnection::connectToBus(address, "service");

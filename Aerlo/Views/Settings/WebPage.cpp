@@ -1,4 +1,6 @@
-#include "App/WebPage.h"
+#include "Views/Settings/WebPage.h"
+
+#include <QUrl>
 
 namespace aerlo {
 
@@ -19,6 +21,19 @@ std::string url(WebPage page) {
     case WebPage::termsOfService: path = "/aerlo/legal/terms-of-service.html"; break;
     }
     return std::string(makerWebSite) + std::string(path);
+}
+
+std::optional<WebPage> webPageFromRawValue(std::string_view raw) {
+    for (const auto& [page, text] : rawValues(WebPage{}))
+        if (text == raw) return page;
+    return std::nullopt;
+}
+
+bool isWebAddress(std::string_view address) {
+    const QUrl url(QString::fromUtf8(address.data(), qsizetype(address.size())), QUrl::StrictMode);
+    if (!url.isValid()) return false;
+    const QString scheme = url.scheme().toLower();
+    return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
 } // namespace aerlo

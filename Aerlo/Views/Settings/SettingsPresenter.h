@@ -1,0 +1,176 @@
+#pragma once
+
+#include "Views/Settings/SettingsLogic.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace aerlo {
+
+class FanModel;
+
+// What the Settings window reads of the app model and the settings it owns, in values QML holds: tabs and pages
+// by name, the uninstall stage as its kind and text, the notification permission by name ("" while unread).
+// The window keeps no navigation state of its own: the tab, the pushed pages and the uninstall stage are the
+// model's, so any part of the app can open Settings anywhere. Actions that belong to the app (windows, the
+// browser, the uninstaller) go out as signals.
+class SettingsPresenter final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the app over its FanModel")
+
+    Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(QStringList path READ path WRITE setPath NOTIFY pathChanged)
+    Q_PROPERTY(QStringList sidebarTabs READ sidebarTabs CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+
+    Q_PROPERTY(bool launchesAtLogin READ launchesAtLogin WRITE setLaunchesAtLogin NOTIFY launchesAtLoginChanged)
+    Q_PROPERTY(bool showsDockIcon READ showsDockIcon WRITE setShowsDockIcon NOTIFY showsDockIconChanged)
+    Q_PROPERTY(bool showsMenuBarIcon READ showsMenuBarIcon WRITE setShowsMenuBarIcon NOTIFY showsMenuBarIconChanged)
+    Q_PROPERTY(QString temperatureUnit READ temperatureUnit WRITE setTemperatureUnit NOTIFY temperatureUnitChanged)
+
+    Q_PROPERTY(QString temperatureSubtitle READ temperatureSubtitle NOTIFY temperatureSubtitleChanged)
+    Q_PROPERTY(QString noiseState READ noiseState NOTIFY noiseStateChanged)
+    Q_PROPERTY(bool focusRuleEnabled READ focusRuleEnabled NOTIFY focusRuleEnabledChanged)
+    Q_PROPERTY(bool autoOnSleep READ autoOnSleep WRITE setAutoOnSleep NOTIFY autoOnSleepChanged)
+    Q_PROPERTY(QString helperStatus READ helperStatus NOTIFY helperStatusChanged)
+
+    Q_PROPERTY(bool keepsCoolingStandby READ keepsCoolingStandby WRITE setKeepsCoolingStandby NOTIFY keepsCoolingStandbyChanged)
+
+    Q_PROPERTY(QString notificationPermission READ notificationPermission NOTIFY notificationPermissionChanged)
+    Q_PROPERTY(bool timeSensitive READ timeSensitive NOTIFY notificationPermissionChanged)
+    Q_PROPERTY(bool opensNotificationSettings READ opensNotificationSettings CONSTANT)
+    Q_PROPERTY(bool checksAutomatically READ checksAutomatically NOTIFY checksAutomaticallyChanged)
+    Q_PROPERTY(bool notifiesAboutUpdates READ notifiesAboutUpdates WRITE setNotifiesAboutUpdates NOTIFY notifiesAboutUpdatesChanged)
+    Q_PROPERTY(bool remindsToCheckFans READ remindsToCheckFans WRITE setRemindsToCheckFans NOTIFY remindsToCheckFansChanged)
+    Q_PROPERTY(int reminderDays READ reminderDays WRITE setReminderDays NOTIFY reminderDaysChanged)
+    Q_PROPERTY(QVariantList reminderIntervals READ reminderIntervals CONSTANT)
+
+    Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
+    Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)
+
+public:
+    struct Services {
+        // The operating system's version text, which decides whether live activities exist.
+        std::optional<std::string> systemVersion;
+        // The app's version and build number.
+        std::optional<std::string> shortVersion;
+        std::optional<std::string> build;
+        // Reads the notification permission now.
+        std::function<NotificationPermission()> notificationPermission;
+        // Opens the desktop's notification settings; none when the desktop has no page Aerlo knows.
+        std::function<void()> openNotificationSettings;
+        // Whether the updater checks for new versions by itself; off without an updater.
+        std::function<bool()> checksAutomatically;
+    };
+
+    SettingsPresenter(FanModel& model, Services services, QObject* parent = nullptr);
+
+    QString tab() const;
+    void setTab(const QString& tab);
+    QStringList path() const;
+    void setPath(const QStringList& path);
+    QStringList sidebarTabs() const { return sidebarTabs_; }
+    QString versionText() const;
+
+    bool launchesAtLogin() const;
+    void setLaunchesAtLogin(bool on);
+    bool showsDockIcon() const;
+    void setShowsDockIcon(bool on);
+    bool showsMenuBarIcon() const;
+    void setShowsMenuBarIcon(bool on);
+    QString temperatureUnit() const;
+    void setTemperatureUnit(const QString& unit);
+
+    QString temperatureSubtitle() const;
+    QString noiseState() const;
+    bool focusRuleEnabled() const;
+    bool autoOnSleep() const;
+    void setAutoOnSleep(bool on);
+    QString helperStatus() const;
+
+    bool keepsCoolingStandby() const;
+    void setKeepsCoolingStandby(bool on);
+
+    QString notificationPermission() const;
+    bool timeSensitive() const { return false; }
+    bool opensNotificationSettings() const { return bool(services_.openNotificationSettings); }
+    bool checksAutomatically() const { return checksAutomatically_; }
+    bool notifiesAboutUpdates() const { return notifiesAboutUpdates_; }
+    void setNotifiesAboutUpdates(bool on);
+    bool remindsToCheckFans() const { return remindsToCheckFans_; }
+    void setRemindsToCheckFans(bool on);
+    int reminderDays() const { return reminderDays_; }
+    // 30, 90 or 180; anything else is ignored.
+    void setReminderDays(int days);
+    // [{days, title}] in the picker's order.
+    QVariantList reminderIntervals() const;
+
+    // "", "confirm", "working" or "failed".
+    QString uninstallStage() const;
+    QString uninstallText() const;
+
+    // The detail column's stack.
+    Q_INVOKABLE void push(const QString& destination);
+    Q_INVOKABLE void pop();
+
+    // The helper row's actions. Approving asks for the administrator's password again, the desktop's way.
+    Q_INVOKABLE void installHelper();
+    Q_INVOKABLE void removeHelper();
+
+    // The Notifications tab: the permission read again (when the tab shows, when the app comes forward).
+    Q_INVOKABLE void refreshNotifications();
+    Q_INVOKABLE void openNotificationSettings();
+
+    // The uninstall sheet: the About tab asks to confirm; the sheet's buttons go on or back.
+    Q_INVOKABLE void requestUninstall();
+    Q_INVOKABLE void confirmUninstall();
+    Q_INVOKABLE void dismissUninstall();
+
+    // The app's part.
+    Q_INVOKABLE void openWindow(const QString& id) { Q_EMIT windowRequested(id); }
+    // Opens a web address in the browser; refuses (and answers false) anything but http and https.
+    Q_INVOKABLE bool openInBrowser(const QString& address);
+
+    Q_SIGNAL void tabChanged();
+    Q_SIGNAL void pathChanged();
+    Q_SIGNAL void launchesAtLoginChanged();
+    Q_SIGNAL void showsDockIconChanged();
+    Q_SIGNAL void showsMenuBarIconChanged();
+    Q_SIGNAL void temperatureUnitChanged();
+    Q_SIGNAL void temperatureSubtitleChanged();
+    Q_SIGNAL void noiseStateChanged();
+    Q_SIGNAL void focusRuleEnabledChanged();
+    Q_SIGNAL void autoOnSleepChanged();
+    Q_SIGNAL void helperStatusChanged();
+    Q_SIGNAL void keepsCoolingStandbyChanged();
+    Q_SIGNAL void notificationPermissionChanged();
+    Q_SIGNAL void checksAutomaticallyChanged();
+    Q_SIGNAL void notifiesAboutUpdatesChanged();
+    Q_SIGNAL void remindsToCheckFansChanged();
+    Q_SIGNAL void reminderDaysChanged();
+    Q_SIGNAL void uninstallStageChanged();
+
+    // Open (and bring forward) the window "main", "onboarding" or "settings".
+    Q_SIGNAL void windowRequested(const QString& id);
+    Q_SIGNAL void browserRequested(const QString& address);
+    Q_SIGNAL void uninstallConfirmed();
+
+private:
+    FanModel& model_;
+    Services services_;
+    QStringList sidebarTabs_;
+    std::optional<NotificationPermission> permission_;
+    bool checksAutomatically_ = false;
+    bool notifiesAboutUpdates_ = true;
+    bool remindsToCheckFans_ = true;
+    int reminderDays_ = 90;
+};
+
+} // namespace aerlo

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Aerlo.Kit
+
+// A round glass button showing only a symbol, with its help text as tooltip and accessible name.
+T.Button {
+    id: button
+
+    property string symbol
+    property string helpText
+
+    implicitWidth: 36
+    implicitHeight: 36
+    hoverEnabled: true
+    Accessible.name: helpText
+
+    contentItem: Item {
+        Icon {
+            anchors.centerIn: parent
+            name: button.symbol
+            size: 18
+            color: Theme.label
+        }
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: button.down ? Theme.quaternaryFill : button.hovered ? Theme.glassHover : Theme.glass
+        border.color: Theme.glassEdge
+    }
+
+    ToolTip.text: helpText
+    ToolTip.visible: hovered
+    ToolTip.delay: 700
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aerlo.Kit
+
+// A long piece of content under a title: the heading, a scrolling well, and a bottom row with an optional
+// accessory on the left and "Done" (also Return) on the right. Shows what it is given; keeps no state.
+Sheet {
+    id: sheet
+
+    property string title
+    property string subtitle
+    property size sheetSize: Qt.size(560, 420)
+    default property alias content: well.data
+    property alias leading: leadingRow.data
+
+    closesOnEscape: true
+    width: Math.min(sheetSize.width, parent ? parent.width - 24 : sheetSize.width)
+    height: Math.min(sheetSize.height, parent ? parent.height - 24 : sheetSize.height)
+    parent: Overlay.overlay
+
+    contentItem: ColumnLayout {
+        spacing: 16
+
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: sheet.visible
+            onActivated: sheet.close()
+        }
+
+        ColumnLayout {
+            Layout.margins: 20
+            Layout.bottomMargin: 0
+            spacing: 2
+            PanelText {
+                text: sheet.title
+                font.pixelSize: Theme.title3Size
+                font.weight: Font.DemiBold
+            }
+            PanelText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: sheet.subtitle
+                color: Theme.secondaryLabel
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            radius: 12
+            color: Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b,
+                           Theme.quaternaryFill.a * 0.5)
+            ScrollView {
+                anchors.fill: parent
+                anchors.margins: 12
+                contentWidth: availableWidth
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                Column {
+                    id: well
+                    width: parent.width
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.margins: 20
+            Layout.topMargin: 0
+            Row {
+                id: leadingRow
+                spacing: 8
+            }
+            Item { Layout.fillWidth: true }
+            RowButton {
+                objectName: "doneButton"
+                isLarge: true
+                isProminent: true
+                text: qsTr("Done")
+                onClicked: sheet.close()
+            }
+        }
+    }
+}

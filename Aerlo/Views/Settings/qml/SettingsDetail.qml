@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import Aerlo.Kit
+import Aerlo.Settings
+
+// The detail column: a title bar (with a back button while a page is pushed) over the page on top of the stack:
+// the tab's own page, or the last page pushed on it.
+Item {
+    id: detail
+
+    required property QtObject presenter
+    property QtObject language
+    property url appIcon
+
+    readonly property string tab: presenter.tab
+    readonly property var path: presenter.path
+    readonly property string current: path.length > 0 ? path[path.length - 1] : ""
+    readonly property string title: current.length > 0 ? SettingsLogic.destinationTitle(current)
+                                                        : SettingsLogic.tabTitle(tab)
+    readonly property string backTitle: path.length > 1 ? SettingsLogic.destinationTitle(path[path.length - 2])
+                                                        : SettingsLogic.tabTitle(tab)
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: 44
+        color: Theme.windowBackground
+
+        Row {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            GlassButton {
+                objectName: "backButton"
+                visible: detail.path.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                controlHeight: 28
+                text: "‹ " + detail.backTitle
+                onClicked: detail.presenter.pop()
+            }
+            PanelText {
+                objectName: "pageTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: detail.title
+                font.pixelSize: Theme.title3Size
+                font.weight: Font.DemiBold
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.separator
+        }
+    }
+
+    Loader {
+        id: page
+        objectName: "page"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+
+    // The page shown: the last page pushed, or the tab's own.
+    function componentFor() {
+        // Each drill-down page arrives with the feature it belongs to.
+        if (current.length > 0)
+            return unavailable
+        if (!SettingsLogic.isTabAvailable(tab))
+            return unavailable
+        switch (tab) {
+        case "general": return general
+        case "fanControl": return fanControl
+        case "liveActivity": return liveActivity
+        case "notifications": return notifications
+        case "about": return about
+        }
+        return unavailable
+    }
+    // Another tab or page is made afresh, even from the same component, so no view state (a confirmation, a sheet)
+    // carries over.
+    readonly property string pageKey: tab + "/" + path.join("/")
+    onPageKeyChanged: show()
+    Component.onCompleted: show()
+    function show() {
+        page.active = false
+        page.sourceComponent = componentFor()
+        page.active = true
+    }
+
+    Component { id: unavailable; UnavailablePage { title: detail.title } }
+    Component { id: general; GeneralSettings { presenter: detail.presenter; language: detail.language } }
+    Component { id: fanControl; FanControlSettings { presenter: detail.presenter } }
+    Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
+    Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
+    Component { id: about; AboutSettings { presenter: detail.presenter; appIcon: detail.appIcon } }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Aerlo.Kit
+import Aerlo.Settings
+
+// The list of tabs: one row per tab, its tile and title; the selected one highlighted. Clicking the empty part of
+// the list selects nothing, so one tab always stays selected.
+Rectangle {
+    id: sidebar
+
+    property var tabs: []
+    property string selection
+    signal selected(string tab)
+
+    color: Theme.panelBackground
+
+    Column {
+        x: 10
+        y: 12
+        width: sidebar.width - 20
+        spacing: 2
+
+        Repeater {
+            model: sidebar.tabs
+            delegate: Rectangle {
+                id: row
+                required property string modelData
+                readonly property bool isSelected: modelData === sidebar.selection
+
+                objectName: "tab-" + modelData
+                width: parent.width
+                height: 22 + 2 * 3 + 6
+                radius: 7
+                color: isSelected ? Theme.accent : hover.hovered ? Theme.quaternaryFill : "transparent"
+                Accessible.role: Accessible.PageTab
+                Accessible.name: SettingsLogic.tabTitle(modelData)
+                Accessible.selected: isSelected
+
+                Row {
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    IconTile {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: SettingsLogic.tabSymbol(row.modelData)
+                        tint: Theme.named(SettingsLogic.tabTint(row.modelData))
+                        size: 22
+                    }
+                    PanelText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: SettingsLogic.tabTitle(row.modelData)
+                        color: row.isSelected ? "white" : Theme.label
+                        font.pixelSize: Theme.bodySize
+                    }
+                }
+                HoverHandler { id: hover }
+                TapHandler { onTapped: sidebar.selected(row.modelData) }
+            }
+        }
+    }
+}

@@ -1,0 +1,397 @@
+// The Settings window over the real presenter and model: navigation through the model, the tabs' controls, the
+// sheets, and a picture of every tab, page and sheet in light and dark under <build>/screenshots/settings/.
+
+#include "App/Uninstaller.h"
+#include "Model/ModelFixture.h"
+#include "Model/SettingsKeys.h"
+#include "Support/FakeHttpServer.h"
+#include "Support/TemporaryDirectory.h"
+#include "Views/Settings/SettingsPresenter.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
+
+using namespace aerlo;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString folder() {
+    const char* bin = std::getenv("AERLO_BIN_DIR");
+    return QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + "/../screenshots/settings");
+}
+
+std::string page(const std::string& title, const std::string& body) {
+    const std::string html = "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1>" + body +
+                             "</body></html>";
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+           std::to_string(html.size()) + "\r\n\r\n" + html;
+}
+
+} // namespace
+
+class SettingsViewTest : public QObject {
+    Q_OBJECT
+
+    testing::TemporaryHome home;
+    std::unique_ptr<testing::ModelFixture> fixture;
+    std::unique_ptr<SettingsPresenter> presenter;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    int notificationSettingsOpened = 0;
+
+    FanModel& model() { return fixture->model(); }
+
+    // A fresh model on `stored` settings and the Settings view over it.
+    void open(const json::Json& stored = json::Json::object()) {
+        close();
+        fixture = std::make_unique<testing::ModelFixture>();
+        fixture->reset(stored);
+        presenter = std::make_unique<SettingsPresenter>(
+            model(), SettingsPresenter::Services{
+                         .systemVersion = "Version 27.3 (Build 27D50)",
+                         .shortVersion = "2.1",
+                         .build = "45",
+                         .notificationPermission = [] { return NotificationPermission::authorized; },
+                         .openNotificationSettings = [this] { ++notificationSettingsOpened; },
+                         .checksAutomatically = [] { return true; },
+                     });
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->setInitialProperties({{"presenter", QVariant::fromValue(static_cast<QObject*>(presenter.get()))}});
+        engine->load(QUrl::fromLocalFile(QStringLiteral(SETTINGS_TEST_DIR "/SettingsOnTest.qml")));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void close() {
+        engine.reset();
+        window = nullptr;
+        presenter.reset();
+        fixture.reset();
+    }
+
+    // Looks through the items on screen (Loader pages, Repeater rows and popups' contents included) first, then
+    // through the objects the window owns (the popups themselves).
+    static QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (auto* child : item->childItems())
+            if (auto* found = itemNamed(child, name)) return found;
+        return nullptr;
+    }
+    template <class T = QQuickItem> T* find(const char* name) {
+        QCoreApplication::processEvents();
+        if (auto* item = qobject_cast<T*>(itemNamed(window->contentItem(), QString::fromLatin1(name)))) return item;
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) {
+        auto* item = find<QObject>(name);
+        return item ? item->property("text").toString() : QString("<no %1>").arg(name);
+    }
+    bool isShown(const char* name) {
+        auto* item = find(name);
+        return item && item->isVisible();
+    }
+    void click(const char* name) {
+        auto* item = find(name);
+        QVERIFY2(item && item->isVisible(), name);
+        // Scrolled into view first, as a user would.
+        for (auto* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+            if (!parent->inherits("QQuickFlickable")) continue;
+            auto* content = parent->property("contentItem").value<QQuickItem*>();
+            const double y = item->mapToItem(content, QPointF(0, 0)).y();
+            parent->setProperty("contentY", std::max(0.0, y - 40));
+            QTest::qWait(50);
+            break;
+        }
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::qWait(50);
+    }
+    bool popupOpen(const char* name) {
+        auto* popup = find<QObject>(name);
+        return popup && popup->property("opened").toBool();
+    }
+    void settle() { QTest::qWait(400); }
+    void shoot(const QString& name, bool dark) {
+        settle();
+        const QImage image = window->grabWindow();
+        QVERIFY(image.width() >= 700 && image.height() >= 460);
+        QVERIFY(image.save(folder() + "/" + name + (dark ? "-dark" : "-light") + ".png"));
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QDir().mkpath(folder());
+    }
+    void cleanup() { close(); }
+
+    void tabsAndPagesFollowTheModel() {
+        open();
+        QCOMPARE(text("pageTitle"), "General");
+        QVERIFY(find("launchAtLogin"));
+        for (const char* tab : {"general", "fanControl", "health", "widget", "liveActivity", "notifications",
+                                "updates", "about"})
+            QVERIFY2(isShown(("tab-" + std::string(tab)).c_str()), tab);
+
+        // A path set after the tab shows the page with the tab to go back to; the back button pops it.
+        model().setSettingsTab(SettingsTab::about);
+        model().setSettingsPath({SettingsDestination::diagnose});
+        QCOMPARE(text("pageTitle"), "Diagnose");
+        QVERIFY(text("backButton").contains("About Aerlo"));
+        QVERIFY(isShown("unavailableMessage"));
+        click("backButton");
+        QCOMPARE(text("pageTitle"), "About Aerlo");
+        QVERIFY(model().settingsPath().empty());
+
+        // The Diagnose row pushes its page.
+        click("diagnoseRow");
+        QCOMPARE(model().settingsPath(), std::vector<SettingsDestination>{SettingsDestination::diagnose});
+
+        // The selected tab again keeps the pages; another tab drops them.
+        click("tab-about");
+        QCOMPARE(model().settingsPath().size(), size_t(1));
+        click("tab-fanControl");
+        QCOMPARE(model().settingsTab(), SettingsTab::fanControl);
+        QVERIFY(model().settingsPath().empty());
+        QCOMPARE(text("pageTitle"), "Fan Control");
+
+        click("noiseRow");
+        QCOMPARE(model().settingsPath(), std::vector<SettingsDestination>{SettingsDestination::noise});
+        QCOMPARE(text("pageTitle"), "Noise");
+
+        // Pages of later versions say so plainly, whatever tab holds them.
+        for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
+            model().setSettingsPath({destination});
+            QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));
+            QVERIFY2(isShown("unavailableMessage"), raw);
+        }
+        for (auto tab : {SettingsTab::health, SettingsTab::widget, SettingsTab::updates}) {
+            model().setSettingsTab(tab);
+            QCOMPARE(text("pageTitle"), SettingsLogic::title(tab));
+            QVERIFY(isShown("unavailableMessage"));
+        }
+    }
+
+    void turningSleepReleaseOffAsksFirst() {
+        open();
+        model().setSettingsTab(SettingsTab::fanControl);
+        QVERIFY(model().autoOnSleep());
+
+        click("autoOnSleep");
+        QTRY_VERIFY(popupOpen("sleepConfirmation"));
+        QVERIFY(model().autoOnSleep());
+        QVERIFY(find<QObject>("autoOnSleep")->property("checked").toBool());
+        click("cancelButton");
+        QTRY_VERIFY(!popupOpen("sleepConfirmation"));
+        QVERIFY(model().autoOnSleep());
+
+        click("autoOnSleep");
+        QTRY_VERIFY(popupOpen("sleepConfirmation"));
+        click("confirmButton");
+        QTRY_VERIFY(!model().autoOnSleep());
+        QCOMPARE(model().defaults().boolean(settingsKey::autoOnSleep), std::optional(false));
+
+        // On again needs no question.
+        click("autoOnSleep");
+        QVERIFY(model().autoOnSleep());
+        QVERIFY(!popupOpen("sleepConfirmation"));
+    }
+
+    void theHelperRowFollowsTheStatus() {
+        open();
+        model().setSettingsTab(SettingsTab::fanControl);
+        const std::vector<std::pair<FanModel::HelperStatus, QString>> cases{
+            {FanModel::HelperStatus::checking, ""},
+            {FanModel::HelperStatus::ready, "Uninstall Helper"},
+            {FanModel::HelperStatus::notInstalled, "Install Helper"},
+            {FanModel::HelperStatus::needsApproval, "Ask Again"},
+            {FanModel::HelperStatus::outdated, "Reinstall Helper"},
+            {FanModel::HelperStatus::installing, ""},
+        };
+        for (const auto& [status, button] : cases) {
+            model().setHelperStatus(status);
+            QCOMPARE(isShown("helperSpinner"), button.isEmpty());
+            QCOMPARE(isShown("helperButton"), !button.isEmpty());
+            if (!button.isEmpty()) QCOMPARE(text("helperButton"), button);
+        }
+        model().setHelperStatus(FanModel::HelperStatus::ready);
+        click("helperButton");
+        QTRY_VERIFY(popupOpen("helperConfirmation"));
+        QCOMPARE(model().helperStatus(), FanModel::HelperStatus::ready);
+    }
+
+    void theTwoIconsNeverBothGo() {
+        open();
+        click("showsDockIcon");
+        QVERIFY(!model().showsDockIcon());
+        QVERIFY(!find("showsMenuBarIcon")->isEnabled());
+        presenter->setShowsMenuBarIcon(false); // refused by the model, shown again as on
+        QVERIFY(model().showsMenuBarIcon());
+        QVERIFY(find<QObject>("showsMenuBarIcon")->property("checked").toBool());
+        click("showsDockIcon");
+        QVERIFY(model().showsDockIcon());
+        QVERIFY(find("showsMenuBarIcon")->isEnabled());
+    }
+
+    void reminderIntervalsMapToTheirDays() {
+        open({{"fanCheckReminderDays", 45}});
+        model().setSettingsTab(SettingsTab::notifications);
+        auto* interval = find<QObject>("reminderInterval");
+        QVERIFY(interval);
+        QCOMPARE(interval->property("displayText").toString(), "Every 3 Months");
+
+        QVERIFY(QMetaObject::invokeMethod(interval, "activated", Q_ARG(int, 0)));
+        QCOMPARE(model().defaults().integer("fanCheckReminderDays"), std::optional<long long>(30));
+        QCOMPARE(interval->property("displayText").toString(), "Every Month");
+
+        click("fanCheckReminders");
+        QCOMPARE(model().defaults().boolean("fanCheckReminder"), std::optional(false));
+        QVERIFY(!interval->property("enabled").toBool());
+
+        // The permission as the desktop reports it; the allowed row opens the desktop's settings.
+        QTRY_VERIFY(isShown("timeSensitiveRow"));
+        click("permissionRow");
+        QCOMPARE(notificationSettingsOpened, 1);
+    }
+
+    void theUninstallSheetWalksItsStagesAndDeletesNothingWhenTheHelperStays() {
+        testing::TemporaryDirectory data;
+        const fs::path appData = data.path() / "com.mellorin.aerlo";
+        fs::create_directories(appData);
+        std::ofstream(appData / "calibrations.json") << "[]";
+
+        open();
+        std::function<void(Uninstaller::Failure)> finishHelper;
+        connect(presenter.get(), &SettingsPresenter::uninstallConfirmed, this, [&] {
+            Uninstaller::run({
+                .setStage = [this](const UninstallStage& stage) { model().setUninstallStage(stage); },
+                .setUninstalling = [this](bool on) { model().isUninstalling = on; },
+                // The service manager answers later, and keeps the helper registered.
+                .uninstallHelper = [&](auto done) { finishHelper = done; },
+                .loginItem = fixture->loginItem,
+                .removeNotifications = [] {},
+                .defaults = model().defaults(),
+                .folders = {data.path()},
+                .program = data.path() / "bin/Aerlo",
+                .home = data.path(),
+                .moveToTrash = [](const fs::path&) { return true; },
+                .exit = [] { QFAIL("exited"); },
+            });
+        });
+
+        model().setSettingsTab(SettingsTab::about);
+        click("uninstallButton");
+        QTRY_VERIFY(popupOpen("uninstallSheet"));
+        QCOMPARE(text("uninstallTitle"), "Uninstall Aerlo?");
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!model().uninstallStage());
+        QTRY_VERIFY(!popupOpen("uninstallSheet"));
+
+        presenter->requestUninstall();
+        QTRY_VERIFY(popupOpen("uninstallSheet"));
+        click("confirmUninstall");
+        QTRY_COMPARE(text("uninstallStep"), QString(Uninstaller::returningFansText));
+        QVERIFY(finishHelper);
+        QTest::keyClick(window, Qt::Key_Escape); // nothing closes a running step
+        QVERIFY(popupOpen("uninstallSheet"));
+
+        finishHelper(std::string("Could not unregister the helper: the password prompt was dismissed."));
+        QTRY_COMPARE(text("uninstallTitle"), "Uninstall Didn't Finish");
+        QVERIFY(text("uninstallMessage").contains("password prompt was dismissed"));
+        QVERIFY(fs::exists(appData / "calibrations.json"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!model().uninstallStage());
+        QTRY_VERIFY(!popupOpen("uninstallSheet"));
+    }
+
+    void theWebSheetLoadsAndOpensOnlyWebAddresses() {
+        testing::FakeHttpServer server({page("Help Centre", "<p>Hold a temperature.</p>")});
+        open();
+        QSignalSpy browser(presenter.get(), &SettingsPresenter::browserRequested);
+        model().setSettingsTab(SettingsTab::about);
+        auto* sheet = find<QObject>("webSheet");
+        QVERIFY(sheet);
+
+        QMetaObject::invokeMethod(sheet, "showAddress", Q_ARG(QVariant, "Help Centre"),
+                                  Q_ARG(QVariant, QString::fromStdString(server.url("/help"))));
+        QTRY_VERIFY2(text("pageText").contains("Hold a temperature."), qPrintable(text("pageMessage") + text("pageText")));
+        click("openInBrowserButton");
+        QCOMPARE(browser.count(), 1);
+        QCOMPARE(browser.at(0).at(0).toString(), QString::fromStdString(server.url("/help")));
+
+        for (const char* address : {"file:///etc/passwd", "javascript:alert(1)"}) {
+            QMetaObject::invokeMethod(sheet, "showAddress", Q_ARG(QVariant, "Elsewhere"), Q_ARG(QVariant, address));
+            QTRY_COMPARE(text("pageMessage"), SettingsLogic().refusedAddressText());
+            QVERIFY(text("pageText").isEmpty());
+            click("openInBrowserButton");
+            QCOMPARE(browser.count(), 1);
+        }
+        QCOMPARE(server.requests().size(), size_t(1));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("opened").toBool());
+    }
+
+    void everyTabPageAndSheetInLightAndDark() {
+        testing::FakeHttpServer server({page("Privacy Policy",
+                                             "<p>Aerlo keeps its settings, learning and calibration records on this "
+                                             "computer.</p><h2>What is shared</h2><p>Usage reports, only while "
+                                             "sharing is on.</p>")});
+        for (bool dark : {false, true}) {
+            open();
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            model().setHelperStatus(FanModel::HelperStatus::ready);
+            for (const auto& [tab, raw] : rawValues(SettingsTab{})) {
+                model().setSettingsTab(tab);
+                shoot(QString("tab-") + raw, dark);
+            }
+            model().setSettingsTab(SettingsTab::about);
+            model().setSettingsPath({SettingsDestination::diagnose});
+            shoot("page-diagnose", dark);
+
+            model().setSettingsTab(SettingsTab::fanControl);
+            click("autoOnSleep");
+            shoot("sheet-sleep-confirmation", dark);
+            click("cancelButton");
+
+            model().setSettingsTab(SettingsTab::about);
+            auto* sheet = find<QObject>("webSheet");
+            QMetaObject::invokeMethod(sheet, "showAddress", Q_ARG(QVariant, "Privacy Policy"),
+                                      Q_ARG(QVariant, QString::fromStdString(server.url("/privacy"))));
+            QTRY_VERIFY(!text("pageText").isEmpty());
+            shoot("sheet-web-page", dark);
+            QMetaObject::invokeMethod(sheet, "close");
+
+            model().setUninstallStage(UninstallStage::confirm());
+            shoot("sheet-uninstall-confirm", dark);
+            model().setUninstallStage(UninstallStage::working(Uninstaller::deletingDataText));
+            shoot("sheet-uninstall-working", dark);
+            model().setUninstallStage(UninstallStage::failed(Uninstaller::trashFailedText));
+            shoot("sheet-uninstall-failed", dark);
+            model().setUninstallStage(std::nullopt);
+
+            window->setProperty("detailLines", QStringList{"TC0P (CPU proximity)", "TG0P (GPU proximity)",
+                                                           "TaLP (Airflow left)", "Tb0T (Battery)",
+                                                           "Th0H (Heatpipe)", "Ts0P (Palm rest)"});
+            QMetaObject::invokeMethod(find<QObject>("detailSheet"), "open");
+            shoot("sheet-detail", dark);
+        }
+    }
+};
+
+QTEST_MAIN(SettingsViewTest)
+#include "SettingsViewTest.moc"
