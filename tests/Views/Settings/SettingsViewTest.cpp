@@ -248,6 +248,20 @@ private slots:
         QVERIFY(find("showsMenuBarIcon")->isEnabled());
     }
 
+    void aNewLanguageIsStoredAtOnceAndOffersTheRestart() {
+        open();
+        auto* picker = find<QObject>("languagePicker");
+        auto* language = find<QObject>("language");
+        QVERIFY(picker && language);
+        QVERIFY(!isShown("restartRow"));
+        QVERIFY(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 2))); // Deutsch
+        QCOMPARE(language->property("applied").toStringList(), QStringList{"de"});
+        QTRY_VERIFY(isShown("restartRow"));
+        QVERIFY(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 0))); // back to the language it started with
+        QCOMPARE(language->property("applied").toStringList(), QStringList({"de", "system"}));
+        QTRY_VERIFY(!isShown("restartRow"));
+    }
+
     void reminderIntervalsMapToTheirDays() {
         open({{"fanCheckReminderDays", 45}});
         model().setSettingsTab(SettingsTab::notifications);
@@ -295,6 +309,10 @@ private slots:
         });
 
         model().setSettingsTab(SettingsTab::about);
+        QSignalSpy windows(presenter.get(), &SettingsPresenter::windowRequested);
+        click("replayButton");
+        QCOMPARE(windows.count(), 1);
+        QCOMPARE(windows.at(0).at(0).toString(), "onboarding");
         click("uninstallButton");
         QTRY_VERIFY(popupOpen("uninstallSheet"));
         QCOMPARE(text("uninstallTitle"), "Uninstall Aerlo?");

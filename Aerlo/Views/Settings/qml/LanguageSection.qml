@@ -26,16 +26,13 @@ SettingsSection {
         symbol: "globe"
         tint: Theme.blue
         title: qsTr("App Language")
-        ComboBox {
+        ChoiceBox {
             id: picker
             objectName: "languagePicker"
             Accessible.name: qsTr("App Language")
             model: section.choices
             textRole: "name"
             valueRole: "code"
-            implicitContentWidthPolicy: ComboBox.WidestText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
             currentIndex: section.choices.findIndex(item => item.code === section.choice)
             onActivated: (index) => {
                 section.choice = section.choices[index].code

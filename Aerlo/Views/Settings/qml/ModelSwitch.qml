@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import Aerlo.Kit
 
 // A switch that shows `value` and reports the user's flips through `flipped`; it goes back to showing `value`
 // at once, so a change the owner refuses or defers never sticks on screen.
-Switch {
+ToggleSwitch {
     id: control
 
     property bool value

@@ -105,7 +105,7 @@ SettingsPage {
             subtitle: qsTr("A reminder to recheck your fans, repeated until you do.")
             Row {
                 spacing: 10
-                ComboBox {
+                ChoiceBox {
                     id: interval
                     objectName: "reminderInterval"
                     anchors.verticalCenter: parent.verticalCenter
@@ -114,9 +114,6 @@ SettingsPage {
                     model: page.presenter.reminderIntervals
                     textRole: "title"
                     valueRole: "days"
-                    implicitContentWidthPolicy: ComboBox.WidestText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodySize
                     currentIndex: page.presenter.reminderIntervals.findIndex(item => item.days === page.presenter.reminderDays)
                     onActivated: (index) => page.presenter.reminderDays = page.presenter.reminderIntervals[index].days
                 }
