@@ -1,13 +1,14 @@
 // The Aerlo executable: the app, the privileged helper ("--daemon"), the one-shot unregistering of that
-// helper ("--uninstall-helper") or the system helper's set-up as root ("--install-helper"). The role is chosen before anything else exists, so the daemon and the
-// command make no app object, model, window or connection.
+// helper ("--uninstall-helper") or the system helper's set-up as root ("--install-helper"). The role is chosen
+// before anything else exists, so the daemon and the commands make no app object, model, window or
+// connection; only the app role loads the app's library, so no other role maps Qt.
 
-#include "App/AppMain.h"
 #include "App/HelperUninstallCommand.h"
 #include "App/LaunchRole.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
 #include "Platform/ServiceManager.h"
+#include "Platform/SharedModule.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
     }
     case aerlo::LaunchRole::installHelper:
         return aerlo::ServiceManager::installSystemHelper(aerlo::helperLabel(), aerlo::Subprocess::run, std::cerr);
-    case aerlo::LaunchRole::app: return aerlo::runApp(argc, argv);
+    case aerlo::LaunchRole::app:
+        return aerlo::runSharedModule(aerlo::executableFolder() / "../lib/aerlo/aerlo-app.so", "aerloAppMain", argc,
+                                      argv);
     }
     return 0;
 }
