@@ -6,6 +6,7 @@
 
 #include "AdaptiveCooling/ThermalManifest.h"
 #include "AdaptiveCooling/ThermalTraces.h"
+#include "Support/MatureCoolingModel.h"
 #include "Support/SimulatedDays.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -27,18 +28,8 @@ const std::vector<ThermalSample>& dayOfTraces() {
 
 std::vector<CoolingModel> standardModels() {
     std::vector<CoolingModel> models;
-    for (int source = 0; source < 6; ++source) {
-        CoolingModel model(source);
-        model.settling = {40, 12, -6};
-        model.rate = 0.2;
-        model.fit = {0, 0, 0.2};
-        model.rateVariance = 0.0001;
-        model.samples = 600;
-        model.fanLow = 0;
-        model.fanHigh = 1;
-        model.typicalPower = 30;
-        models.push_back(model);
-    }
+    for (int source = 0; source < 6; ++source)
+        models.push_back(testing::matureCoolingModel(TemperatureSource(source), {40, 12, -6}));
     return models;
 }
 

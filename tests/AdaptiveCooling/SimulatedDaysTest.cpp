@@ -1,6 +1,7 @@
 // Learning on traces of simulated days, whose thermal plant is known to the simulated Mac.
 #include "AdaptiveCooling/ThermalManifest.h"
 #include "AdaptiveCooling/ThermalTraces.h"
+#include "Support/MatureCoolingModel.h"
 #include "Support/SimulatedDays.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -51,16 +52,7 @@ double rmsForecastError(const ThermalPlant& plant, const std::vector<Series>& se
 
 // A standard model whose steady state is the given first-order plant's.
 CoolingModel standardModel(const FirstOrderPlant& plant, double offset = 0) {
-    CoolingModel model(S::overall);
-    model.settling = {plant.c[0] + offset, plant.c[1], plant.c[2]};
-    model.rate = 1 / plant.tau;
-    model.fit = {0, 0, model.rate};
-    model.rateVariance = 0.0001;
-    model.samples = 600;
-    model.fanLow = 0;
-    model.fanHigh = 1;
-    model.typicalPower = 30;
-    return model;
+    return testing::matureCoolingModel(S::overall, {plant.c[0] + offset, plant.c[1], plant.c[2]}, 1 / plant.tau);
 }
 
 TEST(SimulatedDays, TracesOfSeveralSessionsActivateTheCpuChannelWithSettledForecastsWithinADegree) {

@@ -1,6 +1,7 @@
 // The thermal manifest's file: what is written, what a reader refuses, and saving into a folder a reset removed.
 #include "AdaptiveCooling/ThermalManifest.h"
 #include "Platform/AtomicFile.h"
+#include "Support/MatureCoolingModel.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,7 @@ namespace {
 using S = TemperatureSource;
 
 CoolingModel trainedModel(S source, double settlingOffset) {
-    CoolingModel model(source);
-    model.settling = {40 + settlingOffset, 12, -6};
-    model.rate = 0.2;
-    model.fit = {0, 0, 0.2};
-    model.rateVariance = 0.0001;
-    model.samples = 600;
-    model.fanLow = 0;
-    model.fanHigh = 1;
-    model.typicalPower = 30;
-    return model;
+    return testing::matureCoolingModel(source, {40 + settlingOffset, 12, -6});
 }
 
 // Every optional field set in the CPU channel, none in the overall one.
