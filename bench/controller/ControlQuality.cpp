@@ -56,12 +56,12 @@ std::string seconds(const std::optional<double>& value) {
     return value ? fmt::format("{:.0f} s", *value) : std::string("never");
 }
 
-// The CPU's cooling model as the reader learns it while the fans are driven over simulated days.
+// The CPU's cooling model as the reader learns it over simulated days with the fans held for minutes at a time.
 std::optional<CoolingModel::Summary> learnedCooling() {
     ::setenv("AERLO_SOURCE_DIR", AERLO_SOURCE_TREE, 0);
     testing::TemporaryDirectory folder;
     std::vector<CoolingModel> learned;
-    testing::SimulatedDays::record(folder.path(), {}, &learned);
+    testing::SimulatedDays::record(folder.path(), testing::SimulatedDays::heldFans(), &learned);
     for (const auto& model : learned)
         if (model.source == int(source)) return model.summary();
     return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace aerlo {
@@ -48,6 +49,59 @@ double rmsForecastError(const ThermalPlant& plant, const std::vector<Series>& se
         }
     EXPECT_GE(count, 10);
     return std::sqrt(sum / count);
+}
+
+struct Settled {
+    double power = 0;
+    double celsius = 0; // the CPU source as the reader reads it
+};
+
+// Where the simulated Mac's CPU settles with the fans held at `fan` of their range under a CPU load.
+Settled settledCpu(double load, double fan) {
+    sim::SimulatedMachine mac(sim::Machine::load(testing::SimulatedMac::machineFile("mac15-6")),
+                              sim::Workload::constant({load, 0.35 * load}), 3);
+    sim::InProcessTransport transport(mac);
+    SMC smc(transport);
+    const std::string chip = mac.control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+    const auto sensors = TemperatureSensors::discover(smc, detectChipFamily(chip));
+    smc.write("Ftst", 1);
+    for (int index = 0; index < smc.fanCount(); ++index) {
+        const std::string prefix = "F" + std::to_string(index);
+        const double minimum = *smc.readNumber(prefix + "Mn"), maximum = *smc.readNumber(prefix + "Mx");
+        smc.write(smc.fanModeKey(index), 1);
+        smc.write(prefix + "Tg", minimum + fan * (maximum - minimum));
+    }
+    mac.advance(3 * 3600);
+    Settled settled;
+    const int readings = 60;
+    for (int i = 0; i < readings; ++i, mac.advance(1)) {
+        settled.power += *systemPower(smc) / readings;
+        settled.celsius += *sensors.read(S::cpu, smc) / readings;
+    }
+    return settled;
+}
+
+// The CPU heats at once with its power while the fans cool it through a slower heat sink. Learned while the
+// app holds the fans for minutes at a time, the CPU's cooling model must settle where the Mac does, and above
+// all give the fans their due: a model that makes them several times too weak calls reachable targets hopeless.
+TEST(SimulatedDays, TheCpuCoolingModelSettlesWhereTheSimulatedMacDoes) {
+    testing::TemporaryDirectory folder;
+    std::vector<CoolingModel> learned;
+    testing::SimulatedDays::record(folder.path(), testing::SimulatedDays::heldFans(), &learned);
+    const auto cpu = std::find_if(learned.begin(), learned.end(), [](const auto& m) { return m.source == int(S::cpu); });
+    ASSERT_NE(cpu, learned.end());
+    const auto summary = cpu->summary();
+    ASSERT_TRUE(summary);
+    for (double load : {0.3, 0.6, 1.0}) {
+        const Settled slowest = settledCpu(load, 0), half = settledCpu(load, 0.5), fastest = settledCpu(load, 1);
+        for (const auto& [fan, truth] : {std::pair{0.0, slowest}, {0.5, half}, {1.0, fastest}})
+            EXPECT_NEAR(summary->steadyState(truth.power, fan), truth.celsius, 4) << "load " << load << ", fan " << fan;
+        const double trueEffect = slowest.celsius - fastest.celsius;
+        const double learnedEffect =
+            summary->steadyState(slowest.power, 0) - summary->steadyState(fastest.power, 1);
+        EXPECT_NEAR(learnedEffect / trueEffect, 1, 0.25)
+            << "load " << load << ": the fans cool " << trueEffect << " °C, the model says " << learnedEffect;
+    }
 }
 
 // A standard model whose steady state is the given first-order plant's.
