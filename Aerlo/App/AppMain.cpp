@@ -5,6 +5,7 @@
 #include "App/AppService.h"
 #include "App/DisplayCheck.h"
 #include "App/LanguageChoice.h"
+#include "Platform/LanguageModel.h"
 #include "Platform/Audio/PulseAudioDevices.h"
 #include "Platform/Audio/PulseCapture.h"
 #include "Platform/Audio/PulsePlayback.h"
@@ -65,7 +66,9 @@ int runApp(int argc, char** argv) {
                               std::make_unique<NoiseMeter>(std::make_unique<PulseCapture>(route)),
                               CalibratorServices::system(std::make_shared<PulsePlayback>(),
                                                          std::make_shared<PulseAudioDevices>(route)));
-                      }},
+                      },
+                  .languageModel = LanguageModel::system(defaults),
+                  .localization = LanguageChoice::interfaceLanguage().toStdString()},
         .service = &service,
         .program = program.toStdString(),
         .quit = [] { QCoreApplication::quit(); },

@@ -101,6 +101,10 @@ FanModel::FanModel(Services services, QObject* parent)
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));
     calibrator_ = services.makeCalibrator ? services.makeCalibrator() : NoiseCalibrator::withoutMicrophone();
+    languageModel_ = services.languageModel
+                         ? std::move(services.languageModel)
+                         : std::make_shared<UnavailableLanguageModel>(LanguageModelUnavailableReason::deviceNotEligible);
+    localization_ = std::move(services.localization);
 }
 
 double FanModel::loadTargetTemperature(TemperatureSource source) const {

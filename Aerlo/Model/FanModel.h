@@ -26,6 +26,7 @@
 #include "Noise/NoiseCalibration.h"
 #include "Platform/Clock.h"
 #include "Platform/HostInfo.h"
+#include "Platform/LanguageModel.h"
 #include "Platform/SerialQueue.h"
 #include "Sensing/CoolingModel.h"
 #include "Sensing/OverallEstimate.h"
@@ -125,6 +126,9 @@ public:
         std::function<std::optional<double>()> idleSeconds;
         // The noise calibrator with its microphone; one that finds no microphone when none.
         std::function<std::unique_ptr<NoiseCalibrator>()> makeCalibrator;
+        // The language model that narrates fan health, and the localisation it writes in; no narration when none.
+        std::shared_ptr<LanguageModel> languageModel;
+        std::string localization = "en";
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -408,6 +412,9 @@ public:
     // Evaluates the thermal plants in the background, then saves and keeps the new manifest and re-sends the
     // thermal profile so that the helper gets the cooling models it chooses.
     QCoro::Task<> evaluateThermal();
+    // Asks the language model for a summary of the fan-health report once per distinct report; the summary is
+    // kept only while that report is still the current one.
+    QCoro::Task<> narrateFanHealth();
     // Forgets the traces, the manifest and the learned cooling models.
     void resetThermalLearning();
     void tallyHoldPerformance();
@@ -460,6 +467,11 @@ private:
     Pending<bool> lastSend_ = Pending<bool>::ready(true);
     // Learning work off the main thread.
     SerialQueue learningQueue_{"aerlo.learning"};
+    // Fan-health narration: the model writes off the main thread; the report last asked about.
+    SerialQueue narrationQueue_{"aerlo.narration"};
+    std::shared_ptr<LanguageModel> languageModel_;
+    std::string localization_;
+    std::optional<FanHealthReport> narratedReport_;
     // Just before the tasks: a run still going when the model goes ends while everything else is there.
     std::unique_ptr<NoiseCalibrator> calibrator_;
     // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.

@@ -55,6 +55,7 @@ void FanModel::start() {
     reader_->loadLearning(workloads_);
     if (!showsDockIcon_) applyDockIconPolicy();
     checkHelper();
+    narrateFanHealth();
     refreshLoop();
 }
 

@@ -69,6 +69,7 @@ void FanModel::setCalibrationRecords(const std::vector<CalibrationRecord>& value
     store(calibrationRecords_, value, &FanModel::calibrationRecordsChanged);
     CalibrationRecord::saveAll(value, defaults_);
     setFanHealth(FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds()));
+    if (started_) narrateFanHealth();
     lastReminderSchedule = Date::now();
 }
 
@@ -76,6 +77,7 @@ void FanModel::setTopSpeeds(const TopSpeedHistory& value) {
     store(topSpeeds_, value, &FanModel::topSpeedsChanged);
     TopSpeedHistory::save(value, defaults_);
     setFanHealth(FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds()));
+    if (started_) narrateFanHealth();
 }
 
 void FanModel::setUsesLearnedCooling(const bool& value) {
