@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Views/Settings/SettingsLogic.h"
+#include "Views/Settings/TemperatureModeSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -51,6 +52,8 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(bool remindsToCheckFans READ remindsToCheckFans WRITE setRemindsToCheckFans NOTIFY remindsToCheckFansChanged)
     Q_PROPERTY(int reminderDays READ reminderDays WRITE setReminderDays NOTIFY reminderDaysChanged)
     Q_PROPERTY(QVariantList reminderIntervals READ reminderIntervals CONSTANT)
+
+    Q_PROPERTY(aerlo::TemperatureModeSettings* temperatureMode READ temperatureMode CONSTANT)
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)
@@ -112,6 +115,9 @@ public:
     // [{days, title}] in the picker's order.
     QVariantList reminderIntervals() const;
 
+    // The pages pushed from the tabs.
+    TemperatureModeSettings* temperatureMode() { return &temperatureMode_; }
+
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
     QString uninstallText() const;
@@ -171,6 +177,7 @@ private:
     bool notifiesAboutUpdates_ = true;
     bool remindsToCheckFans_ = true;
     int reminderDays_ = 90;
+    TemperatureModeSettings temperatureMode_{model_};
 };
 
 } // namespace aerlo

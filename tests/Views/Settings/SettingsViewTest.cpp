@@ -176,6 +176,7 @@ private slots:
 
         // Pages of later versions say so plainly, whatever tab holds them.
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
+            if (destination == SettingsDestination::temperatureMode) continue;
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));
             QVERIFY2(isShown("unavailableMessage"), raw);
@@ -362,6 +363,49 @@ private slots:
         QCOMPARE(server.requests().size(), size_t(1));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("opened").toBool());
+    }
+
+    void temperatureModePageShowsAndChangesTheModel() {
+        open();
+        model().setSettingsTab(SettingsTab::fanControl);
+        click("temperatureModeRow");
+        QCOMPARE(text("pageTitle"), "Temperature");
+        QVERIFY(isShown("modeSection"));
+
+        model().setControlMode(ControlMode::speed);
+        QVERIFY(!isShown("statusSection"));
+        model().setTemperatures({{TemperatureSource::overall, 48.2}, {TemperatureSource::cpu, 71.6}});
+        model().setControlMode(ControlMode::temperature);
+        QVERIFY(isShown("statusSection"));
+        QCOMPARE(find<QObject>("statusRow")->property("title").toString(), "Not Holding");
+
+        // The source picker lists every source, those without a reading too; choosing one writes the model.
+        auto* sources = find<QObject>("sourcePicker");
+        QCOMPARE(sources->property("count").toInt(), 6);
+        QCOMPARE(sources->property("model").toStringList().at(3), "Battery · Unavailable");
+        QMetaObject::invokeMethod(sources, "activated", Q_ARG(int, 1));
+        QCOMPARE(model().temperatureSource(), TemperatureSource::cpu);
+        QCOMPARE(text("statusReading"), "72 °C");
+
+        model().setIsHoldingTemperature(true);
+        QCOMPARE(find<QObject>("statusRow")->property("subtitle").toString().left(4), "CPU ");
+        click("responsivenessPicker_2");
+        QCOMPARE(model().responsiveness(), Responsiveness::fast);
+        QVERIFY(find<QObject>("modeSection")->property("footer").toString().startsWith("CPU uses the hottest"));
+        model().setTemperatureUnit(TemperatureUnit::fahrenheit);
+        QVERIFY(find<QObject>("modeSection")->property("footer").toString().contains("Targets from 122 °F to 194 °F."));
+
+        const bool learned = model().usesLearnedCooling();
+        click("usesLearnedCooling");
+        QCOMPARE(model().usesLearnedCooling(), !learned);
+        click("learningInsightsRow");
+        QCOMPARE(model().settingsPath().back(), SettingsDestination::learningInsights);
+
+        for (bool dark : {false, true}) {
+            model().setSettingsPath({SettingsDestination::temperatureMode});
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("page-temperature-mode", dark);
+        }
     }
 
     void everyTabPageAndSheetInLightAndDark() {

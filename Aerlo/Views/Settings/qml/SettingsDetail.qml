@@ -66,6 +66,8 @@ Item {
     // The page shown: the last page pushed, or the tab's own.
     function componentFor() {
         // Each drill-down page arrives with the feature it belongs to.
+        if (current === "temperatureMode")
+            return temperatureMode
         if (current.length > 0)
             return unavailable
         if (!SettingsLogic.isTabAvailable(tab))
@@ -95,5 +97,6 @@ Item {
     Component { id: fanControl; FanControlSettings { presenter: detail.presenter } }
     Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
+    Component { id: temperatureMode; TemperatureModePage { presenter: detail.presenter } }
     Component { id: about; AboutSettings { presenter: detail.presenter; appIcon: detail.appIcon } }
 }

@@ -1,0 +1,78 @@
+#include "Views/Settings/TemperatureModeTexts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace aerlo::temperatureModeTexts {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("TemperatureMode", text); }
+QString text(const std::string& value) { return QString::fromStdString(value); }
+QString degrees(double celsius, TemperatureUnit unit) { return text(formatTemperature(celsius, unit)); }
+
+QString sourceSentence(TemperatureSource source) {
+    switch (source) {
+    case TemperatureSource::overall: return tr("Overall shows how warm your Mac is as a whole.");
+    case TemperatureSource::cpu: return tr("CPU uses the hottest processor core.");
+    default: break;
+    }
+    const QString name = text(displayName(source));
+    return tr("%1 uses the hottest %1 sensor.").arg(name);
+}
+
+QString responsivenessSentence(Responsiveness responsiveness) {
+    switch (responsiveness) {
+    case Responsiveness::automatic: return tr("Auto is gentle near the target and quick when the temperature is far from it.");
+    case Responsiveness::gradual: return tr("Gradual changes speed slowly and quietly; the temperature can drift for longer.");
+    case Responsiveness::fast: return tr("Fast holds the temperature tightly; fan speed changes are more noticeable.");
+    }
+    return {};
+}
+
+// The state part of the subtitle; none without a reading (unless an activity is anticipated).
+std::optional<QString> stateText(const Status& status) {
+    if (status.anticipatedActivity) return tr("Getting ready for %1").arg(text(*status.anticipatedActivity));
+    if (!status.reading) return std::nullopt;
+    if (status.holdStatusText) return text(*status.holdStatusText);
+    const double difference = *status.reading - status.target;
+    if (difference > 2) return tr("Cooling down");
+    if (difference < -2) return tr("Below target");
+    return tr("On target");
+}
+
+} // namespace
+
+QString name(Responsiveness responsiveness) {
+    switch (responsiveness) {
+    case Responsiveness::automatic: return tr("Auto");
+    case Responsiveness::gradual: return tr("Gradual");
+    case Responsiveness::fast: return tr("Fast");
+    }
+    return {};
+}
+
+QString statusTitle(const Status& status, TemperatureUnit unit) {
+    return status.holding ? tr("Holding %1").arg(degrees(status.target, unit)) : tr("Not Holding");
+}
+
+QString statusSubtitle(const Status& status) {
+    if (!status.holding) return tr("Temperature mode is selected, but macOS is controlling the fans.");
+    QStringList parts{text(displayName(status.source))};
+    if (const auto state = stateText(status)) parts.append(*state);
+    parts.append(status.focusResponsiveness ? tr("%1 for Focus").arg(name(*status.focusResponsiveness))
+                                            : name(status.responsiveness));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString sourceOption(TemperatureSource source, std::optional<double> reading, TemperatureUnit unit) {
+    return text(displayName(source)) + QStringLiteral(" · ") + (reading ? degrees(*reading, unit) : tr("Unavailable"));
+}
+
+QString footer(TemperatureSource source, Responsiveness responsiveness, TemperatureUnit unit) {
+    const TargetRange range = targetRange(source);
+    return sourceSentence(source) + tr(" Targets from %1 to %2.").arg(degrees(range.lower, unit), degrees(range.upper, unit)) +
+           QStringLiteral(" ") + responsivenessSentence(responsiveness);
+}
+
+} // namespace aerlo::temperatureModeTexts

@@ -1,0 +1,47 @@
+import QtQuick
+import Aerlo.Kit
+
+// A row of choices in one capsule, the chosen one raised; `chosen(index)` reports a click, `currentIndex` shows
+// the model's choice.
+Rectangle {
+    id: picker
+
+    property var options: []
+    property int currentIndex: 0
+    signal chosen(int index)
+
+    implicitWidth: row.width + 6
+    implicitHeight: 26
+    radius: height / 2
+    color: Theme.quaternaryFill
+    Accessible.role: Accessible.PageTabList
+
+    Row {
+        id: row
+        x: 3
+        y: 3
+        Repeater {
+            model: picker.options
+            Rectangle {
+                objectName: picker.objectName + "_" + index
+                width: label.implicitWidth + 20
+                height: picker.height - 6
+                radius: height / 2
+                color: index === picker.currentIndex ? (Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : "white") : "transparent"
+                border.color: index === picker.currentIndex ? Theme.glassEdge : "transparent"
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                PanelText {
+                    id: label
+                    anchors.centerIn: parent
+                    text: modelData
+                    font.pixelSize: Theme.bodySize
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: picker.chosen(index)
+                }
+            }
+        }
+    }
+}
