@@ -25,6 +25,7 @@ constexpr Entry entries[] = {
     {"thermometer.low", 0xF50F},                                  // thermometer
     {"thermometer.variable", 0xF510},                             // thermometer-lines
     {"thermometer.snowflake", 0xF510},                            // thermometer-lines
+    {"moon", 0xF594},                                             // weather-night (the set has no outline)
     {"moon.fill", 0xF594},                                        // weather-night
     {"moon.zzz.fill", 0xF4B2},                                    // sleep
     {"ellipsis", 0xF1D8},                                         // dots-horizontal

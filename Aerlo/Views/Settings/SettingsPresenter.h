@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Settings/FocusSettings.h"
 #include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeSettings.h"
 
@@ -54,6 +55,7 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(QVariantList reminderIntervals READ reminderIntervals CONSTANT)
 
     Q_PROPERTY(aerlo::TemperatureModeSettings* temperatureMode READ temperatureMode CONSTANT)
+    Q_PROPERTY(aerlo::FocusSettings* focus READ focus CONSTANT)
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)
@@ -117,6 +119,7 @@ public:
 
     // The pages pushed from the tabs.
     TemperatureModeSettings* temperatureMode() { return &temperatureMode_; }
+    FocusSettings* focus() { return &focus_; }
 
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
@@ -178,6 +181,7 @@ private:
     bool remindsToCheckFans_ = true;
     int reminderDays_ = 90;
     TemperatureModeSettings temperatureMode_{model_};
+    FocusSettings focus_{model_};
 };
 
 } // namespace aerlo

@@ -2,6 +2,7 @@
 // sheets, and a picture of every tab, page and sheet in light and dark under <build>/screenshots/settings/.
 
 #include "App/Uninstaller.h"
+#include "Model/FocusTestSupport.h"
 #include "Model/ModelFixture.h"
 #include "Model/SettingsKeys.h"
 #include "Support/FakeHttpServer.h"
@@ -54,10 +55,11 @@ class SettingsViewTest : public QObject {
     FanModel& model() { return fixture->model(); }
 
     // A fresh model on `stored` settings and the Settings view over it.
-    void open(const json::Json& stored = json::Json::object()) {
+    void open(const json::Json& stored = json::Json::object(), std::shared_ptr<FocusStatus> focusStatus = {}) {
         close();
         fixture = std::make_unique<testing::ModelFixture>();
         fixture->reset(stored);
+        fixture->focusStatus = std::move(focusStatus);
         presenter = std::make_unique<SettingsPresenter>(
             model(), SettingsPresenter::Services{
                          .systemVersion = "Version 27.3 (Build 27D50)",
@@ -176,7 +178,7 @@ private slots:
 
         // Pages of later versions say so plainly, whatever tab holds them.
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
-            if (destination == SettingsDestination::temperatureMode) continue;
+            if (destination == SettingsDestination::temperatureMode || destination == SettingsDestination::focus) continue;
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));
             QVERIFY2(isShown("unavailableMessage"), raw);
@@ -406,6 +408,64 @@ private slots:
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             shoot("page-temperature-mode", dark);
         }
+    }
+
+    void focusPageFollowsAccessAndEditsTheRule() {
+        auto status = std::make_shared<testing::FakeFocusStatus>();
+        status->authorization = FocusAuthorization::notDetermined;
+        status->afterRequest = FocusAuthorization::denied;
+        open(json::Json::object(), status);
+        model().focus().refresh();
+        model().setSettingsTab(SettingsTab::fanControl);
+        click("focusRow");
+        QCOMPARE(text("pageTitle"), "Focus");
+        QVERIFY(isShown("allowFocusButton"));
+        QVERIFY(!isShown("focusSpeedSection"));
+
+        // Turning the rule on while access was never asked for asks once, and shows the limits.
+        click("focusRuleSwitch");
+        QVERIFY(model().focusRule().isEnabled);
+        QTRY_COMPARE(status->requests, 1);
+        QTRY_COMPARE(text("focusStatusValue"), "Not Allowed");
+        QVERIFY(!isShown("allowFocusButton"));
+        QVERIFY(isShown("focusSpeedSection") && isShown("focusTemperatureSection") && isShown("focusNoiseSection"));
+
+        // Denied asks nothing more; the rule can still be edited.
+        click("focusRuleSwitch");
+        click("focusRuleSwitch");
+        QCOMPARE(status->requests, 1);
+        QMetaObject::invokeMethod(find<QObject>("focusSpeedPicker"), "activated", Q_ARG(int, 1));
+        QCOMPARE(model().focusRule().speedLimit, 0.8);
+        click("focusResponsivenessPicker_2");
+        QCOMPARE(model().focusRule().responsiveness, Responsiveness::fast);
+
+        // Allowed with a Focus on: the rule applies now.
+        status->authorization = FocusAuthorization::authorized;
+        status->focused = true;
+        model().focus().refresh();
+        QCOMPARE(text("focusStatusValue"), "On");
+        QCOMPARE(find<QObject>("focusStatusRow")->property("subtitle").toString(),
+                 "A Focus is on, so the settings below apply now.");
+
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("page-focus", dark);
+        }
+
+        // With a calibration the noise limit is picked; No Limit removes the stored key.
+        model().setNoiseCalibration(testing::evenCalibration());
+        QVERIFY(isShown("focusNoisePicker"));
+        auto* picker = find<QObject>("focusNoisePicker");
+        QMetaObject::invokeMethod(picker, "selected", Q_ARG(QVariant, 6.0));
+        QCOMPARE(model().focusRule().noiseLimit, std::optional(6.0));
+        QMetaObject::invokeMethod(picker, "selected", Q_ARG(QVariant, QVariant()));
+        QVERIFY(!model().focusRule().noiseLimit);
+        QVERIFY(!model().defaults().contains("focusNoiseLimit"));
+
+        // Without one, Calibrate leaves for the Noise page.
+        model().setNoiseCalibration(std::nullopt);
+        click("focusCalibrateButton");
+        QCOMPARE(model().settingsPath(), std::vector<SettingsDestination>{SettingsDestination::noise});
     }
 
     void everyTabPageAndSheetInLightAndDark() {

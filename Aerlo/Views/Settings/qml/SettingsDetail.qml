@@ -68,6 +68,8 @@ Item {
         // Each drill-down page arrives with the feature it belongs to.
         if (current === "temperatureMode")
             return temperatureMode
+        if (current === "focus")
+            return focusPage
         if (current.length > 0)
             return unavailable
         if (!SettingsLogic.isTabAvailable(tab))
@@ -97,6 +99,7 @@ Item {
     Component { id: fanControl; FanControlSettings { presenter: detail.presenter } }
     Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
+    Component { id: focusPage; FocusPage { presenter: detail.presenter } }
     Component { id: temperatureMode; TemperatureModePage { presenter: detail.presenter } }
     Component { id: about; AboutSettings { presenter: detail.presenter; appIcon: detail.appIcon } }
 }
