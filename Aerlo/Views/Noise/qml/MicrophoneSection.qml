@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Aerlo.Kit
+
+// The microphone: the verdict of its last check with the button that checks it again, and its name.
+Column {
+    id: section
+
+    required property QtObject presenter
+
+    spacing: 8
+
+    SettingsSection {
+        width: section.width
+        title: qsTr("Microphone")
+        footer: qsTr("The check sets the built-in speakers to %1 for a few seconds, then restores your volume. ")
+                .arg(NoiseLogic.percentText(0.5))
+                + qsTr("Noise limits are relative, so changing the input level doesn't change them.")
+
+        SettingsRow {
+            objectName: "checkRow"
+            symbol: section.presenter.microphoneVerdict.symbol
+            tint: Theme.named(section.presenter.microphoneVerdict.tint)
+            title: section.presenter.microphoneVerdict.title
+            subtitle: section.presenter.microphoneVerdict.subtitle
+
+            BusyIndicator {
+                visible: section.presenter.isCheckingMicrophone
+                running: visible
+                width: 18; height: 18
+            }
+            GlassButton {
+                objectName: "checkMicrophoneButton"
+                visible: !section.presenter.isCheckingMicrophone
+                controlHeight: 28
+                text: qsTr("Check Microphone")
+                enabled: section.presenter.state !== "measuring"
+                onClicked: section.presenter.checkMicrophone()
+            }
+        }
+        SettingsDivider {}
+        SettingsRow {
+            symbol: "mic.fill"
+            title: section.presenter.microphoneName
+        }
+    }
+
+    Row {
+        visible: section.presenter.checkError.length > 0
+        spacing: 6
+        Icon { name: "exclamationmark.triangle.fill"; color: Theme.orange }
+        PanelText {
+            width: section.width - 30
+            text: section.presenter.checkError
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.calloutSize
+            color: Theme.orange
+        }
+    }
+}

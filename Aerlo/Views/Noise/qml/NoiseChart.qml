@@ -1,0 +1,153 @@
+import QtQuick
+import QtCharts
+import Aerlo.Kit
+
+// Fan noise against fan speed. With a calibration: its curve and measured points, in dB above its quietest
+// level (a whine draws as a triangle, a point near the room's own level faded). Without: the points of a run
+// as they arrive, coloured by pass, the two sweeps joined, and a rule at the fans' speed now.
+Item {
+    id: chart
+
+    property var calibration // a NoiseCalibration, or undefined for the live chart
+    property var live: []    // live points: {id, rpm, level, kind}
+    property var currentRPM  // undefined: no rule
+    property var maxRPM
+
+    readonly property bool isLive: calibration === undefined || calibration === null
+    readonly property var calibrationData: isLive ? ({}) : NoiseLogic.calibrationChart(calibration)
+    readonly property real floor: NoiseLogic.liveFloor(live)
+    readonly property var kindColors: ({ up: Theme.pink, down: Theme.purple, extra: Theme.orange, check: Theme.teal })
+
+    implicitHeight: 200
+
+    function faded(color, opacity) { return Qt.rgba(color.r, color.g, color.b, opacity) }
+
+    function redraw() {
+        for (const series of [curveLine, plainPoints, fadedPoints, whinePoints, fadedWhinePoints, upPoints,
+                              downPoints, extraPoints, checkPoints, upLine, downLine, nowRule])
+            series.clear()
+        if (!isLive) {
+            const data = calibrationData
+            let xMax = 1000, yMax = 1
+            for (const p of data.line || []) { curveLine.append(p.x, p.y); xMax = Math.max(xMax, p.x); yMax = Math.max(yMax, p.y) }
+            for (const p of data.points || []) {
+                const series = p.whine ? (p.faded ? fadedWhinePoints : whinePoints) : (p.faded ? fadedPoints : plainPoints)
+                series.append(p.x, p.y)
+                xMax = Math.max(xMax, p.x); yMax = Math.max(yMax, p.y)
+            }
+            xAxis.min = 0; xAxis.max = xMax; yAxis.min = 0; yAxis.max = yMax
+            xAxis.applyNiceNumbers(); yAxis.applyNiceNumbers()
+            return
+        }
+        const bySeries = { up: upPoints, down: downPoints, extra: extraPoints, check: checkPoints }
+        for (const p of live) bySeries[p.kind].append(p.rpm, p.level - floor)
+        for (const line of NoiseLogic.kindLines(live)) {
+            const series = line.kind === upPoints.name ? upLine : downLine
+            for (const p of line.points) series.append(p.rpm, p.level - floor)
+        }
+        xAxis.min = 0; xAxis.max = NoiseLogic.liveXMax(maxRPM, live)
+        yAxis.min = 0; yAxis.max = NoiseLogic.liveYMax(live)
+        xAxis.tickCount = Math.min(7, xAxis.max / 1000 + 1)
+        yAxis.tickCount = yAxis.max / 10 + 1
+        if (currentRPM !== undefined && currentRPM !== null) {
+            nowRule.append(currentRPM, 0)
+            nowRule.append(currentRPM, yAxis.max)
+        }
+    }
+
+    onCalibrationDataChanged: redraw()
+    onLiveChanged: redraw()
+    onCurrentRPMChanged: redraw()
+    onMaxRPMChanged: redraw()
+
+    ChartView {
+        id: view
+        anchors.fill: parent
+        anchors.bottomMargin: chart.isLive ? 16 : 0
+        antialiasing: true
+        backgroundColor: "transparent"
+        plotAreaColor: "transparent"
+        margins { left: 0; right: 0; top: 0; bottom: 0 }
+        legend.visible: false
+        animationOptions: ChartView.NoAnimation
+
+        ValueAxis {
+            id: xAxis
+            titleText: qsTr("Fan speed (RPM)")
+            labelFormat: "%.0f"
+            labelsColor: Theme.secondaryLabel
+            titleBrush: Theme.secondaryLabel
+            gridLineColor: Theme.separator
+            color: Theme.separator
+            labelsFont.pixelSize: Theme.captionSize
+            titleFont.pixelSize: Theme.captionSize
+        }
+        ValueAxis {
+            id: yAxis
+            titleText: chart.isLive ? qsTr("dB above quietest so far") : qsTr("dB above quietest")
+            labelFormat: "%2.0f"
+            labelsColor: Theme.secondaryLabel
+            titleBrush: Theme.secondaryLabel
+            gridLineColor: Theme.separator
+            color: Theme.separator
+            labelsFont.pixelSize: Theme.captionSize
+            titleFont.pixelSize: Theme.captionSize
+        }
+
+        LineSeries { id: curveLine; axisX: xAxis; axisYRight: yAxis; color: Theme.pink; width: 2 }
+        ScatterSeries { id: plainPoints; axisX: xAxis; axisYRight: yAxis; color: Theme.pink; borderColor: color; markerSize: 7 }
+        ScatterSeries { id: fadedPoints; axisX: xAxis; axisYRight: yAxis; color: chart.faded(Theme.pink, 0.35); borderColor: color; markerSize: 7 }
+        ScatterSeries {
+            id: whinePoints; axisX: xAxis; axisYRight: yAxis; color: Theme.pink; borderColor: color; markerSize: 10
+            markerShape: ScatterSeries.MarkerShapeTriangle
+        }
+        ScatterSeries {
+            id: fadedWhinePoints; axisX: xAxis; axisYRight: yAxis; color: chart.faded(Theme.pink, 0.35); borderColor: color
+            markerSize: 10; markerShape: ScatterSeries.MarkerShapeTriangle
+        }
+
+        LineSeries { id: upLine; axisX: xAxis; axisYRight: yAxis; color: chart.faded(Theme.pink, 0.5); width: 2 }
+        LineSeries { id: downLine; axisX: xAxis; axisYRight: yAxis; color: chart.faded(Theme.purple, 0.5); width: 2 }
+        LineSeries { id: nowRule; axisX: xAxis; axisYRight: yAxis; color: Theme.secondaryLabel; width: 1; style: Qt.DashLine }
+        ScatterSeries { id: upPoints; name: NoiseLogic.kindLabel("up"); axisX: xAxis; axisYRight: yAxis; color: Theme.pink; borderColor: color; markerSize: 8 }
+        ScatterSeries { id: downPoints; name: NoiseLogic.kindLabel("down"); axisX: xAxis; axisYRight: yAxis; color: Theme.purple; borderColor: color; markerSize: 8 }
+        ScatterSeries { id: extraPoints; name: NoiseLogic.kindLabel("extra"); axisX: xAxis; axisYRight: yAxis; color: Theme.orange; borderColor: color; markerSize: 8 }
+        ScatterSeries { id: checkPoints; name: NoiseLogic.kindLabel("check"); axisX: xAxis; axisYRight: yAxis; color: Theme.teal; borderColor: color; markerSize: 8 }
+
+        Component.onCompleted: chart.redraw()
+    }
+
+    // The legend of the four passes.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        visible: chart.isLive
+        spacing: 12
+        Repeater {
+            model: ["up", "down", "extra", "check"]
+            Row {
+                required property string modelData
+                spacing: 4
+                Rectangle {
+                    width: 7; height: 7; radius: 3.5
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: chart.kindColors[parent.modelData]
+                }
+                PanelText {
+                    text: NoiseLogic.kindLabel(parent.modelData)
+                    font.pixelSize: Theme.captionSize
+                    color: Theme.secondaryLabel
+                }
+            }
+        }
+    }
+
+    PanelText {
+        objectName: "emptyText"
+        anchors.centerIn: parent
+        visible: chart.isLive && chart.live.length === 0
+        text: qsTr("Points appear as each speed is measured")
+        font.pixelSize: Theme.calloutSize
+        color: Theme.secondaryLabel
+    }
+}

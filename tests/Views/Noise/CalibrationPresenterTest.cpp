@@ -1,0 +1,155 @@
+#include "Model/ModelFixture.h"
+#include "Support/ScopedEnvironment.h"
+#include "Views/Noise/CalibrationPresenter.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace aerlo;
+using aerlo::testing::ModelFixture;
+
+namespace {
+
+using Purpose = CalibrationRecord::Purpose;
+
+NoiseCalibration result(double loudness, std::optional<double> accuracy = std::nullopt, double range = 18.2) {
+    NoiseCalibration calibration;
+    calibration.date = Date::now();
+    calibration.microphone = "Built-in Microphone";
+    calibration.fanCount = 1;
+    calibration.isWeighted = true;
+    calibration.accuracy = accuracy;
+    for (int i = 0; i <= 4; ++i) {
+        NoiseCalibration::Point point;
+        point.fraction = i / 4.0;
+        point.rpms = {i == 0 ? 0 : 1200 + 4000 * point.fraction};
+        point.level = loudness + range * point.fraction;
+        calibration.points.push_back(point);
+    }
+    return calibration;
+}
+
+QStringList titles(const QVariantList& rows) {
+    QStringList list;
+    for (const QVariant& row : rows) list.append(row.toMap()["title"].toString());
+    return list;
+}
+
+QVariantMap rowTitled(const QVariantList& rows, const QString& title) {
+    for (const QVariant& row : rows)
+        if (row.toMap()["title"] == title) return row.toMap();
+    return {};
+}
+
+} // namespace
+
+class CalibrationPresenterTest : public QObject {
+    Q_OBJECT
+
+    ModelFixture fixture;
+    aerlo::testing::ScopedEnvironment locale{"LC_ALL", "en_US.UTF-8"};
+
+private slots:
+    void init() { fixture.reset(); }
+
+    // Ready → Measuring → Result → Save, with the calibrator's phases set as a run sets them.
+    void walksTheSheetToASavedResult() {
+        FanModel& model = fixture.model();
+        CalibrationPresenter sheet(model);
+        QSignalSpy changes(&sheet, &CalibrationPresenter::changed);
+
+        sheet.open("healthCheck");
+        QCOMPARE(sheet.sheetPurpose(), QString("healthCheck"));
+        QCOMPARE(sheet.state(), QString("ready"));
+        QCOMPARE(sheet.startText(), QString("Start"));
+        QVERIFY(!sheet.canStart()); // no helper in this model
+        QCOMPARE(sheet.look(sheet.sheetPurpose())["title"].toString(), QString("Check Fan Health"));
+
+        NoiseCalibrator& calibrator = model.calibrator();
+        calibrator.setPhase({CalibrationPhase::running, {}});
+        QCOMPARE(sheet.state(), QString("measuring"));
+        // Pressing another purpose's button while it runs re-opens the sheet on the run's own purpose.
+        sheet.open("calibration");
+        QCOMPARE(sheet.sheetPurpose(), QString("healthCheck"));
+
+        calibrator.setCurrentFraction(0.5);
+        calibrator.setLivePoints({{"a", 2000, -50, LivePoint::up}});
+        QCOMPARE(sheet.livePoints().size(), 1);
+        QCOMPARE(sheet.livePoints()[0].toMap()["kind"].toString(), QString("up"));
+
+        calibrator.setResult(result(-60, 0.8));
+        calibrator.setPhase({CalibrationPhase::finished, {}});
+        QCOMPARE(sheet.state(), QString("result"));
+        QVERIFY(changes.count() >= 4);
+
+        sheet.save();
+        QCOMPARE(sheet.sheetPurpose(), QString());
+        QCOMPARE(int(model.calibrationRecords().size()), 1);
+        QCOMPARE(model.calibrationRecords()[0].purpose, Purpose::healthCheck);
+        QCOMPARE(sheet.state(), QString("ready"));
+    }
+
+    void failureStopAndDiscard() {
+        FanModel& model = fixture.model();
+        CalibrationPresenter sheet(model);
+        sheet.open("calibration");
+        NoiseCalibrator& calibrator = model.calibrator();
+
+        calibrator.setPhase({CalibrationPhase::failed, "The room is too loud."});
+        QCOMPARE(sheet.state(), QString("failed"));
+        QCOMPARE(sheet.failureMessage(), QString("The room is too loud."));
+        QCOMPARE(sheet.startText(), QString("Try Again"));
+
+        // A result waits: discarding keeps nothing and closes the sheet.
+        calibrator.setPhase({CalibrationPhase::finished, {}});
+        calibrator.setResult(result(-60));
+        sheet.discard();
+        QCOMPARE(sheet.sheetPurpose(), QString());
+        QVERIFY(model.calibrationRecords().empty());
+        QVERIFY(!model.noiseCalibration());
+        QCOMPARE(sheet.state(), QString("ready"));
+
+        // Stop without a task does nothing and never fails.
+        sheet.stop();
+        QCOMPARE(sheet.state(), QString("ready"));
+    }
+
+    void resultRows() {
+        // Accuracy and note only when present; the loudest rounded half away from zero.
+        auto rows = CalibrationPresenter::rowsFor(result(-60, std::nullopt, 12.5), Purpose::calibration, {}, std::nullopt);
+        QCOMPARE(titles(rows), QStringList({"Speeds Measured", "Loudest"}));
+        QCOMPARE(rowTitled(rows, "Speeds Measured")["value"].toString(), QString("5"));
+        QCOMPARE(rowTitled(rows, "Loudest")["subtitle"].toString(), QString("+13 dB above the quietest speed"));
+
+        rows = CalibrationPresenter::rowsFor(result(-60, 0.8), Purpose::calibration, {}, std::string("Fans were warm."));
+        QCOMPARE(titles(rows), QStringList({"Speeds Measured", "Accuracy", "Loudest", "Note"}));
+        QCOMPARE(rowTitled(rows, "Accuracy")["value"].toString(), QString("±0.8 dB"));
+        QCOMPARE(rowTitled(rows, "Loudest")["subtitle"].toString(), QString("+18 dB above the quietest speed"));
+        QCOMPARE(rowTitled(rows, "Note")["subtitle"].toString(), QString("Fans were warm."));
+    }
+
+    void comparisonWithTheFirstCheck() {
+        const auto earlier = [](double loudness, double daysAgo) {
+            NoiseCalibration calibration = result(loudness);
+            calibration.date = Date{Date::now().secondsSinceReference - daysAgo * 86400};
+            return CalibrationRecord{Uuid::random(), Purpose::healthCheck, calibration, true};
+        };
+        // Nothing to compare with: no row.
+        QVERIFY(rowTitled(CalibrationPresenter::rowsFor(result(-60), Purpose::healthCheck, {}, std::nullopt),
+                          "Compared with the First Check")
+                    .isEmpty());
+
+        const std::vector<CalibrationRecord> records{earlier(-60, 90), earlier(-60, 60)};
+        const std::vector<std::pair<double, QString>> cases{{-58.6, "+1.4 dB"}, {-60, "+0.0 dB"}, {-60.6, "-0.6 dB"}};
+        for (const auto& [loudness, value] : cases) {
+            const auto row = rowTitled(CalibrationPresenter::rowsFor(result(loudness), Purpose::healthCheck, records,
+                                                                     std::nullopt),
+                                       "Compared with the First Check");
+            QCOMPARE(row["value"].toString(), value);
+            QCOMPARE(row["subtitle"].toString(), QString("Above zero means louder at the same speeds."));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CalibrationPresenterTest)
+#include "CalibrationPresenterTest.moc"
