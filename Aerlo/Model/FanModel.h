@@ -56,9 +56,6 @@ namespace aerlo {
 class LoginItem;
 class UserDefaults;
 
-// The moment every "not yet" date starts at: 1 January of year 1.
-inline constexpr Date distantPast{-63114076800.0};
-
 // The app's one model, on the main thread: settings and their persistence, the readings of the last sampling
 // pass and the state of fan control. Views read its properties and call its operations; a property notifies
 // only when its value changes, while the side effects of assigning a setting run as each setter says.

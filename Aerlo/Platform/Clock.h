@@ -22,4 +22,7 @@ struct Date {
     auto operator<=>(const Date&) const = default;
 };
 
+// The moment every "not yet" date starts at: 1 January of year 1.
+inline constexpr Date distantPast{-63114076800.0};
+
 } // namespace aerlo
