@@ -15,7 +15,6 @@ constexpr double highPower = 20;           // W
 constexpr double hour = 3600;              // s
 constexpr double day = 86400;              // s
 constexpr double justStarted = 60;         // s
-constexpr std::size_t earlyReadings = 5;   // 20 s of early readings at 5-s spacing
 
 double lnOnePlus(double x) { return std::log(1 + x); }
 
@@ -28,8 +27,8 @@ void sortByDate(std::vector<WorkloadSample>& samples) {
 
 // The jump's power about 20 s in, or its power before when nothing was recorded after it.
 double onsetPower(const SurgeNote& note) {
-    if (note.early.empty()) return note.before;
-    return note.early[std::min(note.early.size(), earlyReadings) - 1];
+    const auto early = note.earlyUntil(20);
+    return early.empty() ? note.before : early.back();
 }
 
 } // namespace
