@@ -35,6 +35,7 @@
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalProfile.h"
 #include "Widgets/QuickAction.h"
+#include "Workloads/PatternState.h"
 #include "Workloads/SurgeModel.h"
 #include "Workloads/WorkloadForecast.h"
 #include "Workloads/WorkloadPredictor.h"
@@ -195,6 +196,9 @@ public:
     AERLO_OBSERVED(std::optional<SurgeLive>, surgeLive, setSurgeLive)
     AERLO_OBSERVED(std::optional<SurgeModel::Report>, surgeModelReport, setSurgeModelReport)
     AERLO_OBSERVED(std::optional<SurgeForecast>, surgeDetail, setSurgeDetail)
+    AERLO_OBSERVED(std::optional<PatternModel::Forecast>, patternForecast, setPatternForecast)
+    AERLO_OBSERVED(PatternLifecycle, patternLifecycle, setPatternLifecycle)
+    AERLO_OBSERVED(std::optional<PatternModel::Report>, patternReport, setPatternReport)
     AERLO_OBSERVED(std::optional<PatternLive>, patternLive, setPatternLive)
     AERLO_OBSERVED(int, patternFailures, setPatternFailures)
 
@@ -401,7 +405,12 @@ public:
     // on the jumps it forecast live.
     bool surgeImproving() const;
     // One training run started by `considerTraining`.
-    QCoro::Task<> runTraining(bool thermal, bool surge);
+    QCoro::Task<> runTraining(bool thermal, bool force, bool surge);
+    // Trains the usage-pattern model in the background when the pattern state says it is due (or `force`), and
+    // hands the result to the reader, whose pattern state installs it or counts it as a failure.
+    QCoro::Task<> trainPatterns(bool force);
+    // The pattern fields of a snapshot, and the reader told whether the pattern model may act.
+    void applyPatternSnapshot(const SensorReader::Snapshot& snapshot);
     // Trains the surge model on the reader's notes in the background and installs it in the reader.
     QCoro::Task<> trainSurge();
     // At most every 600 s while a surge model report exists: the live score of the installed model.

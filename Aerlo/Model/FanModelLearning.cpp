@@ -91,11 +91,12 @@ void FanModel::considerTraining(bool force) {
         if (workloadSampleCount_ <= 0 && !thermal && !surge) return;
     }
     setIsTrainingWorkloadModel(true);
-    runTraining(thermal, surge);
+    runTraining(thermal, force, surge);
 }
 
-QCoro::Task<> FanModel::runTraining(bool thermal, bool surge) {
+QCoro::Task<> FanModel::runTraining(bool thermal, bool force, bool surge) {
     if (thermal) co_await evaluateThermal();
+    co_await trainPatterns(force);
     if (surge) co_await trainSurge();
     setIsTrainingWorkloadModel(false);
 }

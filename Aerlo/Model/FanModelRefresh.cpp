@@ -111,6 +111,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     setSurgeNoteDays(snapshot.surgeDays);
     setSurgeDetail(snapshot.surge);
     surging = snapshot.surging;
+    applyPatternSnapshot(snapshot);
     setTraceCount(snapshot.traceCount);
     saveLearning(false);
     checkSurgeLive();

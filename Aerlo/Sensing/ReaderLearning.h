@@ -8,10 +8,12 @@
 #include "AdaptiveCooling/ThermalSample.h"
 #include "Platform/Clock.h"
 #include "Sensing/TemperatureSource.h"
+#include "Workloads/PatternState.h"
 #include "Workloads/SurgeForecast.h"
 #include "Workloads/SurgeNote.h"
 #include "Workloads/WorkloadForecast.h"
 #include "Workloads/WorkloadPredictor.h"
+#include "Workloads/WorkloadRecorder.h"
 #include "Workloads/WorkloadSetting.h"
 
 #include <map>
@@ -77,6 +79,19 @@ public:
         bool surging = false;    // a sustained-workload jump is being followed
         std::optional<SurgeForecast> surge; // the surge forecast in force
         int patternChanges = 0;  // weight of the changes this pass made to the pattern state
+        std::optional<PatternModel::Forecast> pattern; // the usage-pattern prediction on display
+        PatternLifecycle patternLifecycle = PatternLifecycle::collecting;
+        std::optional<PatternModel::Report> patternReport;
+        std::optional<PatternState::Scores> patternLive; // over the newest 200 resolved predictions
+        int patternFailures = 0;
+    };
+    // What a training of the usage-pattern model starts from.
+    struct PatternTraining {
+        std::vector<WorkloadSample> samples;
+        std::vector<SurgeNote> notes;
+        std::optional<std::string> reason; // why it is due; none when it is not
+        std::optional<PatternModel> model; // the model in use
+        bool operator==(const PatternTraining&) const = default;
     };
 
     virtual ~UsageLearning() = default;
@@ -101,6 +116,11 @@ public:
     // The surge notes held, oldest first, and the surge model to forecast with from now on.
     virtual std::vector<SurgeNote> surgeNotes() const { return {}; }
     virtual void setSurgeModel(std::shared_ptr<const SurgeModel> /*model*/) {}
+
+    // The usage-pattern model's training material, and a training's result (none when it gave no model).
+    virtual PatternTraining patternTraining() const { return {}; }
+    virtual void installPatternModel(std::optional<PatternModel> /*model*/,
+                                     const std::vector<WorkloadSample>& /*samples*/) {}
 };
 
 } // namespace aerlo

@@ -100,6 +100,11 @@ void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings
     snapshot.surgeDays = report.surgeDays;
     snapshot.surging = report.surging;
     snapshot.surge = std::move(report.surge);
+    snapshot.pattern = std::move(report.pattern);
+    snapshot.patternLifecycle = patternTraining_ ? PatternLifecycle::training : report.patternLifecycle;
+    snapshot.patternReport = std::move(report.patternReport);
+    snapshot.patternLive = report.patternLive;
+    snapshot.patternFailures = report.patternFailures;
     patternChanges_ += report.patternChanges;
 
     if (const int added = usage_->addedSurgeNotes(); added > countedSurgeAdds_) {

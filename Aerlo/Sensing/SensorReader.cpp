@@ -125,6 +125,23 @@ void SensorReader::setSurgeModel(std::shared_ptr<const SurgeModel> model) {
     queue_.submit([this, model = std::move(model)]() mutable { usage_->setSurgeModel(std::move(model)); });
 }
 
+std::future<UsageLearning::PatternTraining> SensorReader::patternTraining() {
+    return queue_.async([this] { return usage_->patternTraining(); });
+}
+
+void SensorReader::markPatternTraining() {
+    queue_.submit([this] { patternTraining_ = true; });
+}
+
+void SensorReader::installPatternModel(std::optional<PatternModel> model, std::vector<WorkloadSample> samples) {
+    queue_.submit([this, model = std::move(model), samples = std::move(samples)]() mutable {
+        usage_->installPatternModel(std::move(model), samples);
+        patternTraining_ = false;
+        usage_->savePattern();
+        patternChanges_ = 0;
+    });
+}
+
 void SensorReader::resetThermal() {
     queue_.submit([this] {
         learner_.reset();

@@ -51,6 +51,11 @@ public:
         int surgeTotal = 0;                          // all surge notes ever recorded
         bool surging = false;
         std::optional<SurgeForecast> surge;          // the detailed surge forecast in force
+        std::optional<PatternModel::Forecast> pattern; // the usage-pattern prediction on display
+        PatternLifecycle patternLifecycle = PatternLifecycle::collecting; // `training` while a training runs
+        std::optional<PatternModel::Report> patternReport;
+        std::optional<PatternState::Scores> patternLive; // over the newest 200 resolved predictions
+        int patternFailures = 0;
         int traceCount = 0;
         std::optional<SensorProfile> sensorProfile;  // only in a pass in which the profile changed
         std::optional<std::string> error;            // only when the SMC could not be opened
@@ -108,6 +113,12 @@ public:
     std::future<std::vector<SurgeNote>> surgeNotes();
     void setSurgeModel(std::shared_ptr<const SurgeModel> model);
 
+    // The usage-pattern model's training: its material with the reason it is due; marking one under way (the
+    // snapshots then say `training`); and its result, adopted by the pattern state and saved at once.
+    std::future<UsageLearning::PatternTraining> patternTraining();
+    void markPatternTraining();
+    void installPatternModel(std::optional<PatternModel> model, std::vector<WorkloadSample> samples);
+
     static constexpr std::string_view surgeNotesTotalKey = "surgeNotesTotal";
 
 private:
@@ -139,6 +150,7 @@ private:
     std::optional<double> holdTarget_;
     bool patternAllowed_ = false;
     bool benchmarkActive_ = false;
+    bool patternTraining_ = false;
     int patternChanges_ = 0;
     int savedTraceCount_ = 0;
     int savedSurgeCount_ = 0;

@@ -21,6 +21,7 @@ constexpr double noLead = 150;          // s
 constexpr int newtonSteps = 12;
 constexpr double newtonTolerance = 1e-6;
 constexpr double solverRidge = 1e-6;
+constexpr int largestHalvings = 30;
 constexpr double saturation = 30;
 constexpr double shortestLead = 60;     // s a qualifying model must warn ahead
 
@@ -36,6 +37,17 @@ bool finite(double x) { return std::isfinite(x); }
 bool allFinite(const std::vector<double>& values) { return std::all_of(values.begin(), values.end(), finite); }
 
 bool isProbability(double x) { return x >= 0 && x <= 1; }
+
+// The negative log-likelihood of the outcomes with the ridge penalty on every weight but the intercept.
+double penalisedLoss(const Eigen::MatrixXd& x, const Eigen::VectorXd& y, const Eigen::VectorXd& w, double lambda) {
+    const Eigen::VectorXd z = x * w;
+    double loss = 0;
+    for (Eigen::Index i = 0; i < z.size(); ++i) {
+        const double p = PatternModel::logistic(z(i));
+        loss -= y(i) > 0 ? std::log(p) : std::log(1 - p);
+    }
+    return loss + lambda / 2 * w.tail(w.size() - 1).squaredNorm();
+}
 
 } // namespace
 
@@ -160,8 +172,13 @@ std::optional<PatternModel> PatternModel::fit(const std::vector<PatternExample>&
             grad(j) += lambda * w(j);
             h(j, j) += lambda;
         }
-        const auto delta = solveRidge(std::move(h), std::move(grad), solverRidge);
+        auto delta = solveRidge(std::move(h), std::move(grad), solverRidge);
         if (!delta) return std::nullopt;
+        // A full Newton step can overshoot on nearly separable data and swing further each time; it is halved
+        // until the penalised loss no longer rises.
+        const double before = penalisedLoss(x, y, w, lambda);
+        for (int halving = 0; halving < largestHalvings && penalisedLoss(x, y, w - *delta, lambda) > before; ++halving)
+            *delta /= 2;
         w -= *delta;
         if (delta->size() == 0 || delta->cwiseAbs().maxCoeff() < newtonTolerance) break;
     }

@@ -14,13 +14,12 @@ constexpr double longestSinceStart = 1800; // s
 constexpr double surgeSpan = 900;       // s a surge forecast stands, from the 20-s mark
 constexpr double surgeMargin = 0.9;     // of its best baseline a surge model must beat to be shown
 
-// The app part of an activity key: its last ":"-separated piece.
-std::string appOf(const std::string& activity) {
+} // namespace
+
+std::string UsageLearners::appOf(const std::string& activity) {
     const auto colon = activity.rfind(':');
     return colon == std::string::npos ? activity : activity.substr(colon + 1);
 }
-
-} // namespace
 
 UsageLearners::UsageLearners(Services services)
     : folder_(services.folder.empty() ? WorkloadModel::directory() : std::move(services.folder)),
@@ -51,11 +50,17 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
     if (clue && surgeModel_) forecastSurge(*clue, uptime);
     if (surge_ && (!surges_.isSurging() || surge_->until < uptime)) surge_.reset();
 
-    if (sampled && activity_ && !recorder_.power.empty() && uptime - recorder_.power.front().time >= noteHistory)
-        recorder_.note(features(pass), changed, uptime);
-
     Report report;
-    report.forecast = surge_ ? std::optional(surge_->forecast) : predictor_.forecast(pass.setting, uptime);
+    const auto patternForecast = patternOnDisplay(now, pass.patternAllowed, report);
+    if (sampled && activity_ && !recorder_.power.empty() && uptime - recorder_.power.front().time >= noteHistory) {
+        const auto noted = features(pass);
+        if (recorder_.note(noted, changed, uptime)) report.patternChanges += stepPattern(noted, now, pass.patternAllowed);
+    }
+    reportPattern(report);
+
+    // A surge under way says most, then a pattern prediction on display, then the activity table.
+    report.forecast = surge_ ? std::optional(surge_->forecast)
+                             : patternForecast ? patternForecast : predictor_.forecast(pass.setting, uptime);
     if (surge_) report.surge = surge_->detail;
     report.workloads = predictor_.entriesByLastSeen();
     report.workloadSamples = int(recorder_.samples.size());
@@ -122,6 +127,10 @@ int UsageLearners::load(const std::vector<WorkloadPredictor::Entry>& entries) {
     workloadModel_ = WorkloadModel::load(folder_);
     auto surgeModel = SurgeModel::load(folder_);
     setSurgeModel(surgeModel ? std::make_shared<const SurgeModel>(std::move(*surgeModel)) : nullptr);
+    pattern_ = PatternState::load(folder_, now);
+    if (!pattern_.meaningfulSeen)
+        pattern_.meaningfulSeen = std::max(PatternModel::countMeaningful(recorder_.samples), pattern_.trainedMeaningful);
+    latestPattern_.reset();
     return int(surges_.notes.size());
 }
 
@@ -133,6 +142,8 @@ void UsageLearners::reset() {
     surges_.reset();
     workloadModel_.reset();
     setSurgeModel(nullptr);
+    pattern_ = PatternState{};
+    latestPattern_.reset();
     WorkloadModel::removeDirectory(folder_);
 }
 

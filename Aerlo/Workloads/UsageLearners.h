@@ -2,6 +2,7 @@
 
 #include "Platform/ProcessList.h"
 #include "Sensing/ReaderLearning.h"
+#include "Workloads/PatternState.h"
 #include "Workloads/ProcessSampler.h"
 #include "Workloads/SurgeModel.h"
 #include "Workloads/SurgeRecorder.h"
@@ -40,6 +41,9 @@ public:
     bool saveSamples() override;
     int addedSurgeNotes() const override { return surges_.added; }
     bool saveSurgeNotes() override;
+    bool savePattern() override;
+    PatternTraining patternTraining() const override;
+    void installPatternModel(std::optional<PatternModel> model, const std::vector<WorkloadSample>& samples) override;
     std::vector<SurgeNote> surgeNotes() const override { return surges_.notes; }
     void setSurgeModel(std::shared_ptr<const SurgeModel> model) override;
 
@@ -49,6 +53,10 @@ public:
     const std::optional<std::string>& activity() const { return activity_; }
     const std::vector<ProcessSampler::Group>& busiest() const { return busiest_; }
     const std::optional<WorkloadModel>& workloadModel() const { return workloadModel_; }
+    const PatternState& pattern() const { return pattern_; }
+
+    // The app part of an activity key: its last ":"-separated piece.
+    static std::string appOf(const std::string& activity);
     const std::shared_ptr<const SurgeModel>& surgeModel() const { return surgeModel_; }
 
 private:
@@ -60,6 +68,10 @@ private:
     };
 
     WorkloadFeatures features(const Pass& pass) const;
+    // The usage-pattern step of a pass that started a workload sample; the weight of the changes it made.
+    int stepPattern(const WorkloadFeatures& features, Date now, bool allowed);
+    std::optional<WorkloadForecast> patternOnDisplay(Date now, bool allowed, Report& report);
+    void reportPattern(Report& report) const;
     void forecastSurge(const SurgeNote& clue, double uptime);
 
     std::filesystem::path folder_;
@@ -72,6 +84,8 @@ private:
     WorkloadRecorder recorder_;
     SurgeRecorder surges_;
     std::optional<WorkloadModel> workloadModel_;
+    PatternState pattern_;
+    std::optional<std::pair<PatternModel::Forecast, Date>> latestPattern_; // the last prediction and its date
     std::shared_ptr<const SurgeModel> surgeModel_;
     std::optional<SurgeInForce> surge_;
 };

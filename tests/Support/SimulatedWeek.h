@@ -21,6 +21,7 @@
 
 #include "InProcessTransport.h"
 #include "Platform/Clock.h"
+#include "Sensing/ReaderLearning.h"
 #include "Sensing/SMC.h"
 #include "SimulatedMachine.h"
 #include "Support/FixtureProcesses.h"
@@ -47,6 +48,17 @@ struct WeekPass {
                                    // "browser", "video"
     double taskStart = 0;          // uptime at which the task began
 };
+
+// What the learners are given in one of the week's passes.
+inline UsageLearning::Pass passOf(const WeekPass& pass) {
+    UsageLearning::Pass input;
+    input.readings.power = pass.power;
+    input.readings.uptime = pass.uptime;
+    input.readings.now = pass.now;
+    input.frontmost = pass.frontmost;
+    input.setting = pass.setting;
+    return input;
+}
 
 struct SimulatedWeekOptions {
     std::string machine = "mac15-6";

@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 #include "Sensing/SensorReader.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/ReaderOnWeek.h"
 #include "Support/SimulatedWeek.h"
 #include "Support/TemporaryDirectory.h"
 #include "Workloads/SurgeModel.h"
@@ -16,6 +17,7 @@ namespace aerlo {
 namespace {
 
 using testing::SimulatedWeek;
+using testing::ReaderOnWeek;
 using testing::WeekPass;
 
 // One weekday build as the learners met it: what they forecast when they named it, the power of the minute
@@ -27,38 +29,6 @@ struct Build {
     double after = 0;
     double start = 0; // uptime at which the learners named it
     int readings = 0;
-};
-
-UsageLearning::Pass passOf(const WeekPass& pass) {
-    UsageLearning::Pass input;
-    input.readings.power = pass.power;
-    input.readings.uptime = pass.uptime;
-    input.readings.now = pass.now;
-    input.frontmost = pass.frontmost;
-    input.setting = pass.setting;
-    return input;
-}
-
-// The real sensor reader over a week's simulated Mac, with the learners behind its seam; its clocks are those
-// of the latest pass.
-struct ReaderOnWeek {
-    ReaderOnWeek(SimulatedWeek& week, const std::filesystem::path& folder)
-        : defaults(folder / "defaults.json"),
-          chip(week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "")),
-          reader({.transport = &week.transport(),
-                  .defaults = &defaults,
-                  .chipFamily = [this] { return detectChipFamily(chip); },
-                  .uptime = [this] { return latest.uptime; },
-                  .now = [this] { return latest.now; },
-                  .usage = std::make_shared<UsageLearners>(UsageLearners::Services{
-                      &week.processes(), folder / "Workloads", [this] { return latest.now; }})}) {
-        reader.loadLearning({});
-    }
-
-    WeekPass latest;
-    UserDefaults defaults;
-    std::string chip;
-    SensorReader reader;
 };
 
 class SimulatedWeekTest : public ::testing::Test {
@@ -74,7 +44,7 @@ TEST_F(SimulatedWeekTest, ThePredictorForecastsTheMorningBuildBetterThanNoChange
     std::deque<std::pair<double, double>> lastMinute;
     int days = 0;
     week.play([&](const WeekPass& pass) {
-        const auto report = learners.observe(passOf(pass));
+        const auto report = learners.observe(testing::passOf(pass));
         days = report.workloadDays;
 
         const bool named = learners.activity() == "busy:clang";
@@ -165,7 +135,7 @@ TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
 std::vector<SurgeNote> surgesOf(SimulatedWeek& week, const std::filesystem::path& folder) {
     UsageLearners learners({&week.processes(), folder, [] { return SimulatedWeek::monday(); }});
     week.play([&](const WeekPass& pass) {
-        learners.observe(passOf(pass));
+        learners.observe(testing::passOf(pass));
         return true;
     });
     return learners.surgeNotes();

@@ -1,0 +1,63 @@
+// The learning cycle's usage-pattern part: training the pattern model in the background when the pattern
+// state says it is due (or the user asks), and handing the result to the reader, whose pattern state decides by
+// its lifecycle whether to install it.
+#include "Model/FanModel.h"
+
+#include "Model/ControlLog.h"
+#include "Workloads/PatternModel.h"
+
+#include <fmt/format.h>
+
+namespace aerlo {
+namespace {
+
+// "Pattern Model trained (new evidence): skill 34% vs app, precision 71%, recall 52%, passed Gate P"
+std::string trainedText(const std::optional<std::string>& reason, const PatternModel::Report& r) {
+    return fmt::format("Pattern Model trained ({}): skill {:.0f}% vs {}, precision {:.0f}%, recall {:.0f}%, {}",
+                       reason.value_or("asked"), r.skill * 100, r.baseline, r.precision * 100, r.recall * 100,
+                       r.qualifies() ? "passed Gate P" : "observe only");
+}
+
+} // namespace
+
+void FanModel::applyPatternSnapshot(const SensorReader::Snapshot& snapshot) {
+    setPatternForecast(snapshot.pattern);
+    setPatternLifecycle(snapshot.patternLifecycle);
+    setPatternReport(snapshot.patternReport);
+    if (snapshot.patternLive)
+        setPatternLive(PatternLive{snapshot.patternLive->model, snapshot.patternLive->baseline, snapshot.patternLive->count});
+    else
+        setPatternLive(std::nullopt);
+    setPatternFailures(snapshot.patternFailures);
+    // The model's predictions may be acted on while anticipation is on and no benchmark decides the switches.
+    reader_->setPatternAllowed(effectiveFeatureSetting(FeatureSwitch::anticipatesWorkloads) && !benchmarkSetup);
+}
+
+QCoro::Task<> FanModel::trainPatterns(bool force) {
+    auto material = std::make_shared<std::future<UsageLearning::PatternTraining>>(reader_->patternTraining());
+    // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
+    auto fetched = pendingOn(snapshotWaiter_, [material] { return material->get(); });
+    auto training = co_await tasks_(std::move(fetched));
+    if ((!force && !training.reason) || training.samples.empty()) co_return;
+
+    reader_->markPatternTraining();
+    setPatternLifecycle(PatternLifecycle::training);
+    // The thermal check replays the planner over the traces with the model's forecasts; with no plant to replay
+    // it reports no benefit over no origins.
+    const PatternModel::ThermalCheck noPlant = [](const PatternModel&, const std::vector<PatternExample>&) {
+        return std::pair{0.0, 0};
+    };
+    auto trained = pendingOn(learningQueue_, [training, noPlant, now = Date::now()]() -> std::optional<PatternModel> {
+        try {
+            const auto examples = PatternModel::makeExamples(training.samples, training.notes, now);
+            return PatternModel::train(examples, training.model, noPlant, now);
+        } catch (const PatternModel::NotEnough&) {
+            return std::nullopt;
+        }
+    });
+    const auto model = co_await tasks_(std::move(trained));
+    reader_->installPatternModel(model, std::move(training.samples));
+    if (model) ControlLog::record(defaults_, trainedText(training.reason, model->report), ControlTrigger::plus);
+}
+
+} // namespace aerlo

@@ -1,0 +1,141 @@
+#include "Support/ReaderOnWeek.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/SimulatedWeek.h"
+#include "Support/TemporaryDirectory.h"
+#include "Workloads/UsageLearners.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace aerlo {
+namespace {
+
+using testing::SimulatedWeek;
+using testing::WeekPass;
+
+class PatternWeekTest : public ::testing::Test {
+protected:
+    testing::ScopedEnvironment zone{"TZ", "UTC"};
+    testing::TemporaryDirectory folder;
+    Date now = SimulatedWeek::monday();
+
+    // Plays the week through the learners and trains the pattern model on what they kept.
+    std::optional<PatternModel> playAndTrain(SimulatedWeek::Options options) {
+        SimulatedWeek week(options);
+        UsageLearners learners({&week.processes(), folder.path(), [&] { return now; }});
+        week.play([&](const WeekPass& pass) {
+            now = pass.now;
+            learners.observe(testing::passOf(pass));
+            return true;
+        });
+        const auto training = learners.patternTraining();
+        EXPECT_EQ(training.reason, "first");
+        const auto examples = PatternModel::makeExamples(training.samples, training.notes, now);
+        int onsets = 0;
+        for (const auto& e : examples) onsets += e.onset;
+        std::printf("%zu samples, %zu surge notes, %zu examples, %d onsets\n", training.samples.size(),
+                    training.notes.size(), examples.size(), onsets);
+        try {
+            return PatternModel::train(examples, std::nullopt, nullptr, now);
+        } catch (const PatternModel::NotEnough&) {
+            return std::nullopt;
+        }
+    }
+};
+
+void print(const PatternModel::Report& r) {
+    std::printf("skill %.3f (low %.3f) vs %s, precision %.2f, recall %.2f, false positives %.3f, calibration %.3f, "
+                "lead %.0f s, threshold %.2f, worst context %.2f over %d, qualifies %d\n",
+                r.skill, r.skillLow, r.baseline.c_str(), r.precision, r.recall, r.falsePositiveRate,
+                r.calibrationError, r.lead.value_or(-1), r.threshold, r.worstContextSkill.value_or(0), r.contexts,
+                r.qualifies());
+}
+
+// The daily build and the test runs after it, each after 12 to 20 minutes of editing: the model beats every
+// baseline on the newest sessions, with its precision, recall, false alarms and calibration inside the gate.
+// Its alerts fall mostly on moments when a run has just begun, so the median warning is seconds, below the
+// minute the gate asks, and the model stays out of use.
+TEST_F(PatternWeekTest, AWeekWithARoutineIsPredictedBetterThanItsBaselines) {
+    const auto model = playAndTrain({.testRuns = 20});
+    ASSERT_TRUE(model);
+    const auto& r = model->report;
+    print(r);
+    EXPECT_GE(r.skill, 0.1);
+    EXPECT_GT(r.skillLow, 0);
+    EXPECT_GE(r.precision, 0.5);
+    EXPECT_GE(r.recall, 0.25);
+    EXPECT_LE(r.falsePositiveRate, 0.1);
+    EXPECT_LE(r.calibrationError, 0.1);
+    EXPECT_GE(r.distinctOnsets.value_or(0), 30);
+    auto warnedAMinuteAhead = r;
+    warnedAMinuteAhead.lead = 60;
+    EXPECT_TRUE(warnedAMinuteAhead.qualifies()) << "only the lead keeps it out";
+}
+
+TEST_F(PatternWeekTest, AWeekOfRandomBurstsDoesNot) {
+    const auto model = playAndTrain({.randomBursts = true});
+    if (model) print(model->report);
+    EXPECT_FALSE(model && model->report.qualifies());
+}
+
+// The reader over the simulated Mac: four days of the routine, the model trained and handed back, and the rest
+// of the week, in which the model's predictions are logged and resolved against the runs that followed.
+TEST_F(PatternWeekTest, TheReaderLogsAndResolvesTheModelsPredictions) {
+    SimulatedWeek week({.testRuns = 20});
+    testing::ReaderOnWeek on(week, folder.path());
+    WeekPass& latest = on.latest;
+    SensorReader& reader = on.reader;
+    const auto& learners = on.learners;
+    reader.setPatternAllowed(true);
+
+    SensorReader::Snapshot snapshot;
+    bool trained = false;
+    week.play([&](const WeekPass& pass) {
+        latest = pass;
+        if (pass.day == 4 && !trained) {
+            trained = true;
+            auto training = reader.patternTraining().get();
+            EXPECT_EQ(training.reason, "first");
+            reader.markPatternTraining();
+            EXPECT_EQ(reader.snapshot(pass.frontmost, pass.setting, false).get().patternLifecycle,
+                      PatternLifecycle::training);
+            const auto examples = PatternModel::makeExamples(training.samples, training.notes, pass.now);
+            reader.installPatternModel(PatternModel::train(examples, std::nullopt, nullptr, pass.now), training.samples);
+            EXPECT_FALSE(reader.patternTraining().get().reason) << "just trained";
+            EXPECT_TRUE(std::filesystem::exists(folder / "Workloads/pattern.json"));
+        }
+        snapshot = reader.snapshot(pass.frontmost, pass.setting, false).get();
+        return true;
+    });
+    ASSERT_TRUE(trained);
+    ASSERT_TRUE(snapshot.patternReport);
+    EXPECT_EQ(snapshot.patternLifecycle, snapshot.patternReport->qualifies() ? PatternLifecycle::validating
+                                                                              : PatternLifecycle::observeOnly);
+    EXPECT_EQ(snapshot.patternFailures, 0);
+
+    const auto& log = learners->pattern().log;
+    int resolved = 0, onsets = 0, alerted = 0, hits = 0;
+    for (const auto& p : log) {
+        resolved += p.resolved.value_or(false);
+        onsets += p.onset.value_or(false);
+        alerted += p.alert && p.resolved;
+        hits += p.alert && p.onset.value_or(false);
+    }
+    ASSERT_TRUE(snapshot.patternLive);
+    std::printf("rest of the week: %zu predictions, %d resolved, %d onsets, %d alerts of which %d came true; live Brier "
+                "%.4f vs baseline %.4f over %d\n",
+                log.size(), resolved, onsets, alerted, hits, snapshot.patternLive->model,
+                snapshot.patternLive->baseline, snapshot.patternLive->count);
+    EXPECT_GT(resolved, 200);
+    EXPECT_GT(onsets, 30);
+    EXPECT_GT(hits, alerted / 2) << "most alerts come true";
+    EXPECT_LT(snapshot.patternLive->model, snapshot.patternLive->baseline);
+
+    reader.saveLearning(true);
+    const auto stored = PatternState::load(folder / "Workloads", latest.now);
+    EXPECT_EQ(stored.log.size(), log.size());
+    EXPECT_EQ(stored.model, learners->pattern().model);
+}
+
+} // namespace
+} // namespace aerlo
