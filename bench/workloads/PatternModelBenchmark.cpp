@@ -1,5 +1,5 @@
-// The usage-pattern model on a month of use: four simulated weeks of the daily build and its test runs played
-// through the learners once, then
+// The usage-pattern model on a month of use: four simulated weeks of morning build loops played through the
+// learners once, then
 // - train: the examples built from the month's samples and surge notes, and the model trained on them (target:
 //   under 1 s); counters give the examples and the onsets.
 // - livePrediction: one prediction as the sampling pass makes it, the feature vector over the month's jump dates
@@ -26,7 +26,7 @@ const Month& month() {
     static const Month played = [] {
         ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
         ::setenv("TZ", "UTC", 1);
-        testing::SimulatedWeek week({.days = 28, .testRuns = 20});
+        testing::SimulatedWeek week({.days = 28, .buildLoops = true});
         testing::TemporaryDirectory folder;
         Date now = testing::SimulatedWeek::monday();
         UsageLearners learners({&week.processes(), folder.path(), [&] { return now; }});

@@ -15,6 +15,10 @@
 // replaces every day with bursts that carry no pattern (clang, python3 or node at random, 2 to 10 cores,
 // 0.5 to 16 minutes, gaps of 12 to 20 minutes) from 08:30 to 19:00.
 //
+// `buildLoops` gives weekdays a routine the usage-pattern model can see coming: from 09:00 to 12:00, 5 to 6
+// minutes of editing then a build of 2 to 3 minutes, over and over; afternoons of editing and mail without
+// builds; the evening as usual.
+//
 //     SimulatedWeek week;
 //     UsageLearners learners({&week.processes(), folder.path(), ...});
 //     week.play([&](const WeekPass& pass) { ...; return true; });
@@ -67,6 +71,7 @@ struct SimulatedWeekOptions {
     double cadence = 1.5; // s between passes
     int testRuns = 0;     // per weekday, after the build
     bool randomBursts = false;
+    bool buildLoops = false;
 };
 
 class SimulatedWeek {
@@ -172,6 +177,30 @@ private:
         return segments;
     }
 
+    std::vector<Segment> buildLoops(int day, bool display) {
+        constexpr double hour = 3600;
+        std::vector<Segment> segments{light("mail", 8.5 * hour, 9 * hour, true, display)};
+        int loop = 0;
+        for (double t = 9 * hour; t < 12 * hour; ++loop) {
+            const double editing = jitter(5, 6) * 60, building = jitter(2, 3) * 60;
+            segments.push_back(light("editor", t, t + editing, true, display));
+            t += editing;
+            segments.push_back(job("build", t, t + building, "/usr/bin/clang", 7.5, 40000 + day * 1000 + loop * 10,
+                                   display));
+            t += building;
+        }
+        segments.push_back(light("browser", segments.back().to, 13 * hour, true, display));
+        for (double t = 13 * hour; t < 17 * hour;) {
+            const bool mail = segments.back().task == "editor";
+            const double length = (mail ? jitter(5, 15) : jitter(20, 40)) * 60;
+            segments.push_back(light(mail ? "mail" : "editor", t, std::min(t + length, 17 * hour), true, display));
+            t += length;
+        }
+        segments.push_back(light("browser", 17 * hour, 19 * hour, true, display));
+        segments.push_back(light("video", 19 * hour, 22.5 * hour, false, false));
+        return segments;
+    }
+
     std::vector<Segment> script(int day) {
         constexpr double hour = 3600;
         if (options_.randomBursts) return randomBursts(day);
@@ -186,6 +215,7 @@ private:
             return segments;
         }
         const bool display = day % 7 == 1 || day % 7 == 3;
+        if (options_.buildLoops) return buildLoops(day, display);
         const double buildStart = 10 * hour + jitter(-10, 10) * 60;
         const double buildEnd = buildStart + jitter(10, 20) * 60;
         segments.push_back(light("mail", 8.5 * hour, buildStart, true, display));

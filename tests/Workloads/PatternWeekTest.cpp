@@ -72,16 +72,24 @@ TEST_F(PatternWeekTest, AWeekWithARoutineIsPredictedBetterThanItsBaselines) {
     EXPECT_TRUE(warnedAMinuteAhead.qualifies()) << "only the lead keeps it out";
 }
 
+// Mornings of editing and building in turns: the model warns minutes ahead and passes the gate.
+TEST_F(PatternWeekTest, AWeekOfBuildLoopsGivesAModelThatQualifies) {
+    const auto model = playAndTrain({.buildLoops = true});
+    ASSERT_TRUE(model);
+    print(model->report);
+    EXPECT_TRUE(model->report.qualifies());
+}
+
 TEST_F(PatternWeekTest, AWeekOfRandomBurstsDoesNot) {
     const auto model = playAndTrain({.randomBursts = true});
     if (model) print(model->report);
     EXPECT_FALSE(model && model->report.qualifies());
 }
 
-// The reader over the simulated Mac: four days of the routine, the model trained and handed back, and the rest
-// of the week, in which the model's predictions are logged and resolved against the runs that followed.
+// The reader over the simulated Mac: four days of build loops, the model trained and handed back, and the rest
+// of the week, in which the model's predictions are logged and resolved against the builds that followed.
 TEST_F(PatternWeekTest, TheReaderLogsAndResolvesTheModelsPredictions) {
-    SimulatedWeek week({.testRuns = 20});
+    SimulatedWeek week({.buildLoops = true});
     testing::ReaderOnWeek on(week, folder.path());
     WeekPass& latest = on.latest;
     SensorReader& reader = on.reader;
