@@ -7,7 +7,10 @@
 #include "App/LaunchActions.h"
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
+#include "Health/FanCheckReminder.h"
 #include "Helper/HelperClient.h"
+#include "Platform/Desktop/DesktopNotifications.h"
+#include "Platform/Notifications.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/HostInfo.h"
@@ -16,6 +19,7 @@
 #include "Views/Settings/WebPage.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QPointer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -29,7 +33,9 @@ namespace aerlo {
 
 AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), services_(std::move(services)) {
     showsOnboarding_ = appLaunch::showsOnboarding(services_.model.defaults);
+    setUpNotifications();
     model_ = std::make_unique<FanModel>(services_.model);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { model_->prepareForTermination(); });
 
     if (auto* service = services_.service) {
         service->temperatureSource = [this] { return model_->temperatureSource(); };
@@ -100,7 +106,36 @@ AerloApp::~AerloApp() {
     windows_.reset();
 }
 
+void AerloApp::setUpNotifications() {
+    if (!services_.notificationBus) return;
+    notificationPresenter_ = std::make_unique<DesktopNotificationPresenter>(
+        *services_.notificationBus,
+        std::vector<NotificationCategory>{{FanCheckReminder::categoryIdentifier, {}}},
+        [this](const std::string& identifier, const std::string& action) { answerNotification(identifier, action); });
+    services_.model.notifications =
+        std::make_shared<NotificationCenter>(NotificationCenter::defaultPendingFile(), *notificationPresenter_);
+    notificationTimer_.setSingleShot(true);
+    connect(&notificationTimer_, &QTimer::timeout, this, &AerloApp::deliverDueNotifications);
+}
+
+void AerloApp::deliverDueNotifications() {
+    auto& center = services_.model.notifications;
+    if (!center) return;
+    const Date now = Date::now();
+    center->deliverDue(now);
+    // The model plans reminders without telling the app, so the centre is looked at hourly at least.
+    double wait = 3600;
+    if (const auto next = center->nextDue()) wait = std::clamp(next->secondsSince(now), 0.0, wait);
+    notificationTimer_.start(int(wait * 1000) + 1);
+}
+
+void AerloApp::answerNotification(const std::string& identifier, const std::string&) {
+    if (identifier == FanCheckReminder::requestIdentifier) launchActions_->openHealth();
+}
+
 void AerloApp::launch(const QStringList& urls) {
+    // What fell due while the app was not running shows now.
+    deliverDueNotifications();
     menuBarExtra_->start();
     // Without a tray the windows are the only way in: onboarding, then the main window, open at launch as
     // always, and the missing icon is explained.

@@ -4,8 +4,10 @@
 #include "App/Uninstaller.h"
 #include "Views/Settings/SettingsLogic.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -16,6 +18,7 @@ namespace aerlo {
 
 class AerloCommands;
 class AppService;
+class DesktopNotificationPresenter;
 class LanguageChoice;
 class LaunchActions;
 class MenuBarExtra;
@@ -60,6 +63,8 @@ public:
         // the desktop has none Aerlo knows).
         std::function<NotificationPermission()> notificationPermission;
         std::function<void()> openNotificationSettings;
+        // The bus of the desktop's notification service; none shows no notifications.
+        std::optional<QDBusConnection> notificationBus;
     };
 
     explicit AerloApp(Services services, QObject* parent = nullptr);
@@ -93,6 +98,8 @@ public:
     Q_INVOKABLE void uninstall();
     // Stores nothing and starts the app again, so a new language applies.
     void relaunch();
+    // The user answered one of the app's notifications: a fan-check reminder opens the fan-health page.
+    void answerNotification(const std::string& identifier, const std::string& action);
 
 private:
     QObject* modelObject() { return model_.get(); }
@@ -105,9 +112,14 @@ private:
     QObject* commandsObject();
     QObject* languageObject();
     void uninstallHelper(std::function<void(Uninstaller::Failure)> done);
+    void setUpNotifications();
+    // Shows the notifications that have fallen due and waits for the next.
+    void deliverDueNotifications();
 
     Services services_;
     bool showsOnboarding_ = false;
+    std::unique_ptr<DesktopNotificationPresenter> notificationPresenter_;
+    QTimer notificationTimer_;
     std::unique_ptr<FanModel> model_;
     std::unique_ptr<PanelModel> panelModel_;
     std::unique_ptr<PanelModel> menuBarPanelModel_;

@@ -53,6 +53,8 @@ void AerloCommands::openWebPage(int index) {
 
 void AerloCommands::diagnose() { openSettings(SettingsTab::about, {SettingsDestination::diagnose}); }
 
+void AerloCommands::exportSensorReport() { model().exportDiagnosticReport(); }
+
 void AerloCommands::uninstall() {
     model().setSettingsTab(SettingsTab::about);
     model().setSettingsPath({});

@@ -11,13 +11,16 @@
 #include "Platform/Audio/PulsePlayback.h"
 #include "Platform/Desktop/DesktopFocusStatus.h"
 #include "Platform/Desktop/DesktopNotificationSettings.h"
+#include "Platform/Desktop/LogindActivity.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QIcon>
 #include <QProcess>
 #include <QUrl>
@@ -27,6 +30,20 @@
 #include <vector>
 
 namespace aerlo {
+
+namespace {
+
+// The save dialog of the diagnostic report, in front of the app's windows.
+std::optional<std::filesystem::path> chooseReportLocation(const std::string& suggestedName) {
+    if (auto* window = QApplication::activeWindow()) window->activateWindow();
+    const QString chosen = QFileDialog::getSaveFileName(
+        nullptr, QObject::tr("Export Sensor Report"), QDir::home().filePath(QString::fromStdString(suggestedName)),
+        QObject::tr("JSON (*.json)"));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+} // namespace
 
 int runApp(int argc, char** argv) {
     // Without a display the toolkit would abort with a message of its own.
@@ -68,7 +85,10 @@ int runApp(int argc, char** argv) {
                                                          std::make_shared<PulseAudioDevices>(route)));
                       },
                   .languageModel = LanguageModel::system(defaults),
-                  .localization = LanguageChoice::interfaceLanguage().toStdString()},
+                  .localization = LanguageChoice::interfaceLanguage().toStdString(),
+                  .systemActivity = std::make_shared<LogindActivity>(QDBusConnection::systemBus(),
+                                                                     Paths::simulatorControlSocket()),
+                  .chooseReportLocation = chooseReportLocation},
         .service = &service,
         .program = program.toStdString(),
         .quit = [] { QCoreApplication::quit(); },
@@ -88,6 +108,7 @@ int runApp(int argc, char** argv) {
                                               QProcess::startDetached(notificationSettings.first(),
                                                                       notificationSettings.mid(1));
                                           },
+        .notificationBus = QDBusConnection::sessionBus(),
     });
     app.launch(urls);
     QApplication::exec();

@@ -99,6 +99,8 @@ public:
     double speedLimit() const { return speedLimit_; }
     Responsiveness responsiveness() const { return responsiveness_; }
     TemperatureSource temperatureSource() const { return temperatureSource_; }
+    // The profile behind the Overall estimate, as the app last sent it.
+    const std::optional<ThermalProfile>& thermalProfile() const { return overallEstimator_.profile(); }
 
 private:
     struct HeldCorrection {

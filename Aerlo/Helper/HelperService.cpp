@@ -121,9 +121,10 @@ int runHelperDaemon(HelperServiceOptions options) {
             loop.post([&] { daemon.noteContact(); });
             return;
         }
-        loop.post([&daemon, call = std::move(call), responder] {
+        loop.post([&daemon, &options, call = std::move(call), responder] {
             try {
                 responder.send(daemon.perform(call.method, call.args));
+                if (options.afterCall) options.afterCall(daemon);
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "Aerlo helper: %s failed: %s\n", call.method.c_str(), error.what());
                 responder.abandon();

@@ -5,11 +5,17 @@
 // that loop. Everything the daemon touches happens on the loop. It serves the socket that systemd hands over,
 // or else Paths::helperSocket(), and admits only peers running this very executable.
 
+#include <functional>
+
 namespace aerlo {
+
+class HelperDaemon;
 
 struct HelperServiceOptions {
     // With nobody connected and nothing held this long after start, the daemon ends.
     double idleDelay = 60.0;
+    // Called on the daemon's loop after each method it performed, so a test can see what it holds.
+    std::function<void(const HelperDaemon&)> afterCall;
 };
 
 // Runs until SIGTERM, the last client leaving, or the idle check; the process's exit status.

@@ -2,6 +2,7 @@
 
 #include "AdaptiveCooling/TraceRecorder.h"
 #include "Model/SettingsKeys.h"
+#include "Platform/LanguageModel.h"
 #include "Platform/LoginItem.h"
 #include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
@@ -95,6 +96,11 @@ FanModel::FanModel(Services services, QObject* parent)
                                .usage = std::make_shared<UsageLearners>(),
                                .traces = std::make_shared<TraceRecorder>()});
     idleSeconds_ = std::move(services.idleSeconds);
+    systemActivity_ = std::move(services.systemActivity);
+    notifications_ = std::move(services.notifications);
+    chooseReportLocation_ = std::move(services.chooseReportLocation);
+    uptime_ = services.uptime ? std::move(services.uptime) : [] { return uptime(); };
+    sensorProfile = SensorProfile::load(defaults_);
     thermalManifest_ = ThermalManifest::load();
     surgeModelReport_ = SurgeModel::loadReport(WorkloadModel::directory());
     workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;

@@ -28,8 +28,10 @@
 #include "Platform/HostInfo.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/SystemActivity.h"
 #include "Sensing/CoolingModel.h"
 #include "Sensing/OverallEstimate.h"
+#include "Sensing/SensorProfile.h"
 #include "Sensing/SensorReader.h"
 #include "Sensing/TemperatureSensors.h"
 #include "Sensing/TemperatureSource.h"
@@ -43,6 +45,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,7 +57,9 @@
 
 namespace aerlo {
 
+class LanguageModel;
 class LoginItem;
+class NotificationCenter;
 class UserDefaults;
 
 // The app's one model, on the main thread: settings and their persistence, the readings of the last sampling
@@ -124,9 +129,18 @@ public:
         std::function<std::optional<double>()> idleSeconds;
         // The noise calibrator with its microphone; one that finds no microphone when none.
         std::function<std::unique_ptr<NoiseCalibrator>()> makeCalibrator;
-        // The language model that narrates fan health, and the localisation it writes in; no narration when none.
+        // The language model that narrates fan health and fine-tunes the thermal profile, and the localisation
+        // it writes in; none narrates nothing and keeps the standard profile.
         std::shared_ptr<LanguageModel> languageModel;
         std::string localization = "en";
+        // Activity assertions and the wake after a sleep; none asserts nothing and hears no wake.
+        std::shared_ptr<SystemActivity> systemActivity;
+        // Where the fan-check reminder waits; none plans no reminder.
+        std::shared_ptr<NotificationCenter> notifications;
+        // The system uptime, s.
+        std::function<double()> uptime;
+        // Asks the user where to save the diagnostic report, suggesting a file name; none when cancelled.
+        std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -222,6 +236,8 @@ public:
 public:
     // Plain state that no view tracks.
     bool hasPowerTelemetry = false;
+    // The learned idle and busy reading of each temperature key, as the reader last reported it.
+    SensorProfile sensorProfile;
     Date lastHelperRecheck = distantPast;
     Date lastHandoverPoll = distantPast;
     Date lastHandoverLogged = distantPast;
@@ -236,6 +252,9 @@ public:
     CalibrationRecord::Purpose calibrationPurpose = CalibrationRecord::Purpose::calibration;
     TopSpeedWatcher topSpeedWatcher;
     Date lastReminderSchedule = distantPast;
+    // Held while the app controls the fans, and while a Thermal Benchmark runs.
+    std::unique_ptr<ActivityToken> controlActivity;
+    std::unique_ptr<ActivityToken> benchmarkAwake;
     Date lastPlanAt = distantPast;
     std::optional<CoolingCorrection> sentCorrection;
     std::optional<PendingCheck> pendingCheck;
@@ -283,6 +302,16 @@ public:
     std::optional<std::string> anticipatedActivity() const;
     // Hands the profile, shaped by the Adaptive Cooling switch, to the helper link.
     void sendThermalProfile(const ThermalProfile& profile);
+
+    // The thermal profile. Without force a stored profile made for this Mac stays when the language model made
+    // it or cannot be asked; otherwise the standard profile is put in use and the model asked for a better one.
+    QCoro::Task<> generateThermalProfile(bool force);
+    // Puts a profile in use (keeping the power and cooling observed under a stored profile for this Mac).
+    void applyThermalProfile(const ThermalProfile& profile);
+    // Follows the Overall estimate's power range once it moves 0.5 W (idle) or 1 W (sustained).
+    void updateProfilePower(const std::optional<OverallEstimate::PowerRange>& range);
+    // This Mac as the profile sees it: identity, fans and the discovered sensors.
+    MachineDescription machineDescription() const;
     // Records the limits in force and re-applies the current control under them.
     void reapplyLimits();
 
@@ -387,11 +416,28 @@ public:
     // The Mac woke: the saved control is restored again when "Set to Auto on Sleep" handed the fans back.
     void didWake();
 
+    // Lifecycle hooks (FanModelLifecycle.cpp).
+    // The app is quitting: the learning state saved at once and the run marked as ended cleanly.
+    void prepareForTermination();
+    // Each holds its assertion exactly while `active`.
+    void updateControlActivity(bool active);
+    void updateBenchmarkActivity(bool active);
+    // Fans held at their top speed go into today's top-speed history.
+    void recordTopSpeeds();
+    // Every fan in manual mode at its maximum.
+    bool allFansAtMax() const;
+    // What the fans are doing, for usage counting: 0 auto, 1 speed, 2 max, 3 temperature, 4 noise, 5 calibrating.
+    int controlKind() const;
+    // Plans the one fan-check reminder from the newest calibration record (also when its settings change).
+    void rescheduleFanCheckReminder();
+    // The diagnostic sensor report, saved where the user chooses; what went wrong goes to `errorMessage`.
+    QCoro::Task<> exportDiagnosticReport();
+    // "Aerlo Sensors Mac15-6.json"
+    static std::string diagnosticReportName();
+
     // Widget and live-activity publishing; they act once the widget and live activities are in place.
     void publishWidgetSnapshot(bool force);
     void refreshLiveActivity();
-    // Plans the fan-check reminder again after its settings changed.
-    void rescheduleFanCheckReminder();
 
     // The learning cycle's jobs the refresh runs. Unless forced, saving acts at most every 300 s and training
     // decides at most every 60 s. The power forecast goes to the helper while it holds a target and
@@ -441,6 +487,9 @@ private:
     // Calls `action` with `controlTrigger` set to `trigger`, then puts the previous trigger back.
     void withTrigger(ControlTrigger trigger, const std::function<void()>& action);
     void applyDockIconPolicy();
+    void observeSystem();
+    // Saves the profile, hands it to the reader and sends it to the helper.
+    void installThermalProfile(const ThermalProfile& profile);
 
     QCoro::Task<> runSend(SendOperation operation);
     QCoro::Task<std::optional<std::string>> perform(const SendOperation& operation);
@@ -465,6 +514,10 @@ private:
     std::unique_ptr<SensorReader> reader_;
     std::function<WorkloadSetting()> workloadSetting_;
     std::function<std::optional<double>()> idleSeconds_;
+    std::shared_ptr<SystemActivity> systemActivity_;
+    std::shared_ptr<NotificationCenter> notifications_;
+    std::function<double()> uptime_;
+    std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation_;
     // Waits for the reader's sampling passes, so the main thread never does.
     SerialQueue snapshotWaiter_{"aerlo.sensors.await"};
     // The service manager's status read off the main thread (it may run systemctl).
@@ -478,6 +531,8 @@ private:
     std::shared_ptr<LanguageModel> languageModel_;
     std::string localization_;
     std::optional<FanHealthReport> narratedReport_;
+    // The language model's profile requests, which may take minutes.
+    SerialQueue profileQueue_{"aerlo.profile"};
     // Just before the tasks: a run still going when the model goes ends while everything else is there.
     std::unique_ptr<NoiseCalibrator> calibrator_;
     // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.

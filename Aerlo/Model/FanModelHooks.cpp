@@ -1,5 +1,5 @@
 // Operations the model calls into that arrive with the subsystems they belong to: publishing with the widget
-// and live activities, the fan-check reminder with the app's notifications, the learning cycle with workload anticipation and adaptive cooling. Until then they
+// and live activities, the learning cycle with workload anticipation and adaptive cooling. Until then they
 // act on nothing.
 #include "Model/FanModel.h"
 
@@ -9,6 +9,5 @@ void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
 void FanModel::tallyHoldPerformance() {}
 QCoro::Task<> FanModel::runPlusCycle() { co_return; }
-void FanModel::rescheduleFanCheckReminder() {}
 
 } // namespace aerlo

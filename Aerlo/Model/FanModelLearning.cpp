@@ -52,10 +52,7 @@ void FanModel::storeCoolingModels(const std::vector<CoolingModel>& models) {
     lastCoolingSave = now;
     auto profile = *thermalProfile_;
     profile.cooling = models;
-    setThermalProfile(profile);
-    ThermalProfile::save(defaults_, profile);
-    reader_->setThermalProfile(profile);
-    sendThermalProfile(profile);
+    installThermalProfile(profile);
 }
 
 bool FanModel::thermalEvaluationDue() const {
@@ -134,10 +131,7 @@ void FanModel::resetThermalLearning() {
     if (thermalProfile_) {
         auto profile = *thermalProfile_;
         profile.cooling.reset();
-        setThermalProfile(profile);
-        ThermalProfile::save(defaults_, profile);
-        reader_->setThermalProfile(profile);
-        sendThermalProfile(profile);
+        installThermalProfile(profile);
     }
 }
 

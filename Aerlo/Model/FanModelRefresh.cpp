@@ -20,6 +20,7 @@ constexpr double handoverPollInterval = 60;
 // not more often than this.
 constexpr double resumeAfterControlChange = 10;
 constexpr double resumeInterval = 30;
+constexpr double reminderReplanInterval = 6 * 3600;
 // The usage-sharing choice the sensor profiler follows; on unless the user turned it off.
 constexpr const char* sharesImprovementDataKey = "sharesImprovementData";
 
@@ -53,6 +54,7 @@ void FanModel::start() {
     setWorkloads(loadWorkloads());
     // The reader's queue is serial: the learning is loaded before the first sampling pass.
     reader_->loadLearning(workloads_);
+    observeSystem();
     if (!showsDockIcon_) applyDockIconPolicy();
     checkHelper();
     narrateFanHealth();
@@ -100,6 +102,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     setCpuTemperature(snapshot.cpuTemperature);
     setTemperatures(snapshot.temperatures);
     setOverallEstimate(snapshot.overall);
+    updateProfilePower(snapshot.overall ? snapshot.overall->powerRange : std::nullopt);
     setCoolingModels(snapshot.cooling);
     storeCoolingModels(snapshot.cooling);
     setWorkloads(snapshot.workloads);
@@ -113,11 +116,16 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     surging = snapshot.surging;
     applyPatternSnapshot(snapshot);
     setTraceCount(snapshot.traceCount);
+    if (snapshot.sensorProfile) sensorProfile = *snapshot.sensorProfile;
     saveLearning(false);
     checkSurgeLive();
     considerTraining(false);
+    if (hasElapsed(lastReminderSchedule, reminderReplanInterval)) rescheduleFanCheckReminder();
     hasPowerTelemetry = snapshot.hasPowerTelemetry;
-    if (snapshot.sensors && !sensors_) setSensors(snapshot.sensors);
+    if (snapshot.sensors && !sensors_) {
+        setSensors(snapshot.sensors);
+        generateThermalProfile(false);
+    }
     setHasLoaded(true);
     // A pass without an error leaves an earlier message standing.
     if (snapshot.error) setErrorMessage(snapshot.error);
@@ -148,8 +156,11 @@ QCoro::Task<> FanModel::pollHelper() {
 
 void FanModel::upkeep() {
     const bool ready = helperStatus_ == HelperStatus::ready;
+    updateControlActivity(ready && (isHoldingTemperature_ || anyManual(fans_)));
+    updateBenchmarkActivity(ready && benchmarkSetup.has_value());
     // Tells the cooling learner that the fan level is the app's choice.
     reader_->setFansSetByAerlo(ready && anyManual(fans_));
+    recordTopSpeeds();
     focus_->refresh();
     if (lastLimits.focus != isFocusRuleActive() || lastLimits.speed != speedLimit()) reapplyLimits();
     publishWidgetSnapshot(false);
@@ -202,10 +213,6 @@ QCoro::Task<> FanModel::sendSleepSetting() {
     if (refused) co_return; // tried again next pass
     // The value that went out, even when the switch moved meanwhile: a newer value is then sent next pass.
     sentSleepSetting = SleepSetting{connection, releases};
-}
-
-void FanModel::didWake() {
-    if (autoOnSleep_ && !isCalibrating_) didRestore = false;
 }
 
 } // namespace aerlo

@@ -70,7 +70,7 @@ void FanModel::setCalibrationRecords(const std::vector<CalibrationRecord>& value
     CalibrationRecord::saveAll(value, defaults_);
     setFanHealth(FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds()));
     if (started_) narrateFanHealth();
-    lastReminderSchedule = Date::now();
+    rescheduleFanCheckReminder();
 }
 
 void FanModel::setTopSpeeds(const TopSpeedHistory& value) {

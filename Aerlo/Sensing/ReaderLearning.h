@@ -7,6 +7,7 @@
 
 #include "AdaptiveCooling/ThermalSample.h"
 #include "Platform/Clock.h"
+#include "Sensing/SensorReport.h"
 #include "Sensing/TemperatureSource.h"
 #include "Workloads/PatternState.h"
 #include "Workloads/SurgeForecast.h"
@@ -121,6 +122,9 @@ public:
     virtual PatternTraining patternTraining() const { return {}; }
     virtual void installPatternModel(std::optional<PatternModel> /*model*/,
                                      const std::vector<WorkloadSample>& /*samples*/) {}
+
+    // What the learners hold, for the diagnostic report.
+    virtual SensorReport::UsageFacts facts() const { return {}; }
 };
 
 } // namespace aerlo

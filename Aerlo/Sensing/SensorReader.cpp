@@ -108,6 +108,26 @@ std::future<std::vector<ThermalSample>> SensorReader::traces() {
     return queue_.async([this] { return traces_->all(); });
 }
 
+std::future<std::optional<std::string>> SensorReader::diagnosticReport(bool anticipates,
+                                                                       std::vector<SensorReport::LogEntry> controlLog) {
+    return queue_.async([this, anticipates, controlLog = std::move(controlLog)]() -> std::optional<std::string> {
+        if (!smc_) return std::nullopt;
+        // Before the first discovery, one made for the report alone.
+        const TemperatureSensors sensors = sensors_ ? *sensors_ : TemperatureSensors::discover(*smc_, chipFamily_());
+        std::vector<CoolingModel> cooling;
+        for (const auto& [source, model] : learner_.models()) cooling.push_back(model);
+        auto report = SensorReport::build(*smc_, sensors, estimator_.profile(), estimator_.latest(),
+                                          SensorReport::learningSection(anticipates, cooling, usage_->facts()),
+                                          HardwareInfo::current());
+        report.controlLog = controlLog;
+        try {
+            return SensorReport::encoded(report);
+        } catch (const json::EncodingError&) {
+            return std::nullopt;
+        }
+    });
+}
+
 void SensorReader::resetUsage() {
     queue_.submit([this] {
         usage_->reset();

@@ -8,6 +8,7 @@
 #include "Sensing/OverallEstimator.h"
 #include "Sensing/ReaderLearning.h"
 #include "Sensing/SensorProfile.h"
+#include "Sensing/SensorReport.h"
 #include "Sensing/TemperatureSensors.h"
 #include "Sensing/ThermalProfile.h"
 
@@ -112,6 +113,10 @@ public:
     // surge forecast in force.
     std::future<std::vector<SurgeNote>> surgeNotes();
     void setSurgeModel(std::shared_ptr<const SurgeModel> model);
+    // The diagnostic report as JSON, with the given control log; none before the SMC has been opened or when
+    // the report holds a number JSON cannot carry.
+    std::future<std::optional<std::string>> diagnosticReport(bool anticipates,
+                                                             std::vector<SensorReport::LogEntry> controlLog);
 
     // The usage-pattern model's training: its material with the reason it is due; marking one under way (the
     // snapshots then say `training`); and its result, adopted by the pattern state and saved at once.

@@ -115,6 +115,22 @@ WorkloadFeatures UsageLearners::features(const Pass& pass) const {
     return f;
 }
 
+SensorReport::UsageFacts UsageLearners::facts() const {
+    SensorReport::UsageFacts facts;
+    for (auto& entry : predictor_.entriesByLastSeen()) {
+        const double confidence = entry.all.confidence();
+        facts.activities.push_back({std::move(entry), confidence});
+    }
+    facts.samples = int(recorder_.samples.size());
+    if (workloadModel_) {
+        const auto& report = workloadModel_->report;
+        facts.trainedModel = SensorReport::UsageFacts::TrainedModel{report.trained, report.samples, report.modelError,
+                                                                     report.baselineError, report.stayError,
+                                                                     report.confidence()};
+    }
+    return facts;
+}
+
 int UsageLearners::load(const std::vector<WorkloadPredictor::Entry>& entries) {
     const Date now = now_();
     std::vector<WorkloadPredictor::Entry> past;

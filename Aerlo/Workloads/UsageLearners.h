@@ -38,6 +38,7 @@ public:
     int load(const std::vector<WorkloadPredictor::Entry>& entries) override;
     void reset() override;
     int addedSamples() const override { return recorder_.added; }
+    SensorReport::UsageFacts facts() const override;
     bool saveSamples() override;
     int addedSurgeNotes() const override { return surges_.added; }
     bool saveSurgeNotes() override;

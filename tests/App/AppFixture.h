@@ -23,6 +23,8 @@ public:
     int quits = 0;
     // The desktop's tray; the offscreen platform has none.
     bool hasTray = false;
+    // Where the app shows its notifications; none shows none.
+    std::optional<QDBusConnection> notificationBus;
 
     AerloApp& app() {
         if (!app_) app_ = std::make_unique<AerloApp>(services());
@@ -46,6 +48,7 @@ private:
             .openExternalUrl = [this](const QString& url) { openedUrls.append(url); },
             .startNewInstance = [] {},
             .trayAvailable = [this] { return hasTray; },
+            .notificationBus = notificationBus,
         };
     }
 

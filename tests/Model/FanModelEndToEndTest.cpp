@@ -1,17 +1,23 @@
 // The app model end to end: a FanModel (no views) installs the real helper daemon in session mode (this very
 // program, run with "--daemon", started on demand) and drives a real simulated Mac through it.
 
+#include "Helper/HelperDaemon.h"
 #include "Helper/HelperService.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/Calendar.h"
+#include "Platform/Desktop/LogindActivity.h"
 #include "ModelFixture.h"
 #include "Platform/UnixSocket.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 
 #include <QtTest>
+#include <fmt/format.h>
 #include <csignal>
 #include <cstring>
 #include <atomic>
 #include <deque>
+#include <fstream>
 #include <thread>
 #include <numeric>
 #include <regex>
@@ -32,6 +38,20 @@ pid_t listenerOf(const std::filesystem::path& socket) {
     socklen_t length = sizeof peer;
     if (!probe || ::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return -1;
     return peer.pid;
+}
+
+// Where the test's daemon writes the profile it holds after each call.
+std::filesystem::path daemonProfileFile() { return std::filesystem::path(std::getenv("AERLO_HOME")) / "daemon-profile.json"; }
+
+std::optional<ThermalProfile> daemonProfile() {
+    std::ifstream file(daemonProfileFile());
+    if (!file) return std::nullopt;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    try {
+        return json::decode<ThermalProfile>(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -155,11 +175,82 @@ private slots:
         for (std::size_t i = 0; i < lines.size(); ++i)
             QVERIFY2(std::regex_match(lines[i], std::regex(expected[i])), lines[i].c_str());
     }
+
+    // The profile the daemon holds, a wake from the simulated Mac, and fans held at their top.
+    void lifecycleWithTheRealHelper() {
+        testing::TemporaryHome freshHome; // a helper not yet installed
+        // A zone far from UTC, so the local day differs from the UTC day for half of every day.
+        testing::ScopedEnvironment zone{"TZ", "Pacific/Kiritimati"};
+        testing::SimulatedMac mac;
+        // CPU and GPU at full load draw more than the standard profile's sustained 60 W.
+        mac.setWorkload(1.0, 1.0);
+        SimulatedTime time(mac, 4);
+
+        testing::ModelFixture models;
+        models.systemActivity = std::make_shared<LogindActivity>(
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("no-logind")),
+            mac.controlSocket());
+        auto& model = models.model();
+        model.start();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+
+        // The daemon holds the app's profile, with the power range the readings showed rather than the
+        // standard figures.
+        const auto standard = ThermalProfile::standard(model.machineDescription());
+        std::string figures;
+        const auto holdsTheObservedRange = [&] {
+            const auto held = daemonProfile();
+            if (!held || !model.overallEstimate() || !model.overallEstimate()->powerRange) return false;
+            auto observed = *held;
+            observed.idlePower = model.overallEstimate()->powerRange->low;
+            observed.sustainedPower = model.overallEstimate()->powerRange->high;
+            observed = observed.normalized();
+            figures = fmt::format("held {} / {} W, observed {} / {} W", held->idlePower, held->sustainedPower,
+                                  observed.idlePower, observed.sustainedPower);
+            return std::abs(held->idlePower - observed.idlePower) < 0.5 &&
+                   std::abs(held->sustainedPower - observed.sustainedPower) < 1 &&
+                   held->sustainedPower != standard.sustainedPower;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(holdsTheObservedRange(), figures.c_str(), patience);
+        QCOMPARE(daemonProfile()->signature, ThermalProfile::machineSignature(model.machineDescription()));
+
+        // Max: after 20 s at the top each fan's speed is today's top speed.
+        model.setAllFans(1);
+        QTRY_VERIFY_WITH_TIMEOUT(model.topSpeeds().fans.size() == 2, 3 * patience);
+        const Date today = Calendar::current().startOfDay(Date::now());
+        const auto fanList = model.fans();
+        for (const auto& fan : fanList) {
+            const auto& days = model.topSpeeds().fans.at(fan.id);
+            QCOMPARE(days.size(), std::size_t(1));
+            QCOMPARE(days[0].day, today);
+            QVERIFY(std::abs(days[0].rpm - fan.maximum) < 0.02 * fan.maximum);
+        }
+        QCOMPARE(TopSpeedHistory::load(models.defaults()), model.topSpeeds());
+
+        // Sleep hands the fans back; the wake brings the saved Max back once.
+        const auto restores = [&] {
+            const auto lines = log(models.defaults());
+            return std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.starts_with("restore: "); });
+        };
+        const auto before = restores();
+        mac.request({{"cmd", "sleep"}});
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0, patience);
+        mac.request({{"cmd", "wake"}});
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 1 && fans(mac)[0]["target"] == fanList[0].maximum, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(restores(), before + 1, patience);
+        QTest::qWait(5000);
+        QCOMPARE(restores(), before + 1);
+    }
 };
 
 int main(int argc, char** argv) {
     // The daemon the model installs is this program.
-    if (argc >= 2 && std::strcmp(argv[1], "--daemon") == 0) return runHelperDaemon();
+    if (argc >= 2 && std::strcmp(argv[1], "--daemon") == 0)
+        return runHelperDaemon({.afterCall = [](const HelperDaemon& daemon) {
+            if (daemon.thermalProfile()) writeFileAtomically(daemonProfileFile(), json::encode(*daemon.thermalProfile()));
+        }});
     QCoreApplication app(argc, argv);
     FanModelEndToEndTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -38,10 +38,22 @@ public:
     // Set before the model is first asked for.
     std::shared_ptr<FocusStatus> focusStatus;
     std::optional<ServiceManager::Setup> helperSetup;
+    // None: no language model at all.
+    std::shared_ptr<LanguageModel> languageModel;
+    std::shared_ptr<SystemActivity> systemActivity;
+    std::shared_ptr<NotificationCenter> notifications;
+    std::function<double()> uptime;
+    std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
 
 private:
     FanModel::Services services() {
-        return {*defaults_, loginItem, [this] { return thermalState; }, helperSetup, focusStatus};
+        FanModel::Services services{*defaults_, loginItem, [this] { return thermalState; }, helperSetup, focusStatus};
+        services.languageModel = languageModel;
+        services.systemActivity = systemActivity;
+        services.notifications = notifications;
+        services.uptime = uptime;
+        services.chooseReportLocation = chooseReportLocation;
+        return services;
     }
 
     TemporaryDirectory directory_;
