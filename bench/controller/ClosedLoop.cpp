@@ -94,8 +94,10 @@ std::optional<double> PiPolicy::decide(const SimulatedMac::Reading& reading, dou
     return std::clamp(proportional * error + integral_, 0.0, limit);
 }
 
-Figures runScenario(const Scenario& scenario, FanPolicy& policy, TemperatureSource source) {
-    SimulatedMac mac(AERLO_MACHINES_DIR "/mac15-6.json", sim::Workload::timeline(scenario.workload, false), source);
+Figures runScenario(const Scenario& scenario, FanPolicy& policy, TemperatureSource source,
+                    const std::optional<ThermalProfile>& profile) {
+    SimulatedMac mac(AERLO_MACHINES_DIR "/mac15-6.json", sim::Workload::timeline(scenario.workload, false), source,
+                     profile);
     std::vector<Sample> samples;
     for (double time = 0; time < scenario.duration; time += tick) {
         const double target =

@@ -62,6 +62,8 @@ struct Figures {
     double meanFan = 0;               // mean level
 };
 
-Figures runScenario(const Scenario& scenario, FanPolicy& policy, TemperatureSource source);
+// With a `profile`, the estimator behind the load works from it, as in a daemon the app has sent it to.
+Figures runScenario(const Scenario& scenario, FanPolicy& policy, TemperatureSource source,
+                    const std::optional<ThermalProfile>& profile = std::nullopt);
 
 } // namespace aerlo::bench

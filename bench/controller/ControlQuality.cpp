@@ -57,34 +57,50 @@ std::string seconds(const std::optional<double>& value) {
 }
 
 // The CPU's cooling model as the reader learns it over simulated days with the fans held for minutes at a time.
-std::optional<CoolingModel::Summary> learnedCooling() {
+std::optional<CoolingModel> learnedCooling() {
     ::setenv("AERLO_SOURCE_DIR", AERLO_SOURCE_TREE, 0);
     testing::TemporaryDirectory folder;
     std::vector<CoolingModel> learned;
     testing::SimulatedDays::record(folder.path(), testing::SimulatedDays::heldFans(), &learned);
     for (const auto& model : learned)
-        if (model.source == int(source)) return model.summary();
+        if (model.source == int(source)) return model;
     return std::nullopt;
 }
 
+// The profile the app sends this Mac's daemon: the standard one for the machine, with the learned model.
+ThermalProfile appProfile(const std::optional<CoolingModel>& learned) {
+    SimulatedMac mac(AERLO_MACHINES_DIR "/mac15-6.json", sim::Workload::timeline({{0, {0.02, 0}}}, false), source);
+    auto profile = ThermalProfile::standard(mac.machine());
+    if (learned) profile.cooling = std::vector<CoolingModel>{*learned};
+    return profile;
+}
+
 void printTable() {
-    const auto learned = learnedCooling();
+    const auto model = learnedCooling();
+    const auto profile = appProfile(model);
+    const auto learned = profile.coolingSummary(source);
     fmt::print("CPU source, automatic responsiveness, 2-s steps on the simulated M3 Pro laptop (mac15-6)\n");
     if (learned)
-        fmt::print("Learned model: settling {:.1f} C + P/50 x ({:.1f} + eff x {:.1f}), time constant {:.2f} min\n\n",
+        fmt::print("Learned model: settling {:.1f} C + P/50 x ({:.1f} + eff x {:.1f}), time constant {:.2f} min\n",
                    learned->settling[0], learned->settling[1], learned->settling[2], learned->timeConstant);
     else
-        fmt::print("No cooling model was learned: the learned rows run model-free.\n\n");
+        fmt::print("No cooling model was learned: the profile's rows run model-free.\n");
+    fmt::print("App's profile: {}, {:.0f}...{:.0f} W, signature {}\n\n", profile.formFactor, profile.idlePower,
+               profile.sustainedPower, profile.signature);
     fmt::print("{:<20} {:<16} {:>10} {:>8} {:>9} {:>9} {:>8}\n", "scenario", "controller", "overshoot", "settle",
                "MAE", "movement", "mean fan");
     for (const auto& scenario : scenarios()) {
         ControllerPolicy controller(source);
-        ControllerPolicy withModel(source, learned);
+        ControllerPolicy withProfile(source, learned);
         PiPolicy baseline;
-        const std::pair<const char*, FanPolicy*> policies[] = {
-            {"FanController", &controller}, {"+ learned model", &withModel}, {"PI baseline", &baseline}};
-        for (const auto& [name, policy] : policies) {
-            const auto figures = runScenario(scenario, *policy, source);
+        // Without a profile the daemon's estimator works from what the readings show, and the controller
+        // model-free; with the app's profile, from the profile and with the cooling model it carries.
+        const std::tuple<const char*, FanPolicy*, std::optional<ThermalProfile>> policies[] = {
+            {"no profile", &controller, std::nullopt},
+            {"app's profile", &withProfile, profile},
+            {"PI baseline", &baseline, std::nullopt}};
+        for (const auto& [name, policy, sent] : policies) {
+            const auto figures = runScenario(scenario, *policy, source, sent);
             fmt::print("{:<20} {:<16} {:>8.2f} C {:>8} {:>7.2f} C{} {:>9.2f} {:>8.3f}\n", scenario.name, name,
                        figures.overshoot, seconds(figures.settleTime), figures.meanError,
                        figures.settleTime ? " " : "*", figures.fanMovement, figures.meanFan);

@@ -7,15 +7,32 @@
 
 namespace aerlo::bench {
 
-SimulatedMac::SimulatedMac(const std::filesystem::path& machineFile, sim::Workload workload, TemperatureSource source)
+SimulatedMac::SimulatedMac(const std::filesystem::path& machineFile, sim::Workload workload, TemperatureSource source,
+                           std::optional<ThermalProfile> profile)
     : machine_(sim::Machine::load(machineFile), std::move(workload)),
       transport_(std::make_unique<sim::InProcessTransport>(machine_)), smc_(std::make_unique<SMC>(*transport_)),
-      source_(source) {
+      estimator_(std::move(profile)), source_(source) {
     const auto chip = machine_.control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
     sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip.value("value", "")));
 }
 
 SimulatedMac::~SimulatedMac() = default;
+
+MachineDescription SimulatedMac::machine() {
+    const auto ask = [this](const char* name) {
+        return machine_.control({{"cmd", "sysctl"}, {"name", name}}).value("value", "");
+    };
+    MachineDescription machine;
+    machine.model = ask("hw.model");
+    machine.chip = ask("machdep.cpu.brand_string");
+    machine.marketingName = machine.model;
+    machine.family = sensors_.family;
+    machine.fanCount = smc_->fanCount();
+    machine.hasPowerTelemetry = systemPower(*smc_).has_value();
+    for (const auto& [region, keys] : sensors_.regions) machine.sensorCounts[region] = int(keys.size());
+    machine.hasBattery = machine.sensorCounts[ThermalRegion::battery] > 0;
+    return machine;
+}
 
 SimulatedMac::Reading SimulatedMac::read(double time) {
     Reading reading;

@@ -4,6 +4,7 @@
 // sensors discovered and read as the daemon reads them, the Overall estimator for load and power, and the
 // fans unlocked and driven through their keys.
 
+#include "Sensing/HardwareInfo.h"
 #include "Sensing/OverallEstimator.h"
 #include "Sensing/SMC.h"
 #include "Sensing/TemperatureSensors.h"
@@ -24,10 +25,14 @@ public:
         std::optional<double> fanLevel;    // mean level read back
     };
 
-    SimulatedMac(const std::filesystem::path& machineFile, sim::Workload workload, TemperatureSource source);
+    // With a `profile`, the Overall estimator works from it, as the daemon does once the app has sent one.
+    SimulatedMac(const std::filesystem::path& machineFile, sim::Workload workload, TemperatureSource source,
+                 std::optional<ThermalProfile> profile = std::nullopt);
     ~SimulatedMac();
 
     void advance(double seconds) { machine_.advance(seconds); }
+    // This Mac as the app describes it when it makes the profile.
+    MachineDescription machine();
     Reading read(double time);
 
     // Every fan in manual mode at `level` of its range; or back under the firmware's automatic control.
