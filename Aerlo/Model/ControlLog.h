@@ -50,7 +50,8 @@ struct Entry {
 };
 
 // The stored log, oldest first. Entries that no longer decode (an unknown trigger, say) are skipped so one
-// bad entry never costs the rest; a value that is not a list reads as an empty log.
+// bad entry never costs the rest; a value that is not a list reads as an empty log. The next `record` keeps
+// such a stored value aside first (Platform/SettingsSetAside.h), and records nothing when it cannot.
 std::vector<Entry> load(const UserDefaults& defaults);
 
 // Appends one entry and keeps the newest `capacity`. Nothing is reported: a log that cannot be encoded

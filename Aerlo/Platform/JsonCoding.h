@@ -16,6 +16,8 @@
 #include "Platform/Clock.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -72,6 +74,36 @@ concept CustomRecord = requires(Writer& w, const Reader& r, const T& c, T& m) {
 };
 
 [[noreturn]] void fail(const std::string& reason);
+
+// A whole number that fits T; anything else (a fraction, a number beyond T's range) fails rather than being
+// cut down to size.
+template <class T> T wholeNumber(const Json& json) {
+    using Limits = std::numeric_limits<T>;
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(Limits::max())) fail("out of range: " + json.dump());
+        return static_cast<T>(number);
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.get<std::int64_t>();
+        if constexpr (Limits::is_signed) {
+            if (number < static_cast<std::int64_t>(Limits::min()) || number > static_cast<std::int64_t>(Limits::max()))
+                fail("out of range: " + json.dump());
+        } else {
+            if (number < 0 || static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(Limits::max()))
+                fail("out of range: " + json.dump());
+        }
+        return static_cast<T>(number);
+    }
+    if (!json.is_number_float()) fail("expected a whole number");
+    const double number = json.get<double>();
+    if (std::trunc(number) != number) fail("expected a whole number");
+    // [min, max + 1) as doubles: both bounds are powers of two, so exact.
+    const double top = std::ldexp(1.0, Limits::digits);
+    const double bottom = Limits::is_signed ? -top : 0.0;
+    if (!(number >= bottom && number < top)) fail("out of range: " + json.dump());
+    return static_cast<T>(number);
+}
 } // namespace detail
 
 // The text an enumeration is stored as.
@@ -186,13 +218,7 @@ template <class T> void fromJson(const Json& json, T& value) {
         if (!json.is_boolean()) detail::fail("expected true or false");
         value = json.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (json.is_number_integer()) {
-            value = json.get<T>();
-        } else if (json.is_number_float() && std::trunc(json.get<double>()) == json.get<double>()) {
-            value = static_cast<T>(json.get<double>());
-        } else {
-            detail::fail("expected a whole number");
-        }
+        value = detail::wholeNumber<T>(json);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) detail::fail("expected a number");
         value = json.get<T>();
@@ -253,8 +279,15 @@ template <class T> void fromJson(const Json& json, T& value) {
 // A record as JSON text.
 template <class T> std::string encode(const T& value) { return toJson(value).dump(); }
 
-// A record from JSON text; throws DecodingError naming the failing key, or "invalid JSON" for bad syntax.
+// How deep arrays and objects may nest in text read from outside. Every record nests far less; deeper text is
+// treated as corrupt, because copying, printing and decoding such a value recurse once per level.
+inline constexpr int maxNesting = 128;
+
+// A record from JSON text; throws DecodingError naming the failing key, or "invalid JSON" for bad syntax or
+// nesting deeper than maxNesting.
 Json parse(std::string_view text);
+// The same without exceptions: a discarded value (is_discarded()) for text that parse refuses.
+Json parseOrDiscarded(std::string_view text);
 template <class T> T decode(std::string_view text) {
     T value{};
     fromJson(parse(text), value);

@@ -1,5 +1,7 @@
 #include "Platform/LinkFrame.h"
 
+#include "Platform/JsonCoding.h"
+
 #include <stdexcept>
 
 namespace aerlo::link {
@@ -20,7 +22,7 @@ bool matches(const Json& value, Argument kind) {
 bool isId(const Json& value) { return matches(value, Argument::integer); }
 
 std::optional<Json> parseObject(std::string_view payload, std::size_t keys) {
-    Json message = Json::parse(payload, nullptr, false);
+    Json message = json::parseOrDiscarded(payload);
     if (message.is_discarded() || !message.is_object() || message.size() != keys) return std::nullopt;
     return message;
 }

@@ -27,7 +27,7 @@ public:
         if (options.temperature) request["temperature"] = *options.temperature;
 
         const std::string answerText = exchange(request.dump());
-        json::Json answer = json::Json::parse(answerText, nullptr, false);
+        json::Json answer = json::parseOrDiscarded(answerText);
         if (answer.is_discarded())
             throw LanguageModelError(LanguageModelError::Kind::malformedAnswer, "the answer is not JSON");
         if (auto violation = json::schemaViolation(answer, schema))
@@ -51,7 +51,7 @@ private:
         if (response.status != 200)
             throw LanguageModelError(LanguageModelError::Kind::failed,
                                      "the language model server answered " + std::to_string(response.status));
-        const json::Json completion = json::Json::parse(response.body, nullptr, false);
+        const json::Json completion = json::parseOrDiscarded(response.body);
         if (completion.is_object() && completion.contains("choices") && completion["choices"].is_array() &&
             !completion["choices"].empty()) {
             const json::Json message = completion["choices"][0].value("message", json::Json::object());

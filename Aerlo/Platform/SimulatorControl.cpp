@@ -1,6 +1,7 @@
 #include "Platform/SimulatorControl.h"
 
 #include "Platform/Clock.h"
+#include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
 
 #include <poll.h>
@@ -58,7 +59,7 @@ std::optional<nlohmann::json> SimulatorControl::request(const nlohmann::json& me
             fd_.reset();
             return std::nullopt;
         }
-        auto parsed = nlohmann::json::parse(*reply, nullptr, false);
+        auto parsed = json::parseOrDiscarded(*reply);
         if (parsed.is_discarded()) return std::nullopt;
         return parsed;
     }
@@ -69,7 +70,7 @@ std::optional<nlohmann::json> SimulatorControl::nextMessage(double timeoutSecond
     if (!fd_) return std::nullopt;
     auto line = readLine(timeoutSeconds);
     if (!line) return std::nullopt;
-    auto parsed = nlohmann::json::parse(*line, nullptr, false);
+    auto parsed = json::parseOrDiscarded(*line);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

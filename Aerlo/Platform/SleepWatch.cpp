@@ -1,5 +1,6 @@
 #include "Platform/SleepWatch.h"
 
+#include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
 
 #include <cerrno>
@@ -114,7 +115,7 @@ void SleepWatch::readSimulator() {
     }
     std::size_t end;
     while ((end = simulatorInput_.find('\n')) != std::string::npos) {
-        const auto line = nlohmann::json::parse(simulatorInput_.substr(0, end), nullptr, false);
+        const auto line = json::parseOrDiscarded(simulatorInput_.substr(0, end));
         simulatorInput_.erase(0, end + 1);
         if (line.is_object() && line.value("event", nlohmann::json()) == "willSleep") willSleep_();
     }

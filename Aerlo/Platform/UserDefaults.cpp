@@ -2,6 +2,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
+#include "Platform/SettingsSetAside.h"
 
 #include <cstdio>
 #include <system_error>
@@ -24,7 +25,7 @@ void UserDefaults::load() {
         return;
     }
     if (!text) return;
-    auto parsed = json::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    auto parsed = json::parseOrDiscarded(*text);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
         return;
@@ -85,8 +86,19 @@ std::optional<std::string> UserDefaults::string(const std::string& key) const {
     return stored->get<std::string>();
 }
 
+void UserDefaults::keepUndecodable(const std::string& key) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!keptAside_.insert(key).second) return;
+    }
+    if (setAsideSettingsValue(*this, key)) return;
+    std::lock_guard lock(mutex_);
+    keptAside_.erase(key); // try again next time
+}
+
 void UserDefaults::set(const std::string& key, json::Json value) {
     std::lock_guard lock(mutex_);
+    keptAside_.erase(key);
     values_[key] = std::move(value);
     persist();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace aerlo {
@@ -31,10 +32,15 @@ public:
     std::optional<long long> integer(const std::string& key) const;
     std::optional<std::string> string(const std::string& key) const;
 
-    // A record stored under `key`; none when absent or when it no longer decodes.
+    // A record stored under `key`; none when absent or when it no longer decodes. A stored value that no
+    // longer decodes is copied aside (once, until the key is assigned again) so the save that replaces it
+    // loses nothing.
     template <class T> std::optional<T> record(const std::string& key) const {
         auto stored = value(key);
-        return stored ? json::tryDecode<T>(*stored) : std::nullopt;
+        if (!stored) return std::nullopt;
+        auto decoded = json::tryDecode<T>(*stored);
+        if (!decoded) keepUndecodable(key);
+        return decoded;
     }
 
     void set(const std::string& key, json::Json value);
@@ -63,12 +69,14 @@ public:
 private:
     void load();
     void persist();
+    void keepUndecodable(const std::string& key) const;
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     json::Json values_ = json::Json::object();
     std::optional<std::filesystem::path> setAside_;
     std::optional<std::string> lastWriteError_;
+    mutable std::set<std::string> keptAside_; // keys whose undecodable value has been copied aside
 };
 
 } // namespace aerlo

@@ -20,7 +20,7 @@ template <class Record> std::vector<Record> readList(const std::filesystem::path
         return {};
     }
     if (!text) return {};
-    const auto parsed = json::Json::parse(*text, nullptr, false);
+    const auto parsed = json::parseOrDiscarded(*text);
     if (!parsed.is_array()) {
         try {
             setAsideCorruptFile(file);

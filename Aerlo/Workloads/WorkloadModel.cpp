@@ -21,7 +21,7 @@ std::optional<WorkloadModel> WorkloadModel::load(const std::filesystem::path& fo
     std::optional<Report> report;
     try {
         if (const auto text = readFile(folder / "report.json"))
-            report = json::tryDecode<Report>(json::Json::parse(*text, nullptr, false));
+            report = json::tryDecode<Report>(json::parseOrDiscarded(*text));
     } catch (const std::exception&) {
         return std::nullopt;
     }

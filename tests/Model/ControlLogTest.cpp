@@ -1,6 +1,11 @@
 #include "Model/ControlLog.h"
+#include "Model/FanModel.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/UserDefaults.h"
+#include "Support/MemoryLoginItem.h"
 #include "Support/TemporaryDirectory.h"
+
+#include <fstream>
 
 #include <QtTest>
 
@@ -99,6 +104,40 @@ private slots:
         QCOMPARE(entries.size(), 2u);
         QVERIFY((entries[0] == ControlLog::Entry{Date{1}, "Max", ControlTrigger::menu}));
         QVERIFY((entries[1] == ControlLog::Entry{Date{4}, "Auto", ControlTrigger::window}));
+    }
+
+    // What the rewrite would drop is kept aside first, beside the settings file.
+    void whatDoesNotReadIsKeptAsideBeforeTheLogIsRewritten() {
+        QFETCH(QString, stored);
+        const auto value = json::Json::parse(stored.toStdString());
+        defaults->set("controlLog", value);
+        ControlLog::record(*defaults, "Auto", ControlTrigger::window, Date{5});
+        std::vector<json::Json> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
+            if (entry.path().filename().string().starts_with("controlLog.corrupt-")) {
+                kept.push_back(json::parse(*readFile(entry.path())));
+                std::filesystem::remove(entry.path());
+            }
+        QCOMPARE(kept.size(), 1u);
+        QVERIFY(kept[0] == value);
+        QCOMPARE(ControlLog::load(*defaults).back().change, std::string("Auto"));
+    }
+    void whatDoesNotReadIsKeptAsideBeforeTheLogIsRewritten_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not a list") << R"("not a log")";
+        QTest::newRow("one unknown trigger")
+            << R"([{"date": 1, "change": "Max", "trigger": "menu"}, {"date": 2, "change": "Odd", "trigger": "x"}])";
+    }
+
+    void aSettingsFileNestedTooDeeplyIsSetAsideAndTheModelStarts() {
+        const auto file = directory / "deep.json";
+        std::ofstream(file) << R"({"controlLog":)" << std::string(200000, '[') << std::string(200000, ']') << "}";
+        UserDefaults deep(file);
+        QVERIFY(deep.setAsidePath());
+        testing::MemoryLoginItem loginItem;
+        FanModel model({deep, loginItem, [] { return ThermalState::nominal; }});
+        ControlLog::record(deep, "Auto", ControlTrigger::window, Date{1});
+        QCOMPARE(ControlLog::load(UserDefaults(file)).size(), 1u);
     }
 
     void entryThatCannotBeEncodedLeavesTheStoredLog() {

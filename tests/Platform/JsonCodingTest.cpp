@@ -97,5 +97,42 @@ TEST(JsonCoding, DecodingFailuresNameTheKey) {
     EXPECT_THROW(json::decode<Sample>(R"({"value":1e999})"), json::DecodingError);
 }
 
+TEST(JsonCoding, TextNestedPastTheCapIsRefusedWithoutRecursing) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(json::parse(nested(json::maxNesting)));
+    for (int depth : {json::maxNesting + 1, 200000}) {
+        EXPECT_THROW(json::parse(nested(depth)), json::DecodingError) << depth;
+        EXPECT_TRUE(json::parseOrDiscarded(nested(depth)).is_discarded()) << depth;
+    }
+    // Brackets inside strings are text, escaped quotes included.
+    const std::string inString = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]";
+    EXPECT_EQ(json::parseOrDiscarded(inString).size(), 1u);
+    EXPECT_TRUE(json::parseOrDiscarded("[1,").is_discarded());
+}
+
+TEST(JsonCoding, WholeNumbersOutsideTheirTypesRangeAreRefusedNotCast) {
+    struct Case {
+        const char* text;
+        bool fitsInt;
+        bool fitsUnsigned;
+        bool fitsInt64;
+    } cases[] = {
+        {"1e300", false, false, false},       {"-1e300", false, false, false},
+        {"2147483647", true, true, true},     {"2147483648", false, true, true},
+        {"-2147483648", true, false, true},   {"-2147483649", false, false, true},
+        {"4294967296", false, false, true},   {"-1", true, false, true},
+        {"9223372036854775807", false, false, true}, {"9223372036854775808", false, false, false},
+        {"9.223372036854775808e18", false, false, false}, {"3.0", true, true, true},
+        {"2.5", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto value = json::Json::parse(c.text);
+        EXPECT_EQ(json::tryDecode<int>(value).has_value(), c.fitsInt) << c.text;
+        EXPECT_EQ(json::tryDecode<unsigned>(value).has_value(), c.fitsUnsigned) << c.text;
+        EXPECT_EQ(json::tryDecode<std::int64_t>(value).has_value(), c.fitsInt64) << c.text;
+    }
+    EXPECT_EQ(json::tryDecode<int>(json::Json::parse("-2147483648")), std::numeric_limits<int>::min());
+}
+
 } // namespace
 } // namespace aerlo

@@ -101,5 +101,41 @@ TEST(UserDefaults, WriterKilledMidSaveLeavesAWholeFile) {
     }
 }
 
+TEST(UserDefaults, AFileNestedTooDeeplyIsSetAsideAndTheDomainStartsEmpty) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    const std::string deep = R"({"controlLog":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    std::ofstream(file) << deep;
+    UserDefaults defaults(file);
+    ASSERT_TRUE(defaults.setAsidePath());
+    EXPECT_EQ(readFile(*defaults.setAsidePath()), deep);
+    EXPECT_FALSE(defaults.contains("controlLog"));
+    defaults.set("showFahrenheit", true);
+    EXPECT_EQ(UserDefaults(file).boolean("showFahrenheit"), true);
+}
+
+TEST(UserDefaults, ARecordThatNoLongerDecodesIsKeptAsideOnceBeforeItIsReplaced) {
+    TemporaryDirectory folder;
+    UserDefaults defaults(folder / "domain.json");
+    const json::Json stored = {{"speed", "fast"}, {"level", 0.5}};
+    defaults.set("point", stored);
+    const auto copies = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with("point.corrupt-")) ++count;
+        return count;
+    };
+    EXPECT_FALSE(defaults.record<Point>("point"));
+    EXPECT_FALSE(defaults.record<Point>("point"));
+    EXPECT_EQ(copies(), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("point.corrupt-")) {
+            EXPECT_EQ(json::parse(*readFile(entry.path())), stored);
+        }
+    }
+    defaults.setRecord("point", Point{1000, 0.1});
+    EXPECT_TRUE(defaults.record<Point>("point"));
+}
+
 } // namespace
 } // namespace aerlo
