@@ -2,6 +2,9 @@
 
 #include "Codec.h"
 
+#include "Platform/AtomicFile.h"
+#include "Platform/JsonCoding.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -30,6 +33,15 @@ template <class T> T optionalField(const Json& object, const char* key, T fallba
     return field<T>(object, key, where);
 }
 
+// Values a Mac could have. One outside them (a heat capacity of 1e-300, say) would make the physics serve
+// meaningless readings, so the file is refused instead.
+void within(double value, double low, double high, const std::string& where, const std::string& what) {
+    if (value >= low && value <= high) return;
+    std::ostringstream message;
+    message << where << ": " << what << " " << value << " lies outside " << low << "..." << high;
+    invalid(message.str());
+}
+
 void checkKey(const std::string& key, const std::string& type, const std::string& where) {
     if (key.size() != 4) invalid(where + ": key \"" + key + "\" is not four characters");
     if (!typeSize(type)) invalid(where + ": key " + key + " has unknown type \"" + type + "\"");
@@ -44,7 +56,7 @@ std::optional<std::size_t> Machine::regionIndex(const std::string& name) const {
 }
 
 Machine Machine::fromJsonText(const std::string& text) {
-    const Json root = Json::parse(text, nullptr, false);
+    const Json root = json::parseOrDiscarded(text);
     if (root.is_discarded() || !root.is_object()) invalid("not a JSON object");
     Machine machine;
 
@@ -58,6 +70,8 @@ Machine Machine::fromJsonText(const std::string& text) {
     machine.ambient = optionalField(root, "ambient", machine.ambient, "machine");
     machine.roomFloor = optionalField(root, "roomFloor", machine.roomFloor, "machine");
     if (!(machine.roomFloor <= 0)) invalid("machine: roomFloor is in dBFS, 0 or below");
+    within(machine.roomFloor, -200, 0, "machine", "roomFloor (dBFS)");
+    within(machine.ambient, -20, 60, "machine", "ambient (°C)");
     machine.fanTest = optionalField(root, "fanTest", machine.fanTest, "machine");
     machine.powerTelemetry = optionalField(root, "powerTelemetry", machine.powerTelemetry, "machine");
 
@@ -75,6 +89,10 @@ Machine Machine::fromJsonText(const std::string& text) {
         if (item.blades < 1 || item.blades > 200) invalid(where + ": blades must lie within 1...200");
         if (!(item.loudness <= 0)) invalid(where + ": loudness is in dBFS, 0 or below");
         if (item.maximum < item.minimum || item.minimum < 0) invalid(where + ": minimum above maximum");
+        within(item.maximum, 0, 20000, where, "max (rpm)");
+        within(item.spinUp, 1, 100000, where, "spinUp (rpm/s)");
+        within(item.spinDown, 1, 100000, where, "spinDown (rpm/s)");
+        within(item.loudness, -200, 0, where, "loudness (dBFS)");
         checkKey(item.modeKey, "ui8 ", where);
         checkKey("F0Ac", item.type, where);
         machine.fans.push_back(item);
@@ -87,6 +105,9 @@ Machine Machine::fromJsonText(const std::string& text) {
         machine.curve.off = optionalField(curve, "off", machine.curve.start - 10, "curve");
         machine.curve.idleStop = optionalField(curve, "idleStop", machine.curve.idleStop, "curve");
         if (machine.curve.full <= machine.curve.start) invalid("curve: full must lie above start");
+        within(machine.curve.start, -20, 150, "curve", "start (°C)");
+        within(machine.curve.full, -20, 150, "curve", "full (°C)");
+        within(machine.curve.off, -20, 150, "curve", "off (°C)");
     }
 
     if (root.contains("power")) {
@@ -99,6 +120,10 @@ Machine Machine::fromJsonText(const std::string& text) {
         p.other = optionalField(power, "other", p.other, "power");
         p.sleeping = optionalField(power, "sleeping", p.sleeping, "power");
         p.noise = optionalField(power, "noise", p.noise, "power");
+        for (const auto& [name, watts] : {std::pair{"cpuIdle", p.cpuIdle}, {"cpuMax", p.cpuMax}, {"gpuIdle", p.gpuIdle},
+                                          {"gpuMax", p.gpuMax}, {"other", p.other}, {"sleeping", p.sleeping}})
+            within(watts, 0, 1000, "power", std::string(name) + " (W)");
+        within(p.noise, 0, 50, "power", "noise (W)");
     }
 
     if (root.contains("pressure")) {
@@ -107,6 +132,8 @@ Machine Machine::fromJsonText(const std::string& text) {
                                        field<double>(pressure, "serious", "pressure"),
                                        field<double>(pressure, "critical", "pressure")};
         machine.pressure.hysteresis = optionalField(pressure, "hysteresis", machine.pressure.hysteresis, "pressure");
+        for (double threshold : machine.pressure.thresholds) within(threshold, 0, 200, "pressure", "threshold (°C)");
+        within(machine.pressure.hysteresis, 0, 50, "pressure", "hysteresis (°C)");
     }
 
     const Json regions = field<Json>(root, "regions", "machine");
@@ -119,6 +146,10 @@ Machine Machine::fromJsonText(const std::string& text) {
         item.airflow = optionalField(region, "airflow", 0.0, "region " + name);
         item.otherPowerShare = optionalField(region, "otherPower", 0.0, "region " + name);
         if (item.capacity <= 0) invalid("region " + name + ": capacity must be positive");
+        within(item.capacity, 1, 1e6, "region " + name, "capacity (J/K)");
+        within(item.toAmbient, 0, 1000, "region " + name, "toAmbient (W/K)");
+        within(item.airflow, 0, 1000, "region " + name, "airflow (W/K)");
+        within(item.otherPowerShare, 0, 1, "region " + name, "otherPower (share)");
         machine.regions.push_back(item);
     }
     for (const char* needed : {"cpu", "gpu"})
@@ -129,7 +160,16 @@ Machine Machine::fromJsonText(const std::string& text) {
         Link item{link[0].get<std::string>(), link[1].get<std::string>(), link[2].get<double>()};
         if (!machine.regionIndex(item.from) || !machine.regionIndex(item.to))
             invalid("links: unknown region in " + item.from + "-" + item.to);
+        within(item.conductance, 0, 1000, "link " + item.from + "-" + item.to, "conductance (W/K)");
         machine.links.push_back(item);
+    }
+    // A region must take at least a second to settle, or the physics' 0.1-s steps would overshoot.
+    for (const Region& region : machine.regions) {
+        double conductance = region.toAmbient + region.airflow;
+        for (const Link& link : machine.links)
+            if (link.from == region.name || link.to == region.name) conductance += link.conductance;
+        if (region.capacity < conductance * 1.0)
+            invalid("region " + region.name + ": capacity is too small for its conductances (it would settle in under a second)");
     }
 
     std::set<std::string> keys;
@@ -140,6 +180,8 @@ Machine Machine::fromJsonText(const std::string& text) {
         item.region = field<std::string>(sensor, "region", "sensor " + item.key);
         item.offset = optionalField(sensor, "offset", 0.0, "sensor " + item.key);
         item.noise = optionalField(sensor, "noise", item.noise, "sensor " + item.key);
+        within(item.offset, -50, 50, "sensor " + item.key, "offset (°C)");
+        within(item.noise, 0, 10, "sensor " + item.key, "noise (°C)");
         checkKey(item.key, item.type, "sensor");
         if (!machine.regionIndex(item.region)) invalid("sensor " + item.key + ": unknown region " + item.region);
         if (!keys.insert(item.key).second) invalid("sensor " + item.key + " appears twice");
@@ -160,11 +202,11 @@ Machine Machine::fromJsonText(const std::string& text) {
 }
 
 Machine Machine::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read machine file " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromJsonText(text.str());
+    try {
+        return fromJsonText(readRegularFile(file, 4 << 20));
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot read machine file " + file.string() + ": " + error.what());
+    }
 }
 
 } // namespace aerlo::sim

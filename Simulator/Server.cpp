@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "Platform/Clock.h"
+#include "Platform/JsonCoding.h"
 #include "Platform/SmcTransport.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void Server::serveControl(Client& client) {
         const std::string line = client.input.substr(0, end);
         client.input.erase(0, end + 1);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const auto request = nlohmann::json::parse(line, nullptr, false);
+        const auto request = json::parseOrDiscarded(line);
         nlohmann::json reply;
         if (request.is_discarded()) {
             reply = {{"ok", false}, {"error", "not JSON"}};

@@ -16,6 +16,14 @@ constexpr std::uint8_t readable = 0x80, writableFlag = 0x40;
 const char* const pressureNames[] = {"nominal", "fair", "serious", "critical"};
 
 Json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+
+// An index into a list of `count` items: a whole number from 0 up, never wrapped into range.
+std::optional<std::size_t> indexIn(const Json& value, std::size_t count) {
+    if (!value.is_number_unsigned()) return std::nullopt;
+    const auto index = value.get<std::uint64_t>();
+    if (index >= count) return std::nullopt;
+    return std::size_t(index);
+}
 Json success(Json fields = Json::object()) {
     fields["ok"] = true;
     return fields;
@@ -119,10 +127,11 @@ Json SimulatedMachine::soundCommand(const std::string& command, const Json& requ
     }
     if (command == "sound") return success({{"sound", sound_->truth()}});
     if (command == "fanLevel") {
-        const Json fan = request.value("fan", Json()), rpm = request.value("rpm", Json());
-        if (!fan.is_number_unsigned() || fan.get<std::size_t>() >= fans_.size() || !rpm.is_number())
+        const auto fan = indexIn(request.value("fan", Json()), fans_.size());
+        const Json rpm = request.value("rpm", Json());
+        if (!fan || !rpm.is_number())
             return failure("fanLevel needs a \"fan\" index of this Mac and an \"rpm\"");
-        const auto level = sound_->fanLevel(fan.get<std::size_t>(), rpm.get<double>());
+        const auto level = sound_->fanLevel(*fan, rpm.get<double>());
         return success({{"level", level ? Json(*level) : Json()}});
     }
     // "disturb": {kind: knock, speech or louder, seconds}
@@ -396,11 +405,10 @@ Json SimulatedMachine::setFault(const Json& request) {
             faults_.writesFail = on;
         }
     } else if (name == "fanStuckManual") {
-        const Json fan = request.value("fan", Json());
-        if (!fan.is_number_integer() || fan.get<int>() < 0 || fan.get<int>() >= int(fans_.size()))
-            return failure("fanStuckManual needs a \"fan\" index of this Mac");
-        if (on) faults_.stuckFans.insert(fan.get<int>());
-        else faults_.stuckFans.erase(fan.get<int>());
+        const auto fan = indexIn(request.value("fan", Json()), fans_.size());
+        if (!fan) return failure("fanStuckManual needs a \"fan\" index of this Mac");
+        if (on) faults_.stuckFans.insert(int(*fan));
+        else faults_.stuckFans.erase(int(*fan));
     } else if (name == "noFanTest") {
         faults_.noFanTest = on;
     } else if (name == "noPower") {

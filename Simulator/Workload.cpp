@@ -1,6 +1,8 @@
 #include "Workload.h"
 
+#include "Platform/AtomicFile.h"
 #include "Platform/Clock.h"
+#include "Platform/JsonCoding.h"
 #include "Platform/HostInfo.h"
 
 #include <algorithm>
@@ -10,6 +12,9 @@
 
 namespace aerlo::sim {
 namespace {
+
+using Json = nlohmann::json;
+constexpr std::size_t maxTimelineBytes = 4 << 20;
 
 double share(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
@@ -60,9 +65,15 @@ Workload Workload::fromJson(const nlohmann::json& description) {
     if (kind == "constant") return constant({share(description, "cpu"), share(description, "gpu")});
     if (kind == "timeline") {
         if (description.contains("path")) {
-            std::ifstream file(description["path"].get<std::string>());
-            if (!file) throw std::runtime_error("cannot read the timeline file");
-            const auto content = nlohmann::json::parse(file, nullptr, false);
+            const Json& path = description["path"];
+            if (!path.is_string()) throw std::runtime_error("a timeline's \"path\" is text");
+            std::string text;
+            try {
+                text = readRegularFile(path.get<std::string>(), maxTimelineBytes);
+            } catch (const std::system_error& error) {
+                throw std::runtime_error(std::string("cannot read the timeline file: ") + error.what());
+            }
+            const auto content = json::parseOrDiscarded(text);
             if (content.is_discarded()) throw std::runtime_error("the timeline file is not JSON");
             return fromJson(nlohmann::json{{"kind", "timeline"},
                                            {"steps", content.value("steps", nlohmann::json())},

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -75,6 +76,28 @@ std::optional<std::string> readFile(const fs::path& path) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return std::move(buffer).str();
+}
+
+std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) throwErrno("open " + path.string());
+    struct stat info{};
+    if (::fstat(file.get(), &info) != 0) throwErrno("stat " + path.string());
+    if (!S_ISREG(info.st_mode))
+        throw std::system_error(EINVAL, std::generic_category(), path.string() + " is not a regular file");
+    if (std::uintmax_t(info.st_size) > maxBytes)
+        throw std::system_error(EFBIG, std::generic_category(), path.string() + " is too large");
+    std::string contents;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throwErrno("read " + path.string());
+        if (got == 0) return contents;
+        contents.append(buffer, std::size_t(got));
+        if (contents.size() > maxBytes)
+            throw std::system_error(EFBIG, std::generic_category(), path.string() + " is too large");
+    }
 }
 
 fs::path setAsideCorruptFile(const fs::path& path) {

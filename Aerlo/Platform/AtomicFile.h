@@ -15,6 +15,10 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
 // The whole file, or none when it does not exist. Throws std::system_error on other read failures.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// The whole of `path` when it is a regular file of at most `maxBytes`. It is opened without waiting, so a pipe
+// or device put in its place is refused rather than read for ever. Throws std::system_error otherwise.
+std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
 // Moves an unreadable file aside as "<name>.corrupt-<unix seconds>" so it is kept for inspection but no
 // longer read. Returns the new path.
 std::filesystem::path setAsideCorruptFile(const std::filesystem::path& path);

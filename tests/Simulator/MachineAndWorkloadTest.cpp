@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace aerlo::sim {
 namespace {
@@ -55,6 +58,52 @@ TEST(Machine, MistakesInAMachineFileAreNamed) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
     }
+}
+
+// A machine file is taken as it ships, with one value moved outside what a Mac could have.
+TEST(Machine, UnphysicalValuesAreRefusedWithTheirName) {
+    const char* source = std::getenv("AERLO_SOURCE_DIR");
+    ASSERT_TRUE(source) << "run through ctest";
+    const auto shipped = nlohmann::json::parse(std::ifstream(std::string(source) + "/Simulator/machines/mac15-6.json"));
+    ASSERT_NO_THROW(Machine::fromJsonText(shipped.dump()));
+    struct Case {
+        nlohmann::json::json_pointer where;
+        nlohmann::json value;
+        const char* named;
+    } cases[] = {
+        {"/regions/cpu/capacity"_json_pointer, 1e-300, "capacity"},
+        {"/regions/cpu/capacity"_json_pointer, 1e300, "capacity"},
+        {"/regions/cpu/toAmbient"_json_pointer, -1, "toAmbient"},
+        {"/regions/cpu/otherPower"_json_pointer, 2, "otherPower"},
+        {"/ambient"_json_pointer, 1000, "ambient"},
+        {"/fans/0/max"_json_pointer, 1e9, "max"},
+        {"/power/cpuMax"_json_pointer, -5, "cpuMax"},
+        {"/links/0/2"_json_pointer, 1e6, "conductance"},
+        {"/sensors/0/noise"_json_pointer, 1e3, "noise"},
+        {"/pressure/critical"_json_pointer, 1e4, "threshold"},
+    };
+    for (const auto& c : cases) {
+        auto edited = shipped;
+        edited[c.where] = c.value;
+        try {
+            Machine::fromJsonText(edited.dump());
+            ADD_FAILURE() << "accepted " << c.where << " = " << c.value;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(Workload, ATimelineFileMustBeARegularFile) {
+    char folder[] = "/tmp/aerlo-workload-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string pipe = std::string(folder) + "/timeline.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Nobody writes to the pipe: reading it would wait for ever.
+    for (const std::string& path : {pipe, std::string(folder)})
+        EXPECT_THROW(Workload::fromJson({{"kind", "timeline"}, {"path", path}}), std::runtime_error) << path;
+    ::unlink(pipe.c_str());
+    ::rmdir(folder);
 }
 
 TEST(SimulatedMachine, FansWithoutLoadStopAndDesktopFansNeverDo) {

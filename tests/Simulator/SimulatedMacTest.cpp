@@ -278,6 +278,15 @@ TEST(SimulatedMac, GarbageLeavesItServing) {
     EXPECT_FALSE(mac.tryRequest({{"cmd", "nonsense"}})->value("ok", true));
     EXPECT_FALSE(mac.tryRequest({{"cmd", "step"}, {"seconds", "ten"}})->value("ok", true));
     EXPECT_FALSE(mac.tryRequest({{"cmd", "fault"}, {"fault", "fanStuckManual"}, {"fan", 9}})->value("ok", true));
+    // Indices beyond any integer's range are refused, never wrapped onto fan 0.
+    for (const auto& fan : {nlohmann::json(4294967296ull), nlohmann::json(18446744073709551615ull), nlohmann::json(-1),
+                            nlohmann::json(0.5)}) {
+        EXPECT_FALSE(mac.tryRequest({{"cmd", "fault"}, {"fault", "fanStuckManual"}, {"fan", fan}})->value("ok", true))
+            << fan;
+        EXPECT_FALSE(mac.tryRequest({{"cmd", "fanLevel"}, {"fan", fan}, {"rpm", 2000}})->value("ok", true)) << fan;
+    }
+    EXPECT_TRUE(mac.state()["faults"].value("stuckFans", nlohmann::json::array()).empty())
+        << mac.state()["faults"];
     ASSERT_TRUE(mac.running());
     SMC smc(mac.transport());
     EXPECT_EQ(smc.readNumber("FNum"), 2.0);
