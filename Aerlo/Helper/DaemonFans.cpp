@@ -28,8 +28,11 @@ HelperDaemon::FanFacts HelperDaemon::fanFacts() {
     if (fanFacts_ && fanFacts_->complete) return *fanFacts_;
     FanFacts facts;
     SMC::ReadingPass pass(*smc_);
-    facts.complete = smc_->readNumber("FNum").has_value();
-    facts.count = smc_->fanCount();
+    const auto counted = smc_->readFanCount();
+    facts.complete = !counted.error;
+    facts.count = counted.count;
+    facts.countError = counted.error;
+    if (!counted.error) knownFanCount_ = counted.count;
     for (int fan = 0; fan < facts.count; ++fan) {
         FanRange range{smc_->readNumber(fanKey(fan, "Mn")), smc_->readNumber(fanKey(fan, "Mx"))};
         facts.complete = facts.complete && range.low && range.high;
@@ -187,29 +190,40 @@ std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
     const std::int64_t prior = priorState();
     std::vector<double> actual;
     bool wasHolding = targetTemperature_ || !userFans_.empty();
+    std::optional<FanFacts> facts;
     if (smc_) {
-        for (int fan = 0, count = fanFacts().count; fan < count; ++fan)
+        facts = fanFacts();
+        for (int fan = 0; fan < facts->count; ++fan)
             if (auto level = levelOf(fan)) actual.push_back(*level);
-        wasHolding = wasHolding || hasFansToRelease(true);
+        wasHolding = wasHolding || (!facts->countError && hasFansToRelease(true));
     }
     clearControl();
     userFans_.clear();
     reportedUnavailable_.clear();
     if (!smc_) return {};
 
-    const auto fans = fansUpTo(fanFacts().count);
     fanFacts_.reset(); // read afresh for whatever comes next
-    auto outcomes = restoreAutomatic(*smc_, fans, 3, environment_.pause);
-    if (hasFanTestKey()) {
-        try {
-            smc_->write("Ftst", 0);
-        } catch (const SMCError&) {
+    std::vector<int> fans;
+    std::vector<RestoreOutcome> outcomes;
+    if (facts->countError) {
+        // The SMC does not answer: every fan it had stays unconfirmed, and the tick keeps trying them.
+        fans = fansUpTo(knownFanCount_);
+        outcomes.assign(fans.size(), RestoreOutcome::unverified);
+        wasHolding = wasHolding || !fans.empty();
+    } else {
+        fans = fansUpTo(facts->count);
+        outcomes = restoreAutomatic(*smc_, fans, 3, environment_.pause);
+        if (hasFanTestKey()) {
+            try {
+                smc_->write("Ftst", 0);
+            } catch (const SMCError&) {
+            }
         }
+        // A fan may follow only once the unlock is cleared: look once more.
+        for (std::size_t i = 0; i < fans.size(); ++i)
+            if (outcomes[i] != RestoreOutcome::restored && smc_->readNumber(smc_->fanModeKey(fans[i])) == 0.0)
+                outcomes[i] = RestoreOutcome::restored;
     }
-    // A fan may follow only once the unlock is cleared: look once more.
-    for (std::size_t i = 0; i < fans.size(); ++i)
-        if (outcomes[i] != RestoreOutcome::restored && smc_->readNumber(smc_->fanModeKey(fans[i])) == 0.0)
-            outcomes[i] = RestoreOutcome::restored;
     recovery_ = FanRecovery{};
     recovery_.record(outcomes, fans, environment_.now());
 

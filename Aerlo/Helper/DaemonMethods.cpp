@@ -29,6 +29,7 @@ link::Text HelperDaemon::withSMC(const std::function<link::Text()>& work) {
 link::Text HelperDaemon::setFan(link::Integer fan, link::Real rpm) {
     return withSMC([&]() -> link::Text {
         const FanFacts facts = fanFacts();
+        if (facts.countError) return *facts.countError;
         if (fan < 0 || fan >= facts.count) return "No such fan";
         const int index = static_cast<int>(fan);
         const FanRange& range = facts.ranges[std::size_t(index)];
@@ -65,7 +66,9 @@ void HelperDaemon::setFanSpeed(int fan, double rpm) {
 
 link::Text HelperDaemon::setAuto(link::Integer fan) {
     return withSMC([&]() -> link::Text {
-        if (fan < 0 || fan >= fanFacts().count) return "No such fan";
+        const FanFacts facts = fanFacts();
+        if (facts.countError) return *facts.countError;
+        if (fan < 0 || fan >= facts.count) return "No such fan";
         const int index = static_cast<int>(fan);
         if (targetTemperature_) handBack(HandoverReason::requested);
         userFans_.erase(index);

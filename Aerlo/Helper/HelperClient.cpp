@@ -101,6 +101,7 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
             failure = closing ? closedText : connectFailureText(error);
             return nullptr;
         }
+        service.daemonAnswered();
         std::shared_ptr<LinkConnection> shared = std::move(opened);
         {
             std::lock_guard guard(lock);

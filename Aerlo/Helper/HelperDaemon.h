@@ -123,6 +123,7 @@ private:
         int count = 0;
         std::vector<FanRange> ranges;
         bool complete = false;
+        std::optional<std::string> countError; // the SMC's text when the fan count did not read
     };
 
     // Fan primitives.
@@ -158,6 +159,7 @@ private:
     Environment environment_;
     std::unique_ptr<SMC> smc_;
     std::optional<FanFacts> fanFacts_;
+    int knownFanCount_ = 0; // the last fan count that read, for a hand-back while the SMC does not answer
     TemperatureSensors sensors_;
     int connections_ = 0;
     std::optional<double> targetTemperature_;

@@ -4,10 +4,14 @@
 #include "Helper/HelperSchema.h"
 #include "Platform/EventLoop.h"
 #include "Platform/Link.h"
+#include "Platform/Clock.h"
 #include "Platform/Paths.h"
 #include "Platform/SleepWatch.h"
 
+#include <atomic>
 #include <csignal>
+#include <pthread.h>
+#include <thread>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -77,19 +81,38 @@ int runHelperDaemon(HelperServiceOptions options) {
     EventLoop loop("aerlo.helper.smc");
     HelperDaemon daemon;
 
-    // Signals go to the loop; this must happen before any other thread starts.
+    // SIGTERM and SIGINT are taken by a thread of their own (blocked here, before any other thread starts),
+    // which bounds every wait on the SMC and the simulated Mac from then on, so the hand-back and the end come within `stopBudget` even
+    // when the loop is stuck on a controller that does not answer.
     const auto terminate = [&] {
         daemon.handBack(HandoverReason::helperStop);
         loop.stop();
     };
-    loop.onSignal(SIGTERM, terminate);
-    loop.onSignal(SIGINT, terminate);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::atomic<bool> ended = false;
+    std::thread stopWatch([&] {
+        int number = 0;
+        while (::sigwait(&stopSignals, &number) == 0 && !ended) {
+            endWaitsBy(uptime() + options.stopBudget);
+            loop.post(terminate);
+        }
+    });
+    const auto endStopWatch = [&] {
+        ended = true;
+        ::pthread_kill(stopWatch.native_handle(), SIGTERM);
+        stopWatch.join();
+    };
 
     std::unique_ptr<Listening> listening;
     try {
         listening = openListening(Paths::helperSocket());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Aerlo helper: %s\n", error.what());
+        endStopWatch();
         return 1;
     }
     const PeerAdmission admission = PeerAdmission::sameExecutable(); // our own hash, read once
@@ -139,6 +162,7 @@ int runHelperDaemon(HelperServiceOptions options) {
         endIfReady();
     });
     loop.run();
+    endStopWatch();
     return 0;
 }
 

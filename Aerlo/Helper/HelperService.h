@@ -16,6 +16,9 @@ struct HelperServiceOptions {
     double idleDelay = 60.0;
     // Called on the daemon's loop after each method it performed, so a test can see what it holds.
     std::function<void(const HelperDaemon&)> afterCall;
+    // After SIGTERM, waits on the SMC and the simulated Mac end by this time (s), so the hand-back and the exit
+    // come soon after it.
+    double stopBudget = 3.0;
 };
 
 // Runs until SIGTERM, the last client leaving, or the idle check; the process's exit status.

@@ -6,6 +6,14 @@ namespace aerlo {
 // so control periods and learning windows never count time spent suspended.
 double uptime();
 
+// For a process that is ending: from `deadline` (uptime s) on, waits on the local links (the SMC, the simulated
+// Mac's control channel) give up at once, and waits begun before it last no longer than until then. Safe
+// from any thread.
+void endWaitsBy(double deadline);
+// How long a wait that would usually last `usual` seconds may last now: `usual`, or less once the process is
+// ending (0 or below: give up at once).
+double waitAllowance(double usual);
+
 // A moment in wall-clock time, kept as seconds since 2001-01-01 00:00:00 UTC: the form stored records use.
 struct Date {
     // Seconds between the Unix epoch and 2001-01-01 00:00:00 UTC.

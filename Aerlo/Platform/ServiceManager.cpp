@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -146,9 +147,16 @@ bool ServiceManager::startOnDemand() {
     arguments.insert(arguments.end(), registration->arguments.begin(), registration->arguments.end());
     std::lock_guard lock(mutex_);
     // A daemon started moments ago may still be on its way to listening: wait for it, don't start another.
-    // One that ended right after its start is started again only after a pause, as a launcher throttles.
+    // One that ended before anyone reached it is started again only after a pause that doubles each time.
     if (startedDaemon_ > 0 && Subprocess::isRunning(startedDaemon_)) return true;
-    if (startedAt_ && uptime() - *startedAt_ < restartPause) return true;
+    const double now = setup_.now();
+    if (startedAt_ && !answeredSinceStart_) {
+        const double pause = std::min(longestRestartPause, firstRestartPause * std::ldexp(1.0, failedStarts_));
+        if (now - *startedAt_ < pause) return true;
+        ++failedStarts_;
+    } else {
+        failedStarts_ = 0;
+    }
     try {
         // The daemon's socket and log live in the runtime folder, which must be ours alone.
         if (setup_.daemonLog.parent_path() == Paths::runtimeDirectory())
@@ -160,8 +168,15 @@ bool ServiceManager::startOnDemand() {
     } catch (const std::exception&) {
         return false;
     }
-    startedAt_ = uptime();
+    startedAt_ = now;
+    answeredSinceStart_ = false;
     return true;
+}
+
+void ServiceManager::daemonAnswered() {
+    std::lock_guard lock(mutex_);
+    answeredSinceStart_ = true;
+    failedStarts_ = 0;
 }
 
 ServiceStatus ServiceManager::systemStatus() const {

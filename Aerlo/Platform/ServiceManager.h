@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Clock.h"
 #include "Platform/Subprocess.h"
 
 #include <filesystem>
@@ -46,6 +47,8 @@ public:
         std::function<Subprocess::Result(const std::vector<std::string>&)> run = Subprocess::run;
         std::function<int(const std::vector<std::string>&, const std::filesystem::path&)> start =
             Subprocess::startDetached;
+        // Uptime (s), for the pauses between starts; replaced in tests.
+        std::function<double()> now = uptime;
     };
 
     // The setup of the running installation for a daemon property-list name ("<label>.plist"). The mode is
@@ -73,10 +76,14 @@ public:
     void registerService();
     void unregisterService();
     // Session mode, while registered: starts the daemon and answers true; also true, without starting another,
-    // while the one started last still runs or ended less than `restartPause` after it was started. Otherwise
-    // false; in system mode the socket unit starts the daemon.
+    // while the one started last still runs, or while the pause after a failed start lasts. A start fails when
+    // the daemon ends before anyone reached it; the pause after it is 1 s, doubling with each failure in a row
+    // up to 60 s. Otherwise false; in system mode the socket unit starts the daemon.
     bool startOnDemand();
-    static constexpr double restartPause = 1; // s
+    // The daemon answered on its socket: the last start went well.
+    void daemonAnswered();
+    static constexpr double firstRestartPause = 1; // s
+    static constexpr double longestRestartPause = 60;
 
 private:
     ServiceStatus systemStatus() const;
@@ -96,6 +103,8 @@ private:
     // The session daemon this manager started last, and when (uptime).
     int startedDaemon_ = 0;
     std::optional<double> startedAt_;
+    bool answeredSinceStart_ = false;
+    int failedStarts_ = 0; // in a row
 };
 
 } // namespace aerlo

@@ -22,7 +22,7 @@ bool SimulatorControl::ensureConnected() {
 }
 
 std::optional<std::string> SimulatorControl::readLine(double timeoutSeconds) {
-    const double deadline = uptime() + timeoutSeconds;
+    const double deadline = uptime() + waitAllowance(timeoutSeconds);
     for (;;) {
         if (auto end = buffered_.find('\n'); end != std::string::npos) {
             std::string line = buffered_.substr(0, end);

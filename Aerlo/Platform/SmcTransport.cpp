@@ -1,5 +1,6 @@
 #include "Platform/SmcTransport.h"
 
+#include "Platform/Clock.h"
 #include "Platform/Paths.h"
 #include "Platform/UnixSocket.h"
 
@@ -30,6 +31,10 @@ public:
     SocketSmcConnection(std::filesystem::path path, FileDescriptor fd) : path_(std::move(path)), fd_(std::move(fd)) {}
 
     std::int32_t call(std::uint32_t selector, const SmcRecord& request, SmcRecord& reply) override {
+        // A process that is ending waits no longer than it has left (Clock.h).
+        const double allowed = waitAllowance(SocketSmcTransport::callTimeoutSeconds);
+        if (allowed <= 0) return KernReturn::timeout;
+        if (fd_ && allowed < SocketSmcTransport::callTimeoutSeconds) UnixSocket::setTimeouts(fd_.get(), allowed);
         if (!fd_ && !reconnect()) return KernReturn::notResponding;
         std::uint8_t frame[4 + smcRecordSize];
         putLittleEndian(frame, selector);

@@ -63,6 +63,7 @@ public:
     // Per-call limit, so a stuck peer cannot hold the caller's queue.
     static constexpr double callTimeoutSeconds = 2.0;
 
+
 private:
     std::filesystem::path path_;
 };

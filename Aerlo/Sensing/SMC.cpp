@@ -133,11 +133,30 @@ std::vector<std::string> SMC::allKeys() {
     return keys;
 }
 
-int SMC::fanCount() {
-    const auto value = readNumber("FNum");
-    // Guard the conversion: a nonsensical count reads as no fans rather than overflowing.
+namespace {
+
+// Guards the conversion: a nonsensical count reads as no fans rather than overflowing.
+int countOfFans(std::optional<double> value) {
     if (!value || !std::isfinite(*value) || *value < 0) return 0;
     return static_cast<int>(std::min(std::trunc(*value), double(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+int SMC::fanCount() { return countOfFans(readNumber("FNum")); }
+
+SMC::FanCount SMC::readFanCount() {
+    FanCount result;
+    std::optional<double> value;
+    try {
+        const SMCValue read = this->read("FNum");
+        value = decode(read.type, read.bytes);
+        if (!value) result.error = "The SMC's fan count could not be decoded";
+    } catch (const SMCError& error) {
+        result.error = error.what();
+    }
+    result.count = countOfFans(value);
+    return result;
 }
 
 std::string SMC::fanModeKey(int fan) {

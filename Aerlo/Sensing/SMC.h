@@ -73,6 +73,12 @@ public:
     std::vector<std::string> allKeys();
     // "FNum", or 0 when unreadable. Never throws.
     int fanCount();
+    // The fan count, or none with the SMC's error text when "FNum" does not read.
+    struct FanCount {
+        int count = 0;
+        std::optional<std::string> error;
+    };
+    FanCount readFanCount();
     // "F<i>Md" when the controller knows it, else "F<i>md"; asked once per fan. Never throws.
     std::string fanModeKey(int fan) override;
 

@@ -326,6 +326,30 @@ TEST_F(DaemonOnSimulatedMac, CorrectionsAreSlewedBoundedAndClearedWhenTheyNoLong
     EXPECT_NEAR(daemon.lastTelemetry().appliedDelta, 0.22, 1e-9); // decays at the same pace
 }
 
+// The SMC going away while fans are held: the app hears the SMC's own error, and the hand-back records the
+// fans as not confirmed (and keeps retrying them) rather than as restored.
+TEST_F(DaemonOnSimulatedMac, WhenTheSMCGoesAwayMidHoldTheFansAreRecordedAsNotRestored) {
+    holdCpuTarget(60);
+    run(4);
+    mac.fault("serviceAbsent");
+    run(2); // the tick cannot read the source: it hands back
+    const auto& record = daemon.handovers().back();
+    EXPECT_EQ(record.reason, Reason::sourceUnreadable);
+    EXPECT_FALSE(record.restored);
+    EXPECT_EQ(record.outcomes, (std::vector<RestoreOutcome>{RestoreOutcome::unverified, RestoreOutcome::unverified}));
+    EXPECT_EQ(daemon.recovery().unresolved.size(), 2u);
+
+    const auto answer = call(link::setFan, 0, 3000.0);
+    ASSERT_TRUE(answer);
+    EXPECT_NE(*answer, "No such fan");
+    EXPECT_NE(answer->find("SMC"), std::string::npos) << *answer;
+
+    mac.fault("serviceAbsent", {}, false);
+    run(32); // the recovery pass finds both fans back under the firmware
+    EXPECT_TRUE(daemon.recovery().unresolved.empty());
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+}
+
 TEST_F(DaemonOnSimulatedMac, HandoverLogKeepsTheNewestFifty) {
     for (int i = 0; i < 60; ++i) {
         call(link::setFan, 0, 2000.0 + i);

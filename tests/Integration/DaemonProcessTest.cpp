@@ -283,6 +283,43 @@ TEST_F(DaemonProcessTest, ALockOrSocketOfAnotherUserIsRefused) {
     }
 }
 
+// With the SMC frozen (its process stopped), SIGTERM still ends the daemon promptly: calls that cannot
+// answer are cut short once it is ending.
+TEST_F(DaemonProcessTest, SigtermEndsTheDaemonEvenWithTheSMCFrozen) {
+    DaemonProcess daemon(thisProgram(), socket);
+    auto link = daemon.connect();
+    ASSERT_EQ(call(*link, link::setFan, 0, 3000.0), std::nullopt);
+    ::kill(mac.pid(), SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500)); // a tick is now waiting on the SMC
+    const auto signalled = Clock::now();
+    daemon.signal(SIGTERM);
+    const auto status = daemon.waitForExit(); // gives up after 10 s
+    RecordProperty("secondsToEnd", std::to_string(std::chrono::duration<double>(Clock::now() - signalled).count()));
+    ::kill(mac.pid(), SIGCONT);
+    EXPECT_EQ(status, 0);
+}
+
+// What systemd does for a killed daemon (the unit restarts it on failure): the new one's start-up hand-back
+// returns the fans the killed one held.
+TEST_F(DaemonProcessTest, AKilledDaemonStartedAgainHandsTheFansBack) {
+    {
+        DaemonProcess daemon(thisProgram(), socket);
+        auto link = daemon.connect();
+        ASSERT_EQ(call(*link, link::setFan, 1, 3000.0), std::nullopt);
+        daemon.signal(SIGKILL);
+        EXPECT_EQ(daemon.waitForExit(), 128 + SIGKILL);
+    }
+    EXPECT_EQ(modes(), (std::vector<int>{0, 1})) << "nothing hands back a killed daemon's fans";
+    DaemonProcess restarted(thisProgram(), socket);
+    EXPECT_TRUE(eventually([&] { return modes() == std::vector<int>{0, 0}; }));
+    auto link = restarted.connect();
+    ASSERT_TRUE(link);
+    const auto log = json::decode<std::vector<HandoverRecord>>(call(*link, link::getHandoverLog));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().reason, HandoverReason::helperStart);
+    EXPECT_EQ(log.front().outcomes, (std::vector<RestoreOutcome>{RestoreOutcome::restored, RestoreOutcome::restored}));
+}
+
 TEST_F(DaemonProcessTest, TheSimulatedMacGoingToSleepHandsTheFansBack) {
     DaemonProcess daemon(thisProgram(), socket);
     auto link = daemon.connect();

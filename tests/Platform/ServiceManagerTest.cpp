@@ -99,6 +99,34 @@ TEST(ServiceManagerSession, ADaemonThatEndedAtOnceIsNotStartedAgainRightAway) {
     EXPECT_EQ(f.started.size(), 1u) << "no second start within the restart pause";
 }
 
+// A daemon that keeps failing at start is started again after 1, 2, 4 … 60 s, and at once again after one that
+// answered.
+TEST(ServiceManagerSession, FailedStartsBackOffUntilADaemonAnswers) {
+    double now = 1000;
+    SessionFixture f;
+    ServiceManager::Setup setup = f.setup();
+    setup.now = [&] { return now; };
+    ServiceManager manager(setup);
+    manager.registerService();
+    const pid_t ended = ::fork();
+    if (ended == 0) _exit(1);
+    ::waitpid(ended, nullptr, 0);
+    f.startedProcess = ended; // every start "ends at once"
+
+    std::vector<double> startTimes;
+    for (; now < 1000 + 250; now += 0.5) {
+        const auto before = f.started.size();
+        EXPECT_TRUE(manager.startOnDemand()) << "the caller keeps waiting at " << now;
+        if (f.started.size() > before) startTimes.push_back(now - 1000);
+    }
+    EXPECT_EQ(startTimes, (std::vector<double>{0, 1, 3, 7, 15, 31, 63, 123, 183, 243}));
+
+    manager.daemonAnswered();
+    const auto before = f.started.size();
+    EXPECT_TRUE(manager.startOnDemand());
+    EXPECT_EQ(f.started.size(), before + 1) << "a daemon that answered and then ended is started at once";
+}
+
 TEST(ServiceManagerSession, AMissingProgramIsNotFoundAndCannotBeRegistered) {
     SessionFixture f;
     f.manager.registerService();
