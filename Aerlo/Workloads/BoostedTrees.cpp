@@ -125,7 +125,7 @@ std::optional<BoostedTrees> BoostedTrees::fromSaved(std::string_view saved) {
     if (XGBoosterGetAttr(booster, textsAttribute, &texts, &found) != 0) return std::nullopt;
     std::vector<std::string> known;
     if (found) {
-        const auto decoded = json::tryDecode<std::vector<std::string>>(json::Json::parse(texts, nullptr, false));
+        const auto decoded = json::tryDecode<std::vector<std::string>>(json::parseOrDiscarded(texts));
         if (!decoded || !std::is_sorted(decoded->begin(), decoded->end())) return std::nullopt;
         known = *decoded;
     }

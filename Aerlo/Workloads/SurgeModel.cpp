@@ -30,7 +30,7 @@ template <class Record> std::optional<Record> readRecord(const std::filesystem::
     try {
         const auto text = readFile(file);
         if (!text) return std::nullopt;
-        return json::tryDecode<Record>(json::Json::parse(*text, nullptr, false));
+        return json::tryDecode<Record>(json::parseOrDiscarded(*text));
     } catch (const std::exception&) {
         return std::nullopt;
     }
