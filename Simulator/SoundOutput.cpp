@@ -34,16 +34,16 @@ SoundOutput::SoundOutput(RoomSound& sound, const std::string& prefix)
         if (sound_.microphoneWanted()) microphoneModule_ = load("module-remap-source", microphoneArguments_);
 
         PulseConnection::Lock lock(*connection_);
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(RoomSound::sampleRate), 1};
-        stream_ = pa_stream_new(connection_->context(), "Room", &spec, nullptr);
+        const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, std::uint32_t(RoomSound::sampleRate), 1};
+        stream_ = pa_stream_new(connection_->context(), "Room", &sampleFormat, nullptr);
         if (!stream_) throw std::runtime_error("cannot make the room's stream");
         pa_stream_set_write_callback(
             stream_, [](pa_stream*, std::size_t bytes, void* self) { static_cast<SoundOutput*>(self)->write(bytes); },
             this);
         pa_buffer_attr attributes;
         std::memset(&attributes, 0xff, sizeof attributes);
-        attributes.tlength = pa_usec_to_bytes(50000, &spec);
-        attributes.minreq = pa_usec_to_bytes(10000, &spec);
+        attributes.tlength = pa_usec_to_bytes(50000, &sampleFormat);
+        attributes.minreq = pa_usec_to_bytes(10000, &sampleFormat);
         if (pa_stream_connect_playback(stream_, room_.c_str(), &attributes,
                                        pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE), nullptr,
                                        nullptr) < 0 ||

@@ -13,13 +13,13 @@ void NoiseMeter::start() {
     if (running_) return;
     const AudioFormat format = capture_->inputFormat();
     if (!(format.sampleRate > 0) || format.channels <= 0) throw NoiseFailure("No microphone is available.");
-    auto analyzer = std::make_shared<SpectrumAnalyzer>(format.sampleRate);
+    auto analyzer = std::make_shared<FrequencyAnalyzer>(format.sampleRate);
     {
         std::lock_guard lock(shared_->lock);
         shared_->state.filter = AWeightingFilter(format.sampleRate);
     }
     // The tap holds the state and the analyzer itself, never the meter.
-    capture_->start(format, SpectrumAnalyzer::length,
+    capture_->start(format, FrequencyAnalyzer::length,
                     [shared = shared_, analyzer](const float* samples, std::size_t frames, int channels) {
                         process(samples, frames, channels, *shared, *analyzer);
                     });
@@ -51,7 +51,7 @@ std::optional<double> NoiseMeter::latestLevel() {
 }
 
 void NoiseMeter::process(const float* interleaved, std::size_t frames, int channels, Shared& shared,
-                         SpectrumAnalyzer& analyzer) {
+                         FrequencyAnalyzer& analyzer) {
     if (!interleaved || frames == 0 || channels <= 0) return;
     std::vector<float> mono(frames, 0.0f);
     float peak = 0;
@@ -69,17 +69,17 @@ void NoiseMeter::process(const float* interleaved, std::size_t frames, int chann
     if (peak > 0.98f) state.clipping = true;
 
     std::size_t used = 0;
-    while (state.pending.size() - used >= SpectrumAnalyzer::length) {
+    while (state.pending.size() - used >= FrequencyAnalyzer::length) {
         const float* window = state.pending.data() + used;
         double sum = 0;
-        for (std::size_t i = 0; i < SpectrumAnalyzer::length; ++i) sum += double(window[i] * window[i]);
-        const double level = 10 * std::log10(std::max(sum / double(SpectrumAnalyzer::length), 1e-18));
+        for (std::size_t i = 0; i < FrequencyAnalyzer::length; ++i) sum += double(window[i] * window[i]);
+        const double level = 10 * std::log10(std::max(sum / double(FrequencyAnalyzer::length), 1e-18));
         auto spectrum = analyzer.powerSpectrum(window);
         auto bands = analyzer.bandLevels(spectrum);
         state.windows.push_back(AudioWindow{level, std::move(bands), std::move(spectrum), state.clipping});
         state.latest = level;
         state.clipping = false;
-        used += SpectrumAnalyzer::length;
+        used += FrequencyAnalyzer::length;
     }
     state.pending.erase(state.pending.begin(), state.pending.begin() + std::ptrdiff_t(used));
 }

@@ -6,7 +6,7 @@
 
 #include "Noise/AWeightingFilter.h"
 #include "Noise/AudioWindow.h"
-#include "Noise/SpectrumAnalyzer.h"
+#include "Noise/FrequencyAnalyzer.h"
 #include "Platform/AudioStreams.h"
 
 #include <memory>
@@ -50,7 +50,7 @@ public:
     void stop();
     bool isRunning() const { return running_; }
     // The analyzer of the last successful start, for rating tonality at the input's rate.
-    std::shared_ptr<const SpectrumAnalyzer> analyzer() const { return analyzer_; }
+    std::shared_ptr<const FrequencyAnalyzer> analyzer() const { return analyzer_; }
 
     std::vector<AudioWindow> takeWindows();
     void clearWindows();
@@ -58,13 +58,13 @@ public:
 
     // One buffer of interleaved samples; the tap's work on the audio thread.
     static void process(const float* interleaved, std::size_t frames, int channels, Shared& shared,
-                        SpectrumAnalyzer& analyzer);
+                        FrequencyAnalyzer& analyzer);
 
 private:
     std::unique_ptr<AudioCapture> capture_;
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     bool running_ = false;
-    std::shared_ptr<SpectrumAnalyzer> analyzer_;
+    std::shared_ptr<FrequencyAnalyzer> analyzer_;
 };
 
 } // namespace aerlo

@@ -29,8 +29,8 @@ void meterAnalysis(benchmark::State& state) {
     for (float& sample : input) sample = noise(random);
     NoiseMeter::Shared shared;
     shared.state.filter = AWeightingFilter(rate);
-    SpectrumAnalyzer analyzer(rate);
-    std::vector<float> reference(SpectrumAnalyzer::bins, 1e-9f);
+    FrequencyAnalyzer analyzer(rate);
+    std::vector<float> reference(FrequencyAnalyzer::bins, 1e-9f);
 
     for (auto _ : state) {
         for (std::size_t frame = 0; frame < rate; frame += 4096)

@@ -1,6 +1,6 @@
 #include "Noise/AWeightingFilter.h"
 #include "Noise/NoiseMeter.h"
-#include "Noise/SpectrumAnalyzer.h"
+#include "Noise/FrequencyAnalyzer.h"
 #include "Support/FakeAudio.h"
 
 #include <cmath>
@@ -56,8 +56,8 @@ TEST(AWeightingFilter, ClampsTheHighCornersBelowNyquist) {
     EXPECT_NEAR(filter.responseDecibels(1000), 0.0, 1e-9);
 }
 
-TEST(SpectrumAnalyzer, ScalesPowerAsTwiceThePlainTransform) {
-    SpectrumAnalyzer analyzer(48000);
+TEST(FrequencyAnalyzer, ScalesPowerAsTwiceThePlainTransform) {
+    FrequencyAnalyzer analyzer(48000);
     // A cosine centred on bin 100 with amplitude 1: |2 X| = sum of the Hann window = 2048.
     std::vector<float> block(4096);
     for (std::size_t n = 0; n < block.size(); ++n) block[n] = float(std::cos(2 * std::numbers::pi * 100 * double(n) / 4096));
@@ -72,8 +72,8 @@ TEST(SpectrumAnalyzer, ScalesPowerAsTwiceThePlainTransform) {
     EXPECT_NEAR(power[0], 4096.0 * 4096.0, 4096.0 * 4096.0 * 1e-4);
 }
 
-TEST(SpectrumAnalyzer, BandsShareTheirEdgeBins) {
-    SpectrumAnalyzer analyzer(48000);
+TEST(FrequencyAnalyzer, BandsShareTheirEdgeBins) {
+    FrequencyAnalyzer analyzer(48000);
     std::vector<float> spectrum(2048, 0.0f);
     spectrum[6] = 1;
     auto bands = analyzer.bandLevels(spectrum);
@@ -88,15 +88,15 @@ TEST(SpectrumAnalyzer, BandsShareTheirEdgeBins) {
     const auto silent = analyzer.bandLevels(std::vector<float>(2048, 0.0f));
     for (float level : silent) EXPECT_FLOAT_EQ(level, -200);
 
-    SpectrumAnalyzer slow(16000);
+    FrequencyAnalyzer slow(16000);
     const auto bandsAt16k = slow.bandLevels(std::vector<float>(2048, 1.0f));
     EXPECT_FLOAT_EQ(bandsAt16k[22], -200);
     EXPECT_FLOAT_EQ(bandsAt16k[23], -200);
     EXPECT_GT(bandsAt16k[21], -200);
 }
 
-TEST(SpectrumAnalyzer, TonalityIsTheRaisedBinAboveItsNeighbourhood) {
-    SpectrumAnalyzer analyzer(48000);
+TEST(FrequencyAnalyzer, TonalityIsTheRaisedBinAboveItsNeighbourhood) {
+    FrequencyAnalyzer analyzer(48000);
     const std::vector<float> flat(2048, 1e-6f);
     EXPECT_DOUBLE_EQ(analyzer.tonality(flat), 0);
     EXPECT_DOUBLE_EQ(analyzer.tonality(std::vector<float>(2048, 0.0f)), 0);
@@ -144,11 +144,11 @@ double plainTonality(const std::vector<float>& p, double rate, const std::vector
     return result;
 }
 
-TEST(SpectrumAnalyzer, TonalityOfRealisticSpectraFollowsThePlainRule) {
+TEST(FrequencyAnalyzer, TonalityOfRealisticSpectraFollowsThePlainRule) {
     std::mt19937 random(11);
     std::exponential_distribution<float> power(1.0f);
     for (double rate : {48000.0, 44100.0}) {
-        SpectrumAnalyzer analyzer(rate);
+        FrequencyAnalyzer analyzer(rate);
         for (int trial = 0; trial < 20; ++trial) {
             std::vector<float> spectrum(2048), reference(2048);
             for (std::size_t k = 0; k < spectrum.size(); ++k) {

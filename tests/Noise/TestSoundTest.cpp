@@ -1,5 +1,5 @@
 #include "Noise/NoiseMeter.h"
-#include "Noise/SpectrumAnalyzer.h"
+#include "Noise/FrequencyAnalyzer.h"
 #include "Noise/TestSoundPlayer.h"
 #include "Support/FakeAudio.h"
 
@@ -42,7 +42,7 @@ TEST(TestSound, LengthFadesAndLevelPerRate) {
 TEST(TestSound, IsBandLimited) {
     // Mean power per bin well outside 500 Hz...4 kHz stays far below that inside it.
     const auto sound = makeTestSound(48000, 1, -20);
-    SpectrumAnalyzer analyzer(48000);
+    FrequencyAnalyzer analyzer(48000);
     auto meanPower = [](const std::vector<float>& power, std::size_t from, std::size_t to) {
         double sum = 0;
         for (std::size_t k = from; k < to; ++k) sum += power[k];

@@ -42,8 +42,8 @@ void PulseCapture::start(AudioFormat format, std::size_t framesPerBuffer, Tap ta
     const auto name = source();
     if (!name || !connection_) throw std::runtime_error("No microphone is available.");
     PulseConnection::Lock lock(*connection_);
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(format.sampleRate), std::uint8_t(format.channels)};
-    stream_ = pa_stream_new(connection_->context(), "Noise measurement", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, std::uint32_t(format.sampleRate), std::uint8_t(format.channels)};
+    stream_ = pa_stream_new(connection_->context(), "Noise measurement", &sampleFormat, nullptr);
     if (!stream_) throw std::runtime_error("The microphone could not be opened.");
     tap_ = std::move(tap);
     channels_ = format.channels;

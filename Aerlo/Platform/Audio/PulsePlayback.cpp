@@ -38,8 +38,8 @@ void PulsePlayback::start(const std::string& device, double sampleRate) {
     stop();
     auto& pulse = connection();
     PulseConnection::Lock lock(pulse);
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(sampleRate), 1};
-    stream_ = pa_stream_new(pulse.context(), "Microphone check", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, std::uint32_t(sampleRate), 1};
+    stream_ = pa_stream_new(pulse.context(), "Microphone check", &sampleFormat, nullptr);
     if (!stream_) throw std::runtime_error("The test sound could not be played.");
     queued_.clear();
     pa_stream_set_write_callback(
@@ -48,8 +48,8 @@ void PulsePlayback::start(const std::string& device, double sampleRate) {
     // A short buffer, so that a sound scheduled now is heard within a few tens of milliseconds.
     pa_buffer_attr attributes;
     std::memset(&attributes, 0xff, sizeof attributes);
-    attributes.tlength = pa_usec_to_bytes(40000, &spec);
-    attributes.minreq = pa_usec_to_bytes(10000, &spec);
+    attributes.tlength = pa_usec_to_bytes(40000, &sampleFormat);
+    attributes.minreq = pa_usec_to_bytes(10000, &sampleFormat);
     attributes.prebuf = 0;
     const bool ready =
         pa_stream_connect_playback(stream_, device.c_str(), &attributes,

@@ -10,16 +10,16 @@ namespace aerlo {
 // Power spectra of 4096-sample windows, third-octave band levels and how tonal a spectrum is. The FFT set-up
 // and its buffers serve `powerSpectrum` on one thread at a time; `bandLevels` and `tonality` read only the
 // sample rate and may run anywhere.
-class SpectrumAnalyzer {
+class FrequencyAnalyzer {
 public:
     static constexpr std::size_t length = 4096;
     static constexpr std::size_t bins = length / 2;
     static constexpr std::size_t bandCount = 24;
 
-    explicit SpectrumAnalyzer(double sampleRate);
-    ~SpectrumAnalyzer();
-    SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
-    SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
+    explicit FrequencyAnalyzer(double sampleRate);
+    ~FrequencyAnalyzer();
+    FrequencyAnalyzer(const FrequencyAnalyzer&) = delete;
+    FrequencyAnalyzer& operator=(const FrequencyAnalyzer&) = delete;
 
     double sampleRate() const { return sampleRate_; }
 

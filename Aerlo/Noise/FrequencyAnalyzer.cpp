@@ -1,4 +1,4 @@
-#include "Noise/SpectrumAnalyzer.h"
+#include "Noise/FrequencyAnalyzer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ float decibels(float power) { return 10.0f * std::log10(std::max(power, 1e-20f))
 
 } // namespace
 
-SpectrumAnalyzer::SpectrumAnalyzer(double sampleRate) : sampleRate_(sampleRate), window_(length) {
+FrequencyAnalyzer::FrequencyAnalyzer(double sampleRate) : sampleRate_(sampleRate), window_(length) {
     for (std::size_t n = 0; n < length; ++n)
         window_[n] = float(0.5 * (1 - std::cos(2 * std::numbers::pi * double(n) / double(length))));
     std::lock_guard lock(plannerLock);
@@ -32,14 +32,14 @@ SpectrumAnalyzer::SpectrumAnalyzer(double sampleRate) : sampleRate_(sampleRate),
     }
 }
 
-SpectrumAnalyzer::~SpectrumAnalyzer() {
+FrequencyAnalyzer::~FrequencyAnalyzer() {
     std::lock_guard lock(plannerLock);
     fftwf_destroy_plan(static_cast<fftwf_plan>(plan_));
     fftwf_free(input_);
     fftwf_free(static_cast<fftwf_complex*>(output_));
 }
 
-const std::array<double, SpectrumAnalyzer::bandCount>& SpectrumAnalyzer::bandCentres() {
+const std::array<double, FrequencyAnalyzer::bandCount>& FrequencyAnalyzer::bandCentres() {
     static const auto centres = [] {
         std::array<double, bandCount> table{};
         for (std::size_t k = 0; k < bandCount; ++k) table[k] = 63 * std::pow(2.0, double(k) / 3);
@@ -48,7 +48,7 @@ const std::array<double, SpectrumAnalyzer::bandCount>& SpectrumAnalyzer::bandCen
     return centres;
 }
 
-std::vector<float> SpectrumAnalyzer::powerSpectrum(const float* samples) {
+std::vector<float> FrequencyAnalyzer::powerSpectrum(const float* samples) {
     for (std::size_t n = 0; n < length; ++n) input_[n] = samples[n] * window_[n];
     fftwf_execute(static_cast<fftwf_plan>(plan_));
     const auto* x = static_cast<const fftwf_complex*>(output_);
@@ -59,7 +59,7 @@ std::vector<float> SpectrumAnalyzer::powerSpectrum(const float* samples) {
     return power;
 }
 
-std::vector<float> SpectrumAnalyzer::bandLevels(const std::vector<float>& spectrum) const {
+std::vector<float> FrequencyAnalyzer::bandLevels(const std::vector<float>& spectrum) const {
     constexpr double sixthOctave = 1.122462048309373;
     const long n = long(spectrum.size());
     std::vector<float> levels;
@@ -78,7 +78,7 @@ std::vector<float> SpectrumAnalyzer::bandLevels(const std::vector<float>& spectr
     return levels;
 }
 
-double SpectrumAnalyzer::tonality(const std::vector<float>& spectrum, const std::vector<float>* reference) const {
+double FrequencyAnalyzer::tonality(const std::vector<float>& spectrum, const std::vector<float>* reference) const {
     const long n = long(spectrum.size());
     std::vector<float> d(spectrum.size()), e;
     std::transform(spectrum.begin(), spectrum.end(), d.begin(), decibels);
