@@ -14,9 +14,9 @@
 #include "App/AerloApp.h"
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
-#include "Platform/LoginItem.h"
 #include "Platform/SharedModule.h"
 #include "Platform/UserDefaults.h"
+#include "Support/MemoryLoginItem.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 
@@ -37,13 +37,6 @@
 
 namespace aerlo {
 namespace {
-
-class NoLoginItem final : public LoginItem {
-public:
-    bool isEnabled() const override { return false; }
-    void registerItem() override {}
-    void unregisterItem() override {}
-};
 
 double setting(const char* name, double fallback) {
     const char* value = std::getenv(name);
@@ -172,7 +165,7 @@ public:
     testing::ScopedEnvironment sessionMode{"AERLO_SERVICE_MODE", "session"};
     testing::SimulatedMac mac{{.workload = "constant:0.6:0.2"}};
     UserDefaults defaults{home.path() / "defaults.json"};
-    NoLoginItem loginItem;
+    testing::MemoryLoginItem loginItem;
     std::unique_ptr<AerloApp> app;
     int passes = 0;
     pid_t daemon = 0;

@@ -8,9 +8,9 @@
 // - rss_mb: resident memory at the end (/proc/self/status VmRSS); rss_growth_kb: its change over the window.
 
 #include "Model/FanModel.h"
-#include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
 #include "Support/DaemonBenchmarkMain.h"
+#include "Support/MemoryLoginItem.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 
@@ -26,13 +26,6 @@
 
 namespace aerlo {
 namespace {
-
-class NoLoginItem final : public LoginItem {
-public:
-    bool isEnabled() const override { return false; }
-    void registerItem() override {}
-    void unregisterItem() override {}
-};
 
 double cpuSeconds() {
     std::ifstream stat("/proc/self/stat");
@@ -71,7 +64,7 @@ void steadyRefresh(benchmark::State& state) {
     testing::ScopedEnvironment sessionMode("AERLO_SERVICE_MODE", "session");
     testing::SimulatedMac mac({.virtualClock = false, .workload = "constant:0.6:0.2"});
     UserDefaults defaults(home.path() / "defaults.json");
-    NoLoginItem loginItem;
+    testing::MemoryLoginItem loginItem;
 
     for (auto _ : state) {
         FanModel model({defaults, loginItem});
