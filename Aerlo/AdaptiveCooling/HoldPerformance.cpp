@@ -1,0 +1,85 @@
+#include "AdaptiveCooling/HoldPerformance.h"
+
+#include "Platform/JsonCoding.h"
+#include "Platform/UserDefaults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace aerlo {
+namespace {
+constexpr const char* key = "holdPerformance";
+constexpr double longestInterval = 10;   // s
+constexpr double changeThreshold = 0.05; // fan level
+constexpr double overMargin = 0.5;       // °C above the target
+} // namespace
+
+bool HoldPerformance::Sample::isValid() const {
+    return seconds > 0 && seconds <= longestInterval && std::isfinite(temperature) && std::isfinite(fan);
+}
+
+bool HoldPerformance::Tally::add(const Sample& sample) {
+    if (!sample.isValid()) return false;
+    const double f = std::clamp(sample.fan, 0.0, 1.0);
+    const double m = sample.seconds / 60;
+    minutes += m;
+    fanMinutes += f * m;
+    if (lastFan) fanTravel += std::abs(f - *lastFan);
+    lastFan = f;
+    if (!settledFan) {
+        settledFan = f;
+    } else if (std::abs(f - *settledFan) > changeThreshold) {
+        fanChanges += 1;
+        settledFan = f;
+    }
+    const double excess = sample.temperature - sample.target - overMargin;
+    if (excess > 0 && !sample.unreachable) {
+        overMinutes += m;
+        overDegreeMinutes += excess * m;
+    }
+    return true;
+}
+
+double HoldPerformance::fanLevel(const std::vector<Fan>& fans) {
+    if (fans.empty()) return std::nan("");
+    double sum = 0;
+    for (const auto& fan : fans) {
+        const double share = (fan.actual - fan.minimum) / (fan.maximum - fan.minimum);
+        // A fan with an empty range says nothing about the level: the pass is refused.
+        if (!std::isfinite(share)) return share;
+        sum += std::clamp(share, 0.0, 1.0);
+    }
+    return sum / double(fans.size());
+}
+
+void encode(json::Writer& w, const HoldPerformance::Tally& t) {
+    w("minutes", t.minutes);
+    w("overMinutes", t.overMinutes);
+    w("overDegreeMinutes", t.overDegreeMinutes);
+    w("fanMinutes", t.fanMinutes);
+    w("fanChanges", t.fanChanges);
+    w("fanTravel", t.fanTravel);
+}
+
+void decode(const json::Reader& r, HoldPerformance::Tally& t) {
+    t = {};
+    r("minutes", t.minutes);
+    r("overMinutes", t.overMinutes);
+    r("overDegreeMinutes", t.overDegreeMinutes);
+    r("fanMinutes", t.fanMinutes);
+    // Older records had neither.
+    r.ifPresent("fanChanges", t.fanChanges);
+    r.ifPresent("fanTravel", t.fanTravel);
+}
+
+HoldPerformance HoldPerformance::load(const UserDefaults& defaults) {
+    return defaults.record<HoldPerformance>(key).value_or(HoldPerformance{});
+}
+
+void HoldPerformance::save(UserDefaults& defaults, const HoldPerformance& performance) {
+    defaults.setRecordIfEncodable(key, performance);
+}
+
+void HoldPerformance::remove(UserDefaults& defaults) { defaults.remove(key); }
+
+} // namespace aerlo
