@@ -61,6 +61,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      .openNotificationSettings = services_.openNotificationSettings,
                      // No updater yet, so nothing checks by itself.
                      .checksAutomatically = {},
+                     .hardware = HardwareInfo::current(),
                  });
     // Where the QML modules built into the app keep their files.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));

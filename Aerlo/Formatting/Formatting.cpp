@@ -82,13 +82,16 @@ std::string formatConjunction(const std::vector<std::string>& items) {
     return utf8(joined);
 }
 
-std::string formatMonthYear(Date date) {
+namespace {
+
+// The date written by the current locale's best pattern for `skeleton`, in the host's time zone.
+std::string formatDate(Date date, const char16_t* skeleton) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = currentLocale("LC_TIME");
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
     if (U_FAILURE(status)) return {};
-    const icu::UnicodeString pattern = generator->getBestPattern(u"yMMMM", status);
+    const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
     icu::SimpleDateFormat format(pattern, locale, status);
     if (U_FAILURE(status)) return {};
     format.adoptTimeZone(icu::TimeZone::detectHostTimeZone());
@@ -96,5 +99,11 @@ std::string formatMonthYear(Date date) {
     format.format(date.unixSeconds() * 1000.0, text);
     return utf8(text);
 }
+
+} // namespace
+
+std::string formatMonthYear(Date date) { return formatDate(date, u"yMMMM"); }
+
+std::string formatAbbreviatedDate(Date date) { return formatDate(date, u"yMMMd"); }
 
 } // namespace aerlo

@@ -32,5 +32,7 @@ std::string formatPercent(double fraction);
 std::string formatConjunction(const std::vector<std::string>& items);
 // The month written out and the year in the current locale and time zone ("March 2025").
 std::string formatMonthYear(Date date);
+// The day in the current locale's abbreviated style, without a time ("Dec 12, 2026").
+std::string formatAbbreviatedDate(Date date);
 
 } // namespace aerlo

@@ -432,8 +432,8 @@ public:
     void rescheduleFanCheckReminder();
     // The diagnostic sensor report, saved where the user chooses; what went wrong goes to `errorMessage`.
     QCoro::Task<> exportDiagnosticReport();
-    // "Aerlo Sensors Mac15-6.json"
-    static std::string diagnosticReportName();
+    // The name proposed for the report of a Mac: "Aerlo Sensors Mac15-6.json" for "Mac15,6".
+    static std::string diagnosticReportName(std::string modelIdentifier);
 
     // Widget and live-activity publishing; they act once the widget and live activities are in place.
     void publishWidgetSnapshot(bool force);

@@ -91,10 +91,9 @@ void FanModel::rescheduleFanCheckReminder() {
     if (notifications_) FanCheckReminder::schedule(lastCheck, *notifications_, defaults_, lastReminderSchedule);
 }
 
-std::string FanModel::diagnosticReportName() {
-    std::string model = HardwareInfo::current().model;
-    std::replace(model.begin(), model.end(), ',', '-');
-    return "Aerlo Sensors " + model + ".json";
+std::string FanModel::diagnosticReportName(std::string modelIdentifier) {
+    std::replace(modelIdentifier.begin(), modelIdentifier.end(), ',', '-');
+    return "Aerlo Sensors " + modelIdentifier + ".json";
 }
 
 QCoro::Task<> FanModel::exportDiagnosticReport() {
@@ -111,7 +110,7 @@ QCoro::Task<> FanModel::exportDiagnosticReport() {
         co_return;
     }
     if (!chooseReportLocation_) co_return;
-    const auto location = chooseReportLocation_(diagnosticReportName());
+    const auto location = chooseReportLocation_(diagnosticReportName(HardwareInfo::current().model));
     if (!location) co_return; // cancelled
     try {
         writeFileAtomically(*location, *data);

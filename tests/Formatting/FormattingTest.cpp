@@ -90,7 +90,7 @@ TEST(Formatting, ListsAreJoinedWithTheCurrentLocalesAnd) {
     }
 }
 
-TEST(Formatting, MonthYearIsWrittenInTheCurrentLocaleAndZone) {
+TEST(Formatting, MonthsAndDaysAreWrittenInTheCurrentLocaleAndZone) {
     ScopedEnvironment zone("TZ", "America/New_York");
     // 2025-03-01 03:00 UTC is still February in New York.
     const Date date = Date::fromUnix(1740798000);
@@ -100,6 +100,9 @@ TEST(Formatting, MonthYearIsWrittenInTheCurrentLocaleAndZone) {
     }
     ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
     EXPECT_EQ(formatMonthYear(date.addingSeconds(86400)), "März 2025");
+    EXPECT_EQ(formatAbbreviatedDate(date), "28. Feb. 2025");
+    ScopedEnvironment english("LC_ALL", "en_US.UTF-8");
+    EXPECT_EQ(formatAbbreviatedDate(date), "Feb 28, 2025");
 }
 
 } // namespace

@@ -44,6 +44,7 @@ constexpr Entry entries[] = {
     {"chevron.right", 0xF142},                                    // chevron-right
     {"checkmark", 0xF12C},                                        // check
     {"checkmark.circle.fill", 0xF5E0},                            // check-circle
+    {"seal", 0xF47A},                                             // seal
     {"checkmark.seal", 0xF565},                                   // verified
     {"checkmark.seal.fill", 0xF565},                              // verified
     {"checkmark.shield.fill", 0xF498},                            // shield

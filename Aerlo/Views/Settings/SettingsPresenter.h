@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Sensing/HardwareInfo.h"
+#include "Views/Settings/DiagnoseSettings.h"
 #include "Views/Settings/FocusSettings.h"
+#include "Views/Settings/OverallProfileSettings.h"
 #include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeSettings.h"
 
@@ -56,6 +59,8 @@ class SettingsPresenter final : public QObject {
 
     Q_PROPERTY(aerlo::TemperatureModeSettings* temperatureMode READ temperatureMode CONSTANT)
     Q_PROPERTY(aerlo::FocusSettings* focus READ focus CONSTANT)
+    Q_PROPERTY(aerlo::OverallProfileSettings* overallProfile READ overallProfile CONSTANT)
+    Q_PROPERTY(aerlo::DiagnoseSettings* diagnose READ diagnose CONSTANT)
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)
@@ -73,6 +78,8 @@ public:
         std::function<void()> openNotificationSettings;
         // Whether the updater checks for new versions by itself; off without an updater.
         std::function<bool()> checksAutomatically;
+        // This Mac's model identifier, chip and system, as the Diagnose page names them.
+        HardwareInfo hardware{"Unknown", "Unknown", "Unknown"};
     };
 
     SettingsPresenter(FanModel& model, Services services, QObject* parent = nullptr);
@@ -120,6 +127,8 @@ public:
     // The pages pushed from the tabs.
     TemperatureModeSettings* temperatureMode() { return &temperatureMode_; }
     FocusSettings* focus() { return &focus_; }
+    OverallProfileSettings* overallProfile() { return &overallProfile_; }
+    DiagnoseSettings* diagnose() { return &diagnose_; }
 
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
@@ -182,6 +191,8 @@ private:
     int reminderDays_ = 90;
     TemperatureModeSettings temperatureMode_{model_};
     FocusSettings focus_{model_};
+    OverallProfileSettings overallProfile_{model_};
+    DiagnoseSettings diagnose_{model_, services_.hardware};
 };
 
 } // namespace aerlo

@@ -40,6 +40,15 @@ std::string page(const std::string& title, const std::string& body) {
            std::to_string(html.size()) + "\r\n\r\n" + html;
 }
 
+// A few keys of each kind, CPU's in an order that plain sorting changes.
+TemperatureSensors keyFixture(ChipFamily family) {
+    TemperatureSensors sensors;
+    sensors.family = family;
+    sensors.keys = {{TemperatureSource::cpu, {"Tp0a", "TP01", "Tg1b"}}, {TemperatureSource::gpu, {"Tg05"}}};
+    sensors.informational = {{"TaLP", "Airflow"}};
+    return sensors;
+}
+
 } // namespace
 
 class SettingsViewTest : public QObject {
@@ -68,6 +77,7 @@ class SettingsViewTest : public QObject {
                          .notificationPermission = [] { return NotificationPermission::authorized; },
                          .openNotificationSettings = [this] { ++notificationSettingsOpened; },
                          .checksAutomatically = [] { return true; },
+                         .hardware = {"Mac15,3", "Apple M3", "Version 26.1 (Build 25B78)"},
                      });
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -155,7 +165,7 @@ private slots:
         model().setSettingsPath({SettingsDestination::diagnose});
         QCOMPARE(text("pageTitle"), "Diagnose");
         QVERIFY(text("backButton").contains("About Aerlo"));
-        QVERIFY(isShown("unavailableMessage"));
+        QVERIFY(isShown("sensorsSection"));
         click("backButton");
         QCOMPARE(text("pageTitle"), "About Aerlo");
         QVERIFY(model().settingsPath().empty());
@@ -178,7 +188,9 @@ private slots:
 
         // Pages of later versions say so plainly, whatever tab holds them.
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
-            if (destination == SettingsDestination::temperatureMode || destination == SettingsDestination::focus) continue;
+            if (destination == SettingsDestination::temperatureMode || destination == SettingsDestination::focus ||
+                destination == SettingsDestination::overallProfile || destination == SettingsDestination::diagnose)
+                continue;
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));
             QVERIFY2(isShown("unavailableMessage"), raw);
@@ -466,6 +478,114 @@ private slots:
         model().setNoiseCalibration(std::nullopt);
         click("focusCalibrateButton");
         QCOMPARE(model().settingsPath(), std::vector<SettingsDestination>{SettingsDestination::noise});
+    }
+
+    void overallSectionAndProfilePageFollowTheModel() {
+        open();
+        model().setSettingsTab(SettingsTab::fanControl);
+        model().setSettingsPath({SettingsDestination::temperatureMode});
+        auto* profileRow = find<QObject>("profileRow");
+        QCOMPARE(profileRow->property("subtitle").toString(), "Waiting for sensors…");
+        QCOMPARE(profileRow->property("symbol").toString(), "slider.horizontal.3");
+        QVERIFY(isShown("refreshProfileButton") && !find("refreshProfileButton")->isEnabled());
+        QVERIFY(!isShown("accuracyRow"));
+        QVERIFY(!isShown("overallProfileRow"));
+
+        // Known sensors let Refresh make a profile: here the standard one, as no language model can be asked.
+        model().setSensors(keyFixture(ChipFamily::m3));
+        QVERIFY(find("refreshProfileButton")->isEnabled());
+        click("refreshProfileButton");
+        QTRY_VERIFY(model().thermalProfile());
+        QVERIFY(profileRow->property("subtitle").toString().startsWith("Aerlo's standard profile · "));
+        QVERIFY(isShown("overallProfileRow"));
+
+        // While a profile is made, a spinner stands in for the button.
+        model().setIsGeneratingThermalProfile(true);
+        QCOMPARE(profileRow->property("subtitle").toString(), "Creating a profile for your Mac…");
+        QVERIFY(isShown("profileSpinner") && !isShown("refreshProfileButton"));
+        model().setIsGeneratingThermalProfile(false);
+
+        OverallEstimate estimate;
+        estimate.celsius = 47.6;
+        estimate.confidence = OverallEstimate::Confidence::medium;
+        estimate.contributions = {{ThermalRegion::cpu, 60, 61.4, 0.6, 4}, {ThermalRegion::gpu, 50, 48.6, 0.4, 2}};
+        model().setOverallEstimate(estimate);
+        QVERIFY(isShown("accuracyRow"));
+        QCOMPARE(find<QObject>("accuracyRow")->property("title").toString(), "Good Accuracy");
+        QCOMPARE(text("overallEstimate"), "48 °C");
+        model().setTemperatureUnit(TemperatureUnit::fahrenheit);
+        QCOMPARE(text("overallEstimate"), "118 °F");
+
+        ThermalProfile profile;
+        profile.origin = ThermalProfile::Origin::foundationModel;
+        profile.marketingName = "MacBook Pro (14-inch, Nov 2023)";
+        profile.summary = "The processor and graphics dominate; the rest follows slowly.";
+        profile.regions = {{ThermalRegion::cpu, 0.4, 40, true, "Heats fastest under load."},
+                           {ThermalRegion::battery, 0, 600, false, ""},
+                           {ThermalRegion::gpu, 0.2, 40, true, ""},
+                           {ThermalRegion::board, 0.001, 300, false, ""}};
+        model().setThermalProfile(profile);
+        QCOMPARE(profileRow->property("symbol").toString(), "apple.intelligence");
+        click("overallProfileRow");
+        QCOMPARE(model().settingsPath().back(), SettingsDestination::overallProfile);
+        QCOMPARE(text("pageTitle"), "Overall Temperature Profile");
+        QCOMPARE(find<QObject>("profilePartsSection")->property("footer").toString(), QString::fromStdString(profile.summary));
+        QCOMPARE(text("regionWeight_cpu"), "40%");
+        QCOMPARE(text("regionReading_cpu"), "143 °F");
+        QCOMPARE(text("regionReading_board"), "No sensor");
+        QVERIFY(!find("regionWeight_battery"));
+        // Bars against the heaviest region; a sliver for the lightest.
+        auto* cpuBar = find("regionBar_cpu");
+        QCOMPARE(cpuBar->width(), cpuBar->parentItem()->width());
+        QCOMPARE(find("regionBar_gpu")->width(), cpuBar->width() / 2);
+        QCOMPARE(find("regionBar_board")->width(), 4.0);
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("page-overall-profile", dark);
+        }
+
+        model().setThermalProfile(std::nullopt);
+        QVERIFY(isShown("profileWaiting"));
+    }
+
+    void diagnosePageWaitsForTheSensorsThenListsThem() {
+        open();
+        model().setSettingsTab(SettingsTab::about);
+        click("diagnoseRow");
+        QCOMPARE(find<QObject>("chipRow")->property("title").toString(), "Apple M3");
+        QCOMPARE(find<QObject>("chipRow")->property("subtitle").toString(), "Mac15,3 · macOS 26");
+
+        // Before the first pass: no verdict on the chip, a spinner, no sheet and no export.
+        QVERIFY(!isShown("chipStatus"));
+        QCOMPARE(find<QObject>("detectedSensors")->property("subtitle").toString(), "Looking for sensors");
+        QVERIFY(isShown("sensorsSpinner"));
+        QVERIFY(!find("exportButton")->isEnabled());
+        click("detectedSensorsRow");
+        QVERIFY(!popupOpen("keySheet"));
+
+        model().setSensors(keyFixture(ChipFamily::unknown));
+        QCOMPARE(text("chipStatus"), "Unrecognised Chip");
+        model().setSensors(keyFixture(ChipFamily::m3));
+        QCOMPARE(text("chipStatus"), "Supported");
+        QCOMPARE(find<QObject>("detectedSensors")->property("subtitle").toString(), "CPU 3 · GPU 1");
+        QVERIFY(!isShown("sensorsSpinner"));
+        click("detectedSensorsRow");
+        QTRY_VERIFY(popupOpen("keySheet"));
+        QCOMPARE(text("keys_CPU"), "TP01  Tg1b  Tp0a");
+        QCOMPARE(text("keys_Other"), "TaLP (Airflow)");
+        QVERIFY(!find("keys_Battery"));
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("sheet-detected-sensors", dark);
+        }
+        click("doneButton");
+        QTRY_VERIFY(!popupOpen("keySheet"));
+
+        // The export is the model's: without a readable Mac it says there is no report.
+        QVERIFY(find("exportButton")->isEnabled());
+        click("exportButton");
+        QTRY_COMPARE(model().errorMessage(),
+                     std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
     }
 
     void everyTabPageAndSheetInLightAndDark() {

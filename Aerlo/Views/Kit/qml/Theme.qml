@@ -15,6 +15,7 @@ QtObject {
     readonly property color label: dark ? Qt.rgba(1, 1, 1, 0.88) : Qt.rgba(0, 0, 0, 0.86)
     readonly property color secondaryLabel: dark ? Qt.rgba(0.92, 0.92, 0.96, 0.58) : Qt.rgba(0.24, 0.24, 0.26, 0.62)
     readonly property color tertiaryLabel: dark ? Qt.rgba(0.92, 0.92, 0.96, 0.32) : Qt.rgba(0.24, 0.24, 0.26, 0.34)
+    readonly property color tertiaryFill: dark ? Qt.rgba(0.46, 0.46, 0.5, 0.4) : Qt.rgba(0.45, 0.45, 0.5, 0.26)
     readonly property color quaternaryFill: dark ? Qt.rgba(0.46, 0.46, 0.5, 0.26) : Qt.rgba(0.45, 0.45, 0.5, 0.14)
     readonly property color separator: dark ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.1)
     readonly property color windowBackground: dark ? "#232325" : "#f2f2f4"

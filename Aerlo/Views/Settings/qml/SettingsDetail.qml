@@ -70,6 +70,10 @@ Item {
             return temperatureMode
         if (current === "focus")
             return focusPage
+        if (current === "overallProfile")
+            return overallProfile
+        if (current === "diagnose")
+            return diagnose
         if (current.length > 0)
             return unavailable
         if (!SettingsLogic.isTabAvailable(tab))
@@ -101,5 +105,7 @@ Item {
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
     Component { id: focusPage; FocusPage { presenter: detail.presenter } }
     Component { id: temperatureMode; TemperatureModePage { presenter: detail.presenter } }
+    Component { id: overallProfile; OverallProfilePage { presenter: detail.presenter } }
+    Component { id: diagnose; DiagnosePage { presenter: detail.presenter } }
     Component { id: about; AboutSettings { presenter: detail.presenter; appIcon: detail.appIcon } }
 }

@@ -126,4 +126,9 @@ SettingsPage {
             onActivated: (destination) => page.presenter.push(destination)
         }
     }
+
+    OverallEstimateSection {
+        width: parent.width
+        presenter: page.presenter
+    }
 }
