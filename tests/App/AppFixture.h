@@ -25,6 +25,8 @@ public:
     bool hasTray = false;
     // Where the app shows its notifications; none shows none.
     std::optional<QDBusConnection> notificationBus;
+    // Where the diagnostic report is saved; none is a cancelled save dialog.
+    std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
 
     AerloApp& app() {
         if (!app_) app_ = std::make_unique<AerloApp>(services());
@@ -40,7 +42,12 @@ private:
         helper.registrationFile = home.path() / "helper-registration.json";
         helper.daemonLog = home.path() / "helper.log";
         return {
-            .model = {.defaults = defaults, .loginItem = loginItem, .helperSetup = helper},
+            .model = {.defaults = defaults,
+                      .loginItem = loginItem,
+                      .helperSetup = helper,
+                      .chooseReportLocation = [this](const std::string& name) {
+                          return chooseReportLocation ? chooseReportLocation(name) : std::nullopt;
+                      }},
             .program = home.path() / "bin/Aerlo",
             .quit = [this] { ++quits; },
             .exitAtOnce = [] {},
