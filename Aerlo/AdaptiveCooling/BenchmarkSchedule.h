@@ -40,6 +40,10 @@ struct BenchmarkStep {
     bool operator==(const BenchmarkStep&) const = default;
 };
 
+// Where a step stands: cooling down to its starting point, under load, measuring on without load; or the
+// whole benchmark over.
+enum class BenchmarkPhase { cooling, working, tail, done };
+
 // The time budgeted for one cool-down before a step, s.
 inline constexpr double coolDownBudget = 120;
 
