@@ -40,6 +40,7 @@ QString stopReasonText(const std::string& reason) {
     if (reason == "hold ended") return tr("Temperature mode ended");
     if (reason == "thermal pressure") return tr("thermal pressure");
     if (reason == "too hot") return tr("too hot");
+    if (reason == "no temperature") return tr("no temperature reading");
     return tr("stopped");
 }
 

@@ -17,7 +17,7 @@ namespace benchmarkTexts {
 QString setupName(const std::string& setup);
 // One sentence for the verdict's outcome; a verdict stored without one says what its tracking gate says.
 QString summary(const BenchmarkVerdict& verdict);
-// "on battery", "Temperature mode ended", …; "stopped" for a reason it does not know.
+// "on battery", "Temperature mode ended", …, "no temperature reading"; "stopped" for a reason it does not know.
 QString stopReasonText(const std::string& reason);
 // "Short burst", …; empty for a name it does not know.
 QString workloadName(const std::string& workload);

@@ -54,6 +54,7 @@ TEST(BenchmarkTexts, StopReasonsAreWordedOnlyWhenStoredExactly) {
     const std::pair<std::string, const char*> cases[] = {
         {"battery", "on battery"},         {"hold ended", "Temperature mode ended"},
         {"thermal pressure", "thermal pressure"}, {"too hot", "too hot"},
+        {"no temperature", "no temperature reading"},
         {"stopped", "stopped"},            {"hold end", "stopped"},
         {"Battery", "stopped"},            {"", "stopped"},
     };
