@@ -10,18 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
-#include <unistd.h>
 
 namespace aerlo {
 namespace {
 
 using namespace std::chrono_literals;
 
-// CPU seconds so far of each load thread, by thread id.
-std::map<std::string, double> loadThreadSeconds() {
-    std::map<std::string, double> seconds;
+// The scheduler state ('R' running or runnable, 'S' sleeping, …) of each load thread, by thread id and name.
+std::map<std::string, char> loadThreads() {
+    std::map<std::string, char> states;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream commFile(task.path() / "comm");
         std::string comm;
@@ -30,29 +28,25 @@ std::map<std::string, double> loadThreadSeconds() {
         std::ifstream statFile(task.path() / "stat");
         std::string stat((std::istreambuf_iterator<char>(statFile)), {});
         const auto close = stat.rfind(')');
-        if (close == std::string::npos) continue; // the thread ended while being read
-        std::istringstream fields(stat.substr(close + 2));
-        std::string field;
-        long utime = 0, stime = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14) utime = std::stol(field);
-            if (i == 15) stime = std::stol(field);
-        }
-        seconds[task.path().filename().string() + " " + comm] = double(utime + stime) / sysconf(_SC_CLK_TCK);
+        if (close == std::string::npos || close + 2 >= stat.size()) continue; // ended while being read
+        states[task.path().filename().string() + " " + comm] = stat[close + 2];
     }
-    return seconds;
+    return states;
 }
 
-// Load threads that used more than a tenth of a processor over 0.6 s; idle ones wake 20 times a second and
-// use next to nothing, while a busy one gets a good share even on a machine that is busy otherwise.
+// CPU load threads that want a processor nearly all the time: a spinning thread is running or runnable whenever
+// it is looked at, however busy the machine is otherwise, while an idle one sleeps between its 50-ms naps.
 int busyThreads() {
-    std::this_thread::sleep_for(150ms); // the demand takes effect within one idle thread's 50-ms nap
-    const auto before = loadThreadSeconds();
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(150ms); // the demand takes effect within one idle thread's nap
+    std::map<std::string, int> running;
+    constexpr int looks = 20;
+    for (int i = 0; i < looks; ++i) {
+        for (const auto& [thread, state] : loadThreads())
+            if (thread.find("-gpu") == std::string::npos) running[thread] += state == 'R';
+        std::this_thread::sleep_for(10ms);
+    }
     int busy = 0;
-    for (const auto& [thread, seconds] : loadThreadSeconds())
-        if (thread.find("-gpu") == std::string::npos && before.count(thread) && seconds - before.at(thread) > 0.06)
-            ++busy;
+    for (const auto& [thread, count] : running) busy += count >= looks * 3 / 4;
     return busy;
 }
 
@@ -60,13 +54,13 @@ TEST(ProcessorLoad, ThreeQuartersOfTheProcessorsSpinAndNoLoadThreadOutlivesAHalt
     ProcessorLoad load;
     EXPECT_EQ(load.cores(), ProcessorLoad::activeProcessorCount());
     std::this_thread::sleep_for(100ms); // each thread names itself once it runs
-    EXPECT_EQ(loadThreadSeconds().size(), size_t(load.cores()));
+    EXPECT_EQ(loadThreads().size(), size_t(load.cores()));
     EXPECT_EQ(busyThreads(), 0);
     load.setDemand(0.75, false);
     EXPECT_EQ(busyThreads(), int(std::lround(0.75 * load.cores())));
     load.halt();
     std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(loadThreadSeconds().empty());
+    EXPECT_TRUE(loadThreads().empty());
     load.setDemand(1.0, false); // a halted load starts nothing again
     EXPECT_EQ(busyThreads(), 0);
 }
@@ -82,18 +76,13 @@ TEST(ProcessorLoad, BusyThreadsAreTheShareRoundedHalfAwayFromZeroWithinTheProces
 }
 
 TEST(ProcessorLoad, TheWatchdogIdlesALoadNobodyTellsAnythingUntilTheNextDemand) {
-    ProcessorLoad load({.cores = 2, .watchdog = 0.3, .openGPU = nullptr});
+    ProcessorLoad load({.cores = 2, .watchdog = 0.6, .openGPU = nullptr});
     load.setDemand(1.0, false);
-    EXPECT_EQ(busyThreads(), 2); // 0.75 s without a word: idle from 0.3 s on, so only part of the window counts
+    EXPECT_EQ(busyThreads(), 2); // looked at from 0.15 to 0.35 s
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(busyThreads(), 0);
+    EXPECT_EQ(busyThreads(), 0); // from 0.8 s on, nobody having said anything since the start
     load.setDemand(1.0, false);
-    std::this_thread::sleep_for(60ms);
-    const auto before = loadThreadSeconds();
-    std::this_thread::sleep_for(200ms);
-    int busy = 0;
-    for (const auto& [thread, seconds] : loadThreadSeconds()) busy += seconds - before.at(thread) > 0.02;
-    EXPECT_EQ(busy, 2);
+    EXPECT_EQ(busyThreads(), 2);
 }
 
 // A device that hands out a set number of chunks and then fails, counting what it was asked.
@@ -151,9 +140,9 @@ TEST(ProcessorLoad, TheKernelBuildsAndRunsOnOpenCLAndAHaltEndsItWithinOneChunk) 
     const auto halted = std::chrono::steady_clock::now();
     load.halt();
     // OpenCL's own worker threads were started by this test's main thread, so they carry its name, not ours.
-    while (!loadThreadSeconds().empty() && std::chrono::steady_clock::now() - halted < 2s)
+    while (!loadThreads().empty() && std::chrono::steady_clock::now() - halted < 2s)
         std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(loadThreadSeconds().empty());
+    EXPECT_TRUE(loadThreads().empty());
     EXPECT_LT(std::chrono::steady_clock::now() - halted, 500ms);
 }
 
