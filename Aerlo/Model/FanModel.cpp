@@ -100,6 +100,8 @@ FanModel::FanModel(Services services, QObject* parent)
     notifications_ = std::move(services.notifications);
     chooseReportLocation_ = std::move(services.chooseReportLocation);
     uptime_ = services.uptime ? std::move(services.uptime) : [] { return uptime(); };
+    benchmarkLoad_ = services.benchmarkLoad ? std::move(services.benchmarkLoad) : machineBenchmarkLoad;
+    benchmarkVerdict_ = loadBenchmarkVerdict();
     sensorProfile = SensorProfile::load(defaults_);
     thermalManifest_ = ThermalManifest::load();
     surgeModelReport_ = SurgeModel::loadReport(WorkloadModel::directory());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdaptiveCooling/PlusPreference.h"
+#include "AdaptiveCooling/ThermalBenchmarkRunner.h"
 #include "AdaptiveCooling/ThermalManifest.h"
 #include "Formatting/Formatting.h"
 #include "Health/FanHealthReport.h"
@@ -141,6 +142,8 @@ public:
         std::function<double()> uptime;
         // Asks the user where to save the diagnostic report, suggesting a file name; none when cancelled.
         std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
+        // The Thermal Benchmark's heat source for each run; this machine's processors and GPU when none.
+        std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -199,6 +202,10 @@ public:
     AERLO_OBSERVED(bool, isEvaluatingThermal, setIsEvaluatingThermal)
     AERLO_OBSERVED(std::optional<ThermalManifest>, thermalManifest, setThermalManifest)
     AERLO_OBSERVED(OptionalText, benchmarkStatus, setBenchmarkStatus)
+    // The running Thermal Benchmark; `benchmarkChanged` also tells of every tick. None while none runs.
+    AERLO_OBSERVED(std::shared_ptr<ThermalBenchmarkRunner>, benchmark, setBenchmark)
+    // The last benchmark's verdict, as the evidence ledger keeps it.
+    AERLO_OBSERVED(std::optional<BenchmarkVerdict>, benchmarkVerdict, setBenchmarkVerdict)
     AERLO_OBSERVED(std::vector<WorkloadPredictor::Entry>, workloads, setWorkloads)
     AERLO_OBSERVED(std::optional<WorkloadForecast>, workloadForecast, setWorkloadForecast)
     AERLO_OBSERVED(int, workloadSampleCount, setWorkloadSampleCount)
@@ -268,8 +275,8 @@ public:
     Date lastCoolingSave = distantPast;
     // What went to the helper as the power forecast; a reset makes the next pass send afresh.
     PowerForecastSchedule forecastSchedule;
-    // The running Thermal Benchmark's setup ("00", "10", "01" or "11": Adaptive Cooling, then Anticipate
-    // Workloads); none while no benchmark runs.
+    // The running Thermal Benchmark's setup in force ("00", "10", "01" or "11": Adaptive Cooling, then
+    // Anticipate Workloads); none while no benchmark runs.
     std::optional<std::string> benchmarkSetup;
     Date lastWorkloadSave;
     bool surging = false;
@@ -471,6 +478,19 @@ public:
     void resetThermalLearning();
     void tallyHoldPerformance();
     QCoro::Task<> runPlusCycle();
+
+    // The Thermal Benchmark (FanModelBenchmark.cpp). A start needs the helper ready, a target held, no benchmark
+    // running and AC power; it is ignored otherwise.
+    bool canStartBenchmark() const;
+    void startBenchmark(BenchmarkVerdict::Kind kind);
+    // The user's Stop: the run ends at once, and the next step tears it down.
+    void stopBenchmark();
+    // Ticks a running benchmark once; the refresh calls it on every pass, whatever the helper's state.
+    QCoro::Task<> stepBenchmark();
+    // The plants in force for a source, which a verdict must match to count; none until the planner says.
+    std::optional<std::string> benchmarkContext(TemperatureSource source) const;
+    std::optional<BenchmarkVerdict> loadBenchmarkVerdict() const;
+    static std::unique_ptr<BenchmarkLoad> machineBenchmarkLoad();
     QCoro::Task<> sendPowerForecast();
 
     UserDefaults& defaults() const { return defaults_; }
@@ -488,6 +508,9 @@ private:
     void withTrigger(ControlTrigger trigger, const std::function<void()>& action);
     void applyDockIconPolicy();
     void observeSystem();
+    // Puts a benchmark setup (none: the stored switches) in force at the helper, the forecast and the planner.
+    void applyBenchmarkSetup(const std::optional<std::string>& setup);
+    void storeBenchmarkVerdict(const BenchmarkVerdict& verdict);
     // Saves the profile, hands it to the reader and sends it to the helper.
     void installThermalProfile(const ThermalProfile& profile);
 
@@ -518,6 +541,7 @@ private:
     std::shared_ptr<NotificationCenter> notifications_;
     std::function<double()> uptime_;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation_;
+    std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad_;
     // Waits for the reader's sampling passes, so the main thread never does.
     SerialQueue snapshotWaiter_{"aerlo.sensors.await"};
     // The service manager's status read off the main thread (it may run systemctl).

@@ -9,5 +9,6 @@ void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
 void FanModel::tallyHoldPerformance() {}
 QCoro::Task<> FanModel::runPlusCycle() { co_return; }
+std::optional<std::string> FanModel::benchmarkContext(TemperatureSource) const { return std::nullopt; }
 
 } // namespace aerlo

@@ -94,6 +94,7 @@ QCoro::Task<> FanModel::refresh() {
         withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
     }
     if (helperStatus_ == HelperStatus::ready) co_await pollHelper();
+    else co_await stepBenchmark(); // a benchmark must hear that the helper is gone
     upkeep();
 }
 
@@ -149,6 +150,7 @@ QCoro::Task<> FanModel::pollHelper() {
     setHoldState(state);
     tallyHoldPerformance();
     resumeSavedControl();
+    co_await stepBenchmark();
     co_await runPlusCycle();
     co_await sendPowerForecast();
     co_await sendSleepSetting();
@@ -157,7 +159,7 @@ QCoro::Task<> FanModel::pollHelper() {
 void FanModel::upkeep() {
     const bool ready = helperStatus_ == HelperStatus::ready;
     updateControlActivity(ready && (isHoldingTemperature_ || anyManual(fans_)));
-    updateBenchmarkActivity(ready && benchmarkSetup.has_value());
+    updateBenchmarkActivity(ready && benchmark_ && benchmark_->phase() != ThermalBenchmarkRunner::Phase::done);
     // Tells the cooling learner that the fan level is the app's choice.
     reader_->setFansSetByAerlo(ready && anyManual(fans_));
     recordTopSpeeds();

@@ -2,6 +2,7 @@
 // reminder and termination.
 
 #include "Health/FanCheckReminder.h"
+#include "FakeBenchmarkLoad.h"
 #include "HelperFixture.h"
 #include "Platform/Calendar.h"
 #include "Platform/Notifications.h"
@@ -83,6 +84,11 @@ private slots:
     void assertionsFollowControlAndTheBenchmark() {
         HelperFixture f;
         f.models.systemActivity = system;
+        f.models.workloadSetting = [] { return WorkloadSetting{.pluggedIn = true}; };
+        f.models.benchmarkLoad = [] {
+            return std::make_unique<aerlo::testing::FakeBenchmarkLoad>(
+                std::make_shared<aerlo::testing::FakeBenchmarkLoad::State>());
+        };
         auto& model = f.readyModel();
         QVERIFY(system->held.empty());
 
@@ -92,12 +98,15 @@ private slots:
         QCOMPARE(system->held, std::vector<std::string>{"Aerlo is controlling the fans"});
         QCOMPARE(system->kinds, std::vector<ActivityKind>{ActivityKind::allowingIdleSleep});
 
-        model.benchmarkSetup = "10";
+        model.startBenchmark(BenchmarkVerdict::Kind::quick);
         QCoro::waitFor(model.refresh());
         QCOMPARE(system->held.size(), std::size_t(2));
         QCOMPARE(system->kinds.back(), ActivityKind::keepingAwake);
 
-        model.benchmarkSetup.reset();
+        model.stopBenchmark();
+        QCoro::waitFor(model.refresh());
+        QVERIFY(!model.benchmark());
+        QCOMPARE(system->held.size(), std::size_t(1));
         f.daemon->answer(std::string(link::getTargetTemperature.name), 0.0);
         QCoro::waitFor(model.refresh());
         QVERIFY(system->held.empty());

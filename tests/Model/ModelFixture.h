@@ -44,6 +44,8 @@ public:
     std::shared_ptr<NotificationCenter> notifications;
     std::function<double()> uptime;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
+    std::function<WorkloadSetting()> workloadSetting;
+    std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
 
 private:
     FanModel::Services services() {
@@ -53,6 +55,8 @@ private:
         services.notifications = notifications;
         services.uptime = uptime;
         services.chooseReportLocation = chooseReportLocation;
+        services.workloadSetting = workloadSetting;
+        services.benchmarkLoad = benchmarkLoad;
         return services;
     }
 

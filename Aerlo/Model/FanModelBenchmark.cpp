@@ -1,0 +1,133 @@
+// The Thermal Benchmark in the model: whether one may start, the start, the step after each pass's helper reads,
+// the setup it puts in force, and its end in a verdict or a stop reason.
+#include "Model/FanModel.h"
+#include "Platform/Load/ProcessorLoad.h"
+#include "Platform/UserDefaults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace aerlo {
+
+namespace {
+
+constexpr const char* evidenceKey = "plusEvidence";
+
+double meanFanLevel(const std::vector<Fan>& fans) {
+    if (fans.empty()) return 0;
+    double sum = 0;
+    for (const auto& fan : fans) {
+        const double span = fan.maximum - fan.minimum;
+        const double level = span > 0 ? (fan.actual - fan.minimum) / span : 0;
+        sum += std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0;
+    }
+    return sum / double(fans.size());
+}
+
+std::string gate(bool value) { return value ? "true" : "false"; }
+
+json::Json emptyTally() {
+    return {{"minutes", 0}, {"overMinutes", 0}, {"overDegreeMinutes", 0},
+            {"fanMinutes", 0}, {"fanChanges", 0},  {"fanTravel", 0}};
+}
+
+// The evidence ledger as it starts out: nothing earned, nothing blocked.
+json::Json initialEvidence() {
+    return {{"level", 0},          {"levelSince", distantPast.secondsSinceReference},
+            {"minutesAtLevel", 0}, {"checks", 0},
+            {"checkError", 0},     {"checkPersistenceError", 0},
+            {"assisted", emptyTally()}, {"unassisted", emptyTally()},
+            {"timings", json::Json::array()}};
+}
+
+} // namespace
+
+std::unique_ptr<BenchmarkLoad> FanModel::machineBenchmarkLoad() { return std::make_unique<ProcessorLoad>(); }
+
+bool FanModel::canStartBenchmark() const {
+    return helperStatus_ == HelperStatus::ready && isHoldingTemperature_ && !benchmark_ && workloadSetting_().pluggedIn;
+}
+
+void FanModel::startBenchmark(BenchmarkVerdict::Kind kind) {
+    if (!canStartBenchmark()) return;
+    reader_->setBenchmarkActive(true);
+    auto runner = std::make_shared<ThermalBenchmarkRunner>(
+        kind, temperatureSource_, targetTemperature_, benchmarkContext(temperatureSource_),
+        ThermalBenchmarkRunner::Services{benchmarkLoad_(), uptime_, [] { return Date::now(); }, thermalState_});
+    setBenchmark(runner);
+    setBenchmarkStatus(std::nullopt);
+    ControlLog::record(defaults_, "Thermal Benchmark started (" + std::string(json::rawValue(kind)) + ")",
+                       ControlTrigger::plus);
+    // The first step's setup holds from the start, so the helper must not keep the stored switches meanwhile.
+    applyBenchmarkSetup(runner->currentSetup());
+}
+
+void FanModel::stopBenchmark() {
+    if (benchmark_) benchmark_->stop(ThermalBenchmarkRunner::stopped);
+    Q_EMIT benchmarkChanged();
+}
+
+QCoro::Task<> FanModel::stepBenchmark() {
+    if (!benchmark_) co_return;
+    const auto runner = benchmark_;
+    const auto before = runner->currentSetup();
+    const bool ready = helperStatus_ == HelperStatus::ready;
+    double appliedDelta = 0;
+    if (ready) {
+        const auto telemetry = co_await tasks_(helper_->controlTelemetry());
+        if (telemetry) appliedDelta = telemetry->appliedDelta;
+    }
+    if (benchmark_ != runner) co_return; // ended while the helper answered
+    // A helper that is gone holds nothing, whatever it last said.
+    const auto after = runner->tick({ready && isHoldingTemperature_, workloadSetting_().pluggedIn,
+                                     currentTemperature(), meanFanLevel(fans_), appliedDelta});
+    Q_EMIT benchmarkChanged();
+    if (before && after && *before == *after) co_return;
+    applyBenchmarkSetup(after);
+    if (after) co_return;
+
+    setBenchmark(nullptr);
+    reader_->setBenchmarkActive(false);
+    if (auto verdict = runner->verdict()) {
+        storeBenchmarkVerdict(*verdict);
+        setBenchmarkStatus(std::nullopt);
+        ControlLog::record(defaults_,
+                           "Thermal Benchmark finished: C " + gate(verdict->gateC) + ", D " + gate(verdict->gateD) +
+                               ", E " + (verdict->gateE ? gate(*verdict->gateE) : "-") + ", F " + gate(verdict->gateF),
+                           ControlTrigger::plus);
+    } else {
+        setBenchmarkStatus(runner->stopReason());
+        ControlLog::record(defaults_, "Thermal Benchmark stopped: " + runner->stopReason().value_or("unknown"),
+                           ControlTrigger::plus);
+    }
+}
+
+void FanModel::applyBenchmarkSetup(const std::optional<std::string>& setup) {
+    benchmarkSetup = setup;
+    if (thermalProfile_) sendThermalProfile(*thermalProfile_);
+    forecastSchedule.reset();
+    lastPlanAt = distantPast;
+}
+
+// Kept in the evidence ledger under "benchmark", the rest of the ledger as it is.
+void FanModel::storeBenchmarkVerdict(const BenchmarkVerdict& verdict) {
+    auto stored = defaults_.value(evidenceKey);
+    json::Json evidence = stored && stored->is_object() ? *stored : initialEvidence();
+    evidence["benchmark"] = json::toJson(verdict);
+    defaults_.set(evidenceKey, std::move(evidence));
+    setBenchmarkVerdict(verdict);
+}
+
+std::optional<BenchmarkVerdict> FanModel::loadBenchmarkVerdict() const {
+    auto stored = defaults_.value(evidenceKey);
+    if (!stored || !stored->is_object() || !stored->contains("benchmark")) return std::nullopt;
+    try {
+        BenchmarkVerdict verdict;
+        json::fromJson((*stored)["benchmark"], verdict);
+        return verdict;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace aerlo
