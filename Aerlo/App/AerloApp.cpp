@@ -15,6 +15,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/HostInfo.h"
 #include "Views/Panel/PanelModel.h"
+#include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Settings/WebPage.h"
 
@@ -28,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(Aerlo_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
 
 namespace aerlo {
 
@@ -52,6 +54,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     const auto optionalText = [](const char* text) {
         return *text ? std::optional<std::string>(text) : std::nullopt;
     };
+    benchmark_ = std::make_unique<BenchmarkPresenter>(*model_);
     settings_ = std::make_unique<SettingsPresenter>(
         *model_, SettingsPresenter::Services{
                      .systemVersion = HostInfo::operatingSystemVersionString(),
@@ -62,6 +65,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      // No updater yet, so nothing checks by itself.
                      .checksAutomatically = {},
                      .hardware = HardwareInfo::current(),
+                     .benchmark = benchmark_.get(),
                  });
     // Where the QML modules built into the app keep their files.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));

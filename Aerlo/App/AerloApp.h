@@ -17,6 +17,7 @@
 namespace aerlo {
 
 class AerloCommands;
+class BenchmarkPresenter;
 class AppService;
 class DesktopNotificationPresenter;
 class LanguageChoice;
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<FanModel> model_;
     std::unique_ptr<PanelModel> panelModel_;
     std::unique_ptr<PanelModel> menuBarPanelModel_;
+    std::unique_ptr<BenchmarkPresenter> benchmark_;
     std::unique_ptr<SettingsPresenter> settings_;
     QQmlEngine engine_;
     std::unique_ptr<WindowManager> windows_;

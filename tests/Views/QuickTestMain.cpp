@@ -13,6 +13,9 @@ Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 #ifdef IMPORTS_PANEL
 Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 #endif
+#ifdef IMPORTS_BENCHMARK
+Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
+#endif
 
 namespace {
 

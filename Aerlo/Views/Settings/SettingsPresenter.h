@@ -63,6 +63,7 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(aerlo::DiagnoseSettings* diagnose READ diagnose CONSTANT)
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
+    Q_PROPERTY(QObject* benchmark READ benchmark CONSTANT)
     Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)
 
 public:
@@ -80,6 +81,8 @@ public:
         std::function<bool()> checksAutomatically;
         // This Mac's model identifier, chip and system, as the Diagnose page names them.
         HardwareInfo hardware{"Unknown", "Unknown", "Unknown"};
+        // The Thermal Benchmark sheet's presenter, which the learning pages open; none shows no benchmark.
+        QObject* benchmark = nullptr;
     };
 
     SettingsPresenter(FanModel& model, Services services, QObject* parent = nullptr);
@@ -113,6 +116,7 @@ public:
     QString notificationPermission() const;
     bool timeSensitive() const { return false; }
     bool opensNotificationSettings() const { return bool(services_.openNotificationSettings); }
+    QObject* benchmark() const { return services_.benchmark; }
     bool checksAutomatically() const { return checksAutomatically_; }
     bool notifiesAboutUpdates() const { return notifiesAboutUpdates_; }
     void setNotifiesAboutUpdates(bool on);

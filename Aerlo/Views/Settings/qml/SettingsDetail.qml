@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Aerlo.Kit
 import Aerlo.Settings
+import Aerlo.Benchmark
 
 // The detail column: a title bar (with a back button while a page is pushed) over the page on top of the stack:
 // the tab's own page, or the last page pushed on it.
@@ -74,6 +75,9 @@ Item {
             return overallProfile
         if (current === "diagnose")
             return diagnose
+        // The learning pages arrive with their features; for now the Thermal Benchmark is reached here.
+        if (current === "learningInsights" && presenter.benchmark)
+            return learningInsights
         if (current.length > 0)
             return unavailable
         if (!SettingsLogic.isTabAvailable(tab))
@@ -107,5 +111,11 @@ Item {
     Component { id: temperatureMode; TemperatureModePage { presenter: detail.presenter } }
     Component { id: overallProfile; OverallProfilePage { presenter: detail.presenter } }
     Component { id: diagnose; DiagnosePage { presenter: detail.presenter } }
+    Component {
+        id: learningInsights
+        SettingsPage {
+            EvaluateSection { objectName: "evaluateSection"; width: parent.width; presenter: detail.presenter.benchmark }
+        }
+    }
     Component { id: about; AboutSettings { presenter: detail.presenter; appIcon: detail.appIcon } }
 }
