@@ -2,15 +2,12 @@
 // accuracy: the load threads' busy time over demand × processors × duration, reported as "accuracy" (1 = exact).
 #include "AdaptiveCooling/ThermalBenchmarkRunner.h"
 #include "Platform/Load/ProcessorLoad.h"
+#include "Support/LoadThreads.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
-#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -52,22 +49,7 @@ BENCHMARK(runnerTick);
 // CPU seconds so far of the load threads.
 double loadThreadSeconds() {
     double seconds = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream commFile(task.path() / "comm");
-        std::string comm;
-        std::getline(commFile, comm);
-        if (comm.rfind("aerlo-load-", 0) != 0) continue;
-        std::ifstream statFile(task.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(statFile)), {});
-        const auto close = stat.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream fields(stat.substr(close + 2));
-        std::string field;
-        long ticks = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i)
-            if (i == 14 || i == 15) ticks += std::stol(field);
-        seconds += double(ticks) / double(sysconf(_SC_CLK_TCK));
-    }
+    for (const auto& thread : testing::loadThreads()) seconds += thread.cpuSeconds;
     return seconds;
 }
 

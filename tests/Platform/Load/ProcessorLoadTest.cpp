@@ -1,14 +1,13 @@
 // The benchmark load: busy threads at the demanded share of the processors, the watchdog, the halt, and the
 // GPU kernel on OpenCL, failing or not.
 #include "Platform/Load/ProcessorLoad.h"
+#include "Support/LoadThreads.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <thread>
 
@@ -17,23 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The scheduler state ('R' running or runnable, 'S' sleeping, …) of each load thread, by thread id and name.
-std::map<std::string, char> loadThreads() {
-    std::map<std::string, char> states;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream commFile(task.path() / "comm");
-        std::string comm;
-        std::getline(commFile, comm);
-        if (comm.rfind("aerlo-load-", 0) != 0) continue;
-        std::ifstream statFile(task.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(statFile)), {});
-        const auto close = stat.rfind(')');
-        if (close == std::string::npos || close + 2 >= stat.size()) continue; // ended while being read
-        states[task.path().filename().string() + " " + comm] = stat[close + 2];
-    }
-    return states;
-}
-
 // CPU load threads that want a processor nearly all the time: a spinning thread is running or runnable whenever
 // it is looked at, however busy the machine is otherwise, while an idle one sleeps between its 50-ms naps.
 int busyThreads() {
@@ -41,8 +23,8 @@ int busyThreads() {
     std::map<std::string, int> running;
     constexpr int looks = 20;
     for (int i = 0; i < looks; ++i) {
-        for (const auto& [thread, state] : loadThreads())
-            if (thread.find("-gpu") == std::string::npos) running[thread] += state == 'R';
+        for (const auto& thread : testing::loadThreads())
+            if (!thread.isGPU()) running[thread.id] += thread.state == 'R';
         std::this_thread::sleep_for(10ms);
     }
     int busy = 0;
@@ -54,13 +36,13 @@ TEST(ProcessorLoad, ThreeQuartersOfTheProcessorsSpinAndNoLoadThreadOutlivesAHalt
     ProcessorLoad load;
     EXPECT_EQ(load.cores(), ProcessorLoad::activeProcessorCount());
     std::this_thread::sleep_for(100ms); // each thread names itself once it runs
-    EXPECT_EQ(loadThreads().size(), size_t(load.cores()));
+    EXPECT_EQ(testing::loadThreads().size(), size_t(load.cores()));
     EXPECT_EQ(busyThreads(), 0);
     load.setDemand(0.75, false);
     EXPECT_EQ(busyThreads(), int(std::lround(0.75 * load.cores())));
     load.halt();
     std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(loadThreads().empty());
+    EXPECT_TRUE(testing::loadThreads().empty());
     load.setDemand(1.0, false); // a halted load starts nothing again
     EXPECT_EQ(busyThreads(), 0);
 }
@@ -140,9 +122,9 @@ TEST(ProcessorLoad, TheKernelBuildsAndRunsOnOpenCLAndAHaltEndsItWithinOneChunk) 
     const auto halted = std::chrono::steady_clock::now();
     load.halt();
     // OpenCL's own worker threads were started by this test's main thread, so they carry its name, not ours.
-    while (!loadThreads().empty() && std::chrono::steady_clock::now() - halted < 2s)
+    while (!testing::loadThreads().empty() && std::chrono::steady_clock::now() - halted < 2s)
         std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(loadThreads().empty());
+    EXPECT_TRUE(testing::loadThreads().empty());
     EXPECT_LT(std::chrono::steady_clock::now() - halted, 500ms);
 }
 
