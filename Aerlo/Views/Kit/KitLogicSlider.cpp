@@ -40,6 +40,16 @@ bool KitLogic::showsReading(const QVariant& mark, double lower, double upper) co
     return value && lower <= *value && *value <= upper;
 }
 
+// A full glide takes 0.38 s. A move of under a point reads as no motion at all, so it jumps instead of
+// drawing some twenty frames for it; a short move glides for about 70 ms a point, so each of its frames still
+// moves the fill visibly. Readings that drift a little each refresh then cost a frame, not a glide.
+int KitLogic::glideDuration(double distance) const {
+    constexpr double fullGlide = 380, perPoint = 70;
+    distance = std::fabs(distance);
+    if (!(distance >= 1)) return 0;
+    return int(std::min(fullGlide, perPoint * distance));
+}
+
 double KitLogic::spinRate(double rpm, bool reduceMotion) const {
     if (reduceMotion || !(rpm >= 1)) return 0;
     return rpm / 3000;

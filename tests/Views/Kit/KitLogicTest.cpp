@@ -50,6 +50,15 @@ TEST_F(KitLogicTest, SliderGeometryAndScrolling) {
     EXPECT_FALSE(logic.showsReading(QVariantMap{{"value", 1.2}}, 0, 1));
 }
 
+TEST_F(KitLogicTest, GlidesOnlyMovesThatCanBeSeen) {
+    const std::pair<double, int> cases[] = {
+        {0, 0}, {0.9, 0}, {-0.9, 0}, {std::nan(""), 0},  // under a point: a jump
+        {1, 70}, {-2, 140}, {5, 350},                      // short moves glide briefly
+        {6, 380}, {200, 380},                              // real changes: the full glide
+    };
+    for (const auto& [distance, ms] : cases) EXPECT_EQ(logic.glideDuration(distance), ms) << distance;
+}
+
 TEST_F(KitLogicTest, SpinningFanRate) {
     EXPECT_DOUBLE_EQ(logic.spinRate(3000, false), 1);
     EXPECT_DOUBLE_EQ(logic.spinRate(1500, false), 0.5);

@@ -124,10 +124,7 @@ Item {
             height: parent.height
             width: Math.max(0, slider.width * KitLogic.fractionOf(slider.shownValue, slider.from, slider.to))
             clip: true
-            Behavior on width {
-                enabled: !slider.isEditing
-                NumberAnimation { duration: 380; easing.type: Easing.OutCubic }
-            }
+            Glide on width { isOn: !slider.isEditing }
             Rectangle {
                 width: slider.width
                 height: slider.height

@@ -20,10 +20,7 @@ Item {
     x: position - 7
     width: 14
     height: 40
-    Behavior on x {
-        enabled: markView.animated && !markView.slider.isEditing
-        NumberAnimation { duration: 380; easing.type: Easing.OutCubic }
-    }
+    Glide on x { isOn: markView.animated && !markView.slider.isEditing }
 
     Rectangle {
         anchors.centerIn: parent

@@ -109,6 +109,32 @@ Item {
             fuzzyCompare(slider.value, 0.905, 1e-9)
         }
 
+        // A refresh that moves the fill or the reading mark by under a point jumps there; a real change glides,
+        // and a small move that arrives mid-glide ends the glide where it is asked to.
+        function test_onlyVisibleMovesGlide() {
+            const slider = makeSlider({ value: 0.5, shownValue: 0.5,
+                marker: { kind: "reading", value: 0.5, color: "orange", title: "Now", detail: "" } })
+            const fill = findChild(slider, "fill")
+            const mark = findChild(slider, "readingMark")
+            tryCompare(fill, "width", 100)
+            tryCompare(mark, "x", 93)
+
+            slider.shownValue = 0.504
+            slider.marker = { kind: "reading", value: 0.504, color: "orange", title: "Now", detail: "" }
+            compare(fill.width, 100.8)
+            compare(mark.x, 93.8)
+
+            slider.shownValue = 0.75
+            slider.marker = { kind: "reading", value: 0.75, color: "orange", title: "Now", detail: "" }
+            verify(fill.width < 150, "the fill glides to a real change")
+            verify(mark.x < 143, "so does the mark")
+            tryVerify(() => fill.width > 149.5)
+            slider.shownValue = 0.752
+            compare(fill.width, 150.4)
+            wait(450)
+            compare(fill.width, 150.4, "the earlier glide does not pull it back")
+        }
+
         function test_marks() {
             const slider = makeSlider({
                 limit: { kind: "limit", value: 1, color: "red", title: "Noise limit", detail: "" },
