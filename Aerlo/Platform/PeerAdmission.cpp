@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #ifndef SO_PEERPIDFD
@@ -84,7 +85,9 @@ std::optional<ExecutableIdentity> identityOfFile(const std::string& path) {
     return ExecutableIdentity{std::uintmax_t(info.st_size), *hash};
 }
 
-std::optional<gid_t> helperGroupId() {
+namespace {
+
+std::optional<gid_t> lookUpHelperGroup() {
     group entry{};
     group* found = nullptr;
     std::vector<char> buffer(16 * 1024);
@@ -93,11 +96,43 @@ std::optional<gid_t> helperGroupId() {
     return found->gr_gid;
 }
 
+// The lookup in a short-lived child: a group the files do not know sends it on to the other name services,
+// whose modules would otherwise stay mapped in the helper for as long as it runs. Same answer either way;
+// without a child (fork refused) it is looked up here.
+std::optional<gid_t> lookUpHelperGroupAside() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return lookUpHelperGroup();
+    FileDescriptor reading(ends[0]), writing(ends[1]);
+    const pid_t child = ::fork();
+    if (child < 0) return lookUpHelperGroup();
+    if (child == 0) {
+        const auto gid = lookUpHelperGroup();
+        const bool told = gid && ::write(writing.get(), &*gid, sizeof(gid_t)) == ssize_t(sizeof(gid_t));
+        ::_exit(told ? 0 : 1);
+    }
+    writing.reset();
+    gid_t gid = 0;
+    ssize_t got = 0;
+    do got = ::read(reading.get(), &gid, sizeof(gid));
+    while (got < 0 && errno == EINTR);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return got == ssize_t(sizeof(gid)) ? std::optional<gid_t>(gid) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<gid_t> helperGroupId() {
+    static const std::optional<gid_t> group = lookUpHelperGroupAside();
+    return group;
+}
+
 std::optional<Sha256Digest> sha256OfFile(int fd, std::optional<double> deadline) {
     if (::sodium_init() < 0) return std::nullopt;
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
-    unsigned char buffer[64 * 1024];
+    // Small: the stack pages it touches stay with the long-running helper's threads.
+    unsigned char buffer[16 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof(buffer));
         if (got < 0 && errno == EINTR) continue;
@@ -112,7 +147,9 @@ std::optional<Sha256Digest> sha256OfFile(int fd, std::optional<double> deadline)
 }
 
 PeerAdmission PeerAdmission::sameExecutable() {
-    return PeerAdmission(identityOfFile("/proc/self/exe"), ::geteuid(), helperGroupId());
+    // Only a root listener admits the group.
+    const uid_t self = ::geteuid();
+    return PeerAdmission(identityOfFile("/proc/self/exe"), self, self == 0 ? helperGroupId() : std::nullopt);
 }
 
 PeerAdmission::PeerAdmission(std::optional<ExecutableIdentity> expected, uid_t ownUid, std::optional<gid_t> group)

@@ -28,7 +28,7 @@ struct ExecutableIdentity {
 std::optional<ExecutableIdentity> identityOfFile(const std::string& path);
 
 // The group whose members may drive the fans through a helper running as root. The install creates it and
-// adds the installing user; the system socket belongs to it (mode 0660).
+// adds the installing user; the system socket belongs to it (mode 0660). Looked up once per process.
 inline constexpr const char* helperGroupName = "aerlo";
 std::optional<gid_t> helperGroupId();
 

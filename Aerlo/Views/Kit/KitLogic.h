@@ -28,8 +28,9 @@ public:
     Q_INVOKABLE double scrolledValue(double value, double step, double width, double lower, double upper) const;
     Q_INVOKABLE bool showsLimit(const QVariant& mark, double lower, double upper) const;
     Q_INVOKABLE bool showsReading(const QVariant& mark, double lower, double upper) const;
-    // How long the fill or a mark glides to a place `distance` points away, in ms; 0 for a jump.
-    Q_INVOKABLE int glideDuration(double distance) const;
+    // How the fill or a mark moves to a place `distance` points away: "jump", "ticks" (a glide on the
+    // SpinClock's ticks) or "frames" (a glide on every frame).
+    Q_INVOKABLE QString glideStyle(double distance) const;
 
     // The noise-limit picker: [{text, value}] in menu order, "No Limit" first with an undefined value.
     // `calibration` holds a NoiseCalibration (see ViewValues.h); an empty list without one.

@@ -40,14 +40,13 @@ bool KitLogic::showsReading(const QVariant& mark, double lower, double upper) co
     return value && lower <= *value && *value <= upper;
 }
 
-// A full glide takes 0.38 s. A move of under a point reads as no motion at all, so it jumps instead of
-// drawing some twenty frames for it; a short move glides for about 70 ms a point, so each of its frames still
-// moves the fill visibly. Readings that drift a little each refresh then cost a frame, not a glide.
-int KitLogic::glideDuration(double distance) const {
-    constexpr double fullGlide = 380, perPoint = 70;
+// A move of under a point reads as no motion at all: it jumps. Up to 12 points, the fill glides on the 15 ticks a
+// second the turning fans draw on anyway; its first step then moves under half of it (a glide eases out), too
+// little to look jerky. Longer moves, such as a new target, glide on every frame.
+QString KitLogic::glideStyle(double distance) const {
     distance = std::fabs(distance);
-    if (!(distance >= 1)) return 0;
-    return int(std::min(fullGlide, perPoint * distance));
+    if (!(distance >= 1)) return QStringLiteral("jump");
+    return distance < 12 ? QStringLiteral("ticks") : QStringLiteral("frames");
 }
 
 double KitLogic::spinRate(double rpm, bool reduceMotion) const {

@@ -50,13 +50,13 @@ TEST_F(KitLogicTest, SliderGeometryAndScrolling) {
     EXPECT_FALSE(logic.showsReading(QVariantMap{{"value", 1.2}}, 0, 1));
 }
 
-TEST_F(KitLogicTest, GlidesOnlyMovesThatCanBeSeen) {
-    const std::pair<double, int> cases[] = {
-        {0, 0}, {0.9, 0}, {-0.9, 0}, {std::nan(""), 0},  // under a point: a jump
-        {1, 70}, {-2, 140}, {5, 350},                      // short moves glide briefly
-        {6, 380}, {200, 380},                              // real changes: the full glide
+TEST_F(KitLogicTest, GlideStyleByDistance) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "jump"}, {0.9, "jump"}, {-0.9, "jump"}, {std::nan(""), "jump"},
+        {1, "ticks"}, {-5, "ticks"}, {11.9, "ticks"},
+        {12, "frames"}, {-200, "frames"},
     };
-    for (const auto& [distance, ms] : cases) EXPECT_EQ(logic.glideDuration(distance), ms) << distance;
+    for (const auto& [distance, style] : cases) EXPECT_EQ(logic.glideStyle(distance), style) << distance;
 }
 
 TEST_F(KitLogicTest, SpinningFanRate) {

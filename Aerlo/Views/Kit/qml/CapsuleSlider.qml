@@ -122,9 +122,13 @@ Item {
             id: fill
             objectName: "fill"
             height: parent.height
-            width: Math.max(0, slider.width * KitLogic.fractionOf(slider.shownValue, slider.from, slider.to))
+            width: fillGlider.value
             clip: true
-            Glide on width { isOn: !slider.isEditing }
+            Glider {
+                id: fillGlider
+                target: Math.max(0, slider.width * KitLogic.fractionOf(slider.shownValue, slider.from, slider.to))
+                isOn: !slider.isEditing
+            }
             Rectangle {
                 width: slider.width
                 height: slider.height

@@ -17,10 +17,14 @@ Item {
     readonly property real position: mark === undefined ? 0
         : slider.width * KitLogic.fractionOf(mark.value, slider.from, slider.to)
 
-    x: position - 7
+    x: glider.value
     width: 14
     height: 40
-    Glide on x { isOn: markView.animated && !markView.slider.isEditing }
+    Glider {
+        id: glider
+        target: markView.position - 7
+        isOn: markView.animated && !markView.slider.isEditing
+    }
 
     Rectangle {
         anchors.centerIn: parent

@@ -109,23 +109,33 @@ Item {
             fuzzyCompare(slider.value, 0.905, 1e-9)
         }
 
-        // A refresh that moves the fill or the reading mark by under a point jumps there; a real change glides,
-        // and a small move that arrives mid-glide ends the glide where it is asked to.
+        // A refresh that moves the fill or the reading mark by under a point jumps there; a short move glides
+        // in a few steps on the spin clock's ticks; a long one glides on every frame, and a small move that
+        // arrives mid-glide ends it where it is asked to.
         function test_onlyVisibleMovesGlide() {
-            const slider = makeSlider({ value: 0.5, shownValue: 0.5,
-                marker: { kind: "reading", value: 0.5, color: "orange", title: "Now", detail: "" } })
+            const reading = (value) => ({ kind: "reading", value: value, color: "orange", title: "Now", detail: "" })
+            const slider = makeSlider({ value: 0.5, shownValue: 0.5, marker: reading(0.5) })
             const fill = findChild(slider, "fill")
             const mark = findChild(slider, "readingMark")
             tryCompare(fill, "width", 100)
             tryCompare(mark, "x", 93)
 
             slider.shownValue = 0.504
-            slider.marker = { kind: "reading", value: 0.504, color: "orange", title: "Now", detail: "" }
+            slider.marker = reading(0.504)
             compare(fill.width, 100.8)
             compare(mark.x, 93.8)
 
+            const widths = []
+            const note = () => widths.push(fill.width)
+            fill.widthChanged.connect(note)
+            slider.shownValue = 0.529
+            verify(fill.width < 105.8, "a short move glides")
+            tryCompare(fill, "width", 105.8)
+            fill.widthChanged.disconnect(note)
+            verify(widths.length <= 8, "in a few ticks, not on every frame: " + widths.length)
+
             slider.shownValue = 0.75
-            slider.marker = { kind: "reading", value: 0.75, color: "orange", title: "Now", detail: "" }
+            slider.marker = reading(0.75)
             verify(fill.width < 150, "the fill glides to a real change")
             verify(mark.x < 143, "so does the mark")
             tryVerify(() => fill.width > 149.5)
@@ -133,6 +143,16 @@ Item {
             compare(fill.width, 150.4)
             wait(450)
             compare(fill.width, 150.4, "the earlier glide does not pull it back")
+        }
+
+        function test_editsMoveTheFillAtOnce() {
+            const slider = makeSlider({ value: 0.2, shownValue: 0.2 })
+            const fill = findChild(slider, "fill")
+            tryCompare(fill, "width", 40)
+            mousePress(slider, 160, 20)
+            slider.shownValue = slider.value
+            compare(fill.width, 160)
+            mouseRelease(slider, 160, 20)
         }
 
         function test_marks() {
