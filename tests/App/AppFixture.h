@@ -25,6 +25,8 @@ public:
     bool hasTray = false;
     // Where the app shows its notifications; none shows none.
     std::optional<QDBusConnection> notificationBus;
+    // The language model that fine-tunes the thermal profile; none keeps the standard profile.
+    std::shared_ptr<LanguageModel> languageModel;
     // Where the diagnostic report is saved; none is a cancelled save dialog.
     std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
 
@@ -45,6 +47,7 @@ private:
             .model = {.defaults = defaults,
                       .loginItem = loginItem,
                       .helperSetup = helper,
+                      .languageModel = languageModel,
                       .chooseReportLocation = [this](const std::string& name) {
                           return chooseReportLocation ? chooseReportLocation(name) : std::nullopt;
                       }},

@@ -3,7 +3,10 @@
 
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
+#include "Platform/LanguageModel.h"
 #include "Sensing/SensorReport.h"
+#include "Support/FakeHttpServer.h"
+#include "Support/ProfileAnswer.h"
 #include "Support/SimulatedMac.h"
 
 #include <QQmlContext>
@@ -19,15 +22,17 @@ using namespace aerlo;
 using namespace aerlo::testing;
 
 // The Temperature Mode, Overall profile, Focus and Diagnose pages of the running app on a simulated Mac (the
-// machine file named by AERLO_TEST_MACHINE, the 14-inch MacBook Pro unless set), warmed up by some work: what
-// each shows is the simulated Mac's, the report exported from the Diagnose page reads back as this Mac's, and a
-// picture of each page in light and dark goes to <build>/screenshots/settings-pages/.
+// machine file named by AERLO_TEST_MACHINE, the 14-inch MacBook Pro unless set), warmed up by some work, with a
+// local language-model server that adjusts the thermal profile: what each shows is the simulated Mac's, Refresh
+// makes a new profile, the report exported from the Diagnose page reads back as this Mac's, and a picture of
+// each page in light and dark goes to <build>/screenshots/settings-pages/.
 class SettingsPagesTest : public QObject {
     Q_OBJECT
 
     std::string machine;
     nlohmann::json truth;
     std::unique_ptr<SimulatedMac> mac;
+    std::unique_ptr<FakeHttpServer> languageServer;
     std::unique_ptr<AppFixture> fixture;
     QQuickWindow* window = nullptr;
     std::vector<std::string> suggested;
@@ -100,12 +105,17 @@ private slots:
         mac->step(300);
         fixture = std::make_unique<AppFixture>();
         fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        languageServer = std::make_unique<FakeHttpServer>(std::vector{adjustedProfileAnswer()});
+        fixture->defaults.set(std::string(LanguageModel::urlKey), "http://127.0.0.1:" + std::to_string(languageServer->port()));
+        fixture->languageModel = LanguageModel::system(fixture->defaults);
         fixture->chooseReportLocation = [this](const std::string& name) {
             suggested.push_back(name);
             return std::optional(fixture->home.path() / "report.json");
         };
         fixture->app().launch();
-        QTRY_VERIFY_WITH_TIMEOUT(model().sensors() && model().overallEstimate() && model().thermalProfile(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(model().sensors() && model().overallEstimate() && model().thermalProfile() &&
+                                     model().thermalProfile()->origin == ThermalProfile::Origin::foundationModel,
+                                 20000);
 
         fixture->app().windows().open("settings");
         window = fixture->app().windows().window("settings");
@@ -115,6 +125,7 @@ private slots:
     void cleanupTestCase() {
         window = nullptr;
         fixture.reset();
+        languageServer.reset();
         mac.reset();
     }
 
@@ -125,9 +136,18 @@ private slots:
         QVERIFY2(sources.at(1).startsWith("CPU · ") && sources.at(1).endsWith(" °C"), qPrintable(sources.join(", ")));
         shoot("temperature-mode");
 
-        // The last section: the profile in use, and the estimate as the model holds it.
-        QVERIFY(property("profileRow", "subtitle").startsWith("Aerlo's standard profile · "));
-        QVERIFY(find("refreshProfileButton")->isEnabled());
+        // The last section: the profile the language model made for this Mac, and the estimate as the model holds it.
+        const auto madeFor = "Made by Apple Intelligence for " + truth["identity"]["marketingName"].get<std::string>() + " · ";
+        QVERIFY2(property("profileRow", "subtitle").startsWith(QString::fromStdString(madeFor)),
+                 qPrintable(property("profileRow", "subtitle")));
+        QCOMPARE(property("profileRow", "symbol"), "apple.intelligence");
+
+        // Refresh asks the language model again even though the profile fits this Mac.
+        const auto asked = languageServer->requests().size();
+        click("refreshProfileButton");
+        QTRY_VERIFY(!model().isGeneratingThermalProfile() && languageServer->requests().size() >= asked + 3);
+        QCOMPARE(model().thermalProfile()->origin, ThermalProfile::Origin::foundationModel);
+        QTRY_VERIFY(find("refreshProfileButton")->isVisible() && find("refreshProfileButton")->isEnabled());
         QCOMPARE(property("overallEstimate", "text"),
                  QString::fromStdString(formatTemperature(model().overallEstimate()->celsius, TemperatureUnit::celsius)));
         scrollTo(find("overallProfileRow"));

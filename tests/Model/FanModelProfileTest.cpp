@@ -5,27 +5,17 @@
 #include "Platform/LanguageModel.h"
 #include "Sensing/ProfileGeneration.h"
 #include "Support/FakeHttpServer.h"
+#include "Support/ProfileAnswer.h"
 
 #include <QtTest>
 
 using namespace aerlo;
 using aerlo::testing::FakeHttpServer;
 using aerlo::testing::HelperFixture;
+using aerlo::testing::adjustedProfileAnswer;
 using Origin = ThermalProfile::Origin;
 
 namespace {
-
-// A chat-completions answer that raises the battery's weight by 3 points and sets its time constant.
-std::string adjustedAnswer() {
-    json::Json regions = json::Json::array();
-    for (auto region : allThermalRegions)
-        regions.push_back({{"region", std::string(json::rawValue(region))},
-                           {"adjustmentPoints", region == ThermalRegion::battery ? 3 : 0},
-                           {"timeConstantSeconds", region == ThermalRegion::battery ? 700 : 200}});
-    const json::Json answer{{"regions", regions}, {"summary", "  Warms up slowly and cools down calmly.\n"}};
-    return FakeHttpServer::json(
-        200, json::Json{{"choices", {{{"message", {{"role", "assistant"}, {"content", answer.dump()}}}}}}}.dump());
-}
 
 std::optional<ThermalProfile> sentProfile(const HelperFixture& f) {
     std::optional<ThermalProfile> last;
@@ -118,7 +108,7 @@ private slots:
 
     // A server named in the settings adjusts the profile; one that fails leaves the standard profile with a note.
     void aLocalServerAdjustsTheProfile() {
-        FakeHttpServer server({adjustedAnswer()});
+        FakeHttpServer server({adjustedProfileAnswer()});
         f->models.defaults().set(std::string(LanguageModel::urlKey), "http://127.0.0.1:" + std::to_string(server.port()));
         f->models.languageModel = LanguageModel::system(f->models.defaults());
         auto& model = modelWithSensors();
