@@ -86,31 +86,8 @@ void HelperDaemon::controlStep(double temperature, double target) {
 }
 
 double HelperDaemon::applyCorrection(double reference, std::optional<double> floor, double dt) {
-    double wanted = 0;
-    if (correction_) {
-        const auto& correction = correction_->value;
-        const double authority = std::clamp(correction.authority, 0.0, CoolingCorrection::largestAuthority);
-        wanted = std::clamp(correction.delta, -authority, authority);
-        if (wanted < 0 && !correction.allowsReduction) wanted = 0;
-    }
-    // At most 0.015 of the fan range per second, so a correction never jolts the fans.
-    const double stepSize = 0.015 * std::clamp(dt, 0.0, 30.0);
-    double applied = assist_.appliedDelta + std::clamp(wanted - assist_.appliedDelta, -stepSize, stepSize);
-    if (std::abs(applied) < 0.000001) applied = 0;
-
-    double level = reference + applied;
-    if (applied < 0) {
-        const double lowest = floor.value_or(reference);
-        if (lowest >= reference) {
-            level = reference; // nothing may be taken away
-            applied = 0;
-        } else {
-            level = std::max(level, lowest); // never below the feedback-only floor
-        }
-    }
-    const double cap = std::max(std::clamp(speedLimit_, 0.0, 1.0), reference);
-    assist_.appliedDelta = applied;
-    return std::min(cap, std::max(level, 0.0));
+    const double wanted = correction_ ? correction_->value.wanted() : 0;
+    return assist_.apply(wanted, reference, floor, speedLimit_, dt);
 }
 
 } // namespace aerlo

@@ -30,6 +30,10 @@ struct CoolingCorrection {
     // Whether the daemon keeps it while holding `heldTarget` for the source with index `heldSource`.
     bool appliesTo(int heldSource, double heldTarget) const;
 
+    // The offset it asks for: `delta` within ±`authority` (itself at most `largestAuthority`), and nothing
+    // below zero unless it allows reductions.
+    double wanted() const;
+
     template <class C> friend void describe(C& c, CoolingCorrection& v) {
         c("delta", v.delta);
         c("lifetime", v.lifetime);
@@ -39,6 +43,20 @@ struct CoolingCorrection {
         c("source", v.source);
         c("target", v.target);
     }
+};
+
+// The correction the control step lays on top of the main controller's level. A plain value: the daemon keeps
+// one, the correction planner steps copies of it in simulation.
+struct CoolingAssist {
+    // At most this share of the fan range per second, so a correction never jolts the fans.
+    static constexpr double slewPerSecond = 0.015;
+
+    double appliedDelta = 0;
+
+    // The level to drive after `dt` seconds: the main controller's `reference` plus the correction slewed toward
+    // `wanted`. A reduction never goes below the feedback-only `floor` and is dropped when the floor is not below
+    // the reference; the level stays within 0 and the larger of the speed limit and the reference.
+    double apply(double wanted, double reference, std::optional<double> floor, double speedLimit, double dt);
 };
 
 } // namespace aerlo

@@ -40,11 +40,6 @@ public:
         Pause pause; // blocking waits between fan writes; a real sleep by default
     };
 
-    // The correction the step lays on top of the main controller's level, after slewing.
-    struct CoolingAssist {
-        double appliedDelta = 0;
-    };
-
     static constexpr double leaseSeconds = 20;      // silence after which held fans go back
     static constexpr std::size_t handoverLogSize = 50;
 

@@ -68,5 +68,46 @@ TEST(CoolingCorrection, AppliesOnlyToTheHeldSourceAndTarget) {
     }
 }
 
+TEST(CoolingCorrection, WantsItsDeltaWithinTheAuthorityAndNoReductionUnlessAllowed) {
+    struct Case {
+        double delta, authority;
+        bool allowsReduction;
+        double wanted;
+    } cases[] = {
+        {0.2, 0.3, false, 0.2}, {0.6, 0.6, true, 0.4}, {-0.6, 0.6, true, -0.4},
+        {-0.1, 0.3, false, 0},  {0.2, 0.1, false, 0.1}, {0.2, -1, false, 0},
+    };
+    for (const auto& c : cases) {
+        const CoolingCorrection correction{.delta = c.delta, .allowsReduction = c.allowsReduction, .authority = c.authority};
+        EXPECT_DOUBLE_EQ(correction.wanted(), c.wanted) << c.delta << " within " << c.authority;
+    }
+}
+
+TEST(CoolingAssist, SlewsTakesAwayOnlyAboveTheFloorAndStaysWithinTheLimit) {
+    struct Case {
+        const char* name;
+        double start, wanted, reference;
+        std::optional<double> floor;
+        double limit, dt;
+        double level, applied;
+    } cases[] = {
+        {"slews 0.015 per second", 0, 0.4, 0.3, std::nullopt, 1, 10, 0.45, 0.15},
+        {"reaches what it wants", 0.3, 0.4, 0.3, std::nullopt, 1, 10, 0.7, 0.4},
+        {"a long gap slews at most 30 s", 0, 0.4, 0.3, std::nullopt, 1, 100, 0.7, 0.4},
+        {"snaps a tiny remainder to 0", 0.0000005, 0, 0.3, std::nullopt, 1, 2, 0.3, 0},
+        {"no reduction at or below the floor", 0, -0.1, 0.3, 0.3, 1, 10, 0.3, 0},
+        {"no reduction without a floor", 0, -0.1, 0.3, std::nullopt, 1, 10, 0.3, 0},
+        {"a reduction stops at the floor", -0.1, -0.2, 0.5, 0.3, 1, 10, 0.3, -0.2},
+        {"capped by the limit", 0.2, 0.2, 0.5, std::nullopt, 0.6, 2, 0.6, 0.2},
+        {"the reference may exceed the limit", 0.2, 0.2, 0.8, std::nullopt, 0.6, 2, 0.8, 0.2},
+        {"never below 0", -0.2, -0.2, 0.1, -0.5, 1, 2, 0, -0.2},
+    };
+    for (const auto& c : cases) {
+        CoolingAssist assist{c.start};
+        EXPECT_NEAR(assist.apply(c.wanted, c.reference, c.floor, c.limit, c.dt), c.level, 1e-12) << c.name;
+        EXPECT_NEAR(assist.appliedDelta, c.applied, 1e-12) << c.name;
+    }
+}
+
 } // namespace
 } // namespace aerlo
