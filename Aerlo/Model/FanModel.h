@@ -462,6 +462,15 @@ public:
     // Trains the usage-pattern model in the background when the pattern state says it is due (or `force`), and
     // hands the result to the reader, whose pattern state installs it or counts it as a failure.
     QCoro::Task<> trainPatterns(bool force);
+    // The plant to plan with for the held source and whether it is its channel's active champion: the manifest's
+    // plant, else the steady-state summary of the source's first learned cooling model; none without either.
+    struct CurrentPlant {
+        ThermalPlant plant;
+        bool active = false;
+    };
+    std::optional<CurrentPlant> currentPlant() const;
+    // The summary of the first learned cooling model of the held source.
+    std::optional<CoolingModel::Summary> learnedCoolingSummary() const;
     // The pattern fields of a snapshot, and the reader told whether the pattern model may act.
     void applyPatternSnapshot(const SensorReader::Snapshot& snapshot);
     // Trains the surge model on the reader's notes in the background and installs it in the reader.

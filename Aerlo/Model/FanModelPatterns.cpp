@@ -3,6 +3,7 @@
 // its lifecycle whether to install it.
 #include "Model/FanModel.h"
 
+#include "AdaptiveCooling/PlusReplay.h"
 #include "Model/ControlLog.h"
 #include "Workloads/PatternModel.h"
 
@@ -42,15 +43,33 @@ QCoro::Task<> FanModel::trainPatterns(bool force) {
 
     reader_->markPatternTraining();
     setPatternLifecycle(PatternLifecycle::training);
-    // The thermal check replays the planner over the traces with the model's forecasts; with no plant to replay
-    // it reports no benefit over no origins.
-    const PatternModel::ThermalCheck noPlant = [](const PatternModel&, const std::vector<PatternExample>&) {
+    std::vector<ThermalSample> samples;
+    if (currentPlant()) { // without a plant there is nothing to replay them on
+        auto traces = std::make_shared<std::future<std::vector<ThermalSample>>>(reader_->traces());
+        auto fetchedTraces = pendingOn(snapshotWaiter_, [traces] { return traces->get(); });
+        samples = co_await tasks_(std::move(fetchedTraces));
+    }
+
+    // The thermal check replays the standard control over the traces with and without the model's forecasts,
+    // in the context gathered here; with no plant to replay it reports no benefit over no origins.
+    PatternModel::ThermalCheck thermal = [](const PatternModel&, const std::vector<PatternExample>&) {
         return std::pair{0.0, 0};
     };
-    auto trained = pendingOn(learningQueue_, [training, noPlant, now = Date::now()]() -> std::optional<PatternModel> {
+    if (const auto plant = currentPlant()) {
+        const auto range = overallEstimate_ ? overallEstimate_->powerRange : std::nullopt;
+        thermal = [samples = std::move(samples), plant = plant->plant, source = temperatureSource_,
+                   cooling = learnedCoolingSummary(), responsiveness = holdFor(0).responsiveness,
+                   preference = plusPreference_, range](const PatternModel& model, const std::vector<PatternExample>& examples) {
+            const auto [used, benefit] = PlusReplay::forecastBenefit(model, examples, samples, plant, source, cooling,
+                                                                     responsiveness, preference, range);
+            return std::pair{benefit, used};
+        };
+    }
+    auto trained = pendingOn(learningQueue_, [training, thermal = std::move(thermal),
+                                              now = Date::now()]() -> std::optional<PatternModel> {
         try {
             const auto examples = PatternModel::makeExamples(training.samples, training.notes, now);
-            return PatternModel::train(examples, training.model, noPlant, now);
+            return PatternModel::train(examples, training.model, thermal, now);
         } catch (const PatternModel::NotEnough&) {
             return std::nullopt;
         }
