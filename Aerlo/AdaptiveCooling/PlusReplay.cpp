@@ -24,10 +24,20 @@ std::optional<double> goalOf(const ThermalSample& s) {
     return s.goal == ThermalSample::noValue ? std::nullopt : std::optional(s.goal / 100.0);
 }
 
-// The input for the moment `origin` of `samples` with its window of history, or none when a window sample lacks
-// the source's temperature.
+// What every replayed moment shares.
+struct Context {
+    const ThermalPlant& plant;
+    TemperatureSource source;
+    const std::optional<CoolingModel::Summary>& cooling;
+    Responsiveness responsiveness;
+    PlusPreference preference;
+};
+
+// The input for the moment `origin` of `samples` (which has a target and a fan level) with its window of history
+// and no correction in force, or none when a window sample lacks the source's temperature.
 std::optional<PlusPlanner::Input> windowInput(std::span<const ThermalSample> samples, std::size_t origin,
-                                              TemperatureSource source) {
+                                              const Context& context) {
+    const TemperatureSource source = context.source;
     PlusPlanner::Input input;
     for (std::size_t i = origin + 1 - window; i <= origin; ++i) {
         const auto temperature = temperatureOf(samples[i], source);
@@ -36,7 +46,14 @@ std::optional<PlusPlanner::Input> windowInput(std::span<const ThermalSample> sam
         input.powers.push_back(powerOf(samples[i]).value_or(0));
         input.fans.push_back(fanOf(samples[i]).value_or(0));
     }
+    input.plant = context.plant;
     input.source = source;
+    input.responsiveness = context.responsiveness;
+    input.cooling = context.cooling;
+    input.preference = context.preference;
+    input.target = goalOf(samples[origin]).value_or(NAN);
+    input.limit = 1;
+    input.reference = fanOf(samples[origin]).value_or(0);
     return input;
 }
 
@@ -45,6 +62,7 @@ std::optional<PlusPlanner::Input> windowInput(std::span<const ThermalSample> sam
 Result run(std::span<const ThermalSample> samples, const ThermalPlant& plant, TemperatureSource source,
            const std::optional<CoolingModel::Summary>& cooling, Responsiveness responsiveness,
            PlusPreference preference, int largestOrigins, double authority) {
+    const Context context{plant, source, cooling, responsiveness, preference};
     Result result;
     double benefitSum = 0;
     const auto runs = ThermalTraces::runs(samples, shortestRun);
@@ -52,20 +70,11 @@ Result run(std::span<const ThermalSample> samples, const ThermalPlant& plant, Te
         for (std::size_t origin = window; origin < run->size(); origin += window) {
             if (result.origins >= largestOrigins) break;
             const ThermalSample& at = (*run)[origin];
-            const auto goal = goalOf(at);
             const bool driven = (at.flags & ThermalSample::drivenByAerlo) != 0 && !at.isDuringBenchmark();
-            if (!goal || !driven || !powerOf(at) || !fanOf(at)) continue;
-            auto input = windowInput(*run, origin, source);
+            if (!goalOf(at) || !driven || !powerOf(at) || !fanOf(at)) continue;
+            auto input = windowInput(*run, origin, context);
             if (!input) continue;
-
-            input->plant = plant;
-            input->responsiveness = responsiveness;
-            input->cooling = cooling;
-            input->preference = preference;
             input->authority = authority;
-            input->target = *goal;
-            input->limit = 1;
-            input->reference = *fanOf(at);
             input->scenarios = {PlusPlanner::Scenario{std::vector<double>(futureSteps, *powerOf(at)), 1}};
             const auto plan = PlusPlanner::plan(*input);
             if (!plan) continue;
@@ -85,6 +94,7 @@ std::pair<int, double> forecastBenefit(const PatternModel& model, const std::vec
                                        TemperatureSource source, const std::optional<CoolingModel::Summary>& cooling,
                                        Responsiveness responsiveness, PlusPreference preference,
                                        const std::optional<OverallEstimate::PowerRange>& powerRange) {
+    const Context context{plant, source, cooling, responsiveness, preference};
     int used = 0;
     double without = 0, with = 0;
     for (const PatternExample& example : examples) {
@@ -99,9 +109,8 @@ std::pair<int, double> forecastBenefit(const PatternModel& model, const std::vec
         if (!std::all_of(span.begin(), span.end(), [&](const ThermalSample& s) { return s.session == session; }))
             continue;
         const ThermalSample& at = samples[k];
-        const auto goal = goalOf(at);
-        if (!goal || !powerOf(at) || !fanOf(at) || at.isDuringBenchmark()) continue;
-        auto input = windowInput(samples, k, source);
+        if (!goalOf(at) || !powerOf(at) || !fanOf(at) || at.isDuringBenchmark()) continue;
+        auto input = windowInput(samples, k, context);
         if (!input) continue;
 
         const auto forecast = model.forecast(example.features, example.activity, 0);
@@ -116,13 +125,6 @@ std::pair<int, double> forecastBenefit(const PatternModel& model, const std::vec
         for (std::size_t i = k + 1; i <= k + futureSteps; ++i)
             future.powers.push_back(powerOf(samples[i]).value_or(*powerOf(at)));
 
-        input->plant = plant;
-        input->responsiveness = responsiveness;
-        input->cooling = cooling;
-        input->preference = preference;
-        input->target = *goal;
-        input->limit = 1;
-        input->reference = *fanOf(at);
         input->scenarios = {std::move(future)};
         input->resting = (at.flags & ThermalSample::drivenByAerlo) == 0;
         input->restingFan = *fanOf(at);

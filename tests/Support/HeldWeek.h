@@ -12,6 +12,7 @@
 #include "Helper/FanController.h"
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/TemperatureSensors.h"
+#include "Support/DrivenFans.h"
 #include "Support/SimulatedWeek.h"
 #include "Workloads/UsageLearners.h"
 
@@ -56,7 +57,6 @@ struct HeldWeek {
         SMC smc(week.transport());
         const auto chip = week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
         const auto sensors = TemperatureSensors::discover(smc, detectChipFamily(chip.value("value", "")));
-        smc.write("Ftst", 1);
 
         ThermalTraces traces;
         std::optional<FanController> controller, floor;
@@ -105,10 +105,10 @@ struct HeldWeek {
             std::optional<double> level;
             if (reference) {
                 level = assist.apply(correction ? correction->wanted() : 0, *reference, floorLevel, 1, in.dt);
-                drive(smc, *level);
+                driveFans(smc, *level);
             } else {
                 assist.appliedDelta = 0;
-                release(smc);
+                releaseFans(smc);
             }
             traces.ingest({{TemperatureSource::cpu, *temperature}}, pass.power, fan, level.has_value(), target,
                           pass.now.secondsSinceReference, pass.uptime);
@@ -127,19 +127,6 @@ struct HeldWeek {
         return result;
     }
 
-private:
-    static void drive(SMC& smc, double level) {
-        for (int fan = 0, fans = smc.fanCount(); fan < fans; ++fan) {
-            const std::string prefix = "F" + std::to_string(fan);
-            const double minimum = smc.readNumber(prefix + "Mn").value_or(0);
-            const double maximum = smc.readNumber(prefix + "Mx").value_or(minimum);
-            smc.write(smc.fanModeKey(fan), 1);
-            smc.write(prefix + "Tg", minimum + level * (maximum - minimum));
-        }
-    }
-    static void release(SMC& smc) {
-        for (int fan = 0, fans = smc.fanCount(); fan < fans; ++fan) smc.write(smc.fanModeKey(fan), 0);
-    }
 };
 
 } // namespace aerlo::testing

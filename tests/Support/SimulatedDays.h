@@ -13,6 +13,7 @@
 #include "Sensing/SMC.h"
 #include "Sensing/SensorReader.h"
 #include "SimulatedMachine.h"
+#include "Support/DrivenFans.h"
 #include "Support/SimulatedMac.h"
 
 #include <array>
@@ -87,8 +88,8 @@ public:
                 if (options.fanSeconds ? t >= nextFans : newWorkload) {
                     if (options.fanSeconds) nextFans = t + fanHold(random);
                     const bool driven = unit(random) < 0.7;
-                    if (driven) drive(fans, unit(random));
-                    else release(fans);
+                    if (driven) driveFans(fans, unit(random));
+                    else releaseFans(fans);
                     reader.setFansSetByAerlo(driven);
                 }
                 mac.advance(5);
@@ -103,21 +104,6 @@ public:
         return reader.traces().get();
     }
 
-private:
-    static void drive(SMC& smc, double level) {
-        smc.write("Ftst", 1);
-        for (int fan = 0, count = smc.fanCount(); fan < count; ++fan) {
-            const std::string prefix = "F" + std::to_string(fan);
-            const double minimum = smc.readNumber(prefix + "Mn").value_or(0);
-            const double maximum = smc.readNumber(prefix + "Mx").value_or(minimum);
-            smc.write(smc.fanModeKey(fan), 1);
-            smc.write(prefix + "Tg", minimum + level * (maximum - minimum));
-        }
-    }
-    static void release(SMC& smc) {
-        for (int fan = 0, count = smc.fanCount(); fan < count; ++fan) smc.write(smc.fanModeKey(fan), 0);
-        smc.write("Ftst", 0);
-    }
 };
 
 } // namespace aerlo::testing
