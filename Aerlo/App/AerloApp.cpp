@@ -27,6 +27,8 @@
 
 Q_IMPORT_QML_PLUGIN(Aerlo_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_HealthPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)

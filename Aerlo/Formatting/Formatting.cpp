@@ -82,6 +82,19 @@ std::string formatConjunction(const std::vector<std::string>& items) {
     return utf8(joined);
 }
 
+std::string formatDecimal(double value, int fractionDigits, bool grouped) {
+    if (!std::isfinite(value)) return "--";
+    const int digits = std::clamp(fractionDigits, 0, 6);
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = icu::number::NumberFormatter::withLocale(currentLocale("LC_NUMERIC"))
+                               .precision(icu::number::Precision::fixedFraction(digits))
+                               .roundingMode(UNUM_ROUND_HALFUP)
+                               .grouping(grouped ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
+    const auto text = formatter.formatDouble(value, status).toString(status);
+    if (U_FAILURE(status)) return std::to_string(value);
+    return utf8(text);
+}
+
 namespace {
 
 // The date written by the current locale's best pattern for `skeleton`, in the host's time zone.
@@ -105,5 +118,7 @@ std::string formatDate(Date date, const char16_t* skeleton) {
 std::string formatMonthYear(Date date) { return formatDate(date, u"yMMMM"); }
 
 std::string formatAbbreviatedDate(Date date) { return formatDate(date, u"yMMMd"); }
+std::string formatAbbreviatedDateTime(Date date) { return formatDate(date, u"yMMMdjmm"); }
+std::string formatLongDateTime(Date date) { return formatDate(date, u"yMMMMdjmm"); }
 
 } // namespace aerlo

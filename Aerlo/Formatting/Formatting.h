@@ -34,5 +34,12 @@ std::string formatConjunction(const std::vector<std::string>& items);
 std::string formatMonthYear(Date date);
 // The day in the current locale's abbreviated style, without a time ("Dec 12, 2026").
 std::string formatAbbreviatedDate(Date date);
+// With the time: "Dec 12, 2025, 10:32 PM"; "December 12, 2025 at 10:32 PM".
+std::string formatAbbreviatedDateTime(Date date);
+std::string formatLongDateTime(Date date);
+
+// A number with exactly `fractionDigits` digits, halves rounded away from zero, in the current locale; with or
+// without the locale's digit grouping ("5,820" or "5820").
+std::string formatDecimal(double value, int fractionDigits, bool grouped);
 
 } // namespace aerlo

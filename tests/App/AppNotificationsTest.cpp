@@ -9,6 +9,7 @@
 #include "Support/PrivateBus.h"
 
 #include <QDBusMessage>
+#include <QQuickWindow>
 #include <QtTest>
 
 using namespace aerlo;
@@ -65,6 +66,8 @@ private slots:
         serviceBus.send(answer);
         QTRY_VERIFY(app.windows().isShown("settings"));
         QCOMPARE(app.model().settingsTab(), SettingsTab::health);
+        // The Fan Health page itself.
+        QTRY_VERIFY(app.windows().window("settings")->findChild<QObject*>("healthStatusRow"));
 
         // Shown once: the next start finds nothing due.
         Discard nobody;

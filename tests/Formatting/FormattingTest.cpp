@@ -105,5 +105,30 @@ TEST(Formatting, MonthsAndDaysAreWrittenInTheCurrentLocaleAndZone) {
     EXPECT_EQ(formatAbbreviatedDate(date), "Feb 28, 2025");
 }
 
+TEST(Formatting, DatesAndDecimalsFollowTheLocaleAndZone) {
+    ScopedEnvironment zone("TZ", "America/New_York");
+    const Date date = Date::fromUnix(1765578720); // 2025-12-12 22:32 UTC
+    {
+        ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
+        EXPECT_EQ(formatAbbreviatedDate(date), "Dec 12, 2025");
+        EXPECT_EQ(formatAbbreviatedDateTime(date), "Dec 12, 2025, 5:32\u202fPM");
+        EXPECT_EQ(formatLongDateTime(date), "December 12, 2025 at 5:32\u202fPM");
+        const struct {
+            double value;
+            int digits;
+            bool grouped;
+            const char* text;
+        } cases[] = {
+            {1.45, 1, false, "1.5"}, {-0.65, 1, false, "-0.7"}, {0, 1, false, "0.0"},  {5819.5, 0, true, "5,820"},
+            {2139.5, 0, false, "2140"}, {-2.5, 0, false, "-3"},  {11.5, 0, false, "12"},
+        };
+        for (const auto& c : cases) EXPECT_EQ(formatDecimal(c.value, c.digits, c.grouped), c.text) << c.value;
+    }
+    ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(formatDecimal(1.45, 1, false), "1,5");
+    EXPECT_EQ(formatDecimal(5820, 0, true), "5.820");
+    EXPECT_EQ(formatAbbreviatedDate(date), "12. Dez. 2025");
+}
+
 } // namespace
 } // namespace aerlo

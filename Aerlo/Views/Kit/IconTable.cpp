@@ -94,6 +94,7 @@ constexpr Entry entries[] = {
     {"list.bullet.clipboard.fill", 0xF14E},                       // clipboard-text
     {"internaldrive", 0xF2CA},                                    // harddisk
     {"externaldrive.fill", 0xF2CA},                               // harddisk
+    {"heart", 0xF2D5},                                            // heart-outline
     {"heart.fill", 0xF2D1},                                       // heart
     {"heart.text.square.fill", 0xF5F6},                           // heart-pulse
     {"hand.wave.fill", 0xF64A},                                   // human-greeting

@@ -48,9 +48,9 @@ bool SettingsLogic::isAvailable(SettingsTab tab) {
     case SettingsTab::general:
     case SettingsTab::fanControl:
     case SettingsTab::liveActivity:
+    case SettingsTab::health:
     case SettingsTab::notifications:
     case SettingsTab::about: return true;
-    case SettingsTab::health:
     case SettingsTab::widget:
     case SettingsTab::updates: return false;
     }

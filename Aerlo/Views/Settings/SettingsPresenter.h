@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sensing/HardwareInfo.h"
+#include "Views/Health/HealthSettings.h"
 #include "Views/Settings/DiagnoseSettings.h"
 #include "Views/Settings/FocusSettings.h"
 #include "Views/Settings/OverallProfileSettings.h"
@@ -61,6 +62,7 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(aerlo::FocusSettings* focus READ focus CONSTANT)
     Q_PROPERTY(aerlo::OverallProfileSettings* overallProfile READ overallProfile CONSTANT)
     Q_PROPERTY(aerlo::DiagnoseSettings* diagnose READ diagnose CONSTANT)
+    Q_PROPERTY(aerlo::HealthSettings* health READ health CONSTANT)
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QObject* benchmark READ benchmark CONSTANT)
@@ -133,6 +135,8 @@ public:
     FocusSettings* focus() { return &focus_; }
     OverallProfileSettings* overallProfile() { return &overallProfile_; }
     DiagnoseSettings* diagnose() { return &diagnose_; }
+    // The Health tab, and the records it leads to.
+    HealthSettings* health() { return &health_; }
 
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
@@ -197,6 +201,7 @@ private:
     FocusSettings focus_{model_};
     OverallProfileSettings overallProfile_{model_};
     DiagnoseSettings diagnose_{model_, services_.hardware};
+    HealthSettings health_{model_};
 };
 
 } // namespace aerlo

@@ -21,6 +21,8 @@
 #include <fstream>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_HealthPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
 
 using namespace aerlo;
@@ -47,6 +49,34 @@ TemperatureSensors keyFixture(ChipFamily family) {
     sensors.keys = {{TemperatureSource::cpu, {"Tp0a", "TP01", "Tg1b"}}, {TemperatureSource::gpu, {"Tg05"}}};
     sensors.informational = {{"TaLP", "Airflow"}};
     return sensors;
+}
+
+// A calibration, then three monthly health checks, oldest first as the model keeps them; nine speeds each.
+std::vector<CalibrationRecord> healthRecords() {
+    std::vector<CalibrationRecord> records;
+    const Date first = Date::fromUnix(1749484800); // 2025-06-09 16:00 UTC
+    for (int i = 0; i < 4; ++i) {
+        CalibrationRecord record;
+        record.id = Uuid::random();
+        record.purpose = i == 0 ? CalibrationRecord::Purpose::calibration : CalibrationRecord::Purpose::healthCheck;
+        record.inCurve = i % 2 == 0;
+        NoiseCalibration& calibration = record.calibration;
+        calibration.date = first.addingSeconds(i * 30 * 86400.0);
+        calibration.microphone = "USB Audio Device";
+        calibration.fanCount = 2;
+        calibration.isWeighted = true;
+        calibration.accuracy = 0.5 + 0.1 * i;
+        if (i > 0) calibration.roomDrift = 0.4 * i;
+        for (int step = 0; step < 9; ++step) {
+            NoiseCalibration::Point point;
+            point.fraction = step / 8.0;
+            point.rpms = {1200 + 4800 * point.fraction, 1250 + 4750 * point.fraction};
+            point.level = -62 + 22 * point.fraction * point.fraction + 0.7 * i;
+            calibration.points.push_back(point);
+        }
+        records.push_back(record);
+    }
+    return records;
 }
 
 } // namespace
@@ -186,19 +216,96 @@ private slots:
         QCOMPARE(model().settingsPath(), std::vector<SettingsDestination>{SettingsDestination::noise});
         QCOMPARE(text("pageTitle"), "Noise");
 
-        // Pages of later versions say so plainly, whatever tab holds them.
+        // Pages of later versions say so plainly, whatever tab holds them; built ones show themselves.
+        const std::map<SettingsDestination, const char*> built{
+            {SettingsDestination::temperatureMode, "modeSection"},  {SettingsDestination::focus, "focusStatusRow"},
+            {SettingsDestination::overallProfile, "profileWaiting"}, {SettingsDestination::diagnose, "sensorsSection"},
+            {SettingsDestination::calibrationRecords, "noRecordsRow"}};
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
-            if (destination == SettingsDestination::temperatureMode || destination == SettingsDestination::focus ||
-                destination == SettingsDestination::overallProfile || destination == SettingsDestination::diagnose)
-                continue;
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));
-            QVERIFY2(isShown("unavailableMessage"), raw);
+            const auto page = built.find(destination);
+            QVERIFY2(isShown(page == built.end() ? "unavailableMessage" : page->second), raw);
+            QVERIFY2(page == built.end() || !isShown("unavailableMessage"), raw);
         }
-        for (auto tab : {SettingsTab::health, SettingsTab::widget, SettingsTab::updates}) {
+        for (auto tab : {SettingsTab::widget, SettingsTab::updates}) {
             model().setSettingsTab(tab);
             QCOMPARE(text("pageTitle"), SettingsLogic::title(tab));
             QVERIFY(isShown("unavailableMessage"));
+        }
+        model().setSettingsTab(SettingsTab::health);
+        QCOMPARE(text("pageTitle"), "Health");
+        QVERIFY(isShown("healthStatusRow") && !isShown("unavailableMessage"));
+        click("recordsRow");
+        QCOMPARE(model().settingsPath(), std::vector<SettingsDestination>{SettingsDestination::calibrationRecords});
+        QCOMPARE(text("pageTitle"), "Calibration Records");
+    }
+
+    // The Health tab over a report with checks to compare, and the records it leads to: a record's sheet, its
+    // question before deleting, and the deletion through the model.
+    void healthPageAndRecordsShowTheModel() {
+        for (bool dark : {false, true}) {
+            open();
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            const auto records = healthRecords();
+            model().setCalibrationRecords(records);
+            model().setHelperStatus(FanModel::HelperStatus::ready);
+            model().setFans({Fan{.id = 0, .actual = 2400, .minimum = 1200, .maximum = 6000},
+                             Fan{.id = 1, .actual = 2500, .minimum = 1200, .maximum = 6000}});
+            FanHealthReport report;
+            report.status = FanHealthReport::Status::watch;
+            report.loudnessChange = 1.4;
+            report.newWhineRPM = 3140;
+            report.noiseFloor = 1.2;
+            report.lastCheck = records.back().calibration.date;
+            for (const auto& record : records)
+                report.trend.push_back({record.calibration.date, report.trend.size() * 0.7});
+            report.fanTopSpeeds = {{.fan = 0, .baseline = 6010, .latest = 5630, .change = -0.063,
+                                    .since = records.front().calibration.date}};
+            model().setFanHealth(report);
+            model().setSettingsTab(SettingsTab::health);
+
+            QCOMPARE(find<QObject>("healthStatusRow")->property("title").toString(), "Worth Watching");
+            QCOMPARE(text("loudnessChange"), "+1.4 dB");
+            QVERIFY(isShown("whineRow") && isShown("loudnessChart") && isShown("topSpeedRow1"));
+            QVERIFY(find<QObject>("checkNowButton")->property("enabled").toBool());
+            shoot("page-health", dark);
+
+            click("checkNowButton");
+            QCOMPARE(model().calibrationSheet(), std::optional(CalibrationRecord::Purpose::healthCheck));
+            model().setCalibrationSheet(std::nullopt);
+
+            click("recordsRow");
+            QCOMPARE(text("pageTitle"), "Calibration Records");
+            QVERIFY(!isShown("noRecordsRow"));
+            QVERIFY(!isShown("recordDivider0") && isShown("recordDivider1"));
+            QVERIFY(find<QObject>("recordRow0")->property("subtitle").toString().startsWith("Health Check · "));
+            shoot("page-calibration-records", dark);
+
+            click("recordRow0");
+            QTRY_VERIFY(popupOpen("recordSheet"));
+            QCOMPARE(text("recordKind"), "Health Check");
+            QCOMPARE(text("value-Speeds Measured"), "9");
+            shoot("sheet-calibration-record", dark);
+
+            click("deleteRecordButton");
+            QVERIFY(isShown("deleteRecordAlert"));
+            shoot("sheet-calibration-record-delete", dark);
+            click("alertCancelButton");
+            QVERIFY(!isShown("deleteRecordAlert") && popupOpen("recordSheet"));
+            QCOMPARE(model().calibrationRecords().size(), records.size());
+            click("deleteRecordButton");
+            click("alertDeleteButton");
+            QTRY_VERIFY(!popupOpen("recordSheet"));
+            QCOMPARE(model().calibrationRecords().size(), records.size() - 1);
+            QVERIFY(model().calibrationRecords().back().id != records.back().id);
+
+            // Return presses Done.
+            click("recordRow0");
+            QTRY_VERIFY(popupOpen("recordSheet"));
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_VERIFY(!popupOpen("recordSheet"));
+            QCOMPARE(model().calibrationRecords().size(), records.size() - 1);
         }
     }
 

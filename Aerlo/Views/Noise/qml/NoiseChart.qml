@@ -1,6 +1,7 @@
 import QtQuick
 import QtCharts
 import Aerlo.Kit
+import Aerlo.Noise
 
 // Fan noise against fan speed. With a calibration: its curve and measured points, in dB above its quietest
 // level (a whine draws as a triangle, a point near the room's own level faded). Without: the points of a run

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Aerlo.Kit
 import Aerlo.Settings
 import Aerlo.Benchmark
+import Aerlo.Health
 
 // The detail column: a title bar (with a back button while a page is pushed) over the page on top of the stack:
 // the tab's own page, or the last page pushed on it.
@@ -78,6 +79,8 @@ Item {
         // The learning pages arrive with their features; for now the Thermal Benchmark is reached here.
         if (current === "learningInsights" && presenter.benchmark)
             return learningInsights
+        if (current === "calibrationRecords")
+            return calibrationRecords
         if (current.length > 0)
             return unavailable
         if (!SettingsLogic.isTabAvailable(tab))
@@ -85,6 +88,7 @@ Item {
         switch (tab) {
         case "general": return general
         case "fanControl": return fanControl
+        case "health": return health
         case "liveActivity": return liveActivity
         case "notifications": return notifications
         case "about": return about
@@ -105,6 +109,14 @@ Item {
     Component { id: unavailable; UnavailablePage { title: detail.title } }
     Component { id: general; GeneralSettings { presenter: detail.presenter; language: detail.language } }
     Component { id: fanControl; FanControlSettings { presenter: detail.presenter } }
+    Component {
+        id: health
+        HealthPage {
+            health: detail.presenter.health
+            onNavigate: (destination) => detail.presenter.push(destination)
+        }
+    }
+    Component { id: calibrationRecords; CalibrationRecordsView { records: detail.presenter.health.records } }
     Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
     Component { id: focusPage; FocusPage { presenter: detail.presenter } }

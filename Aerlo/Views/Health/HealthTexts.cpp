@@ -1,0 +1,92 @@
+#include "Views/Health/HealthTexts.h"
+
+#include "Formatting/Formatting.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace aerlo::healthTexts {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Health", text); }
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString signedText(double value, const QString& digits) { return (value >= 0 ? "+" : "") + digits; }
+
+constexpr double recheckAfter = 7'776'000; // 90 days, s
+
+} // namespace
+
+Look statusLook(FanHealthReport::Status status) {
+    switch (status) {
+    case FanHealthReport::Status::unknown: return {"heart", "gray", tr("Not Enough Data")};
+    case FanHealthReport::Status::good: return {"heart.fill", "green", tr("Healthy")};
+    case FanHealthReport::Status::watch: return {"exclamationmark.triangle.fill", "orange", tr("Worth Watching")};
+    case FanHealthReport::Status::attention: return {"wrench.and.screwdriver.fill", "red", tr("Needs Attention")};
+    }
+    return {"heart", "gray", tr("Not Enough Data")};
+}
+
+QString statusSubtitle(const FanHealthReport& report, const std::optional<std::string>& narration) {
+    return text(narration ? *narration : report.summary());
+}
+
+QString loudnessChange(double decibels) {
+    return tr("%1 dB").arg(signedText(decibels, text(formatDecimal(decibels, 1, false))));
+}
+
+QString whineSpeed(double rpm) { return tr("%1 RPM").arg(text(formatDecimal(rpm, 0, false))); }
+
+TopSpeedRow topSpeedRow(const std::optional<FanTopSpeed>& entry) {
+    if (!entry) return {"gray", tr("Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max."), {}};
+    const QString latest = text(formatDecimal(entry->latest, 0, true));
+    if (!entry->change)
+        return {"gray", tr("%1 RPM at full speed. Aerlo compares once it has a few more weeks.").arg(latest),
+                tr("Learning")};
+    const double change = *entry->change;
+    const QString tint = change <= -0.10 ? "red" : change <= -0.05 ? "orange" : "green";
+    const QString subtitle = tr("%1 RPM at full speed, %2 RPM in %3.")
+                                 .arg(latest, text(formatDecimal(entry->baseline, 0, true)),
+                                      text(formatMonthYear(entry->since)));
+    return {tint, subtitle, signedText(change, text(formatPercent(change)))};
+}
+
+QString checkAdvice(bool helperReady, std::optional<Date> lastCheck, std::optional<Date> newestRecord, Date now) {
+    if (!helperReady) return tr("Install the helper in Fan Control first.");
+    const std::optional<Date> checked = lastCheck ? lastCheck : newestRecord;
+    if (!checked) return tr("Listens to your fans and saves a record to compare with later.");
+    const QString when = text(formatAbbreviatedDate(*checked));
+    if (!lastCheck || now.secondsSince(*lastCheck) > recheckAfter)
+        return tr("Last checked %1. It's a good time to check again.").arg(when);
+    return tr("Last checked %1. Checking every few months is plenty.").arg(when);
+}
+
+QString recordCount(size_t count) {
+    if (count == 0) return tr("None yet");
+    if (count == 1) return tr("1 record");
+    return tr("%1 records").arg(count);
+}
+
+ChartRange chartRange(const std::vector<FanHealthReport::TrendPoint>& trend, double noiseFloor) {
+    double lo = -noiseFloor, hi = noiseFloor;
+    for (const auto& point : trend) {
+        lo = std::min({lo, point.loudness, noiseFloor});
+        hi = std::max({hi, point.loudness, -noiseFloor});
+    }
+    return {lo > -3 ? -3 : std::floor(lo), hi <= 3 ? 3 : std::ceil(hi)};
+}
+
+double tickStep(const ChartRange& range) {
+    const long span = std::max(1L, std::lround(range.upper - range.lower));
+    long step = 1;
+    while (span % step != 0 || span / step > 8) ++step;
+    return double(step);
+}
+
+QString tickLabel(double decibels) {
+    const QString whole = QString::number(std::abs(std::trunc(decibels)), 'f', 0);
+    return tr("%1 dB").arg((decibels >= 0 ? "+" : "-") + whole);
+}
+
+} // namespace aerlo::healthTexts
