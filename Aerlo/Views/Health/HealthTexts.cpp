@@ -12,7 +12,10 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("Health", text); }
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString signedText(double value, const QString& digits) { return (value >= 0 ? "+" : "") + digits; }
+// "+" before a value that is not negative; one that rounds to zero counts as zero, so no "-0.0" shows.
+QString signedText(double value, double shownStep, const QString& digits) {
+    return (std::round(value / shownStep) >= 0 ? "+" : "") + digits;
+}
 
 constexpr double recheckAfter = 7'776'000; // 90 days, s
 
@@ -33,7 +36,8 @@ QString statusSubtitle(const FanHealthReport& report, const std::optional<std::s
 }
 
 QString loudnessChange(double decibels) {
-    return tr("%1 dB").arg(signedText(decibels, text(formatDecimal(decibels, 1, false))));
+    const double shown = std::round(decibels * 10) == 0 ? 0.0 : decibels;
+    return tr("%1 dB").arg(signedText(shown, 0.1, text(formatDecimal(shown, 1, false))));
 }
 
 QString whineSpeed(double rpm) { return tr("%1 RPM").arg(text(formatDecimal(rpm, 0, false))); }
@@ -49,7 +53,7 @@ TopSpeedRow topSpeedRow(const std::optional<FanTopSpeed>& entry) {
     const QString subtitle = tr("%1 RPM at full speed, %2 RPM in %3.")
                                  .arg(latest, text(formatDecimal(entry->baseline, 0, true)),
                                       text(formatMonthYear(entry->since)));
-    return {tint, subtitle, signedText(change, text(formatPercent(change)))};
+    return {tint, subtitle, signedText(change, 0.01, text(formatPercent(change)))};
 }
 
 QString checkAdvice(bool helperReady, std::optional<Date> lastCheck, std::optional<Date> newestRecord, Date now) {

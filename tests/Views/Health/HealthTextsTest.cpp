@@ -37,6 +37,7 @@ TEST_F(HealthTexts, ChangesAndSpeedsAreSignedAndRoundedAsShown) {
     EXPECT_EQ(str(healthTexts::loudnessChange(1.44)), "+1.4 dB");
     EXPECT_EQ(str(healthTexts::loudnessChange(-0.6)), "-0.6 dB");
     EXPECT_EQ(str(healthTexts::loudnessChange(0)), "+0.0 dB");
+    EXPECT_EQ(str(healthTexts::loudnessChange(-0.03)), "+0.0 dB"); // no "-0.0"
     EXPECT_EQ(str(healthTexts::whineSpeed(2139.5)), "2140 RPM");
     EXPECT_EQ(str(healthTexts::whineSpeed(12400.2)), "12400 RPM"); // never grouped
 }
@@ -59,6 +60,7 @@ TEST_F(HealthTexts, TopSpeedRowsByEntryAndChange) {
         {entry(-0.049), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "-5%"}},
         {entry(0.018), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "+2%"}},
         {entry(0), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "+0%"}},
+        {entry(-0.004), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "+0%"}},
     };
     for (const auto& c : cases) {
         const auto row = healthTexts::topSpeedRow(c.entry);

@@ -30,9 +30,10 @@ Item {
             readonly property var values: chart.values
             readonly property color tint: Theme.named(values.tint || "gray")
             readonly property bool hasPoints: values.points !== undefined && values.points.length > 0
-            // The dates shown, a little beyond the first and last check.
-            readonly property real margin: hasPoints ? Math.max((values.points[values.points.length - 1].date
-                                                                 - values.points[0].date) * 0.06, 12 * 3600 * 1000) : 0
+            // The dates shown, a little beyond the first and last check; times too when the checks are days apart
+            // at most.
+            readonly property real span: hasPoints ? values.points[values.points.length - 1].date - values.points[0].date : 0
+            readonly property real margin: Math.max(span * 0.06, 3600 * 1000)
             readonly property real from: hasPoints ? values.points[0].date - margin : 0
             readonly property real to: hasPoints ? values.points[values.points.length - 1].date + margin : 1
 
@@ -68,7 +69,7 @@ Item {
                 id: xAxis
                 min: new Date(plot.from)
                 max: new Date(plot.to)
-                format: "MMM d"
+                format: plot.span < 3 * 86400 * 1000 ? "MMM d, hh:mm" : "MMM d"
                 tickCount: 5
                 labelsColor: Theme.secondaryLabel
                 labelsFont.family: Theme.fontFamily
