@@ -105,9 +105,9 @@ void TopSpeedHistory::save(const TopSpeedHistory& history, UserDefaults& default
         std::fprintf(stderr, "Top-speed history not saved, keeping the stored one: %s\n", error.what());
         return;
     }
-    if (defaults.contains(historyKey) && !defaults.record<TopSpeedHistory>(historyKey) &&
-        !setAsideSettingsValue(defaults, historyKey))
-        return;
+    // Decoded without the defaults' own keeping aside, so an unreadable history is copied aside once.
+    const auto stored = defaults.value(historyKey);
+    if (stored && !json::tryDecode<TopSpeedHistory>(*stored) && !setAsideSettingsValue(defaults, historyKey)) return;
     defaults.set(historyKey, std::move(encoded));
 }
 

@@ -100,12 +100,20 @@ std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
     }
 }
 
-fs::path setAsideCorruptFile(const fs::path& path) {
+fs::path freshAsidePath(const fs::path& stem, const std::string& extension) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    fs::path aside = path;
-    aside += ".corrupt-" + std::to_string(stamp);
+    const std::string base = stem.filename().string() + ".corrupt-" + std::to_string(stamp);
+    fs::path aside = stem.parent_path() / (base + extension);
+    std::error_code ignored;
+    for (int copy = 2; fs::exists(aside, ignored); ++copy)
+        aside = stem.parent_path() / (base + "-" + std::to_string(copy) + extension);
+    return aside;
+}
+
+fs::path setAsideCorruptFile(const fs::path& path) {
+    const fs::path aside = freshAsidePath(path);
     std::error_code ignored;
     fs::rename(path, aside, ignored);
     return aside;

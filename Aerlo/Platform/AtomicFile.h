@@ -23,4 +23,8 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
 // longer read. Returns the new path.
 std::filesystem::path setAsideCorruptFile(const std::filesystem::path& path);
 
+// "<stem>.corrupt-<unix seconds><extension>", or with "-2", "-3", … after the seconds when that name is taken,
+// so a second copy set aside within the same second never replaces the first.
+std::filesystem::path freshAsidePath(const std::filesystem::path& stem, const std::string& extension = "");
+
 } // namespace aerlo

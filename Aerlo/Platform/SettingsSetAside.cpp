@@ -2,18 +2,14 @@
 
 #include "Platform/AtomicFile.h"
 
-#include <chrono>
 #include <cstdio>
-#include <fmt/format.h>
 
 namespace aerlo {
 
 std::optional<std::filesystem::path> setAsideSettingsValue(const UserDefaults& defaults, const std::string& key) {
     const auto stored = defaults.value(key);
     if (!stored) return std::nullopt;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    const auto path = defaults.file().parent_path() / fmt::format("{}.corrupt-{}.json", key, seconds.count());
+    const auto path = freshAsidePath(defaults.file().parent_path() / key, ".json");
     try {
         writeFileAtomically(path, stored->dump(2));
     } catch (const std::exception& error) {

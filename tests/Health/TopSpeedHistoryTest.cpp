@@ -1,4 +1,5 @@
 #include "Health/TopSpeedHistory.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/UserDefaults.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
@@ -157,14 +158,21 @@ TEST_F(TopSpeedHistoryStore, UnreadableHistoryLoadsEmptyAndIsKeptAsideBeforeItIs
         EXPECT_EQ(TopSpeedHistory::load(defaults), TopSpeedHistory{}) << broken;
     }
 
+    // Loading kept each unreadable value aside; the save below must keep the last one aside exactly once.
+    const auto asideCopies = [&] {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with("topSpeedHistory.corrupt-")) copies.push_back(entry);
+        return copies;
+    };
+    for (const auto& copy : asideCopies()) std::filesystem::remove(copy);
     defaults.set("topSpeedHistory", unreadable);
     const auto fresh = historyOf({{3, 4700}});
     TopSpeedHistory::save(fresh, defaults);
     EXPECT_EQ(TopSpeedHistory::load(defaults), fresh);
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        if (entry.path().filename().string().starts_with("topSpeedHistory.corrupt-")) ++aside;
-    EXPECT_EQ(aside, 1);
+    const auto copies = asideCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(json::parse(*readFile(copies[0])), unreadable);
 
     auto broken = fresh;
     broken.fans[0][0].rpm = INFINITY;

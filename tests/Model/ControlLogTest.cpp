@@ -30,7 +30,9 @@ class ControlLogTest : public QObject {
 
 private slots:
     void init() {
-        std::filesystem::remove(directory / "defaults.json");
+        // Each test starts from an empty folder: copies kept aside by an earlier test must not be counted.
+        for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
+            std::filesystem::remove(entry.path());
         defaults = std::make_unique<UserDefaults>(directory / "defaults.json");
     }
 

@@ -1,9 +1,11 @@
 #include "Platform/AtomicFile.h"
+#include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,6 +137,28 @@ TEST(UserDefaults, ARecordThatNoLongerDecodesIsKeptAsideOnceBeforeItIsReplaced) 
     }
     defaults.setRecord("point", Point{1000, 0.1});
     EXPECT_TRUE(defaults.record<Point>("point"));
+}
+
+TEST(UserDefaults, ValuesSetAsideWithinOneSecondAreAllKept) {
+    TemporaryDirectory folder;
+    UserDefaults defaults(folder / "domain.json");
+    std::set<std::string> kept;
+    for (const char* value : {"first", "second", "third"}) {
+        defaults.set("point", value);
+        const auto path = setAsideSettingsValue(defaults, "point");
+        ASSERT_TRUE(path);
+        kept.insert(json::parse(*readFile(*path)).get<std::string>());
+    }
+    EXPECT_EQ(kept, (std::set<std::string>{"first", "second", "third"}));
+
+    for (int round = 0; round < 2; ++round) {
+        std::ofstream(folder / "broken.json") << "{";
+        setAsideCorruptFile(folder / "broken.json");
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        files += entry.path().filename().string().starts_with("broken.json.corrupt-");
+    EXPECT_EQ(files, 2);
 }
 
 } // namespace
