@@ -3,6 +3,9 @@
 #include "Views/Kit/ViewValues.h"
 
 #include <QDir>
+#ifdef IMPORTS_NOISE
+#include <QApplication>
+#endif
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,6 +18,9 @@ Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 #endif
 #ifdef IMPORTS_BENCHMARK
 Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
+#endif
+#ifdef IMPORTS_NOISE
+Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
 #endif
 
 namespace {
@@ -33,6 +39,26 @@ aerlo::NoiseCalibration sampleCalibration() {
     return calibration;
 }
 
+#ifdef IMPORTS_NOISE
+// A measured calibration as the noise chart draws it: the quietest point near the room's own level, one
+// speed with a whine.
+aerlo::NoiseCalibration measuredCalibration() {
+    aerlo::NoiseCalibration calibration;
+    calibration.fanCount = 1;
+    const double levels[] = {-62, -60.5, -57.8, -54.1, -50.2, -46.9, -43.5, -40.8, -38.6};
+    for (int i = 0; i <= 8; ++i) {
+        aerlo::NoiseCalibration::Point point;
+        point.fraction = i / 8.0;
+        point.rpms = {1200 + 3800 * point.fraction};
+        point.level = levels[i];
+        if (i == 0) point.isNearRoom = true;
+        if (i == 5) point.tonality = 14;
+        calibration.points.push_back(point);
+    }
+    return calibration;
+}
+#endif
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -45,11 +71,24 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"), folder);
         engine->rootContext()->setContextProperty(QStringLiteral("sampleCalibration"),
                                                   QVariant::fromValue(sampleCalibration()));
+#ifdef IMPORTS_NOISE
+        engine->rootContext()->setContextProperty(QStringLiteral("measuredCalibration"),
+                                                  QVariant::fromValue(measuredCalibration()));
+#endif
     }
 };
 
 } // namespace
 
+#ifdef IMPORTS_NOISE
+// Qt Charts draws through the widgets' graphics scene, which needs a QApplication.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "views", QUICK_TEST_SOURCE_DIR, &setup);
+}
+#else
 QUICK_TEST_MAIN_WITH_SETUP(views, Setup)
+#endif
 
 #include "QuickTestMain.moc"

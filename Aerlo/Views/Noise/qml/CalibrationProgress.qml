@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Aerlo.Kit
+import Aerlo.Noise
 
 // A run under way: its stage and progress, what it is doing now with the live level, and the speeds measured
 // so far on the live chart.

@@ -19,6 +19,8 @@ Popup {
     width: 500
     height: 600
     modal: true
+    // Keys go to the sheet while it shows, whatever had focus in the window.
+    focus: true
     dim: true
     padding: 0
     closePolicy: Popup.NoAutoClose

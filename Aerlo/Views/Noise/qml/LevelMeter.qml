@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Aerlo.Kit
+import Aerlo.Noise
 
 // The microphone's live level: a bar from -90 dB (empty) to -20 dB (full) and the level in dBA.
 RowLayout {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Aerlo.Kit
+import Aerlo.Noise
 
 // The microphone: the verdict of its last check with the button that checks it again, and its name.
 Column {

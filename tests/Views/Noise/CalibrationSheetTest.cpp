@@ -1,0 +1,183 @@
+// The calibration sheet over a real model and presenter, its calibrator set to each state a run passes through:
+// what shows, which keys close it, and a picture of every state in light and dark under
+// <build>/screenshots/noise.
+#include "Model/ModelFixture.h"
+#include "Support/ScopedEnvironment.h"
+#include "Views/Noise/CalibrationPresenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
+
+using namespace aerlo;
+using aerlo::testing::ModelFixture;
+
+namespace {
+
+const char* windowQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Aerlo.Kit
+import Aerlo.Noise
+ApplicationWindow {
+    width: 560; height: 660; visible: true
+    color: Theme.windowBackground
+    function setDark(dark) { Theme.dark = dark }
+    CalibrationSheet { objectName: "sheet"; presenter: calibrationPresenter }
+}
+)";
+
+NoiseCalibration measured() {
+    NoiseCalibration calibration;
+    calibration.date = Date::now();
+    calibration.microphone = "Built-in Microphone";
+    calibration.fanCount = 1;
+    calibration.isWeighted = true;
+    calibration.accuracy = 0.8;
+    const double levels[] = {-62, -60.5, -57.8, -54.1, -50.2, -46.9, -43.5, -40.8, -38.6};
+    for (int i = 0; i <= 8; ++i) {
+        NoiseCalibration::Point point;
+        point.fraction = i / 8.0;
+        point.rpms = {1200 + 4000 * point.fraction};
+        point.level = levels[i];
+        if (i == 0) point.isNearRoom = true;
+        if (i == 5) point.tonality = 14;
+        calibration.points.push_back(point);
+    }
+    return calibration;
+}
+
+} // namespace
+
+class CalibrationSheetTest : public QObject {
+    Q_OBJECT
+
+    aerlo::testing::ScopedEnvironment locale{"LC_ALL", "en_US.UTF-8"};
+    ModelFixture fixture;
+    std::unique_ptr<CalibrationPresenter> presenter;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QString folder;
+
+    QObject* sheet() { return window->findChild<QObject*>("sheet"); }
+    bool shown() { return sheet()->property("visible").toBool(); }
+    QQuickItem* item(const char* name) { return window->findChild<QQuickItem*>(name); }
+
+    void shoot(const QString& name) {
+        for (const bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            QTest::qWait(350);
+            const QImage image = window->grabWindow();
+            QVERIFY(!image.isNull());
+            QVERIFY(image.save(folder + "/sheet-" + name + (dark ? "-dark" : "-light") + ".png"));
+        }
+    }
+    void press(Qt::Key key) { QTest::keyClick(window, key); }
+
+private slots:
+    void init() {
+        fixture.reset();
+        presenter = std::make_unique<CalibrationPresenter>(fixture.model());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty("calibrationPresenter", presenter.get());
+        engine->loadData(windowQml);
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const char* bin = std::getenv("AERLO_BIN_DIR");
+        folder = QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + "/../screenshots/noise");
+        QDir().mkpath(folder);
+    }
+    void cleanup() {
+        engine.reset();
+        presenter.reset();
+    }
+
+    void everyStateAndItsKeys() {
+        FanModel& model = fixture.model();
+        NoiseCalibrator& calibrator = model.calibrator();
+        model.setFans({Fan{0, 3290, 1200, 5200, 0, false}});
+        QVERIFY(!shown());
+        presenter->open("calibration");
+        QTRY_VERIFY(shown());
+        QCOMPARE(item("sheetTitle")->property("text").toString(), QString("Calibrate Noise Mode"));
+        QCOMPARE(item("helperHint")->property("text").toString(), QString("Install the helper in Fan Control first."));
+        QVERIFY(!item("startButton")->property("enabled").toBool());
+        shoot("ready");
+
+        calibrator.setPhase({CalibrationPhase::failed, "The room is too loud to measure the fans. Try somewhere quieter."});
+        QTRY_VERIFY(item("failureLabel") && item("failureLabel")->isVisible());
+        QCOMPARE(item("startButton")->property("text").toString(), QString("Try Again"));
+        shoot("failed");
+
+        calibrator.setPhase({CalibrationPhase::running, {}});
+        calibrator.setStage({CalibrationStage::sweep, false, 1});
+        calibrator.setActivity({CalibrationActivity::listening, 2});
+        calibrator.setCurrentFraction(0.5);
+        calibrator.setTakes({-43.2, -43.6});
+        calibrator.setLiveLevel(-41.6);
+        calibrator.setProgress(0.42);
+        calibrator.setLivePoints({{"1", 1200, -58.2, LivePoint::up}, {"2", 1700, -55.9, LivePoint::up},
+                                  {"3", 2200, -52.4, LivePoint::up}, {"4", 2700, -49.5, LivePoint::up},
+                                  {"5", 3300, -45.1, LivePoint::up}});
+        QTRY_VERIFY(item("stageTitle"));
+        QCOMPARE(item("stageTitle")->property("text").toString(), QString("Pass 1 of 2 · slowest to fastest"));
+        QCOMPARE(item("activityRow")->property("title").toString(), QString("Speed 50% · listening, take 2"));
+        QVERIFY(item("stopButton")->isVisible());
+        shoot("measuring");
+        // While the fans are held no key closes the sheet.
+        press(Qt::Key_Escape);
+        press(Qt::Key_Return);
+        QVERIFY(shown());
+        QCOMPARE(presenter->state(), QString("measuring"));
+
+        calibrator.setResult(measured());
+        calibrator.setNote(std::string("The microphone read 1.2 dB louder at the end than at the start."));
+        calibrator.setPhase({CalibrationPhase::finished, {}});
+        QTRY_VERIFY(item("resultChart"));
+        QVERIFY(item("saveButton")->isVisible());
+        shoot("result");
+        press(Qt::Key_Escape);
+        QVERIFY(shown());
+
+        // Delete asks first; Cancel keeps the result.
+        QMetaObject::invokeMethod(item("deleteButton"), "clicked");
+        QTRY_VERIFY(item("deleteAlert")->isVisible());
+        shoot("delete-alert");
+        QMetaObject::invokeMethod(item("alertCancelButton"), "clicked");
+        QVERIFY(!item("deleteAlert")->isVisible());
+        QCOMPARE(presenter->state(), QString("result"));
+
+        // Return saves.
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!shown());
+        QCOMPARE(int(model.calibrationRecords().size()), 1);
+        QVERIFY(model.noiseCalibration().has_value());
+    }
+
+    void escapeCancelsBeforeARun() {
+        presenter->open("improvement");
+        QTRY_VERIFY(shown());
+        QCOMPARE(item("sheetTitle")->property("text").toString(), QString("Improve Calibration"));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!shown());
+        QVERIFY(fixture.model().calibrationRecords().empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    CalibrationSheetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CalibrationSheetTest.moc"
