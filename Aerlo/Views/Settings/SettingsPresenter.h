@@ -2,8 +2,10 @@
 
 #include "Sensing/HardwareInfo.h"
 #include "Views/Health/HealthSettings.h"
+#include "Views/Noise/CalibrationPresenter.h"
 #include "Views/Settings/DiagnoseSettings.h"
 #include "Views/Settings/FocusSettings.h"
+#include "Views/Settings/NoiseSettings.h"
 #include "Views/Settings/OverallProfileSettings.h"
 #include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeSettings.h"
@@ -63,6 +65,9 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(aerlo::OverallProfileSettings* overallProfile READ overallProfile CONSTANT)
     Q_PROPERTY(aerlo::DiagnoseSettings* diagnose READ diagnose CONSTANT)
     Q_PROPERTY(aerlo::HealthSettings* health READ health CONSTANT)
+    Q_PROPERTY(aerlo::NoiseSettings* noise READ noise CONSTANT)
+    // The calibration sheet, which the window presents while the model wants it.
+    Q_PROPERTY(aerlo::CalibrationPresenter* calibration READ calibration CONSTANT)
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QObject* benchmark READ benchmark CONSTANT)
@@ -137,6 +142,8 @@ public:
     DiagnoseSettings* diagnose() { return &diagnose_; }
     // The Health tab, and the records it leads to.
     HealthSettings* health() { return &health_; }
+    NoiseSettings* noise() { return &noise_; }
+    CalibrationPresenter* calibration() { return &calibration_; }
 
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
@@ -202,6 +209,8 @@ private:
     OverallProfileSettings overallProfile_{model_};
     DiagnoseSettings diagnose_{model_, services_.hardware};
     HealthSettings health_{model_};
+    NoiseSettings noise_{model_};
+    CalibrationPresenter calibration_{model_};
 };
 
 } // namespace aerlo

@@ -220,7 +220,7 @@ private slots:
         const std::map<SettingsDestination, const char*> built{
             {SettingsDestination::temperatureMode, "modeSection"},  {SettingsDestination::focus, "focusStatusRow"},
             {SettingsDestination::overallProfile, "profileWaiting"}, {SettingsDestination::diagnose, "sensorsSection"},
-            {SettingsDestination::calibrationRecords, "noRecordsRow"}};
+            {SettingsDestination::calibrationRecords, "noRecordsRow"}, {SettingsDestination::noise, "calibrationSection"}};
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));
@@ -693,6 +693,73 @@ private slots:
         click("exportButton");
         QTRY_COMPARE(model().errorMessage(),
                      std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
+    }
+
+    // The Noise page before and after a calibration, the calibration sheet it opens over the window, the noise
+    // limit and the removal that keeps the records.
+    void noisePageOpensTheSheetAndRemovesTheCalibration() {
+        open();
+        model().setHelperStatus(FanModel::HelperStatus::ready);
+        model().setFans({Fan{0, 2400, 1200, 5200, 0, false}});
+        model().setSettingsTab(SettingsTab::fanControl);
+        click("noiseRow");
+        QVERIFY(isShown("calibrationSection"));
+        QVERIFY(!isShown("noiseLimitSection") && !isShown("measuredNoiseSection") && !isShown("improveRow"));
+        QCOMPARE(find<QObject>("calibrationStatusRow")->property("title").toString(), "Not Calibrated");
+        QCOMPARE(text("calibrateButton"), "Calibrate");
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("page-noise-uncalibrated", dark);
+        }
+
+        // Calibrate opens the sheet over the window; before a run Escape cancels it and keeps nothing.
+        click("calibrateButton");
+        QCOMPARE(model().calibrationSheet(), std::optional(CalibrationRecord::Purpose::calibration));
+        QTRY_VERIFY(popupOpen("calibrationSheet"));
+        QCOMPARE(text("sheetTitle"), "Calibrate Noise Mode");
+        QVERIFY(find<QObject>("startButton")->property("enabled").toBool());
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("sheet-calibration", dark);
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!popupOpen("calibrationSheet"));
+        QVERIFY(!model().calibrationSheet());
+
+        // While a calibration runs, Improve re-opens the sheet on that run; no key closes it.
+        NoiseCalibration measured = testing::evenCalibration();
+        measured.microphone = "Microphone";
+        measured.isWeighted = true;
+        model().addCalibrationRecord(measured);
+        QVERIFY(isShown("noiseLimitSection") && isShown("measuredNoiseSection") && isShown("improveRow"));
+        QCOMPARE(text("accuracyValue"), "Not checked");
+        QCOMPARE(text("calibrateButton"), "Recalibrate");
+        model().calibrator().setPhase({CalibrationPhase::running, {}});
+        QMetaObject::invokeMethod(find<QObject>("improveButton"), "clicked");
+        QTRY_VERIFY(popupOpen("calibrationSheet"));
+        QCOMPARE(text("sheetTitle"), "Calibrate Noise Mode");
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(popupOpen("calibrationSheet"));
+        model().calibrator().setPhase({CalibrationPhase::idle, {}});
+        model().discardCalibration();
+        QTRY_VERIFY(!popupOpen("calibrationSheet"));
+
+        // The limit goes to the model.
+        QMetaObject::invokeMethod(find<QObject>("noiseCapPicker"), "selected", Q_ARG(QVariant, 6.0));
+        QCOMPARE(model().noiseCap(), std::optional(6.0));
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("page-noise-calibrated", dark);
+        }
+
+        // Removing asks first, then keeps the record but not the curve or the limit.
+        click("removeButton");
+        QTRY_VERIFY(popupOpen("removeConfirmation"));
+        click("confirmButton");
+        QTRY_VERIFY(!isShown("noiseLimitSection"));
+        QVERIFY(!model().noiseCalibration() && !model().noiseCap());
+        QCOMPARE(model().calibrationRecords().size(), size_t(1));
+        QCOMPARE(find<QObject>("calibrationStatusRow")->property("title").toString(), "Not Calibrated");
     }
 
     void everyTabPageAndSheetInLightAndDark() {

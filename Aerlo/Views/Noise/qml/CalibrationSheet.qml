@@ -16,8 +16,9 @@ Popup {
     visible: presenter.sheetPurpose.length > 0
     onVisibleChanged: confirmingDelete = false
     anchors.centerIn: Overlay.overlay
-    width: 500
-    height: 600
+    // 500 × 600, or what the window leaves of it.
+    width: Math.min(500, parent ? parent.width - 16 : 500)
+    height: Math.min(600, parent ? parent.height - 16 : 600)
     modal: true
     // Keys go to the sheet while it shows, whatever had focus in the window.
     focus: true

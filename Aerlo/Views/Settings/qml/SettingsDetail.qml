@@ -81,6 +81,8 @@ Item {
             return learningInsights
         if (current === "calibrationRecords")
             return calibrationRecords
+        if (current === "noise")
+            return noisePage
         if (current.length > 0)
             return unavailable
         if (!SettingsLogic.isTabAvailable(tab))
@@ -120,6 +122,7 @@ Item {
     Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
     Component { id: focusPage; FocusPage { presenter: detail.presenter } }
+    Component { id: noisePage; NoisePage { presenter: detail.presenter } }
     Component { id: temperatureMode; TemperatureModePage { presenter: detail.presenter } }
     Component { id: overallProfile; OverallProfilePage { presenter: detail.presenter } }
     Component { id: diagnose; DiagnosePage { presenter: detail.presenter } }

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Aerlo.Kit
+import Aerlo.Noise
 
 // The whole Settings window: the sidebar of tabs and the selected tab's page, with the pages pushed on it, in
 // 700 × 460. Every piece of navigation state is the presenter's, so the app can open any page from outside;
-// the uninstall sheet shows while the model holds an uninstall stage.
+// the uninstall sheet shows while the model holds an uninstall stage, the calibration sheet while it wants one.
 Rectangle {
     id: view
 
@@ -44,6 +45,12 @@ Rectangle {
             language: view.language
             appIcon: view.appIcon
         }
+    }
+
+    CalibrationSheet {
+        objectName: "calibrationSheet"
+        presenter: view.presenter.calibration
+        parent: view
     }
 
     UninstallSheet {
