@@ -55,6 +55,10 @@ std::string NoiseCalibrator::microphoneName() const {
     return services_.microphoneName ? services_.microphoneName() : "Microphone";
 }
 
+std::optional<InputVolume> NoiseCalibrator::inputVolume() const {
+    return services_.inputVolume ? services_.inputVolume() : std::nullopt;
+}
+
 QCoro::Task<bool> NoiseCalibrator::requestMicrophoneAccess() {
     if (!services_.requestMicrophoneAccess) co_return true;
     co_return co_await services_.requestMicrophoneAccess();
@@ -266,6 +270,12 @@ CalibratorServices CalibratorServices::system(std::shared_ptr<AudioPlayback> pla
     // A desktop program outside a sandbox may always record; there is nothing to ask.
     services.requestMicrophoneAccess = []() -> QCoro::Task<bool> { co_return true; };
     services.microphoneName = [devices] { return aerlo::microphoneName(*devices); };
+    services.inputVolume = [devices]() -> std::optional<InputVolume> {
+        const auto device = devices->defaultInputDevice();
+        if (!device) return std::nullopt;
+        return InputVolume{devices->volumeScalar(*device, AudioScope::input),
+                           devices->volumeDecibels(*device, AudioScope::input)};
+    };
     services.checkMicrophone = [playback, devices](NoiseMeter& meter, const TaskScope& scope,
                                                    MicrophoneCheckProgress progress) {
         return aerlo::runMicrophoneCheck(meter, *playback, *devices, scope, std::move(progress));

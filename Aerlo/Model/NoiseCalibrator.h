@@ -73,11 +73,19 @@ public:
     virtual QCoro::Task<> endCalibration() = 0;
 };
 
+// The default input's volume as the desktop reports it, each part only when it could be read.
+struct InputVolume {
+    std::optional<double> scalar; // 0...1
+    std::optional<double> decibels;
+};
+
 // What the calibrator uses around its meter. An empty member means: access granted, the name "Microphone",
-// no microphone check possible (it fails), nothing held against idling.
+// no input device to read a volume from, no microphone check possible (it fails), nothing held against idling.
 struct CalibratorServices {
     std::function<QCoro::Task<bool>()> requestMicrophoneAccess;
     std::function<std::string()> microphoneName;
+    // None without an input device.
+    std::function<std::optional<InputVolume>()> inputVolume;
     // The check through the running meter; cancelled by the scope.
     std::function<QCoro::Task<MicrophoneCheck>(NoiseMeter&, const TaskScope&, MicrophoneCheckProgress)>
         checkMicrophone;
@@ -143,6 +151,7 @@ public:
     QCoro::Task<> checkMicrophone();
 
     std::string microphoneName() const;
+    std::optional<InputVolume> inputVolume() const;
     QCoro::Task<bool> requestMicrophoneAccess();
 
     // Unless running: no result, idle, no live points, no note, progress 0.

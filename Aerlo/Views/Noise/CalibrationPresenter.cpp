@@ -1,9 +1,11 @@
 #include "CalibrationPresenter.h"
 
+#include "Formatting/Formatting.h"
 #include "Health/FanHealthReport.h"
 #include "Views/Kit/ViewValues.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -192,6 +194,40 @@ QVariantMap CalibrationPresenter::microphoneVerdict() const {
     if (shown->slope && *shown->slope >= 0.85 && *shown->slope <= 1.15)
         return verdict("checkmark.seal.fill", "green", tr("Readings Are Reliable"), subtitle);
     return verdict("exclamationmark.triangle.fill", "orange", tr("Readings May Be Off"), subtitle);
+}
+
+QString CalibrationPresenter::inputLevel() const { return inputLevelText(calibrator_.inputVolume()); }
+
+QString CalibrationPresenter::inputLevelText(const std::optional<InputVolume>& volume) {
+    if (!volume) return tr("No input device");
+    QStringList parts;
+    if (volume->scalar) parts.append(tr("Input level %1").arg(QString::fromStdString(formatPercent(*volume->scalar))));
+    if (volume->decibels) parts.append(tr("%1 dB").arg(QString::asprintf("%.1f", *volume->decibels)));
+    return parts.isEmpty() ? tr("Input level not reported") : parts.join(" · ");
+}
+
+std::optional<double> CalibrationPresenter::drift(const std::optional<MicrophoneCheck>& lastCheck,
+                                                  const std::optional<NoiseCalibration>& calibration) {
+    if (!lastCheck || !calibration || !calibration->microphoneCheck) return std::nullopt;
+    const MicrophoneCheck& then = *calibration->microphoneCheck;
+    if (*lastCheck == then || !lastCheck->offset || !then.offset) return std::nullopt;
+    return *lastCheck->offset - *then.offset;
+}
+
+QVariantMap CalibrationPresenter::driftRow(double drift) {
+    const QString magnitude = QString::asprintf("%.1f", std::abs(drift));
+    if (std::abs(drift) <= 3)
+        return {{"symbol", "checkmark.circle.fill"}, {"tint", "green"},
+                {"subtitle", tr("Reads within %1 dB of calibration day. Your curve still fits this setup.").arg(magnitude)}};
+    const QString subtitle =
+        drift > 0 ? tr("Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.")
+                  : tr("Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.");
+    return {{"symbol", "exclamationmark.triangle.fill"}, {"tint", "orange"}, {"subtitle", subtitle.arg(magnitude)}};
+}
+
+QVariantMap CalibrationPresenter::sinceCalibrating() const {
+    const auto value = drift(calibrator_.lastCheck(), model_.noiseCalibration());
+    return value ? driftRow(*value) : QVariantMap();
 }
 
 QString CalibrationPresenter::checkError() const {

@@ -47,6 +47,9 @@ class CalibrationPresenter final : public QObject {
     // Microphone section.
     Q_PROPERTY(QString microphoneName READ microphoneName NOTIFY changed)
     Q_PROPERTY(QVariantMap microphoneVerdict READ microphoneVerdict NOTIFY changed)
+    Q_PROPERTY(QString inputLevel READ inputLevel NOTIFY changed)
+    // {symbol, tint, subtitle} of the "Since Calibrating" row; empty without a drift to show.
+    Q_PROPERTY(QVariantMap sinceCalibrating READ sinceCalibrating NOTIFY changed)
     Q_PROPERTY(QString checkError READ checkError NOTIFY changed)
 
 public:
@@ -76,6 +79,8 @@ public:
     QVariantList resultRows() const;
     QString microphoneName() const;
     QVariantMap microphoneVerdict() const;
+    QString inputLevel() const;
+    QVariantMap sinceCalibrating() const;
     QString checkError() const;
 
     // {symbol, tint, title, explanation, footer} of a purpose.
@@ -93,6 +98,14 @@ public:
     // The result's rows, the comparison with the first check worked out from `records` plus the result.
     static QVariantList rowsFor(const NoiseCalibration& result, CalibrationRecord::Purpose purpose,
                                 const std::vector<CalibrationRecord>& records, const std::optional<std::string>& note);
+
+    // "Input level 80% · -6.0 dB", either part alone, or what is missing.
+    static QString inputLevelText(const std::optional<InputVolume>& volume);
+    // How far the microphone's new check reads from the calibration day's, in dB; none without both checks,
+    // when they are the same check, or without both offsets.
+    static std::optional<double> drift(const std::optional<MicrophoneCheck>& lastCheck,
+                                       const std::optional<NoiseCalibration>& calibration);
+    static QVariantMap driftRow(double drift);
 
     Q_SIGNAL void changed();
 

@@ -128,6 +128,47 @@ private slots:
         QCOMPARE(rowTitled(rows, "Note")["subtitle"].toString(), QString("Fans were warm."));
     }
 
+    void inputLevelAndDriftSinceCalibrating() {
+        const struct {
+            std::optional<InputVolume> volume;
+            QString text;
+        } levels[] = {
+            {std::nullopt, "No input device"},
+            {InputVolume{0.8, -6.04}, "Input level 80% · -6.0 dB"},
+            {InputVolume{std::nullopt, -6.04}, "-6.0 dB"},
+            {InputVolume{0.5, std::nullopt}, "Input level 50%"},
+            {InputVolume{}, "Input level not reported"},
+        };
+        for (const auto& c : levels) QCOMPARE(CalibrationPresenter::inputLevelText(c.volume), c.text);
+
+        // Offsets of the checks follow their readings against the played levels.
+        const auto check = [](double reading, double seconds) {
+            return MicrophoneCheck::make(-80, {reading, reading + 10, reading + 20}, "Built-in Microphone", 0.5,
+                                         std::nullopt, Date{seconds});
+        };
+        NoiseCalibration calibrated = result(-60);
+        calibrated.microphoneCheck = check(-40, 1);
+        QVERIFY(!CalibrationPresenter::drift(std::nullopt, calibrated));
+        QVERIFY(!CalibrationPresenter::drift(check(-37, 2), result(-60))); // no check on calibration day
+        QVERIFY(!CalibrationPresenter::drift(check(-40, 1), calibrated));   // the same check
+        QCOMPARE(*CalibrationPresenter::drift(check(-37, 2), calibrated), 3.0);
+
+        const struct {
+            double drift;
+            QString tint, subtitle;
+        } rows[] = {
+            {3.0, "green", "Reads within 3.0 dB of calibration day. Your curve still fits this setup."},
+            {-3.0, "green", "Reads within 3.0 dB of calibration day. Your curve still fits this setup."},
+            {4.26, "orange", "Reads 4.3 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate."},
+            {-5.0, "orange", "Reads 5.0 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate."},
+        };
+        for (const auto& c : rows) {
+            const auto row = CalibrationPresenter::driftRow(c.drift);
+            QCOMPARE(row["tint"].toString(), c.tint);
+            QCOMPARE(row["subtitle"].toString(), c.subtitle);
+        }
+    }
+
     void comparisonWithTheFirstCheck() {
         const auto earlier = [](double loudness, double daysAgo) {
             NoiseCalibration calibration = result(loudness);

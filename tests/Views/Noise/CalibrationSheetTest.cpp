@@ -112,6 +112,8 @@ private slots:
         QCOMPARE(item("sheetTitle")->property("text").toString(), QString("Calibrate Noise Mode"));
         QCOMPARE(item("helperHint")->property("text").toString(), QString("Install the helper in Fan Control first."));
         QVERIFY(!item("startButton")->property("enabled").toBool());
+        QCOMPARE(item("microphoneRow")->property("subtitle").toString(), QString("No input device"));
+        QVERIFY(!item("sinceCalibratingRow")->isVisible());
         shoot("ready");
 
         calibrator.setPhase({CalibrationPhase::failed, "The room is too loud to measure the fans. Try somewhere quieter."});

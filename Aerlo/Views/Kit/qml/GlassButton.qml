@@ -11,6 +11,8 @@ T.Button {
     property bool isProminent: false
     property real controlHeight: 40
     property string helpText
+    // The lettering of a plain button; red for a destructive one.
+    property color tint: Theme.label
 
     implicitHeight: controlHeight
     implicitWidth: Math.max(controlHeight, (isCircle ? 0 : 26) + contentItem.implicitWidth)
@@ -21,7 +23,7 @@ T.Button {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: !button.enabled ? Theme.disabledLabel : button.isProminent ? "white" : Theme.label
+        color: !button.enabled ? Theme.disabledLabel : button.isProminent ? "white" : button.tint
         font.family: Theme.fontFamily
         font.pixelSize: button.controlHeight < 30 ? Theme.captionSize : Theme.bodySize
         font.weight: button.controlHeight < 30 ? Font.Bold : Font.Medium

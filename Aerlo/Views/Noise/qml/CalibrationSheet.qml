@@ -15,6 +15,8 @@ Popup {
 
     visible: presenter.sheetPurpose.length > 0
     onVisibleChanged: confirmingDelete = false
+    // Each state starts at the top of its page.
+    onStateChanged: page.contentY = 0
     anchors.centerIn: Overlay.overlay
     // 500 × 600, or what the window leaves of it.
     width: Math.min(500, parent ? parent.width - 16 : 500)
@@ -205,6 +207,7 @@ Popup {
                     id: stopButton
                     objectName: "stopButton"
                     visible: sheet.state === "measuring"
+                    tint: Theme.red
                     text: qsTr("Stop")
                     onClicked: sheet.presenter.stop()
                 }
@@ -213,6 +216,7 @@ Popup {
                     id: deleteButton
                     objectName: "deleteButton"
                     visible: sheet.state === "result"
+                    tint: Theme.red
                     text: qsTr("Delete")
                     onClicked: sheet.confirmingDelete = true
                 }
@@ -305,6 +309,7 @@ Popup {
                         }
                         GlassButton {
                             objectName: "alertDeleteButton"
+                            tint: Theme.red
                             text: qsTr("Delete")
                             controlHeight: 30
                             onClicked: {

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Aerlo.Kit
 import Aerlo.Noise
 
-// The microphone: the verdict of its last check with the button that checks it again, and its name.
+// The microphone: the verdict of its last check with the button that checks it again, its name and input
+// level, and how far a new check reads from the calibration day's.
 Column {
     id: section
 
@@ -41,8 +42,20 @@ Column {
         }
         SettingsDivider {}
         SettingsRow {
+            objectName: "microphoneRow"
             symbol: "mic.fill"
             title: section.presenter.microphoneName
+            subtitle: section.presenter.inputLevel
+        }
+        SettingsDivider { visible: driftRow.visible }
+        SettingsRow {
+            id: driftRow
+            objectName: "sinceCalibratingRow"
+            visible: section.presenter.sinceCalibrating.subtitle !== undefined
+            symbol: section.presenter.sinceCalibrating.symbol || ""
+            tint: Theme.named(section.presenter.sinceCalibrating.tint || "green")
+            title: qsTr("Since Calibrating")
+            subtitle: section.presenter.sinceCalibrating.subtitle || ""
         }
     }
 

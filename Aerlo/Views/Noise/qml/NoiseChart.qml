@@ -36,8 +36,7 @@ Item {
                 series.append(p.x, p.y)
                 xMax = Math.max(xMax, p.x); yMax = Math.max(yMax, p.y)
             }
-            xAxis.min = 0; xAxis.max = xMax; yAxis.min = 0; yAxis.max = yMax
-            xAxis.applyNiceNumbers(); yAxis.applyNiceNumbers()
+            setScales(Math.ceil(xMax / 1000) * 1000, Math.ceil(yMax / 10) * 10)
             return
         }
         const bySeries = { up: upPoints, down: downPoints, extra: extraPoints, check: checkPoints }
@@ -46,14 +45,20 @@ Item {
             const series = line.kind === upPoints.name ? upLine : downLine
             for (const p of line.points) series.append(p.rpm, p.level - floor)
         }
-        xAxis.min = 0; xAxis.max = NoiseLogic.liveXMax(maxRPM, live)
-        yAxis.min = 0; yAxis.max = NoiseLogic.liveYMax(live)
-        xAxis.tickCount = Math.min(7, xAxis.max / 1000 + 1)
-        yAxis.tickCount = yAxis.max / 10 + 1
+        setScales(NoiseLogic.liveXMax(maxRPM, live), NoiseLogic.liveYMax(live))
         if (currentRPM !== undefined && currentRPM !== null) {
             nowRule.append(currentRPM, 0)
             nowRule.append(currentRPM, yAxis.max)
         }
+    }
+
+    // Both axes from 0, marked on whole thousands of RPM and tens of dB (fewer on a long axis).
+    function setScales(xMax, yMax) {
+        xAxis.min = 0; xAxis.max = xMax; yAxis.min = 0; yAxis.max = yMax
+        xAxis.tickType = ValueAxis.TicksDynamic; yAxis.tickType = ValueAxis.TicksDynamic
+        xAxis.tickAnchor = 0; yAxis.tickAnchor = 0
+        xAxis.tickInterval = xMax > 8000 ? 2000 : 1000
+        yAxis.tickInterval = yMax > 60 ? 20 : 10
     }
 
     onCalibrationDataChanged: redraw()
