@@ -4,6 +4,8 @@
 
 #include <QDir>
 #ifdef IMPORTS_NOISE
+#include "Noise/MeasuredCalibration.h"
+
 #include <QApplication>
 #endif
 #include <QQmlContext>
@@ -39,25 +41,6 @@ aerlo::NoiseCalibration sampleCalibration() {
     return calibration;
 }
 
-#ifdef IMPORTS_NOISE
-// A measured calibration as the noise chart draws it: the quietest point near the room's own level, one
-// speed with a whine.
-aerlo::NoiseCalibration measuredCalibration() {
-    aerlo::NoiseCalibration calibration;
-    calibration.fanCount = 1;
-    const double levels[] = {-62, -60.5, -57.8, -54.1, -50.2, -46.9, -43.5, -40.8, -38.6};
-    for (int i = 0; i <= 8; ++i) {
-        aerlo::NoiseCalibration::Point point;
-        point.fraction = i / 8.0;
-        point.rpms = {1200 + 3800 * point.fraction};
-        point.level = levels[i];
-        if (i == 0) point.isNearRoom = true;
-        if (i == 5) point.tonality = 14;
-        calibration.points.push_back(point);
-    }
-    return calibration;
-}
-#endif
 
 class Setup : public QObject {
     Q_OBJECT
@@ -73,7 +56,7 @@ public slots:
                                                   QVariant::fromValue(sampleCalibration()));
 #ifdef IMPORTS_NOISE
         engine->rootContext()->setContextProperty(QStringLiteral("measuredCalibration"),
-                                                  QVariant::fromValue(measuredCalibration()));
+                                                  QVariant::fromValue(aerlo::testing::measuredCalibration()));
 #endif
     }
 };

@@ -1,6 +1,7 @@
 // The calibration sheet over a real model and presenter, its calibrator set to each state a run passes through:
 // what shows, which keys close it, and a picture of every state in light and dark under
 // <build>/screenshots/noise.
+#include "MeasuredCalibration.h"
 #include "Model/ModelFixture.h"
 #include "Support/ScopedEnvironment.h"
 #include "Views/Noise/CalibrationPresenter.h"
@@ -34,26 +35,6 @@ ApplicationWindow {
     CalibrationSheet { objectName: "sheet"; presenter: calibrationPresenter }
 }
 )";
-
-NoiseCalibration measured() {
-    NoiseCalibration calibration;
-    calibration.date = Date::now();
-    calibration.microphone = "Built-in Microphone";
-    calibration.fanCount = 1;
-    calibration.isWeighted = true;
-    calibration.accuracy = 0.8;
-    const double levels[] = {-62, -60.5, -57.8, -54.1, -50.2, -46.9, -43.5, -40.8, -38.6};
-    for (int i = 0; i <= 8; ++i) {
-        NoiseCalibration::Point point;
-        point.fraction = i / 8.0;
-        point.rpms = {1200 + 4000 * point.fraction};
-        point.level = levels[i];
-        if (i == 0) point.isNearRoom = true;
-        if (i == 5) point.tonality = 14;
-        calibration.points.push_back(point);
-    }
-    return calibration;
-}
 
 } // namespace
 
@@ -142,7 +123,7 @@ private slots:
         QVERIFY(shown());
         QCOMPARE(presenter->state(), QString("measuring"));
 
-        calibrator.setResult(measured());
+        calibrator.setResult(testing::measuredCalibration());
         calibrator.setNote(std::string("The microphone read 1.2 dB louder at the end than at the start."));
         calibrator.setPhase({CalibrationPhase::finished, {}});
         QTRY_VERIFY(item("resultChart"));
