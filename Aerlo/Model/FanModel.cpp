@@ -50,6 +50,8 @@ FanModel::FanModel(Services services, QObject* parent)
     const auto& d = defaults_;
     thermalProfile_ = ThermalProfile::load(d);
     plusPreference_ = loadPlusPreference(d);
+    plusEvidence_ = PlusEvidence::load(d);
+    holdPerformance_ = HoldPerformance::load(d);
     lastWorkloadSave = Date::now();
     usesLearnedCooling_ = d.boolean(settingsKey::usesLearnedCooling).value_or(true);
     anticipatesWorkloads_ = d.boolean(settingsKey::anticipatesWorkloads).value_or(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AdaptiveCooling/HoldPerformance.h"
+#include "AdaptiveCooling/PlusEvidence.h"
 #include "AdaptiveCooling/PlusPreference.h"
 #include "AdaptiveCooling/ThermalBenchmarkRunner.h"
 #include "AdaptiveCooling/ThermalManifest.h"
@@ -113,6 +115,13 @@ public:
         Date start;
         bool assisted = false;
     };
+    // What has been learned of how a source cools.
+    struct LearnedCoolingStatus {
+        bool usable = false;      // a learned model summary exists
+        bool implausible = false; // the model is mature yet still gives no summary
+        double progress = 0;      // 0…1
+        bool operator==(const LearnedCoolingStatus&) const = default;
+    };
     enum class FeatureSwitch { usesLearnedCooling, anticipatesWorkloads };
 
     // The platform services construction reads. The model keeps references: they must outlive it.
@@ -198,6 +207,8 @@ public:
     AERLO_OBSERVED_WITH_EFFECTS(bool, usesLearnedCooling, setUsesLearnedCooling)
     AERLO_OBSERVED_WITH_EFFECTS(bool, anticipatesWorkloads, setAnticipatesWorkloads)
     AERLO_OBSERVED_WITH_EFFECTS(PlusPreference, plusPreference, setPlusPreference)
+    AERLO_OBSERVED(PlusEvidence, plusEvidence, setPlusEvidence)
+    AERLO_OBSERVED(HoldPerformance, holdPerformance, setHoldPerformance)
     AERLO_OBSERVED(int, traceCount, setTraceCount)
     AERLO_OBSERVED(bool, isEvaluatingThermal, setIsEvaluatingThermal)
     AERLO_OBSERVED(std::optional<ThermalManifest>, thermalManifest, setThermalManifest)
@@ -269,9 +280,11 @@ public:
     std::optional<TrialBlock> block;
     Date lastEvidenceSave = distantPast;
     double lastAppliedDelta = 0;
-    std::optional<Date> lastHoldNote;
+    // Uptime (s) of the previous tally pass while holding; none while not holding.
+    std::optional<double> lastHoldNote;
     Date lastHoldResume = distantPast;
-    Date lastHoldSave = distantPast;
+    // Uptime (s) of the last store of the tallies.
+    std::optional<double> lastHoldSave;
     Date lastCoolingSave = distantPast;
     // What went to the helper as the power forecast; a reset makes the next pass send afresh.
     PowerForecastSchedule forecastSchedule;
@@ -485,7 +498,14 @@ public:
     QCoro::Task<> narrateFanHealth();
     // Forgets the traces, the manifest and the learned cooling models.
     void resetThermalLearning();
+    // Once per pass, after the helper's target and control state are read: how well the target is held, into
+    // the adaptive or standard tally and, during the correction trial's periods, into the evidence.
     void tallyHoldPerformance();
+    // For the first learned cooling model of `source`; nothing learned without one.
+    LearnedCoolingStatus learnedCoolingStatus(TemperatureSource source) const;
+    // For the thermal reset: each back to empty, its stored key removed.
+    void resetPlusEvidence();
+    void resetHoldPerformance();
     QCoro::Task<> runPlusCycle();
 
     // The Thermal Benchmark (FanModelBenchmark.cpp). A start needs the helper ready, a target held, no benchmark

@@ -7,7 +7,6 @@ namespace aerlo {
 
 void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
-void FanModel::tallyHoldPerformance() {}
 QCoro::Task<> FanModel::runPlusCycle() { co_return; }
 std::optional<std::string> FanModel::benchmarkContext(TemperatureSource) const { return std::nullopt; }
 

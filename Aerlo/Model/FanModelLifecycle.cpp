@@ -30,6 +30,9 @@ void FanModel::observeSystem() {
 }
 
 void FanModel::prepareForTermination() {
+    HoldPerformance::save(defaults_, holdPerformance_);
+    // The tallies the last passes added to the evidence would otherwise wait for the next correction cycle.
+    PlusEvidence::save(defaults_, plusEvidence_);
     saveLearning(true);
     defaults_.set(sharingRunningKey, false);
 }
