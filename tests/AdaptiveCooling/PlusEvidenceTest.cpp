@@ -50,6 +50,16 @@ PlusEvidence ready(int level) {
     return e;
 }
 
+// The first field block, made at 30 checks of skill 0.2, its `until` an hour past.
+PlusEvidence::Block expiredFieldBlock() {
+    return {.since = now.addingSeconds(-90'000),
+            .until = now.addingSeconds(-3600),
+            .checksAtBlock = 30,
+            .checkErrorAtBlock = 8,
+            .checkPersistenceAtBlock = 10,
+            .repeats = 1};
+}
+
 struct Case {
     const char* name;
     std::function<void(PlusEvidence&)> prepare;
@@ -107,24 +117,14 @@ TEST(PlusEvidence, StateTable) {
          [](auto& e) {
              e = ready(0);
              e.checks = 59;
-             e.block = PlusEvidence::Block{.since = now.addingSeconds(-90'000),
-                                           .until = now.addingSeconds(-3600),
-                                           .checksAtBlock = 30,
-                                           .checkErrorAtBlock = 8,
-                                           .checkPersistenceAtBlock = 10,
-                                           .repeats = 1};
+             e.block = expiredFieldBlock();
          },
          true, 0, R::field},
         {"expired field block with 30 skillful new checks clears",
          [](auto& e) {
              e = ready(0);
              e.checks = 60, e.checkError = 16, e.checkPersistenceError = 20;
-             e.block = PlusEvidence::Block{.since = now.addingSeconds(-90'000),
-                                           .until = now.addingSeconds(-3600),
-                                           .checksAtBlock = 30,
-                                           .checkErrorAtBlock = 8,
-                                           .checkPersistenceAtBlock = 10,
-                                           .repeats = 1};
+             e.block = expiredFieldBlock();
          },
          true, 1, {}},
     };

@@ -11,8 +11,27 @@ using aerlo::testing::ModelFixture;
 
 namespace {
 
-// Two fans at a quarter of their range, holding 70 °C on the CPU at `reading`.
-void hold(FanModel& model, double reading) {
+// A model on a clock of its own, holding 70 °C on the CPU at `reading` with two fans at a quarter of their
+// range; the hold's first pass is done.
+struct Holding {
+    explicit Holding(double reading) {
+        fixture.uptime = [this] { return now; };
+        hold(model(), reading);
+        model().tallyHoldPerformance();
+    }
+    FanModel& model() { return fixture.model(); }
+    // The next pass, `seconds` later.
+    void pass(double seconds) {
+        now += seconds;
+        model().tallyHoldPerformance();
+    }
+    static void hold(FanModel& model, double reading);
+
+    ModelFixture fixture;
+    double now = 1000;
+};
+
+void Holding::hold(FanModel& model, double reading) {
     model.setFans({{.id = 0, .actual = 2000, .minimum = 1000, .maximum = 5000},
                    {.id = 1, .actual = 3000, .minimum = 2000, .maximum = 6000}});
     model.setTemperatureSource(TemperatureSource::cpu);
@@ -28,15 +47,10 @@ class FanModelHoldTallyTest : public QObject {
 
 private Q_SLOTS:
     void passesGoToTheStandardOrAdaptiveTally() {
-        ModelFixture f;
-        double now = 1000;
-        f.uptime = [&now] { return now; };
-        auto& model = f.model();
-        hold(model, 72);
-        model.tallyHoldPerformance();
+        Holding h(72);
+        auto& model = h.model();
         QCOMPARE(model.holdPerformance(), HoldPerformance{}); // the first pass of a hold only starts it
-        now += 1.5;
-        model.tallyHoldPerformance();
+        h.pass(1.5);
         const auto& standard = model.holdPerformance().standard;
         QCOMPARE(standard.minutes, 0.025);
         QCOMPARE(standard.overMinutes, 0.025);
@@ -48,45 +62,36 @@ private Q_SLOTS:
                                 testing::matureCoolingModel(TemperatureSource::gpu, {40, 20, -10})});
         QCOMPARE(model.learnedCoolingStatus(TemperatureSource::cpu).usable, false);
         QCOMPARE(model.learnedCoolingStatus(TemperatureSource::battery), FanModel::LearnedCoolingStatus{});
-        now += 1.5;
-        model.tallyHoldPerformance();
+        h.pass(1.5);
         QCOMPARE(model.holdPerformance().standard.minutes, 0.05);
 
         model.setCoolingModels({testing::matureCoolingModel(TemperatureSource::cpu, {40, 20, -10})});
         QVERIFY(model.learnedCoolingStatus(TemperatureSource::cpu).usable);
-        now += 1.5;
-        model.tallyHoldPerformance();
+        h.pass(1.5);
         QCOMPARE(model.holdPerformance().adaptive.minutes, 0.025);
 
         // Ending the hold forgets the last pass: the next hold starts afresh.
         model.setIsHoldingTemperature(false);
-        model.tallyHoldPerformance();
+        h.pass(0);
         model.setIsHoldingTemperature(true);
-        now += 1.5;
-        model.tallyHoldPerformance();
+        h.pass(1.5);
         QCOMPARE(model.holdPerformance().adaptive.minutes, 0.025);
     }
 
     void correctionsInForceTallyOnlyTheEvidence() {
-        ModelFixture f;
-        double now = 1000;
-        f.uptime = [&now] { return now; };
-        auto& model = f.model();
+        Holding h(69);
+        auto& model = h.model();
         auto evidence = PlusEvidence::initial();
         evidence.level = 1;
         model.setPlusEvidence(evidence);
-        hold(model, 69);
         model.sentCorrection = CoolingCorrection{.delta = 0.1, .authority = 0.1};
         model.lastAppliedDelta = 0.1;
         model.block = FanModel::TrialBlock{.start = Date::now().addingSeconds(-60), .assisted = true};
-        model.tallyHoldPerformance();
-        now += 6;
-        model.tallyHoldPerformance();
+        h.pass(6);
         QCOMPARE(model.plusEvidence().assisted.minutes, 0.0); // the period's first two minutes are left out
 
         model.block->start = Date::now().addingSeconds(-180);
-        now += 6;
-        model.tallyHoldPerformance();
+        h.pass(6);
         QCOMPARE(model.holdPerformance(), HoldPerformance{});
         QCOMPARE(model.plusEvidence().assisted.minutes, 0.1);
         QCOMPARE(model.plusEvidence().minutesAtLevel, 0.1);
@@ -94,42 +99,31 @@ private Q_SLOTS:
 
         // A period that starts ahead of the wall clock (set back) still tallies.
         model.block = FanModel::TrialBlock{.start = Date::now().addingSeconds(3600), .assisted = false};
-        now += 6;
-        model.tallyHoldPerformance();
+        h.pass(6);
         QCOMPARE(model.plusEvidence().unassisted.minutes, 0.1);
 
         // While a Thermal Benchmark runs nothing is tallied.
         model.benchmarkSetup = "11";
         const auto before = model.plusEvidence();
-        now += 6;
-        model.tallyHoldPerformance();
+        h.pass(6);
         QCOMPARE(model.plusEvidence(), before);
     }
 
     void tallyIsStoredOnceAMinuteAndAtTermination() {
-        ModelFixture f;
-        double now = 1000;
-        f.uptime = [&now] { return now; };
-        auto& model = f.model();
-        hold(model, 72);
-        model.tallyHoldPerformance();
-        for (int pass = 0; pass < 40; ++pass) { // a minute at 1.5 s
-            now += 1.5;
-            model.tallyHoldPerformance();
-        }
-        const auto first = HoldPerformance::load(f.defaults());
-        QCOMPARE(first.standard.minutes, 0.025); // stored at the first tallied pass
-        now += 1.5;
-        model.tallyHoldPerformance();
-        QVERIFY(HoldPerformance::load(f.defaults()).standard.minutes > 1);
+        Holding h(72);
+        auto& model = h.model();
+        auto& defaults = h.fixture.defaults();
+        for (int pass = 0; pass < 40; ++pass) h.pass(1.5); // a minute
+        QCOMPARE(HoldPerformance::load(defaults).standard.minutes, 0.025); // stored at the first tallied pass
+        h.pass(1.5);
+        QVERIFY(HoldPerformance::load(defaults).standard.minutes > 1);
 
-        now += 1.5;
-        model.tallyHoldPerformance();
+        h.pass(1.5);
         auto evidence = model.plusEvidence();
         evidence.checks = 7;
         model.setPlusEvidence(evidence);
         model.prepareForTermination();
-        auto next = f.relaunched();
+        auto next = h.fixture.relaunched();
         QCOMPARE(next->holdPerformance().standard.minutes, model.holdPerformance().standard.minutes);
         QCOMPARE(next->plusEvidence().checks, 7);
 
@@ -137,8 +131,8 @@ private Q_SLOTS:
         next->resetPlusEvidence();
         QCOMPARE(next->holdPerformance(), HoldPerformance{});
         QCOMPARE(next->plusEvidence(), PlusEvidence::initial());
-        QVERIFY(!f.defaults().contains("holdPerformance"));
-        QVERIFY(!f.defaults().contains("plusEvidence"));
+        QVERIFY(!defaults.contains("holdPerformance"));
+        QVERIFY(!defaults.contains("plusEvidence"));
     }
 };
 
