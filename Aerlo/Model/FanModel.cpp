@@ -103,7 +103,6 @@ FanModel::FanModel(Services services, QObject* parent)
     chooseReportLocation_ = std::move(services.chooseReportLocation);
     uptime_ = services.uptime ? std::move(services.uptime) : [] { return uptime(); };
     benchmarkLoad_ = services.benchmarkLoad ? std::move(services.benchmarkLoad) : machineBenchmarkLoad;
-    benchmarkVerdict_ = loadBenchmarkVerdict();
     sensorProfile = SensorProfile::load(defaults_);
     thermalManifest_ = ThermalManifest::load();
     surgeModelReport_ = SurgeModel::loadReport(WorkloadModel::directory());

@@ -215,8 +215,6 @@ public:
     AERLO_OBSERVED(OptionalText, benchmarkStatus, setBenchmarkStatus)
     // The running Thermal Benchmark; `benchmarkChanged` also tells of every tick. None while none runs.
     AERLO_OBSERVED(std::shared_ptr<ThermalBenchmarkRunner>, benchmark, setBenchmark)
-    // The last benchmark's verdict, as the evidence ledger keeps it.
-    AERLO_OBSERVED(std::optional<BenchmarkVerdict>, benchmarkVerdict, setBenchmarkVerdict)
     AERLO_OBSERVED(std::vector<WorkloadPredictor::Entry>, workloads, setWorkloads)
     AERLO_OBSERVED(std::optional<WorkloadForecast>, workloadForecast, setWorkloadForecast)
     AERLO_OBSERVED(int, workloadSampleCount, setWorkloadSampleCount)
@@ -518,7 +516,8 @@ public:
     QCoro::Task<> stepBenchmark();
     // The plants in force for a source, which a verdict must match to count; none until the planner says.
     std::optional<std::string> benchmarkContext(TemperatureSource source) const;
-    std::optional<BenchmarkVerdict> loadBenchmarkVerdict() const;
+    // The last benchmark's verdict, as the evidence ledger keeps it (its changes notify `plusEvidenceChanged`).
+    const std::optional<BenchmarkVerdict>& benchmarkVerdict() const { return plusEvidence_.benchmark; }
     static std::unique_ptr<BenchmarkLoad> machineBenchmarkLoad();
     QCoro::Task<> sendPowerForecast();
 

@@ -11,8 +11,6 @@ namespace aerlo {
 
 namespace {
 
-constexpr const char* evidenceKey = "plusEvidence";
-
 double meanFanLevel(const std::vector<Fan>& fans) {
     if (fans.empty()) return 0;
     double sum = 0;
@@ -25,20 +23,6 @@ double meanFanLevel(const std::vector<Fan>& fans) {
 }
 
 std::string gate(bool value) { return value ? "true" : "false"; }
-
-json::Json emptyTally() {
-    return {{"minutes", 0}, {"overMinutes", 0}, {"overDegreeMinutes", 0},
-            {"fanMinutes", 0}, {"fanChanges", 0},  {"fanTravel", 0}};
-}
-
-// The evidence ledger as it starts out: nothing earned, nothing blocked.
-json::Json initialEvidence() {
-    return {{"level", 0},          {"levelSince", distantPast.secondsSinceReference},
-            {"minutesAtLevel", 0}, {"checks", 0},
-            {"checkError", 0},     {"checkPersistenceError", 0},
-            {"assisted", emptyTally()}, {"unassisted", emptyTally()},
-            {"timings", json::Json::array()}};
-}
 
 } // namespace
 
@@ -109,25 +93,12 @@ void FanModel::applyBenchmarkSetup(const std::optional<std::string>& setup) {
     lastPlanAt = distantPast;
 }
 
-// Kept in the evidence ledger under "benchmark", the rest of the ledger as it is.
+// Kept in the evidence ledger, which the next correction cycle weighs it in.
 void FanModel::storeBenchmarkVerdict(const BenchmarkVerdict& verdict) {
-    auto stored = defaults_.value(evidenceKey);
-    json::Json evidence = stored && stored->is_object() ? *stored : initialEvidence();
-    evidence["benchmark"] = json::toJson(verdict);
-    defaults_.set(evidenceKey, std::move(evidence));
-    setBenchmarkVerdict(verdict);
-}
-
-std::optional<BenchmarkVerdict> FanModel::loadBenchmarkVerdict() const {
-    auto stored = defaults_.value(evidenceKey);
-    if (!stored || !stored->is_object() || !stored->contains("benchmark")) return std::nullopt;
-    try {
-        BenchmarkVerdict verdict;
-        json::fromJson((*stored)["benchmark"], verdict);
-        return verdict;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    auto evidence = plusEvidence_;
+    evidence.benchmark = verdict;
+    setPlusEvidence(evidence);
+    PlusEvidence::save(defaults_, plusEvidence_);
 }
 
 } // namespace aerlo

@@ -89,7 +89,9 @@ private slots:
 
     void aFinishedRunStoresItsVerdictInTheEvidenceAndLogsItsGates() {
         Bench b;
-        b.f.models.defaults().set("plusEvidence", json::Json{{"level", 2}, {"benchmark", "old"}});
+        auto earlier = PlusEvidence::initial();
+        earlier.level = 2;
+        b.model().setPlusEvidence(earlier);
         b.model().setBenchmarkStatus(std::string("stopped"));
         b.model().startBenchmark(BenchmarkVerdict::Kind::quick);
         QCOMPARE(b.model().benchmarkStatus(), std::nullopt);

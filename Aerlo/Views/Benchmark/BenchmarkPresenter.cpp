@@ -24,7 +24,7 @@ BenchmarkVerdict::Kind kindNamed(const QString& kind) {
 
 BenchmarkPresenter::BenchmarkPresenter(FanModel& model, QObject* parent) : QObject(parent), model_(model) {
     for (auto signal : {&FanModel::benchmarkChanged, &FanModel::benchmarkStatusChanged,
-                        &FanModel::benchmarkVerdictChanged, &FanModel::helperStatusChanged,
+                        &FanModel::plusEvidenceChanged, &FanModel::helperStatusChanged,
                         &FanModel::isHoldingTemperatureChanged, &FanModel::temperatureUnitChanged,
                         &FanModel::fansChanged, &FanModel::temperaturesChanged})
         connect(&model_, signal, this, &BenchmarkPresenter::changed);

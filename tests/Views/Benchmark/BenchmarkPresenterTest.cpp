@@ -12,6 +12,13 @@ using namespace aerlo::testing;
 class BenchmarkPresenterTest : public QObject {
     Q_OBJECT
 
+    // The verdict as a finished benchmark leaves it in the model's evidence.
+    static void store(FanModel& model, const BenchmarkVerdict& verdict) {
+        auto evidence = model.plusEvidence();
+        evidence.benchmark = verdict;
+        model.setPlusEvidence(evidence);
+    }
+
     static BenchmarkVerdict verdict(BenchmarkVerdict::Kind kind, std::optional<bool> gateE) {
         BenchmarkVerdict v;
         v.date = Date::fromUnix(1765600000);
@@ -43,7 +50,7 @@ private slots:
         QVERIFY(!presenter.hasResult());
         QVERIFY(presenter.criteria().isEmpty());
 
-        f.model().setBenchmarkVerdict(verdict(BenchmarkVerdict::Kind::quick, std::nullopt));
+        store(f.model(), verdict(BenchmarkVerdict::Kind::quick, std::nullopt));
         QCOMPARE(rows(presenter), (QStringList{"Holds the target better than standard Yes",
                                                "Never clearly worse on any workload No",
                                                "Never hotter than standard Yes"}));
@@ -55,7 +62,7 @@ private slots:
         looser.context.reset();
         looser.outcome.reset();
         looser.gateC = false;
-        f.model().setBenchmarkVerdict(looser);
+        store(f.model(), looser);
         QCOMPARE(rows(presenter).size(), 4);
         QCOMPARE(rows(presenter)[2], QString("Quieter at the same temperature No"));
         QVERIFY(presenter.resultFooter().startsWith(
