@@ -40,6 +40,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     setUpNotifications();
     model_ = std::make_unique<FanModel>(services_.model);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { model_->prepareForTermination(); });
+    connect(&terminationSignals_, &TerminationSignals::requested, this, [this] { services_.quit(); });
 
     if (auto* service = services_.service) {
         service->temperatureSource = [this] { return model_->temperatureSource(); };

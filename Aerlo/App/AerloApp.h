@@ -2,6 +2,7 @@
 
 #include "Model/FanModel.h"
 #include "App/Uninstaller.h"
+#include "Platform/Desktop/TerminationSignals.h"
 #include "Views/Settings/SettingsLogic.h"
 
 #include <QDBusConnection>
@@ -132,6 +133,8 @@ private:
     std::unique_ptr<AerloCommands> commands_;
     std::unique_ptr<LanguageChoice> language_;
     std::unique_ptr<MenuBarExtra> menuBarExtra_;
+    // SIGTERM and SIGINT quit through `quit`, so the learning state is saved on the way out.
+    TerminationSignals terminationSignals_;
 };
 
 } // namespace aerlo

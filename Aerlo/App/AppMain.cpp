@@ -10,6 +10,7 @@
 #include "Platform/Audio/PulseCapture.h"
 #include "Platform/Audio/PulsePlayback.h"
 #include "Platform/Desktop/DesktopFocusStatus.h"
+#include "Platform/Desktop/DesktopIdleTime.h"
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/LogindActivity.h"
 #include "Platform/LoginItem.h"
@@ -76,6 +77,10 @@ int runApp(int argc, char** argv) {
         .model = {.defaults = defaults,
                   .loginItem = loginItem,
                   .focusStatus = std::make_shared<DesktopFocusStatus>(QDBusConnection::sessionBus()),
+                  .idleSeconds = [idle = std::make_shared<DesktopIdleTime>(QDBusConnection::sessionBus(),
+                                                                          QDBusConnection::systemBus())] {
+                      return idle->secondsSinceInput();
+                  },
                   .makeCalibrator =
                       [] {
                           const auto route = AudioRoute::current();

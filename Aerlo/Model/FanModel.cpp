@@ -52,7 +52,6 @@ FanModel::FanModel(Services services, QObject* parent)
     plusPreference_ = loadPlusPreference(d);
     plusEvidence_ = PlusEvidence::load(d);
     holdPerformance_ = HoldPerformance::load(d);
-    lastWorkloadSave = Date::now();
     usesLearnedCooling_ = d.boolean(settingsKey::usesLearnedCooling).value_or(true);
     anticipatesWorkloads_ = d.boolean(settingsKey::anticipatesWorkloads).value_or(true);
     focus_ = std::make_unique<FocusMonitor>(std::move(services.focusStatus));
@@ -103,6 +102,7 @@ FanModel::FanModel(Services services, QObject* parent)
     chooseReportLocation_ = std::move(services.chooseReportLocation);
     uptime_ = services.uptime ? std::move(services.uptime) : [] { return uptime(); };
     benchmarkLoad_ = services.benchmarkLoad ? std::move(services.benchmarkLoad) : machineBenchmarkLoad;
+    learningSave.restart(uptime_());
     sensorProfile = SensorProfile::load(defaults_);
     thermalManifest_ = ThermalManifest::load();
     surgeModelReport_ = SurgeModel::loadReport(WorkloadModel::directory());

@@ -24,6 +24,7 @@
 #include "Model/SendOperation.h"
 #include "Model/SettingsNavigation.h"
 #include "Model/TaskScope.h"
+#include "Model/Throttle.h"
 #include "Model/UninstallStage.h"
 #include "Noise/CalibrationRecord.h"
 #include "Noise/NoiseCalibration.h"
@@ -283,18 +284,26 @@ public:
     Date lastHoldResume = distantPast;
     // Uptime (s) of the last store of the tallies.
     std::optional<double> lastHoldSave;
-    Date lastCoolingSave = distantPast;
+    // The learning jobs' spacings, on the system uptime.
+    Throttle coolingSave{60};
     // What went to the helper as the power forecast; a reset makes the next pass send afresh.
     PowerForecastSchedule forecastSchedule;
     // The running Thermal Benchmark's setup in force ("00", "10", "01" or "11": Adaptive Cooling, then
     // Anticipate Workloads); none while no benchmark runs.
     std::optional<std::string> benchmarkSetup;
-    Date lastWorkloadSave;
+    // Starts closed: the first unforced save comes 300 s after the model is made.
+    Throttle learningSave{300};
     bool surging = false;
-    Date lastTrainingCheck = distantPast;
-    // Thermal resets so far: an evaluation of traces taken before the latest reset is dropped.
+    Throttle trainingCheck{60};
+    Throttle surgeLiveCheck{600};
+    // Resets so far: a training or evaluation that began before the latest reset of its kind is dropped, so
+    // nothing erased comes back.
     int thermalResets = 0;
-    Date lastSurgeLiveCheck = distantPast;
+    int usageResets = 0;
+    // Surge trainings that failed in a row, and the uptime before which the gate tries no other; in memory
+    // only, so a relaunch tries again.
+    int surgeFailures = 0;
+    std::optional<double> surgeRetryAt;
     std::optional<TemperatureSource> widgetSampleSource;
     Date lastWidgetPublish = distantPast;
     bool widgetActionInProgress = false;
@@ -484,8 +493,10 @@ public:
     std::optional<CoolingModel::Summary> learnedCoolingSummary() const;
     // The pattern fields of a snapshot, and the reader told whether the pattern model may act.
     void applyPatternSnapshot(const SensorReader::Snapshot& snapshot);
-    // Trains the surge model on the reader's notes in the background and installs it in the reader.
+    // Trains the surge model on the reader's notes in the background and installs it in the reader; a failure
+    // holds the next unforced attempt back, longer after each failure in a row.
     QCoro::Task<> trainSurge();
+    bool surgeRetryWaiting() const;
     // At most every 600 s while a surge model report exists: the live score of the installed model.
     QCoro::Task<> checkSurgeLive();
     // Evaluates the thermal plants in the background, then saves and keeps the new manifest and re-sends the
@@ -494,8 +505,10 @@ public:
     // Asks the language model for a summary of the fan-health report once per distinct report; the summary is
     // kept only while that report is still the current one.
     QCoro::Task<> narrateFanHealth();
-    // Forgets the traces, the manifest and the learned cooling models.
+    // Forgets the traces, the manifest, the learned cooling models, the evidence and the hold tallies.
     void resetThermalLearning();
+    // Forgets the learned activities, workload samples, surge notes and models, and the usage patterns.
+    void resetUsageLearning();
     // Once per pass, after the helper's target and control state are read: how well the target is held, into
     // the adaptive or standard tally and, during the correction trial's periods, into the evidence.
     void tallyHoldPerformance();

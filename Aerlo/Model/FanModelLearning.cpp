@@ -2,6 +2,7 @@
 // background and the thermal reset. The surge model's training is in FanModelSurge.cpp.
 #include "Model/FanModel.h"
 
+#include "Model/SettingsKeys.h"
 #include "Platform/UserDefaults.h"
 
 #include <fmt/format.h>
@@ -9,8 +10,6 @@
 namespace aerlo {
 namespace {
 
-constexpr double coolingSaveInterval = 60;
-constexpr double trainingCheckInterval = 60;
 constexpr double idleBeforeTraining = 300;
 constexpr int tracesForEvaluation = 1080; // three hours of 10-s samples
 constexpr double evaluationInterval = 72000;
@@ -19,7 +18,8 @@ constexpr int surgeDaysForTraining = 5;
 constexpr int newSurgeNotesForTraining = 20;
 constexpr double surgeTrainingInterval = 72000;
 
-// At least `seconds` from `since` to `now`; a wall clock set back counts as elapsed, so no gate stalls.
+// At least `seconds` from the stored date `since` to `now`; a wall clock set back counts as elapsed, so no
+// gate stalls.
 bool hasElapsed(Date now, Date since, double seconds) {
     const double elapsed = now.secondsSince(since);
     return elapsed >= seconds || elapsed < 0;
@@ -47,9 +47,7 @@ std::string thermalCheckText(const ThermalManifest::Channel& channel) {
 
 void FanModel::storeCoolingModels(const std::vector<CoolingModel>& models) {
     if (models.empty() || !thermalProfile_ || isGeneratingThermalProfile_) return;
-    const Date now = Date::now();
-    if (!hasElapsed(now, lastCoolingSave, coolingSaveInterval)) return;
-    lastCoolingSave = now;
+    if (!coolingSave.pass(uptime_())) return;
     auto profile = *thermalProfile_;
     profile.cooling = models;
     installThermalProfile(profile);
@@ -69,9 +67,9 @@ void FanModel::considerTraining(bool force) {
         thermal = thermal || traceCount_ > 0;
         surge = surgeCandidate;
     } else {
+        // The spacing restarts before the checks below, so the platform is asked at most once a minute.
+        if (!trainingCheck.pass(uptime_())) return;
         const Date now = Date::now();
-        if (!hasElapsed(now, lastTrainingCheck, trainingCheckInterval)) return;
-        lastTrainingCheck = now;
         // A desktop that does not say how long the user has been away does not hold training back.
         if (idleSeconds_) {
             const auto idle = idleSeconds_();
@@ -83,7 +81,8 @@ void FanModel::considerTraining(bool force) {
             const auto& report = surgeModelReport_;
             const int trained = report ? report->totalAtTraining.value_or(report->notes + report->censored.value_or(0)) : 0;
             const bool worthIt = surgeNoteTotal_ - trained >= newSurgeNotesForTraining || surgeImproving();
-            surge = worthIt && hasElapsed(now, report ? report->trained : distantPast, surgeTrainingInterval);
+            surge = worthIt && hasElapsed(now, report ? report->trained : distantPast, surgeTrainingInterval) &&
+                    !surgeRetryWaiting();
         }
         if (workloadSampleCount_ <= 0 && !thermal && !surge) return;
     }
@@ -127,12 +126,30 @@ void FanModel::resetThermalLearning() {
     ++thermalResets;
     reader_->resetThermal();
     setThermalManifest(std::nullopt);
+    resetPlusEvidence();
     setCoolingModels({});
+    resetHoldPerformance();
     if (thermalProfile_) {
         auto profile = *thermalProfile_;
         profile.cooling.reset();
         installThermalProfile(profile);
     }
+}
+
+void FanModel::resetUsageLearning() {
+    ++usageResets;
+    reader_->resetUsage();
+    setWorkloads({});
+    setWorkloadForecast(std::nullopt);
+    setWorkloadSampleCount(0);
+    setWorkloadNoteDays(0);
+    setSurgeModelReport(std::nullopt);
+    setSurgeNoteCount(0);
+    setSurgeNoteDays(0);
+    defaults_.remove(settingsKey::workloads);
+    // A surge model that failed on the erased notes says nothing about the next ones.
+    surgeFailures = 0;
+    surgeRetryAt.reset();
 }
 
 } // namespace aerlo

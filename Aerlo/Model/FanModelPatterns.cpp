@@ -35,11 +35,12 @@ void FanModel::applyPatternSnapshot(const SensorReader::Snapshot& snapshot) {
 }
 
 QCoro::Task<> FanModel::trainPatterns(bool force) {
+    const int resets = usageResets;
     auto material = std::make_shared<std::future<UsageLearning::PatternTraining>>(reader_->patternTraining());
     // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
     auto fetched = pendingOn(snapshotWaiter_, [material] { return material->get(); });
     auto training = co_await tasks_(std::move(fetched));
-    if ((!force && !training.reason) || training.samples.empty()) co_return;
+    if ((!force && !training.reason) || training.samples.empty() || resets != usageResets) co_return;
 
     reader_->markPatternTraining();
     setPatternLifecycle(PatternLifecycle::training);
@@ -75,6 +76,8 @@ QCoro::Task<> FanModel::trainPatterns(bool force) {
         }
     });
     const auto model = co_await tasks_(std::move(trained));
+    // The reset cleared the reader's training mark; what was learned from the erased samples is dropped.
+    if (resets != usageResets) co_return;
     reader_->installPatternModel(model, std::move(training.samples));
     if (model) ControlLog::record(defaults_, trainedText(training.reason, model->report), ControlTrigger::plus);
 }

@@ -8,7 +8,6 @@
 namespace aerlo {
 namespace {
 
-constexpr double learningSaveInterval = 300; // s
 constexpr double namedConfidence = 0.3;
 constexpr double namedRise = 5; // W above the power now
 
@@ -16,11 +15,8 @@ constexpr double namedRise = 5; // W above the power now
 
 void FanModel::saveLearning(bool force) {
     if (isUninstalling) return;
-    const Date now = Date::now();
-    const double elapsed = now.secondsSince(lastWorkloadSave);
-    // A wall clock set back counts as elapsed, so saving never stalls.
-    if (!force && elapsed < learningSaveInterval && elapsed >= 0) return;
-    lastWorkloadSave = now;
+    if (force) learningSave.restart(uptime_());
+    else if (!learningSave.pass(uptime_())) return;
     defaults_.setRecordIfEncodable(settingsKey::workloads, workloads_);
     reader_->saveLearning(force);
 }

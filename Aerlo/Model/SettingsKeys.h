@@ -21,6 +21,9 @@ inline constexpr const char* widgetSlots = "widgetSlots";
 inline constexpr const char* showsDockIcon = "showsDockIcon";
 inline constexpr const char* showsMenuBarIcon = "showsMenuBarIcon";
 inline constexpr const char* workloads = "workloads";
+// Learned records the thermal reset removes.
+inline constexpr const char* plusEvidence = "plusEvidence";
+inline constexpr const char* holdPerformance = "holdPerformance";
 // Notify when a new version is found (on when absent).
 inline constexpr const char* notifiesAboutUpdates = "notifiesAboutUpdates";
 // The registration generation: the helper counts as ready only above 1.

@@ -117,6 +117,8 @@ public:
     // The surge notes held, oldest first, and the surge model to forecast with from now on.
     virtual std::vector<SurgeNote> surgeNotes() const { return {}; }
     virtual void setSurgeModel(std::shared_ptr<const SurgeModel> /*model*/) {}
+    // Writes a newly trained surge model's files beside the notes; false when they could not be written.
+    virtual bool storeSurgeModel(const SurgeModel& /*model*/) { return true; }
 
     // The usage-pattern model's training material, and a training's result (none when it gave no model).
     virtual PatternTraining patternTraining() const { return {}; }

@@ -131,6 +131,8 @@ std::future<std::optional<std::string>> SensorReader::diagnosticReport(bool anti
 void SensorReader::resetUsage() {
     queue_.submit([this] {
         usage_->reset();
+        patternTraining_ = false;
+        patternChanges_ = 0;
         surgeTotal_ = 0;
         countedSurgeAdds_ = 0;
         defaults_.remove(std::string(surgeNotesTotalKey));
@@ -143,6 +145,14 @@ std::future<std::vector<SurgeNote>> SensorReader::surgeNotes() {
 
 void SensorReader::setSurgeModel(std::shared_ptr<const SurgeModel> model) {
     queue_.submit([this, model = std::move(model)]() mutable { usage_->setSurgeModel(std::move(model)); });
+}
+
+std::future<bool> SensorReader::installSurgeModel(std::shared_ptr<const SurgeModel> model) {
+    return queue_.async([this, model = std::move(model)]() mutable {
+        if (!model || !usage_->storeSurgeModel(*model)) return false;
+        usage_->setSurgeModel(std::move(model));
+        return true;
+    });
 }
 
 std::future<UsageLearning::PatternTraining> SensorReader::patternTraining() {

@@ -113,6 +113,10 @@ public:
     // surge forecast in force.
     std::future<std::vector<SurgeNote>> surgeNotes();
     void setSurgeModel(std::shared_ptr<const SurgeModel> model);
+    // A newly trained surge model: its files written into the Workloads folder, then put in use; false (and
+    // the model in use kept) when the files could not be written. In order with the resets, so a reset asked
+    // for later removes it again.
+    std::future<bool> installSurgeModel(std::shared_ptr<const SurgeModel> model);
     // The diagnostic report as JSON, with the given control log; none before the SMC has been opened or when
     // the report holds a number JSON cannot carry.
     std::future<std::optional<std::string>> diagnosticReport(bool anticipates,

@@ -1,6 +1,7 @@
 #include "Workloads/UsageLearners.h"
 
 #include "Platform/Calendar.h"
+#include "Workloads/SurgeModelFiles.h"
 
 #include <algorithm>
 
@@ -91,6 +92,15 @@ void UsageLearners::forecastSurge(const SurgeNote& clue, double uptime) {
 void UsageLearners::setSurgeModel(std::shared_ptr<const SurgeModel> model) {
     surgeModel_ = std::move(model);
     surge_.reset();
+}
+
+bool UsageLearners::storeSurgeModel(const SurgeModel& model) {
+    try {
+        surgeModelFiles::replace(folder_, model);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 WorkloadFeatures UsageLearners::features(const Pass& pass) const {

@@ -47,6 +47,7 @@ public:
     void installPatternModel(std::optional<PatternModel> model, const std::vector<WorkloadSample>& samples) override;
     std::vector<SurgeNote> surgeNotes() const override { return surges_.notes; }
     void setSurgeModel(std::shared_ptr<const SurgeModel> model) override;
+    bool storeSurgeModel(const SurgeModel& model) override;
 
     const WorkloadPredictor& predictor() const { return predictor_; }
     const WorkloadRecorder& recorder() const { return recorder_; }

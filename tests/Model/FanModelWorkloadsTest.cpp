@@ -142,7 +142,7 @@ private slots:
             model.setSurgeNoteCount(count);
             model.setSurgeNoteDays(days);
             model.setSurgeNoteTotal(total);
-            model.lastTrainingCheck = distantPast;
+            model.trainingCheck.open();
             model.considerTraining(false);
             const bool ended = QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 30000);
             return ended ? model.surgeModelReport() : std::nullopt;
