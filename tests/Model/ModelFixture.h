@@ -43,6 +43,9 @@ public:
     std::shared_ptr<SystemActivity> systemActivity;
     std::shared_ptr<NotificationCenter> notifications;
     std::function<double()> uptime;
+    // The usage context and the seconds since the last input; unset: the system's, and none.
+    std::function<WorkloadSetting()> workloadSetting;
+    std::function<std::optional<double>()> idleSeconds;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
     std::function<WorkloadSetting()> workloadSetting;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
@@ -54,6 +57,8 @@ private:
         services.systemActivity = systemActivity;
         services.notifications = notifications;
         services.uptime = uptime;
+        services.workloadSetting = workloadSetting;
+        services.idleSeconds = idleSeconds;
         services.chooseReportLocation = chooseReportLocation;
         services.workloadSetting = workloadSetting;
         services.benchmarkLoad = benchmarkLoad;

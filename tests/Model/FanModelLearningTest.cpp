@@ -1,0 +1,236 @@
+#include "AdaptiveCooling/ThermalTraces.h"
+#include "ModelFixture.h"
+#include "Model/SettingsKeys.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/Paths.h"
+#include "Support/MatureCoolingModel.h"
+#include "Support/SurgeNotes.h"
+#include "Workloads/SurgeRecorder.h"
+#include "Workloads/WorkloadModel.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+using namespace aerlo;
+using aerlo::testing::ModelFixture;
+
+class FanModelLearningTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<aerlo::testing::TemporaryHome> home;
+    std::unique_ptr<ModelFixture> f;
+    double clock = 1000; // the model's uptime, s
+    std::optional<double> idle;
+    bool pluggedIn = true;
+
+    void waitForRun(FanModel& model) { QVERIFY(QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 60000)); }
+
+    // Every file under Application Support, relative to it.
+    static std::set<std::string> learningFiles() {
+        std::set<std::string> files;
+        const auto root = Paths::applicationSupport();
+        if (!std::filesystem::exists(root)) return files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), root).string());
+        return files;
+    }
+    std::set<std::string> keys() const {
+        std::set<std::string> names;
+        std::ifstream stored(f->defaults().file());
+        const auto dictionary = json::Json::parse(stored);
+        for (auto entry = dictionary.begin(); entry != dictionary.end(); ++entry) names.insert(entry.key());
+        return names;
+    }
+
+    // Three hours and a half of one run of traces.
+    static void writeTraces() {
+        std::vector<ThermalSample> samples;
+        const auto start = std::uint32_t(Date::now().secondsSinceReference) - 13000;
+        for (int i = 0; i < 1260; ++i) {
+            ThermalSample sample;
+            sample.seconds = start + 10 * i;
+            sample.session = 1;
+            const double watts = 10 + 20 * ((i / 60) % 2);
+            sample.temps[1] = ThermalSample::hundredths(45 + watts * 0.6 + (i % 7) * 0.1);
+            sample.watts = ThermalSample::hundredths(watts);
+            sample.fanLevel = ThermalSample::fanLevelCode(0.3);
+            samples.push_back(sample);
+        }
+        auto traces = ThermalTraces::restore(samples);
+        QVERIFY(traces.save());
+    }
+    static void writeSurgeNotes(FanModel& model) {
+        const Date start = Date::now().addingSeconds(-10 * 86400.0);
+        const auto notes = aerlo::testing::surgeNotes(150, start, 86400.0 * 6 / 150, [](int i) { return 30.0 + i % 7; });
+        QVERIFY(SurgeRecorder::save(WorkloadModel::directory(), notes));
+        model.reader().loadLearning({});
+        model.setSurgeNoteCount(150);
+        model.setSurgeNoteDays(6);
+        model.setSurgeNoteTotal(150);
+    }
+
+private slots:
+    void init() {
+        home = std::make_unique<aerlo::testing::TemporaryHome>();
+        f = std::make_unique<ModelFixture>();
+        clock = 1000;
+        idle.reset();
+        pluggedIn = true;
+        f->uptime = [this] { return clock; };
+        f->idleSeconds = [this] { return idle; };
+        f->workloadSetting = [this] { return WorkloadSetting{.pluggedIn = pluggedIn}; };
+    }
+    void cleanup() {
+        f.reset();
+        home.reset();
+    }
+
+    // Unforced, a run starts only after 300 s without input (or when the desktop does not say), on AC power and
+    // at a nominal or fair thermal state; each check, passed or not, holds the next one back 60 s.
+    void theGateWaitsForAnIdleCalmMacOnPower() {
+        auto& model = f->model();
+        model.setWorkloadSampleCount(1);
+        const struct { std::optional<double> idle; bool plugged; ThermalState thermal; bool runs; } cases[] = {
+            {std::nullopt, true, ThermalState::nominal, true}, {299, true, ThermalState::nominal, false},
+            {300, true, ThermalState::nominal, true},          {3600, false, ThermalState::nominal, false},
+            {3600, true, ThermalState::fair, true},            {3600, true, ThermalState::serious, false},
+            {3600, true, ThermalState::critical, false},
+        };
+        for (const auto& c : cases) {
+            clock += 60;
+            idle = c.idle;
+            pluggedIn = c.plugged;
+            f->thermalState = c.thermal;
+            model.considerTraining(false);
+            QCOMPARE(model.isTrainingWorkloadModel(), c.runs);
+            waitForRun(model);
+        }
+
+        // The battery check above spent the spacing: plugging in at once changes nothing for 60 s.
+        clock += 60;
+        pluggedIn = false;
+        f->thermalState = ThermalState::nominal;
+        model.considerTraining(false);
+        pluggedIn = true;
+        clock += 59;
+        model.considerTraining(false);
+        QVERIFY(!model.isTrainingWorkloadModel());
+        clock += 1;
+        model.considerTraining(false);
+        QVERIFY(model.isTrainingWorkloadModel());
+        waitForRun(model);
+
+        // Asked for, it runs whatever the gate says, and does not spend the spacing.
+        pluggedIn = false;
+        model.considerTraining(true);
+        QVERIFY(model.isTrainingWorkloadModel());
+        waitForRun(model);
+    }
+
+    // A surge training that fails (here: notes counted but none to train on) is not tried again every minute:
+    // 10 min, then 20 min, doubling; asking for it still tries at once.
+    void aFailedSurgeTrainingBacksOff() {
+        auto& model = f->model();
+        model.setSurgeNoteCount(150);
+        model.setSurgeNoteDays(6);
+        model.setSurgeNoteTotal(150);
+        const auto attempts = [&](double advance) {
+            clock += advance;
+            model.trainingCheck.open();
+            model.considerTraining(false);
+            const bool ran = model.isTrainingWorkloadModel();
+            waitForRun(model);
+            return ran;
+        };
+        QVERIFY(attempts(0));
+        QVERIFY(!attempts(60));
+        QVERIFY(!attempts(539));
+        QVERIFY(attempts(1));     // 600 s after the failure
+        QVERIFY(!attempts(1199));
+        QVERIFY(attempts(1));     // 1200 s after the second
+        QCOMPARE(model.surgeFailures, 3);
+
+        writeSurgeNotes(model);
+        model.considerTraining(true);
+        waitForRun(model);
+        QVERIFY(model.surgeModelReport().has_value());
+        QCOMPARE(model.surgeFailures, 0);
+        QVERIFY(!model.surgeRetryWaiting());
+    }
+
+    // Each reset removes its own folder and keys and nothing else.
+    void eachResetRemovesExactlyItsFoldersAndKeys() {
+        const std::set<std::string> thermalFiles = {"Thermal/manifest.json", "Thermal/traces.bin"};
+        const std::set<std::string> usageFiles = {"Workloads/samples.json", "Workloads/surges.json",
+                                                  "Workloads/pattern.json", "Workloads/surge-report.json"};
+        const std::set<std::string> thermalKeys = {settingsKey::plusEvidence, settingsKey::holdPerformance};
+        const std::set<std::string> usageKeys = {settingsKey::workloads, "surgeNotesTotal"};
+        for (const bool thermal : {true, false}) {
+            f->reset();
+            std::filesystem::create_directories(Paths::thermalFolder());
+            std::filesystem::create_directories(Paths::workloadsFolder());
+            for (const auto& file : thermalFiles) writeFileAtomically(Paths::applicationSupport() / file, "{}");
+            for (const auto& file : usageFiles) writeFileAtomically(Paths::applicationSupport() / file, "{}");
+            for (const auto& key : thermalKeys) f->defaults().set(key, json::Json::object());
+            for (const auto& key : usageKeys) f->defaults().set(key, json::Json::array());
+            f->defaults().set(settingsKey::controlMode, "auto");
+            auto profile = ThermalProfile::standard({});
+            profile.cooling = {aerlo::testing::matureCoolingModel(TemperatureSource::cpu, {40, 30, 5})};
+            ThermalProfile::save(f->defaults(), profile);
+
+            auto& model = f->model();
+            const auto before = keys();
+            if (thermal) model.resetThermalLearning();
+            else model.resetUsageLearning();
+            model.reader().traces().get(); // the reader's part has run
+
+            QCOMPARE(learningFiles(), thermal ? usageFiles : thermalFiles);
+            const auto after = keys();
+            std::set<std::string> removed;
+            std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                                std::inserter(removed, removed.end()));
+            QCOMPARE(removed, thermal ? thermalKeys : usageKeys);
+            QVERIFY(std::includes(before.begin(), before.end(), after.begin(), after.end()));
+            const auto stored = ThermalProfile::load(f->defaults());
+            QVERIFY(stored.has_value());
+            QCOMPARE(stored->cooling.has_value(), !thermal);
+        }
+    }
+
+    // A reset at any moment of a training or evaluation leaves nothing of what it erased: no manifest, no
+    // surge model, in memory or on disk.
+    void aResetDuringARunDropsItsResult() {
+        auto& model = f->model();
+        for (const int delay : {0, 10, 50, 150, 400, 1000, 2500}) {
+            writeTraces();
+            model.setTraceCount(1260);
+            writeSurgeNotes(model);
+            model.considerTraining(true);
+            QVERIFY(model.isTrainingWorkloadModel());
+            QTest::qWait(delay);
+            model.resetThermalLearning();
+            model.resetUsageLearning();
+            waitForRun(model);
+            model.reader().traces().get();
+            QVERIFY2(learningFiles().empty(), std::to_string(delay).c_str());
+            QVERIFY(!model.thermalManifest().has_value());
+            QVERIFY(!model.surgeModelReport().has_value());
+        }
+        // Left alone, the same run keeps both.
+        writeTraces();
+        model.setTraceCount(1260);
+        writeSurgeNotes(model);
+        model.considerTraining(true);
+        waitForRun(model);
+        QVERIFY(model.thermalManifest().has_value());
+        QVERIFY(std::filesystem::exists(Paths::thermalFolder() / "manifest.json"));
+        QVERIFY(model.surgeModelReport().has_value());
+        QCOMPARE(SurgeModel::loadReport(WorkloadModel::directory()), model.surgeModelReport());
+    }
+};
+
+QTEST_GUILESS_MAIN(FanModelLearningTest)
+#include "FanModelLearningTest.moc"
