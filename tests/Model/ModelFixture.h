@@ -47,7 +47,6 @@ public:
     std::function<WorkloadSetting()> workloadSetting;
     std::function<std::optional<double>()> idleSeconds;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
-    std::function<WorkloadSetting()> workloadSetting;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
 
 private:
@@ -60,7 +59,6 @@ private:
         services.workloadSetting = workloadSetting;
         services.idleSeconds = idleSeconds;
         services.chooseReportLocation = chooseReportLocation;
-        services.workloadSetting = workloadSetting;
         services.benchmarkLoad = benchmarkLoad;
         return services;
     }
