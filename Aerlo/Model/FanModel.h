@@ -489,6 +489,8 @@ public:
         bool active = false;
     };
     std::optional<CurrentPlant> currentPlant() const;
+    // Whether the manifest's channel of the held source is active.
+    bool heldChannelActive() const;
     // The summary of the first learned cooling model of the held source.
     std::optional<CoolingModel::Summary> learnedCoolingSummary() const;
     // The pattern fields of a snapshot, and the reader told whether the pattern model may act.
@@ -527,7 +529,7 @@ public:
     void stopBenchmark();
     // Ticks a running benchmark once; the refresh calls it on every pass, whatever the helper's state.
     QCoro::Task<> stepBenchmark();
-    // The plants in force for a source, which a verdict must match to count; none until the planner says.
+    // The plant fingerprint of a source with the plant in force, which a verdict must match to count.
     std::optional<std::string> benchmarkContext(TemperatureSource source) const;
     // The last benchmark's verdict, as the evidence ledger keeps it (its changes notify `plusEvidenceChanged`).
     const std::optional<BenchmarkVerdict>& benchmarkVerdict() const { return plusEvidence_.benchmark; }

@@ -97,6 +97,7 @@ void FanModel::applyBenchmarkSetup(const std::optional<std::string>& setup) {
 void FanModel::storeBenchmarkVerdict(const BenchmarkVerdict& verdict) {
     auto evidence = plusEvidence_;
     evidence.benchmark = verdict;
+    evidence.update(heldChannelActive(), benchmarkContext(temperatureSource_), Date::now());
     setPlusEvidence(evidence);
     PlusEvidence::save(defaults_, plusEvidence_);
 }

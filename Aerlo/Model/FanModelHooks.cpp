@@ -8,6 +8,5 @@ namespace aerlo {
 void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
 QCoro::Task<> FanModel::runPlusCycle() { co_return; }
-std::optional<std::string> FanModel::benchmarkContext(TemperatureSource) const { return std::nullopt; }
 
 } // namespace aerlo

@@ -1,6 +1,8 @@
 // What the correction planner and its replays plan with: the learned plant of the held source.
 #include "Model/FanModel.h"
 
+#include "AdaptiveCooling/PlusPlanner.h"
+
 namespace aerlo {
 namespace {
 
@@ -24,6 +26,18 @@ std::optional<FanModel::CurrentPlant> FanModel::currentPlant() const {
 std::optional<CoolingModel::Summary> FanModel::learnedCoolingSummary() const {
     const CoolingModel* model = firstModelOf(coolingModels_, temperatureSource_);
     return model ? model->summary() : std::nullopt;
+}
+
+bool FanModel::heldChannelActive() const {
+    if (!thermalManifest_) return false;
+    const auto channel = thermalManifest_->channel(temperatureSource_);
+    return channel && channel->state == ThermalManifest::State::active;
+}
+
+// The evidence is tied to one plant of one source: a benchmark run under another plant says nothing of this one.
+std::optional<std::string> FanModel::benchmarkContext(TemperatureSource source) const {
+    const auto plant = currentPlant();
+    return PlusPlanner::plantFingerprint(int(source), plant ? std::optional(plant->plant) : std::nullopt);
 }
 
 } // namespace aerlo

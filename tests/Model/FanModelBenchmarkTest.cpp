@@ -91,6 +91,8 @@ private slots:
         Bench b;
         auto earlier = PlusEvidence::initial();
         earlier.level = 2;
+        earlier.timings = {3, 4};
+        earlier.context = "1:older plant";
         b.model().setPlusEvidence(earlier);
         b.model().setBenchmarkStatus(std::string("stopped"));
         b.model().startBenchmark(BenchmarkVerdict::Kind::quick);
@@ -117,8 +119,13 @@ private slots:
         QVERIFY(verdict);
         QCOMPARE(verdict->runs.size(), std::size_t(12));
         QCOMPARE(verdict->outcome, std::optional(BenchmarkVerdict::Outcome::notExercised));
+        // The ledger is refreshed for the plant the run used (none learned here): an evidence level earned under
+        // another plant does not carry over; what is not tied to the plant stays.
+        QCOMPARE(verdict->context, std::optional<std::string>("1:none"));
         const auto evidence = b.f.models.defaults().value("plusEvidence");
-        QCOMPARE((*evidence)["level"].get<int>(), 2); // the rest of the ledger stays
+        QCOMPARE((*evidence)["context"].get<std::string>(), std::string("1:none"));
+        QCOMPARE((*evidence)["level"].get<int>(), 0);
+        QCOMPARE(b.model().plusEvidence().timings, (std::vector<double>{3, 4}));
         QCOMPARE(b.f.models.relaunched()->benchmarkVerdict(), verdict);
     }
 
