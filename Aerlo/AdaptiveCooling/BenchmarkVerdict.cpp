@@ -102,35 +102,6 @@ BenchmarkVerdict BenchmarkVerdict::evaluate(Kind kind, std::int64_t source, std:
     return verdict;
 }
 
-void encode(json::Writer& w, const Run& r) {
-    w("workload", r.workload);
-    w("setup", r.setup);
-    w("order", r.order);
-    w("overDegreeMinutes", r.overDegreeMinutes);
-    w("peakOver", r.peakOver);
-    w("averageFan", r.averageFan);
-    w("fanChanges", r.fanChanges);
-    w("startTemperature", r.startTemperature);
-    w("matched", r.matched);
-    w("raisedMinutes", r.raisedMinutes);
-    w("reducedMinutes", r.reducedMinutes);
-}
-
-void decode(const json::Reader& r, Run& run) {
-    run = {};
-    r("workload", run.workload);
-    r("setup", run.setup);
-    r("order", run.order);
-    r("overDegreeMinutes", run.overDegreeMinutes);
-    r("peakOver", run.peakOver);
-    r("averageFan", run.averageFan);
-    r("fanChanges", run.fanChanges);
-    r("startTemperature", run.startTemperature);
-    r("matched", run.matched);
-    r("raisedMinutes", run.raisedMinutes);
-    r("reducedMinutes", run.reducedMinutes);
-}
-
 void encode(json::Writer& w, const BenchmarkVerdict& v) {
     w("date", v.date);
     w("kind", v.kind);

@@ -72,8 +72,19 @@ constexpr std::array<std::pair<BenchmarkVerdict::Outcome, const char*>, 6> rawVa
              {O::incomplete, "incomplete"}}};
 }
 
-void encode(json::Writer& writer, const BenchmarkVerdict::Run& run);
-void decode(const json::Reader& reader, BenchmarkVerdict::Run& run);
+template <class Coder> void describe(Coder& c, BenchmarkVerdict::Run& run) {
+    c("workload", run.workload);
+    c("setup", run.setup);
+    c("order", run.order);
+    c("overDegreeMinutes", run.overDegreeMinutes);
+    c("peakOver", run.peakOver);
+    c("averageFan", run.averageFan);
+    c("fanChanges", run.fanChanges);
+    c("startTemperature", run.startTemperature);
+    c("matched", run.matched);
+    c("raisedMinutes", run.raisedMinutes);
+    c("reducedMinutes", run.reducedMinutes);
+}
 void encode(json::Writer& writer, const BenchmarkVerdict& verdict);
 void decode(const json::Reader& reader, BenchmarkVerdict& verdict);
 
