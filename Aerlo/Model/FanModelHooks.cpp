@@ -1,6 +1,5 @@
 // Operations the model calls into that arrive with the subsystems they belong to: publishing with the widget
-// and live activities, the learning cycle with workload anticipation and adaptive cooling. Until then they
-// act on nothing.
+// and live activities, the correction cycle with adaptive cooling. Until then they act on nothing.
 #include "Model/FanModel.h"
 
 namespace aerlo {
