@@ -18,8 +18,6 @@ namespace FanCheckReminder {
 
 inline constexpr const char* requestIdentifier = "aerlo-fan-check-reminder";
 inline constexpr const char* categoryIdentifier = "AERLO_FAN_CHECK";
-// Posted in the app when the user answers the reminder; the shell then opens the Fan Health page.
-inline constexpr const char* openHealthNotification = "AerloOpenHealth";
 
 enum class Interval { month = 30, threeMonths = 90, sixMonths = 180 };
 inline constexpr std::array<Interval, 3> allIntervals{Interval::month, Interval::threeMonths, Interval::sixMonths};
