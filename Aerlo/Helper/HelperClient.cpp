@@ -230,8 +230,8 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
         });
     });
     sending_.submit([core, promise, method, args = link::encodeArguments(method, arguments...)] {
-        // A connection whose daemon has gone (killed, say) ends while the call is being sent: that call goes
-        // once more on a fresh connection, which starts the daemon again if needed.
+        // A call that cannot be sent because its connection's daemon has gone (killed, say) goes once more on a
+        // fresh connection, which starts the daemon again if needed.
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (promise.isClaimed()) return; // timed out while waiting its turn
             std::string failure;
@@ -241,18 +241,21 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
                 return;
             }
             auto sending = std::make_shared<std::atomic<Sending>>(Sending::inProgress);
-            connection->call(std::string(method.name), args,
-                             [core, promise, method, via = connection.get(), sending](std::optional<link::Json> reply) {
-                                 auto state = Sending::inProgress;
-                                 if (!reply && (sending->compare_exchange_strong(state, Sending::lost) ||
-                                                state == Sending::lost))
-                                     return; // the sender tries again
-                                 finishCall<Result>(*core, promise, method, via, std::move(reply));
-                             });
+            const bool written = connection->call(
+                std::string(method.name), args,
+                [core, promise, method, via = connection.get(), sending](std::optional<link::Json> reply) {
+                    auto state = Sending::inProgress;
+                    if (!reply && (sending->compare_exchange_strong(state, Sending::lost) || state == Sending::lost))
+                        return; // the sender decides
+                    finishCall<Result>(*core, promise, method, via, std::move(reply));
+                });
             auto state = Sending::inProgress;
-            if (connection->isOpen() && sending->compare_exchange_strong(state, Sending::sent)) return;
+            if (written && sending->compare_exchange_strong(state, Sending::sent)) return;
             sending->store(Sending::lost);
             core->lost(connection.get());
+            // A frame that went out may have reached the daemon before its connection ended: sending it again
+            // could apply the call twice, so it ends as interrupted.
+            if (written) break;
         }
         promise.finish(fallback<Result>(interruptedText));
     });

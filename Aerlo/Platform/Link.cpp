@@ -283,13 +283,13 @@ LinkConnection::~LinkConnection() {
         state_->reader.join();
 }
 
-void LinkConnection::call(const std::string& method, link::Json args, Completion done) {
+bool LinkConnection::call(const std::string& method, link::Json args, Completion done) {
     std::int64_t id;
     {
         std::lock_guard lock(state_->mutex);
         if (!state_->open) {
             done(std::nullopt);
-            return;
+            return false;
         }
         id = state_->nextId++;
         state_->pending[id] = std::move(done);
@@ -302,15 +302,17 @@ void LinkConnection::call(const std::string& method, link::Json args, Completion
         {
             std::lock_guard lock(state_->mutex);
             auto found = state_->pending.find(id);
-            if (found == state_->pending.end()) return;
+            if (found == state_->pending.end()) return false;
             failed = std::move(found->second);
             state_->pending.erase(found);
         }
         failed(std::nullopt);
-        return;
+        return false;
     }
     std::lock_guard writing(state_->writeMutex);
-    if (!UnixSocket::writeAll(state_->fd.get(), frame.data(), frame.size())) state_->end();
+    if (UnixSocket::writeAll(state_->fd.get(), frame.data(), frame.size())) return true;
+    state_->end();
+    return false;
 }
 
 std::optional<link::Json> LinkConnection::call(const std::string& method, link::Json args, double timeoutSeconds) {

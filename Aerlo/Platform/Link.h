@@ -87,9 +87,9 @@ public:
     LinkConnection(const LinkConnection&) = delete;
     LinkConnection& operator=(const LinkConnection&) = delete;
 
-    // Sends one call. `done` runs on the reader thread, or at once on the caller's thread when the
-    // connection has already ended or the call cannot be sent.
-    void call(const std::string& method, link::Json args, Completion done);
+    // Sends one call; true when its frame went out whole. `done` runs on the reader thread, or at once on the
+    // caller's thread when the connection has already ended or the call cannot be sent.
+    bool call(const std::string& method, link::Json args, Completion done);
     // Waits for the reply at most `timeoutSeconds`; none on time-out or when the connection ends. A reply
     // that comes later is dropped.
     std::optional<link::Json> call(const std::string& method, link::Json args, double timeoutSeconds);

@@ -208,6 +208,17 @@ TEST_F(ClientWithDaemon, ADroppedConnectionEndsTheCallAndTheNextCallReconnects) 
     EXPECT_EQ(client.connectionCount(), 2);
 }
 
+TEST_F(ClientWithDaemon, ACallThatReachedTheDaemonIsNeverSentTwice) {
+    // The daemon ends each connection the moment the call arrives, often before the client has finished
+    // sending it: the call still went out, so it must not be repeated on a fresh connection.
+    daemon.drop("setFan:rpm:reply:");
+    constexpr int calls = 50;
+    for (int i = 0; i < calls; ++i)
+        EXPECT_EQ(client.setFan(0, 2000).get(), unavailable + "The connection to the helper was interrupted.");
+    EXPECT_EQ(daemon.received().size(), std::size_t(calls));
+    EXPECT_EQ(client.connectionCount(), calls);
+}
+
 TEST_F(ClientWithDaemon, ACallThatCannotBeSentGoesOnceMoreOnAFreshConnection) {
     daemon.answer("getControlStateWithReply:", 2);
     EXPECT_EQ(client.controlState().get(), 2);
