@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <limits>
 
 namespace aerlo {
@@ -250,11 +251,16 @@ TEST_F(ClientWithDaemon, AReplyAfterTheTimeoutIsDroppedAndChangesNothing) {
     daemon.hold("getVersionWithReply:");
     auto late = client.version(0.2);
     std::atomic<int> outcomes = 0;
-    late.then([&](std::optional<std::int64_t>) { ++outcomes; });
+    std::promise<void> firstOutcome;
+    late.then([&](std::optional<std::int64_t>) {
+        if (++outcomes == 1) firstOutcome.set_value();
+    });
     auto waiting = client.version(60);
     daemon.waitUntil([](const FakeHelperDaemon& d) { return d.received().size() == 2; });
     EXPECT_EQ(late.get(), std::nullopt);
     EXPECT_TRUE(client.didTimeOut());
+    // The continuation runs on the timer's thread just after the outcome is delivered.
+    firstOutcome.get_future().wait();
 
     // The late reply comes first on the connection, then an unreadable one for the other call, which ends
     // through its error path and leaves the timeout flag alone.
