@@ -48,7 +48,7 @@ std::optional<double> PlusEvidence::planningTimeP95() const {
     return sorted[std::min(n - 1, std::size_t(std::floor(double(n - 1) * 0.95)))];
 }
 
-double PlusEvidence::authority() const { return authorities[std::size_t(std::clamp(level, 0, 3))]; }
+double PlusEvidence::authorityAt(int level) { return authorities[std::size_t(std::clamp(level, 0, 3))]; }
 
 void PlusEvidence::recordPlanningTime(double milliseconds) {
     if (!std::isfinite(milliseconds) || milliseconds < 0) return;

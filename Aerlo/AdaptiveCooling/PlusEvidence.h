@@ -71,8 +71,8 @@ struct PlusEvidence {
     // The stored verdict when it is valid, has an outcome and belongs to this context.
     std::optional<BenchmarkVerdict> applicableVerdict() const;
     std::optional<double> planningTimeP95() const;
-    // Fraction of the fan range the level lets a correction move: 0, 0.1, 0.2, 0.4.
-    double authority() const;
+    // Fraction of the fan range a level lets a correction move: 0, 0.1, 0.2, 0.4 (below 0 as 0, above 3 as 3).
+    static double authorityAt(int level);
 
     // Keeps the newest timings; a time that is not finite or negative is dropped, so the ledger stays storable.
     void recordPlanningTime(double milliseconds);
