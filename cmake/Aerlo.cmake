@@ -96,3 +96,16 @@ macro(aerlo_add_present_subdirectories)
     endif()
   endforeach()
 endmacro()
+
+# aerlo_daemon_executable(<target>): an executable that runs as the helper daemon, linked for a small resident set:
+# the C++ runtime and libsodium from their archives (only what the daemon calls is mapped, not whole shared
+# libraries), and no shared library it does not call.
+# A sanitizer build keeps the shared runtime, which the sanitizer's interceptors expect.
+function(aerlo_daemon_executable target)
+  target_link_options(${target} PRIVATE LINKER:--as-needed)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES AERLO_DAEMON_EXECUTABLE ON)
+  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+endfunction()

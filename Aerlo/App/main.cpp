@@ -10,19 +10,36 @@
 #include "Platform/ServiceManager.h"
 #include "Platform/SharedModule.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <ext/stdio_sync_filebuf.h>
+#include <ostream>
+
+namespace {
+
+// The commands' output: C's stdout or stderr as a stream, made only when a command runs. <iostream> would set up
+// the standard streams, and the locale behind them, in every role: the daemon's resident memory too.
+struct StandardStream {
+    explicit StandardStream(std::FILE* file) : buffer(file), stream(&buffer) {}
+    __gnu_cxx::stdio_sync_filebuf<char> buffer;
+    std::ostream stream;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     switch (aerlo::launchRole(argc, argv)) {
     case aerlo::LaunchRole::daemon: return aerlo::runHelperDaemon();
     case aerlo::LaunchRole::uninstallHelper: {
         aerlo::ServiceManager service(aerlo::ServiceManager::installedSetup(aerlo::helperPlistName()));
+        StandardStream out(stdout);
         // An unregistration that never answered may still be using `service`: end without unwinding.
-        std::_Exit(aerlo::runHelperUninstallCommand([&service] { service.unregisterService(); }, std::cout));
+        std::_Exit(aerlo::runHelperUninstallCommand([&service] { service.unregisterService(); }, out.stream));
     }
-    case aerlo::LaunchRole::installHelper:
-        return aerlo::ServiceManager::installSystemHelper(aerlo::helperLabel(), aerlo::Subprocess::run, std::cerr);
+    case aerlo::LaunchRole::installHelper: {
+        StandardStream errors(stderr);
+        return aerlo::ServiceManager::installSystemHelper(aerlo::helperLabel(), aerlo::Subprocess::run, errors.stream);
+    }
     case aerlo::LaunchRole::app:
         return aerlo::runSharedModule(aerlo::executableFolder() / "../lib/aerlo/aerlo-app.so", "aerloAppMain", argc,
                                       argv);

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <grp.h>
 #include <poll.h>
 #include <sodium.h>
@@ -37,16 +38,18 @@ FileDescriptor peerProcess(int fd, pid_t pid) {
 }
 
 // The process id behind a pidfd, as this process's /proc sees it; none once it has exited. A kernel that
-// does not tell leaves `reported` standing.
+// does not tell leaves `reported` standing. Read without streams: the first stream would set up the C++
+// locale in the daemon, which needs it nowhere else.
 std::optional<pid_t> pidOf(int pidfd, pid_t reported) {
-    std::ifstream info("/proc/self/fdinfo/" + std::to_string(pidfd));
-    std::string line;
-    while (std::getline(info, line)) {
-        if (line.rfind("Pid:", 0) != 0) continue;
-        const long pid = std::stol(line.substr(4));
-        return pid > 0 ? std::optional<pid_t>(pid_t(pid)) : std::nullopt;
-    }
-    return reported;
+    const FileDescriptor info(::open(("/proc/self/fdinfo/" + std::to_string(pidfd)).c_str(), O_RDONLY | O_CLOEXEC));
+    char text[1024];
+    const ssize_t got = info ? ::read(info.get(), text, sizeof text - 1) : -1;
+    if (got <= 0) return reported;
+    text[got] = '\0';
+    const char* line = std::strstr(text, "\nPid:");
+    if (!line) return reported;
+    const long pid = std::strtol(line + 5, nullptr, 10);
+    return pid > 0 ? std::optional<pid_t>(pid_t(pid)) : std::nullopt;
 }
 
 bool exited(int pidfd) {
