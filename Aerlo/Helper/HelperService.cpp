@@ -79,7 +79,13 @@ std::unique_ptr<Listening> openListening(std::filesystem::path path) {
 
 int runHelperDaemon(HelperServiceOptions options) {
     EventLoop loop("aerlo.helper.smc");
-    HelperDaemon daemon;
+    // The thermal state comes on the sleep watch's subscription to the simulated Mac; asked each time only
+    // while there is none.
+    std::optional<SleepWatch> sleep;
+    HelperDaemon daemon(HelperDaemon::Environment{.thermalState = [&sleep] {
+        const auto followed = sleep ? sleep->thermalState() : std::nullopt;
+        return followed ? *followed : HostInfo::thermalState();
+    }});
 
     // SIGTERM and SIGINT are taken by a thread of their own (blocked here, before any other thread starts),
     // which bounds every wait on the SMC and the simulated Mac from then on, so the hand-back and the end come within `stopBudget` even
@@ -118,14 +124,14 @@ int runHelperDaemon(HelperServiceOptions options) {
     const PeerAdmission admission = PeerAdmission::sameExecutable(); // our own hash, read once
 
     daemon.setUp();
-    SleepWatch sleep(loop, [&] { daemon.willSleep(); });
+    sleep.emplace(loop, [&] { daemon.willSleep(); });
 
     const auto endIfReady = [&] {
         if (daemon.readyToEnd()) loop.stop();
     };
     loop.every(2.0, 2.0, [&] {
         daemon.tick();
-        sleep.connectSimulator();
+        sleep->connectSimulator();
         endIfReady();
     });
 

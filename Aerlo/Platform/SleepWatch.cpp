@@ -102,6 +102,8 @@ void SleepWatch::connectSimulator() {
     simulator_ = std::move(fd);
     simulatorInput_.clear();
     loop_.watch(simulator_.get(), EPOLLIN | EPOLLRDHUP, [this](std::uint32_t) { readSimulator(); });
+    // Asked after subscribing, so a change from now on comes as an event, read after this answer.
+    thermalState_ = HostInfo::thermalState();
 }
 
 void SleepWatch::readSimulator() {
@@ -117,7 +119,14 @@ void SleepWatch::readSimulator() {
     while ((end = simulatorInput_.find('\n')) != std::string::npos) {
         const auto line = json::parseOrDiscarded(simulatorInput_.substr(0, end));
         simulatorInput_.erase(0, end + 1);
-        if (line.is_object() && line.value("event", nlohmann::json()) == "willSleep") willSleep_();
+        if (!line.is_object()) continue;
+        const auto event = line.value("event", nlohmann::json());
+        if (event == "willSleep") willSleep_();
+        if (event == "thermalState") {
+            const auto value = line.value("value", nlohmann::json());
+            if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() <= 3)
+                thermalState_ = ThermalState(value.get<int>());
+        }
     }
     if (simulatorInput_.size() > longestEventLine) dropSimulator();
 }
@@ -126,6 +135,7 @@ void SleepWatch::dropSimulator() {
     if (!simulator_.valid()) return;
     loop_.unwatch(simulator_.get());
     simulator_.reset();
+    thermalState_.reset();
 }
 
 } // namespace aerlo

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Platform/EventLoop.h"
+#include "Platform/HostInfo.h"
 #include "Platform/UnixSocket.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 struct sd_bus;
@@ -16,6 +18,8 @@ namespace aerlo {
 // - logind's PrepareForSleep signal on the system bus. A delay inhibitor is held while awake, so the system
 //   waits until `willSleep` has returned before it sleeps; it is taken again after the wake.
 // - the simulated Mac's "willSleep" event on its control channel (Paths::simulatorControlSocket()).
+// The same subscription brings the simulated Mac's "thermalState" events, so the watch also keeps the thermal
+// state for an owner that would otherwise ask for it every few seconds.
 class SleepWatch {
 public:
     SleepWatch(EventLoop& loop, std::function<void()> willSleep);
@@ -28,6 +32,10 @@ public:
 
     // Subscribes to the simulated Mac when it is not yet subscribed (it may start after us or restart).
     void connectSimulator();
+
+    // The simulated Mac's thermal state while subscribed: asked once on subscribing, then as its events tell
+    // it. None while not subscribed.
+    std::optional<ThermalState> thermalState() const { return thermalState_; }
 
 private:
     friend struct SleepWatchBus;
@@ -45,6 +53,7 @@ private:
     FileDescriptor inhibitor_;
     FileDescriptor simulator_;
     std::string simulatorInput_;
+    std::optional<ThermalState> thermalState_;
 };
 
 } // namespace aerlo
