@@ -17,11 +17,12 @@ HelperDaemon::HelperDaemon(Environment environment) : environment_(std::move(env
 
 void HelperDaemon::setUp() {
     try {
-        smc_ = std::make_unique<SMC>();
+        smc_ = environment_.smc ? std::make_unique<SMC>(*environment_.smc) : std::make_unique<SMC>();
     } catch (const std::exception&) {
         smc_.reset(); // stays closed: every SMC method answers that it could not be opened
     }
-    if (smc_) sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(HardwareInfo::current().chip));
+    const std::string chip = environment_.chip ? environment_.chip() : HardwareInfo::current().chip;
+    if (smc_) sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip));
     // Releases whatever an earlier run left in manual mode; always logged.
     handBack(HandoverReason::helperStart);
 }

@@ -38,6 +38,8 @@ public:
         std::function<Date()> date = Date::now;
         std::function<ThermalState()> thermalState = HostInfo::thermalState;
         Pause pause; // blocking waits between fan writes; a real sleep by default
+        SmcTransport* smc = nullptr;       // the system's transport when none
+        std::function<std::string()> chip; // the chip's brand name; this host's when none
     };
 
     static constexpr double leaseSeconds = 20;      // silence after which held fans go back

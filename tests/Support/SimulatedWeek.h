@@ -19,6 +19,13 @@
 // minutes of editing then a build of 2 to 3 minutes, over and over; afternoons of editing and mail without
 // builds; the evening as usual.
 //
+// `heavyJobs` gives every day (weekends too) a routine of heavy work the surge model can learn: from 09:00 to
+// 12:00 and 13:00 to 18:00 a job starts every 20 minutes (within 2 minutes of its slot) on every core and a third
+// of the GPU, a build (6 to 8 minutes) and a render (9 to 11 minutes) in turn, with editing between; from 12:00 to
+// 12:30 and 18:00 to 19:00 the user is away ("away": the Mac idle on mains power); the Mac sleeps at lunch after
+// that and overnight. `shuffledJobs` plays the same jobs, as many and as long, at random times within the same
+// hours.
+//
 //     SimulatedWeek week;
 //     UsageLearners learners({&week.processes(), folder.path(), ...});
 //     week.play([&](const WeekPass& pass) { ...; return true; });
@@ -48,8 +55,8 @@ struct WeekPass {
     std::optional<double> power;   // W, as the simulated Mac reports it
     WorkloadSetting setting;
     std::optional<std::string> frontmost;
-    std::string task;              // what the script has the user do: "build", "test", "burst", "mail", "editor",
-                                   // "browser", "video"
+    std::string task;              // what the script has the user do: "build", "render", "test", "burst", "mail",
+                                   // "editor", "browser", "video", "away"
     double taskStart = 0;          // uptime at which the task began
 };
 
@@ -72,6 +79,8 @@ struct SimulatedWeekOptions {
     int testRuns = 0;     // per weekday, after the build
     bool randomBursts = false;
     bool buildLoops = false;
+    bool heavyJobs = false;
+    bool shuffledJobs = false;
 };
 
 class SimulatedWeek {
@@ -201,9 +210,59 @@ private:
         return segments;
     }
 
+    // One stretch of heavy work from `from` to `to`: the routine's jobs every 20 minutes, or the same jobs at
+    // random times.
+    void heavyStretch(std::vector<Segment>& segments, int day, double from, double to) {
+        struct Job {
+            bool render;
+            double length;
+            double late; // s after its slot in the routine
+        };
+        std::vector<Job> jobs;
+        for (int i = 0; i < int((to - from) / 1200); ++i) {
+            const bool render = (i + day) % 2 == 1;
+            jobs.push_back({render, (render ? jitter(9, 11) : jitter(6, 8)) * 60, jitter(0, 120)});
+        }
+        std::vector<double> gaps(jobs.size(), 0);
+        double quiet = to - from;
+        for (const auto& job : jobs) quiet -= job.length;
+        if (options_.shuffledJobs) {
+            double sum = 0;
+            for (auto& gap : gaps) sum += gap = std::uniform_real_distribution<double>(0, 1)(shuffle_);
+            for (auto& gap : gaps) gap = 60 + gap / sum * (quiet - 60 * double(gaps.size()));
+        }
+        double t = from;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const double start = options_.shuffledJobs ? t + gaps[i] : from + 1200 * double(i) + jobs[i].late;
+            if (start > t) segments.push_back(light("editor", t, start, true, false));
+            const std::int32_t pid = 60000 + day * 1000 + std::int32_t(segments.size()) * 10;
+            Segment job = jobs[i].render ? this->job("render", start, start + jobs[i].length, "/usr/bin/ffmpeg", 12, pid, false)
+                                         : this->job("build", start, start + jobs[i].length, "/usr/bin/clang", 12, pid, false);
+            job.gpu = 0.35;
+            segments.push_back(job);
+            t = start + jobs[i].length;
+        }
+        if (t < to) segments.push_back(light("editor", t, to, true, false));
+    }
+
+    Segment away(double from, double to) {
+        return Segment{from, to, "away", std::nullopt, {{windowServer, 0.1}}, 0.01, true, false, false};
+    }
+
+    std::vector<Segment> heavyJobs(int day) {
+        constexpr double hour = 3600;
+        std::vector<Segment> segments{light("mail", 8.5 * hour, 9 * hour, true, false)};
+        heavyStretch(segments, day, 9 * hour, 12 * hour);
+        segments.push_back(away(12 * hour, 12.5 * hour));
+        heavyStretch(segments, day, 13 * hour, 18 * hour);
+        segments.push_back(away(18 * hour, 19 * hour));
+        return segments;
+    }
+
     std::vector<Segment> script(int day) {
         constexpr double hour = 3600;
         if (options_.randomBursts) return randomBursts(day);
+        if (options_.heavyJobs || options_.shuffledJobs) return heavyJobs(day);
         std::vector<Segment> segments;
         if (day % 7 >= 5) {
             for (double t = 10 * hour; t < 16 * hour;) {
@@ -288,6 +347,7 @@ private:
     SMC smc_;
     FixtureProcesses processes_;
     std::mt19937_64 random_;
+    std::mt19937_64 shuffle_{options_.seed + 1}; // the shuffled week's own, so its jobs match the routine's
     double uptime_ = 1000;
 };
 

@@ -1,0 +1,357 @@
+#pragma once
+
+// A simulated week of Temperature mode through the real helper daemon, in virtual time: the daemon object runs
+// in this process over the week's Mac (its SMC on the in-process transport, its clock the week's uptime), ticks
+// every 2 s and is asked by the app side at every pass, as the app asks it: the target set over the link on
+// waking, the control telemetry read back, corrections sent as `CoolingCorrection` JSON. The app side runs the
+// real learners (usage learners with the surge recorder, thermal traces), trains by the learning cycle's rules
+// while the user is away on mains power (the thermal evaluation with its replay and evidence update, the surge
+// model), tallies the randomised periods into the evidence and runs the correction cycle at every pass. The
+// figures judge the hold: minutes above target + 1 °C, the worst overshoot, the fan energy (level-hours), per
+// day as well, with the evidence level each day ended at.
+//
+//     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections = DaemonWeek::Corrections::evidence},
+//                                  folder.path());
+
+#include "AdaptiveCooling/PlusEvidence.h"
+#include "AdaptiveCooling/PlusPlanner.h"
+#include "AdaptiveCooling/PlusReplay.h"
+#include "AdaptiveCooling/ThermalManifest.h"
+#include "AdaptiveCooling/ThermalTraces.h"
+#include "Helper/HelperDaemon.h"
+#include "Support/SimulatedWeek.h"
+#include "Workloads/UsageLearners.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace aerlo::testing {
+
+struct DaemonWeek {
+    enum class Corrections {
+        none,     // the helper's control alone
+        evidence, // the cycle's corrections at the authority the evidence grants
+        fixed,    // the cycle's corrections at a fixed authority in every period
+    };
+    struct Options {
+        SimulatedWeek::Options week;
+        double target = 70;
+        Corrections corrections = Corrections::none;
+        double authority = 0; // for `fixed`
+        bool allowsReduction = false;
+    };
+    struct Figures {
+        double awakeMinutes = 0;
+        double minutesAbove = 0; // above target + 1 °C
+        double peakOvershoot = 0;
+        double fanEnergy = 0; // level-hours
+    };
+    struct Day {
+        Figures figures;
+        int level = 0;     // the evidence level at the day's end
+        int topLevel = 0;  // the highest level of the day
+        int corrections = 0; // records sent with a non-zero delta
+        bool surgeModel = false; // a surge model forecast during the day
+    };
+
+    // A correction record the daemon took, with the evidence level when it was sent.
+    struct Sent {
+        int day = 0;
+        int level = 0;
+        CoolingCorrection record;
+    };
+
+    Figures figures;
+    std::vector<Day> days;
+    std::vector<Sent> records;
+    PlusEvidence evidence;
+    int evaluations = 0;
+    int surgeTrainings = 0;
+    int plans = 0;
+    int appliedPasses = 0;  // passes at which the daemon reported a correction applied
+    std::vector<int> surgeTrainingDays;
+
+    static DaemonWeek play(const Options& options, const std::filesystem::path& folder) {
+        DaemonWeek result;
+        Run run(options, folder, result);
+        run.week.play([&](const WeekPass& pass) { return run.pass(pass); });
+        result.evidence = run.evidence;
+        return result;
+    }
+
+private:
+    static constexpr double evidenceAuthority[] = {0, 0.1, 0.2, 0.4};
+    static double authorityAt(int level) { return evidenceAuthority[std::clamp(level, 0, 3)]; }
+
+    struct Run {
+        Run(const Options& options, const std::filesystem::path& folder, DaemonWeek& result)
+            : options(options), result(result), week(options.week), smc(week.transport()),
+              learners({&week.processes(), folder, [this] { return now; }}), folder(folder),
+              daemon(environment()), random(options.week.seed) {
+            daemon.setUp();
+            daemon.connectionOpened();
+        }
+
+        HelperDaemon::Environment environment() {
+            HelperDaemon::Environment e;
+            e.now = [this] { return uptime; };
+            e.date = [this] { return now; };
+            e.thermalState = [this] { return ThermalState(week.machine().thermalState()); };
+            e.pause = [](double) {};
+            e.smc = &week.transport();
+            e.chip = [this] {
+                return week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+            };
+            return e;
+        }
+
+        template <class M, class... A> typename M::ReplyType call(const M& method, const A&... arguments) {
+            return link::decodeReply(method, daemon.perform(method.name, link::encodeArguments(method, arguments...)));
+        }
+
+        bool pass(const WeekPass& p) {
+            const bool woke = !lastNow || p.now.secondsSinceReference - *lastNow > 60;
+            if (woke && lastNow) daemon.willSleep();
+            uptime = p.uptime;
+            now = p.now;
+            lastNow = now.secondsSinceReference;
+            if (woke) wake(p);
+            daemon.tick();
+
+            // The app's refresh pass.
+            call(link::getTargetTemperature);
+            const auto report = learners.observe(passOf(p));
+            const auto telemetry = json::tryDecode<ControlTelemetry>(json::parseOrDiscarded(call(link::getControlTelemetry)));
+            const auto temperature = readCpu();
+            const auto fan = meanFanLevel(smc);
+            traces.ingest(temperature ? std::map<TemperatureSource, double>{{TemperatureSource::cpu, *temperature}}
+                                      : std::map<TemperatureSource, double>{},
+                          p.power, fan, telemetry && telemetry->applied, options.target, now.secondsSinceReference,
+                          uptime);
+            if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
+            if (temperature) tally(p, *temperature, fan.value_or(0));
+            if (options.corrections != Corrections::none && temperature)
+                cycle(p, *temperature, report, telemetry);
+            considerTraining(p, report);
+            if (report.surge) today().surgeModel = true;
+            return true;
+        }
+
+        void wake(const WeekPass& p) {
+            if (result.days.size() <= std::size_t(p.day)) result.days.resize(std::size_t(p.day) + 1);
+            call(link::setTargetTemperature, options.target, std::int64_t(TemperatureSource::cpu), std::int64_t(0), 1.0);
+            lastTally.reset();
+            sentCorrection.reset();
+            pendingCheck.reset();
+        }
+
+        Day& today() { return result.days.back(); }
+
+        std::optional<double> readCpu() {
+            if (!sensors) {
+                const auto chip = week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
+                sensors = TemperatureSensors::discover(smc, detectChipFamily(chip.value("value", "")));
+            }
+            return sensors->read(TemperatureSource::cpu, smc);
+        }
+
+        // The hold's figures and the evidence's randomised-period tallies.
+        void tally(const WeekPass& p, double temperature, double fan) {
+            const double dt = lastTally ? p.uptime - *lastTally : 0;
+            lastTally = p.uptime;
+            if (dt <= 0) return;
+            for (Figures* f : {&result.figures, &today().figures}) {
+                f->awakeMinutes += dt / 60;
+                if (temperature > options.target + 1) f->minutesAbove += dt / 60;
+                f->peakOvershoot = std::max(f->peakOvershoot, temperature - options.target);
+                f->fanEnergy += fan * dt / 3600;
+            }
+            if (evidence.level > 0 && block && p.now.secondsSinceReference - block->start >= 120)
+                evidence.tallyPeriod(block->assisted, {dt, fan, temperature, options.target, false}, lastAppliedDelta);
+            today().level = evidence.level;
+            today().topLevel = std::max(today().topLevel, evidence.level);
+        }
+
+        std::optional<std::pair<ThermalPlant, bool>> currentPlant() const {
+            if (!manifest) return std::nullopt;
+            const auto channel = manifest->channel(TemperatureSource::cpu);
+            if (!channel || !channel->plant) return std::nullopt;
+            return std::pair{*channel->plant, channel->state == ThermalManifest::State::active};
+        }
+        std::string fingerprint(const ThermalPlant& plant) const {
+            return PlusPlanner::plantFingerprint(int(TemperatureSource::cpu), plant);
+        }
+
+        // The app's correction cycle while the CPU target is held.
+        void cycle(const WeekPass& p, double temperature, const UsageLearning::Report& report,
+                   const std::optional<ControlTelemetry>& telemetry) {
+            const double t = p.now.secondsSinceReference;
+            if (pendingCheck && t >= pendingCheck->due) {
+                if (pendingCheck->valid)
+                    evidence.recordCheck(std::abs(pendingCheck->predicted - temperature),
+                                         std::abs(pendingCheck->persistence - temperature));
+                pendingCheck.reset();
+            }
+            const std::optional<double> checkpoint = report.surge ? std::optional(report.surge->checkpoint) : std::nullopt;
+            if (!(checkpoint && checkpoint != lastSurgeCheckpoint) && t - lastPlanAt < 45) return;
+            lastPlanAt = t;
+            lastSurgeCheckpoint = checkpoint;
+            const auto plant = currentPlant();
+            if (!plant) return;
+
+            PlusPlanner::Input in;
+            const std::size_t from = traces.samples.size() > 60 ? traces.samples.size() - 60 : 0;
+            if (traces.samples.empty()) return;
+            const auto session = traces.samples.back().session;
+            for (std::size_t i = from; i < traces.samples.size(); ++i) {
+                const auto& s = traces.samples[i];
+                if (s.session != session) continue;
+                const auto celsius = s.temperatures()[std::size_t(TemperatureSource::cpu)];
+                if (std::isnan(celsius)) return;
+                in.temperatures.push_back(celsius);
+                in.powers.push_back(s.power().value_or(0));
+                in.fans.push_back(s.fan().value_or(0));
+            }
+            if (in.temperatures.size() < 6) return;
+            lastAppliedDelta = telemetry ? telemetry->appliedDelta : 0;
+            double power = p.power.value_or(0);
+            if (!std::isfinite(power)) power = 0;
+
+            if (!block || t - block->start >= 1800) block = Period{t, std::bernoulli_distribution(0.5)(random)};
+            const auto context = fingerprint(plant->first);
+            if (evidence.context != context) evidence.update(plant->second, context, now);
+
+            double authority = 0;
+            bool reductions = false;
+            if (options.corrections == Corrections::fixed) {
+                authority = options.authority;
+                reductions = options.allowsReduction;
+            } else if (plant->second && evidence.context == context &&
+                       evidence.planningTimeP95().value_or(0) <= 20 && block->assisted) {
+                authority = authorityAt(evidence.level);
+                const auto verdict = evidence.applicableVerdict();
+                reductions = evidence.level >= 2 && verdict && verdict->gateE == true;
+            }
+
+            in.plant = plant->first;
+            in.source = TemperatureSource::cpu;
+            in.target = options.target;
+            in.reference = telemetry && telemetry->reference ? *telemetry->reference : 0;
+            in.resting = !telemetry || !telemetry->reference;
+            in.reactiveFloor = telemetry ? telemetry->reactiveFloor : std::nullopt;
+            in.appliedDelta = lastAppliedDelta;
+            in.restingFan = meanFanLevel(smc).value_or(0);
+            in.authority = authority;
+            in.allowsReduction = reductions;
+            in.scenarios = PlusPlanner::surgeScenarios(report.surge, power);
+            in.forecastSteps = 6;
+            const auto plan = PlusPlanner::plan(in);
+            if (!plan) return;
+            ++result.plans;
+            evidence.recordPlanningTime(plan->milliseconds);
+            if (!pendingCheck && plan->baselineAt5 && plan->delta == 0)
+                pendingCheck = Check{t + 300, *plan->baselineAt5, temperature, true};
+            else if (plan->delta != 0 && pendingCheck)
+                pendingCheck->valid = false;
+
+            CoolingCorrection record{plan->delta, 90, reductions, authority, plan->delta == 0 ? "none" : "plan",
+                                     int(TemperatureSource::cpu), options.target};
+            // An unchanged "none" record is not sent again; a standing correction is renewed at every plan.
+            if (record.delta != 0 || sentCorrection != record) {
+                sentCorrection = record;
+                if (!call(link::setCoolingCorrection, json::encode(record)))
+                    result.records.push_back({int(result.days.size()) - 1, evidence.level, record});
+                if (record.delta != 0) ++today().corrections;
+            }
+            if (t - lastEvidenceSave >= 300) {
+                lastEvidenceSave = t;
+                evidence.update(plant->second, context, now);
+            }
+        }
+
+        // The learning cycle's gate: at most once a minute, while the user has been away 300 s on mains power.
+        void considerTraining(const WeekPass& p, const UsageLearning::Report& report) {
+            if (p.uptime - lastTrainingCheck < 60) return;
+            lastTrainingCheck = p.uptime;
+            if (p.task != "away" || p.uptime - p.taskStart < 300 || !p.setting.pluggedIn) return;
+            const double t = p.now.secondsSinceReference;
+            if (traces.samples.size() >= 1080 && (!manifest || t - manifest->evaluated.secondsSinceReference >= 72000))
+                evaluateThermal();
+            const auto surgeModel = learners.surgeModel();
+            const int trainedTotal = surgeModel ? surgeModel->report.totalAtTraining.value_or(surgeModel->report.notes)
+                                                : 0;
+            const int total = int(learners.surges().notes.size());
+            if (report.surgeNotes >= 100 && report.surgeDays >= 5 && total - trainedTotal >= 20 &&
+                (!surgeModel || t - surgeModel->report.trained.secondsSinceReference >= 72000)) {
+                try {
+                    auto model = SurgeModel::train(learners.surgeNotes(), folder / "surge", total, now);
+                    learners.setSurgeModel(std::make_shared<const SurgeModel>(std::move(model)));
+                    ++result.surgeTrainings;
+                    result.surgeTrainingDays.push_back(p.day);
+                } catch (const std::exception&) {
+                }
+            }
+        }
+
+        // The evaluation, then the replay of the new plant and the evidence update. A new plant resets the
+        // evidence (its checks and replay belong to the old one), so its context is taken before the replay is
+        // stored; stored first, the replay would be dropped by that very reset.
+        void evaluateThermal() {
+            const std::vector<ThermalSample> samples(traces.samples.begin(), traces.samples.end());
+            manifest = ThermalManifest::evaluate(samples, {}, manifest, now);
+            ++result.evaluations;
+            lastPlanAt = -1e12;
+            const auto plant = currentPlant();
+            const bool active = plant && plant->second;
+            const auto context = plant ? std::optional(fingerprint(plant->first)) : std::nullopt;
+            if (context && evidence.context != context) evidence.update(active, context, now);
+            if (plant)
+                evidence.replay = PlusReplay::run(samples, plant->first, TemperatureSource::cpu, std::nullopt,
+                                                  Responsiveness::automatic, PlusPreference::balanced, 60,
+                                                  authorityAt(evidence.level + 1));
+            evidence.update(active, context, now);
+        }
+
+        struct Period {
+            double start = 0;
+            bool assisted = false;
+        };
+        struct Check {
+            double due = 0, predicted = 0, persistence = 0;
+            bool valid = true;
+        };
+
+        const Options& options;
+        DaemonWeek& result;
+        double uptime = 0;
+        Date now = SimulatedWeek::monday();
+        std::optional<double> lastNow;
+        SimulatedWeek week;
+        SMC smc;
+        UsageLearners learners;
+        std::filesystem::path folder;
+        HelperDaemon daemon;
+        std::mt19937_64 random;
+        std::optional<TemperatureSensors> sensors;
+        ThermalTraces traces;
+        std::optional<ThermalManifest> manifest;
+        PlusEvidence evidence;
+        std::optional<Period> block;
+        std::optional<Check> pendingCheck;
+        std::optional<CoolingCorrection> sentCorrection;
+        std::optional<double> lastSurgeCheckpoint;
+        std::optional<double> lastTally;
+        double lastPlanAt = -1e12;
+        double lastEvidenceSave = -1e12;
+        double lastAppliedDelta = 0;
+        double lastTrainingCheck = -1e12;
+    };
+};
+
+} // namespace aerlo::testing
