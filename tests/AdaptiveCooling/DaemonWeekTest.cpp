@@ -1,7 +1,8 @@
-// The correction loop through the real helper daemon on the simulated Mac, a few days of heavy jobs in virtual
-// time: what reaches the fans, and when the evidence lets it.
+// The correction loop through the real helper daemon on the simulated Mac, a few days of heavy jobs in
+// virtual time: what reaches the fans, and when the evidence lets it.
 
 #include "Support/DaemonWeek.h"
+
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,20 @@ using testing::DaemonWeek;
 
 DaemonWeek play(int days, DaemonWeek::Corrections corrections, double authority = 0) {
     testing::TemporaryDirectory folder;
-    return DaemonWeek::play({.week = {.days = days, .heavyJobs = true}, .corrections = corrections, .authority = authority},
-                            folder.path());
+    return DaemonWeek::play(
+        {.week = {.days = days, .heavyJobs = true}, .corrections = corrections, .authority = authority},
+        folder.path());
 }
 
-// No plant before five sessions of traces are evaluated (the third day's lunch), so nothing is planned before;
-// after it the cycle's records reach the daemon, which applies them on top of its own control.
+// No plant before five sessions of traces are evaluated (the third day's lunch), so nothing is planned
+// before; after it the cycle's records reach the daemon, which applies them on top of its own control.
 TEST(DaemonWeek, CorrectionsReachTheFansOnceThereIsAPlant) {
     const auto week = play(3, DaemonWeek::Corrections::fixed, 0.4);
     ASSERT_EQ(week.days.size(), 3u);
     EXPECT_EQ(week.days[0].corrections + week.days[1].corrections, 0);
     EXPECT_GT(week.days[2].corrections, 0);
-    for (const auto& sent : week.records) EXPECT_EQ(sent.day, 2);
+    for (const auto& sent : week.records)
+        EXPECT_EQ(sent.day, 2);
     EXPECT_GT(week.appliedPasses, 0);
     EXPECT_GT(week.figures.minutesAbove, 0); // the jobs push the CPU past the target
 }

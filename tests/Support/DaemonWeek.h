@@ -1,16 +1,17 @@
 #pragma once
 
-// A simulated week of Temperature mode through the real helper daemon, in virtual time: the daemon object runs
-// in this process over the week's Mac (its SMC on the in-process transport, its clock the week's uptime), ticks
-// every 2 s and is asked by the app side at every pass, as the app asks it: the target set over the link on
-// waking, the control telemetry read back, corrections sent as `CoolingCorrection` JSON. The app side runs the
-// real learners (usage learners with the surge recorder, thermal traces), trains by the learning cycle's rules
-// while the user is away on mains power (the thermal evaluation with its replay and evidence update, the surge
-// model), tallies the randomised periods into the evidence and runs the correction cycle at every pass. The
-// figures judge the hold: minutes above target + 1 °C, the worst overshoot, the fan energy (level-hours), per
-// day as well, with the evidence level each day ended at.
+// A simulated week of Temperature mode through the real helper daemon, in virtual time: the daemon object
+// runs in this process over the week's Mac (its SMC on the in-process transport, its clock the week's
+// uptime), ticks every 2 s and is asked by the app side at every pass, as the app asks it: the target set
+// over the link on waking, the control telemetry read back, corrections sent as `CoolingCorrection` JSON. The
+// app side runs the real learners (usage learners with the surge recorder, thermal traces), trains by the
+// learning cycle's rules while the user is away on mains power (the thermal evaluation with its replay and
+// evidence update, the surge model), tallies the randomised periods into the evidence and runs the correction
+// cycle at every pass. The figures judge the hold: minutes above target + 1 °C, the worst overshoot, the fan
+// energy (level-hours), per day as well, with the evidence level each day ended at.
 //
-//     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections = DaemonWeek::Corrections::evidence},
+//     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections =
+//     DaemonWeek::Corrections::evidence},
 //                                  folder.path());
 
 #include "AdaptiveCooling/PlusEvidence.h"
@@ -54,9 +55,9 @@ struct DaemonWeek {
     };
     struct Day {
         Figures figures;
-        int level = 0;     // the evidence level at the day's end
-        int topLevel = 0;  // the highest level of the day
-        int corrections = 0; // records sent with a non-zero delta
+        int level = 0;           // the evidence level at the day's end
+        int topLevel = 0;        // the highest level of the day
+        int corrections = 0;     // records sent with a non-zero delta
         bool surgeModel = false; // a surge model forecast during the day
     };
 
@@ -74,7 +75,7 @@ struct DaemonWeek {
     int evaluations = 0;
     int surgeTrainings = 0;
     int plans = 0;
-    int appliedPasses = 0;  // passes at which the daemon reported a correction applied
+    int appliedPasses = 0; // passes at which the daemon reported a correction applied
     std::vector<int> surgeTrainingDays;
 
     static DaemonWeek play(const Options& options, const std::filesystem::path& folder) {
@@ -85,7 +86,7 @@ struct DaemonWeek {
         return result;
     }
 
-private:
+  private:
     static constexpr double evidenceAuthority[] = {0, 0.1, 0.2, 0.4};
     static double authorityAt(int level) { return evidenceAuthority[std::clamp(level, 0, 3)]; }
 
@@ -106,13 +107,16 @@ private:
             e.pause = [](double) {};
             e.smc = &week.transport();
             e.chip = [this] {
-                return week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}}).value("value", "");
+                return week.machine()
+                    .control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}})
+                    .value("value", "");
             };
             return e;
         }
 
         template <class M, class... A> typename M::ReplyType call(const M& method, const A&... arguments) {
-            return link::decodeReply(method, daemon.perform(method.name, link::encodeArguments(method, arguments...)));
+            return link::decodeReply(
+                method, daemon.perform(method.name, link::encodeArguments(method, arguments...)));
         }
 
         bool pass(const WeekPass& p) {
@@ -127,13 +131,15 @@ private:
             // The app's refresh pass.
             call(link::getTargetTemperature);
             const auto report = learners.observe(passOf(p));
-            const auto telemetry = json::tryDecode<ControlTelemetry>(json::parseOrDiscarded(call(link::getControlTelemetry)));
+            const auto telemetry =
+                json::tryDecode<ControlTelemetry>(json::parseOrDiscarded(call(link::getControlTelemetry)));
             const auto temperature = readCpu();
             const auto fan = meanFanLevel(smc);
-            traces.ingest(temperature ? std::map<TemperatureSource, double>{{TemperatureSource::cpu, *temperature}}
-                                      : std::map<TemperatureSource, double>{},
-                          p.power, fan, telemetry && telemetry->applied, options.target, now.secondsSinceReference,
-                          uptime);
+            traces.ingest(temperature
+                              ? std::map<TemperatureSource, double>{{TemperatureSource::cpu, *temperature}}
+                              : std::map<TemperatureSource, double>{},
+                          p.power, fan, telemetry && telemetry->applied, options.target,
+                          now.secondsSinceReference, uptime);
             if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
             if (temperature) tally(p, *temperature, fan.value_or(0));
             if (options.corrections != Corrections::none && temperature)
@@ -145,7 +151,8 @@ private:
 
         void wake(const WeekPass& p) {
             if (result.days.size() <= std::size_t(p.day)) result.days.resize(std::size_t(p.day) + 1);
-            call(link::setTargetTemperature, options.target, std::int64_t(TemperatureSource::cpu), std::int64_t(0), 1.0);
+            call(link::setTargetTemperature, options.target, std::int64_t(TemperatureSource::cpu),
+                 std::int64_t(0), 1.0);
             lastTally.reset();
             sentCorrection.reset();
             pendingCheck.reset();
@@ -155,7 +162,8 @@ private:
 
         std::optional<double> readCpu() {
             if (!sensors) {
-                const auto chip = week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
+                const auto chip =
+                    week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
                 sensors = TemperatureSensors::discover(smc, detectChipFamily(chip.value("value", "")));
             }
             return sensors->read(TemperatureSource::cpu, smc);
@@ -173,7 +181,8 @@ private:
                 f->fanEnergy += fan * dt / 3600;
             }
             if (evidence.level > 0 && block && p.now.secondsSinceReference - block->start >= 120)
-                evidence.tallyPeriod(block->assisted, {dt, fan, temperature, options.target, false}, lastAppliedDelta);
+                evidence.tallyPeriod(block->assisted, {dt, fan, temperature, options.target, false},
+                                     lastAppliedDelta);
             today().level = evidence.level;
             today().topLevel = std::max(today().topLevel, evidence.level);
         }
@@ -198,7 +207,8 @@ private:
                                          std::abs(pendingCheck->persistence - temperature));
                 pendingCheck.reset();
             }
-            const std::optional<double> checkpoint = report.surge ? std::optional(report.surge->checkpoint) : std::nullopt;
+            const std::optional<double> checkpoint =
+                report.surge ? std::optional(report.surge->checkpoint) : std::nullopt;
             if (!(checkpoint && checkpoint != lastSurgeCheckpoint) && t - lastPlanAt < 45) return;
             lastPlanAt = t;
             lastSurgeCheckpoint = checkpoint;
@@ -223,7 +233,8 @@ private:
             double power = p.power.value_or(0);
             if (!std::isfinite(power)) power = 0;
 
-            if (!block || t - block->start >= 1800) block = Period{t, std::bernoulli_distribution(0.5)(random)};
+            if (!block || t - block->start >= 1800)
+                block = Period{t, std::bernoulli_distribution(0.5)(random)};
             const auto context = fingerprint(plant->first);
             if (evidence.context != context) evidence.update(plant->second, context, now);
 
@@ -260,8 +271,13 @@ private:
             else if (plan->delta != 0 && pendingCheck)
                 pendingCheck->valid = false;
 
-            CoolingCorrection record{plan->delta, 90, reductions, authority, plan->delta == 0 ? "none" : "plan",
-                                     int(TemperatureSource::cpu), options.target};
+            CoolingCorrection record{plan->delta,
+                                     90,
+                                     reductions,
+                                     authority,
+                                     plan->delta == 0 ? "none" : "plan",
+                                     int(TemperatureSource::cpu),
+                                     options.target};
             // An unchanged "none" record is not sent again; a standing correction is renewed at every plan.
             if (record.delta != 0 || sentCorrection != record) {
                 sentCorrection = record;
@@ -275,17 +291,19 @@ private:
             }
         }
 
-        // The learning cycle's gate: at most once a minute, while the user has been away 300 s on mains power.
+        // The learning cycle's gate: at most once a minute, while the user has been away 300 s on mains
+        // power.
         void considerTraining(const WeekPass& p, const UsageLearning::Report& report) {
             if (p.uptime - lastTrainingCheck < 60) return;
             lastTrainingCheck = p.uptime;
             if (p.task != "away" || p.uptime - p.taskStart < 300 || !p.setting.pluggedIn) return;
             const double t = p.now.secondsSinceReference;
-            if (traces.samples.size() >= 1080 && (!manifest || t - manifest->evaluated.secondsSinceReference >= 72000))
+            if (traces.samples.size() >= 1080 &&
+                (!manifest || t - manifest->evaluated.secondsSinceReference >= 72000))
                 evaluateThermal();
             const auto surgeModel = learners.surgeModel();
-            const int trainedTotal = surgeModel ? surgeModel->report.totalAtTraining.value_or(surgeModel->report.notes)
-                                                : 0;
+            const int trainedTotal =
+                surgeModel ? surgeModel->report.totalAtTraining.value_or(surgeModel->report.notes) : 0;
             const int total = int(learners.surges().notes.size());
             if (report.surgeNotes >= 100 && report.surgeDays >= 5 && total - trainedTotal >= 20 &&
                 (!surgeModel || t - surgeModel->report.trained.secondsSinceReference >= 72000)) {
@@ -300,8 +318,8 @@ private:
         }
 
         // The evaluation, then the replay of the new plant and the evidence update. A new plant resets the
-        // evidence (its checks and replay belong to the old one), so its context is taken before the replay is
-        // stored; stored first, the replay would be dropped by that very reset.
+        // evidence (its checks and replay belong to the old one), so its context is taken before the replay
+        // is stored; stored first, the replay would be dropped by that very reset.
         void evaluateThermal() {
             const std::vector<ThermalSample> samples(traces.samples.begin(), traces.samples.end());
             manifest = ThermalManifest::evaluate(samples, {}, manifest, now);

@@ -20,11 +20,11 @@
 // builds; the evening as usual.
 //
 // `heavyJobs` gives every day (weekends too) a routine of heavy work the surge model can learn: from 09:00 to
-// 12:00 and 13:00 to 18:00 a job starts every 20 minutes (within 2 minutes of its slot) on every core and a third
-// of the GPU, a build (6 to 8 minutes) and a render (9 to 11 minutes) in turn, with editing between; from 12:00 to
-// 12:30 and 18:00 to 19:00 the user is away ("away": the Mac idle on mains power); the Mac sleeps at lunch after
-// that and overnight. `shuffledJobs` plays the same jobs, as many and as long, at random times within the same
-// hours.
+// 12:00 and 13:00 to 18:00 a job starts every 20 minutes (within 2 minutes of its slot) on ten of the twelve cores
+// and 40 % of the GPU, a build (6 to 8 minutes) and a render (9 to 11 minutes) in turn, with editing between;
+// from 12:00 to 12:30 and 18:00 to 19:00 the user is away ("away": the Mac idle on mains power); the Mac sleeps
+// at lunch after that and overnight. `shuffledJobs` plays the same jobs, as many and as long, at random times
+// within the same hours.
 //
 //     SimulatedWeek week;
 //     UsageLearners learners({&week.processes(), folder.path(), ...});
@@ -236,9 +236,10 @@ private:
             const double start = options_.shuffledJobs ? t + gaps[i] : from + 1200 * double(i) + jobs[i].late;
             if (start > t) segments.push_back(light("editor", t, start, true, false));
             const std::int32_t pid = 60000 + day * 1000 + std::int32_t(segments.size()) * 10;
-            Segment job = jobs[i].render ? this->job("render", start, start + jobs[i].length, "/usr/bin/ffmpeg", 12, pid, false)
-                                         : this->job("build", start, start + jobs[i].length, "/usr/bin/clang", 12, pid, false);
-            job.gpu = 0.35;
+            const double end = start + jobs[i].length;
+            Segment job = jobs[i].render ? this->job("render", start, end, "/usr/bin/ffmpeg", 10, pid, false)
+                                         : this->job("build", start, end, "/usr/bin/clang", 10, pid, false);
+            job.gpu = 0.4;
             segments.push_back(job);
             t = start + jobs[i].length;
         }
