@@ -8,12 +8,13 @@
 // learning cycle's rules while the user is away on mains power (the thermal evaluation with its replay and
 // evidence update, the surge model), tallies the randomised periods into the evidence and runs the correction
 // cycle at every pass. The figures judge the hold: minutes above target + 1 °C, the worst overshoot, the fan
-// energy (level-hours), per day as well, with the evidence level each day ended at.
+// energy (level-hours), per day as well, with the evidence level each day ended at. The cycle is the app's
+// own `PlusCycle`, given the week's date.
 //
-//     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections =
-//     DaemonWeek::Corrections::evidence},
-//                                  folder.path());
+//     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections = Corrections::evidence},
+//     folder);
 
+#include "AdaptiveCooling/PlusCycle.h"
 #include "AdaptiveCooling/PlusEvidence.h"
 #include "AdaptiveCooling/PlusPlanner.h"
 #include "AdaptiveCooling/PlusReplay.h"
@@ -87,9 +88,6 @@ struct DaemonWeek {
     }
 
   private:
-    static constexpr double evidenceAuthority[] = {0, 0.1, 0.2, 0.4};
-    static double authorityAt(int level) { return evidenceAuthority[std::clamp(level, 0, 3)]; }
-
     struct Run {
         Run(const Options& options, const std::filesystem::path& folder, DaemonWeek& result)
             : options(options), result(result), week(options.week), smc(week.transport()),
@@ -142,8 +140,7 @@ struct DaemonWeek {
                           now.secondsSinceReference, uptime);
             if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
             if (temperature) tally(p, *temperature, fan.value_or(0));
-            if (options.corrections != Corrections::none && temperature)
-                cycle(p, *temperature, report, telemetry);
+            if (options.corrections != Corrections::none) cycle(p, temperature, report, telemetry);
             considerTraining(p, report);
             if (report.surge) today().surgeModel = true;
             return true;
@@ -154,8 +151,6 @@ struct DaemonWeek {
             call(link::setTargetTemperature, options.target, std::int64_t(TemperatureSource::cpu),
                  std::int64_t(0), 1.0);
             lastTally.reset();
-            sentCorrection.reset();
-            pendingCheck.reset();
         }
 
         Day& today() { return result.days.back(); }
@@ -180,9 +175,10 @@ struct DaemonWeek {
                 f->peakOvershoot = std::max(f->peakOvershoot, temperature - options.target);
                 f->fanEnergy += fan * dt / 3600;
             }
-            if (evidence.level > 0 && block && p.now.secondsSinceReference - block->start >= 120)
+            const auto& block = correction.block;
+            if (evidence.level > 0 && block && p.now.secondsSince(block->start) >= 120)
                 evidence.tallyPeriod(block->assisted, {dt, fan, temperature, options.target, false},
-                                     lastAppliedDelta);
+                                     correction.lastAppliedDelta);
             today().level = evidence.level;
             today().topLevel = std::max(today().topLevel, evidence.level);
         }
@@ -197,97 +193,63 @@ struct DaemonWeek {
             return PlusPlanner::plantFingerprint(int(TemperatureSource::cpu), plant);
         }
 
-        // The app's correction cycle while the CPU target is held.
-        void cycle(const WeekPass& p, double temperature, const UsageLearning::Report& report,
+        // The app's correction cycle, at every pass as the app runs it. At a fixed authority the plan is made
+        // and the record sent with that authority in every period.
+        void cycle(const WeekPass& p, std::optional<double> temperature, const UsageLearning::Report& report,
                    const std::optional<ControlTelemetry>& telemetry) {
-            const double t = p.now.secondsSinceReference;
-            if (pendingCheck && t >= pendingCheck->due) {
-                if (pendingCheck->valid)
-                    evidence.recordCheck(std::abs(pendingCheck->predicted - temperature),
-                                         std::abs(pendingCheck->persistence - temperature));
-                pendingCheck.reset();
-            }
-            const std::optional<double> checkpoint =
-                report.surge ? std::optional(report.surge->checkpoint) : std::nullopt;
-            if (!(checkpoint && checkpoint != lastSurgeCheckpoint) && t - lastPlanAt < 45) return;
-            lastPlanAt = t;
-            lastSurgeCheckpoint = checkpoint;
+            PlusCycle::Situation situation;
+            situation.now = p.now;
+            situation.holding = true;
+            situation.temperature = temperature;
+            situation.anticipates = true;
+            situation.source = TemperatureSource::cpu;
+            situation.target = options.target;
+            situation.restingFan = meanFanLevel(smc).value_or(0);
+            situation.forecasts = {.anticipates = true,
+                                   .surge = report.surge,
+                                   .surging = report.surging,
+                                   .pattern = report.pattern,
+                                   .patternActive = report.patternLifecycle == PatternLifecycle::active};
             const auto plant = currentPlant();
-            if (!plant) return;
+            if (plant) situation.plant = PlusCycle::Plant{plant->first, plant->second};
+            const auto channel = manifest ? manifest->channel(TemperatureSource::cpu) : std::nullopt;
+            situation.readiness =
+                PlusCycle::readiness({.usesLearnedCooling = true,
+                                      .anticipatesWorkloads = true,
+                                      .hasPowerTelemetry = true,
+                                      .source = TemperatureSource::cpu,
+                                      .hasFans = true,
+                                      .channel = channel ? std::optional(channel->state) : std::nullopt,
+                                      .traceCount = int(traces.samples.size())},
+                                     evidence);
 
-            PlusPlanner::Input in;
-            const std::size_t from = traces.samples.size() > 60 ? traces.samples.size() - 60 : 0;
-            if (traces.samples.empty()) return;
-            const auto session = traces.samples.back().session;
-            for (std::size_t i = from; i < traces.samples.size(); ++i) {
-                const auto& s = traces.samples[i];
-                if (s.session != session) continue;
-                const auto celsius = s.temperatures()[std::size_t(TemperatureSource::cpu)];
-                if (std::isnan(celsius)) return;
-                in.temperatures.push_back(celsius);
-                in.powers.push_back(s.power().value_or(0));
-                in.fans.push_back(s.fan().value_or(0));
+            auto step = correction.begin(situation, evidence);
+            if (step.gather) {
+                const std::size_t from = traces.samples.size() > std::size_t(PlusCycle::traceCount)
+                                             ? traces.samples.size() - PlusCycle::traceCount
+                                             : 0;
+                step =
+                    correction.prepare({traces.samples.begin() + std::ptrdiff_t(from), traces.samples.end()},
+                                       telemetry, evidence);
+                if (step.plan) {
+                    if (options.corrections == Corrections::fixed) {
+                        step.plan->authority = options.authority;
+                        step.plan->allowsReduction = options.allowsReduction;
+                    }
+                    const auto plan = PlusPlanner::plan(*step.plan);
+                    if (plan) ++result.plans;
+                    step = correction.finish(plan, evidence);
+                }
             }
-            if (in.temperatures.size() < 6) return;
-            lastAppliedDelta = telemetry ? telemetry->appliedDelta : 0;
-            double power = p.power.value_or(0);
-            if (!std::isfinite(power)) power = 0;
-
-            if (!block || t - block->start >= 1800)
-                block = Period{t, std::bernoulli_distribution(0.5)(random)};
-            const auto context = fingerprint(plant->first);
-            if (evidence.context != context) evidence.update(plant->second, context, now);
-
-            double authority = 0;
-            bool reductions = false;
-            if (options.corrections == Corrections::fixed) {
-                authority = options.authority;
-                reductions = options.allowsReduction;
-            } else if (plant->second && evidence.context == context &&
-                       evidence.planningTimeP95().value_or(0) <= 20 && block->assisted) {
-                authority = authorityAt(evidence.level);
-                const auto verdict = evidence.applicableVerdict();
-                reductions = evidence.level >= 2 && verdict && verdict->gateE == true;
+            if (!step.send) return;
+            auto record = *step.send;
+            if (options.corrections == Corrections::fixed && record.delta != 0) {
+                record.authority = options.authority;
+                record.allowsReduction = options.allowsReduction;
             }
-
-            in.plant = plant->first;
-            in.source = TemperatureSource::cpu;
-            in.target = options.target;
-            in.reference = telemetry && telemetry->reference ? *telemetry->reference : 0;
-            in.resting = !telemetry || !telemetry->reference;
-            in.reactiveFloor = telemetry ? telemetry->reactiveFloor : std::nullopt;
-            in.appliedDelta = lastAppliedDelta;
-            in.restingFan = meanFanLevel(smc).value_or(0);
-            in.authority = authority;
-            in.allowsReduction = reductions;
-            in.scenarios = PlusPlanner::surgeScenarios(report.surge, power);
-            in.forecastSteps = 6;
-            const auto plan = PlusPlanner::plan(in);
-            if (!plan) return;
-            ++result.plans;
-            evidence.recordPlanningTime(plan->milliseconds);
-            if (!pendingCheck && plan->baselineAt5 && plan->delta == 0)
-                pendingCheck = Check{t + 300, *plan->baselineAt5, temperature, true};
-            else if (plan->delta != 0 && pendingCheck)
-                pendingCheck->valid = false;
-
-            CoolingCorrection record{plan->delta,
-                                     90,
-                                     reductions,
-                                     authority,
-                                     plan->delta == 0 ? "none" : "plan",
-                                     int(TemperatureSource::cpu),
-                                     options.target};
-            // An unchanged "none" record is not sent again; a standing correction is renewed at every plan.
-            if (record.delta != 0 || sentCorrection != record) {
-                sentCorrection = record;
-                if (!call(link::setCoolingCorrection, json::encode(record)))
-                    result.records.push_back({int(result.days.size()) - 1, evidence.level, record});
+            if (!call(link::setCoolingCorrection, json::encode(record))) {
+                result.records.push_back({int(result.days.size()) - 1, evidence.level, record});
                 if (record.delta != 0) ++today().corrections;
-            }
-            if (t - lastEvidenceSave >= 300) {
-                lastEvidenceSave = t;
-                evidence.update(plant->second, context, now);
             }
         }
 
@@ -324,7 +286,7 @@ struct DaemonWeek {
             const std::vector<ThermalSample> samples(traces.samples.begin(), traces.samples.end());
             manifest = ThermalManifest::evaluate(samples, {}, manifest, now);
             ++result.evaluations;
-            lastPlanAt = -1e12;
+            correction.planNow();
             const auto plant = currentPlant();
             const bool active = plant && plant->second;
             const auto context = plant ? std::optional(fingerprint(plant->first)) : std::nullopt;
@@ -332,18 +294,9 @@ struct DaemonWeek {
             if (plant)
                 evidence.replay = PlusReplay::run(samples, plant->first, TemperatureSource::cpu, std::nullopt,
                                                   Responsiveness::automatic, PlusPreference::balanced, 60,
-                                                  authorityAt(evidence.level + 1));
+                                                  PlusEvidence::authorityAt(evidence.level + 1));
             evidence.update(active, context, now);
         }
-
-        struct Period {
-            double start = 0;
-            bool assisted = false;
-        };
-        struct Check {
-            double due = 0, predicted = 0, persistence = 0;
-            bool valid = true;
-        };
 
         const Options& options;
         DaemonWeek& result;
@@ -356,18 +309,12 @@ struct DaemonWeek {
         std::filesystem::path folder;
         HelperDaemon daemon;
         std::mt19937_64 random;
+        PlusCycle correction{[this] { return std::bernoulli_distribution(0.5)(random); }};
         std::optional<TemperatureSensors> sensors;
         ThermalTraces traces;
         std::optional<ThermalManifest> manifest;
         PlusEvidence evidence;
-        std::optional<Period> block;
-        std::optional<Check> pendingCheck;
-        std::optional<CoolingCorrection> sentCorrection;
-        std::optional<double> lastSurgeCheckpoint;
         std::optional<double> lastTally;
-        double lastPlanAt = -1e12;
-        double lastEvidenceSave = -1e12;
-        double lastAppliedDelta = 0;
         double lastTrainingCheck = -1e12;
     };
 };
