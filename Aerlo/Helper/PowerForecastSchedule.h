@@ -21,6 +21,8 @@ public:
     // Nothing counts as sent any more, so the next call sends whatever stands (as when a benchmark changes
     // which features are in force).
     void reset() { sent_.reset(); }
+    // The forecast last sent; none when nothing or zeros went out last.
+    std::optional<WorkloadForecast> sentForecast() const { return sent_ ? sent_->forecast : std::nullopt; }
 
 private:
     struct Sent {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AdaptiveCooling/HoldPerformance.h"
+#include "AdaptiveCooling/PlusCycle.h"
+#include "AdaptiveCooling/PlusReplayResult.h"
 #include "AdaptiveCooling/PlusEvidence.h"
 #include "AdaptiveCooling/PlusPreference.h"
 #include "AdaptiveCooling/ThermalBenchmarkRunner.h"
@@ -105,17 +107,6 @@ public:
         bool focus = false;
         double speed = 1;
     };
-    // Working state of the correction cycle.
-    struct PendingCheck {
-        Date due;
-        double predicted = 0;
-        bool persistence = false;
-        bool valid = false;
-    };
-    struct TrialBlock {
-        Date start;
-        bool assisted = false;
-    };
     // What has been learned of how a source cools.
     struct LearnedCoolingStatus {
         bool usable = false;      // a learned model summary exists
@@ -210,6 +201,8 @@ public:
     AERLO_OBSERVED_WITH_EFFECTS(PlusPreference, plusPreference, setPlusPreference)
     AERLO_OBSERVED(PlusEvidence, plusEvidence, setPlusEvidence)
     AERLO_OBSERVED(HoldPerformance, holdPerformance, setHoldPerformance)
+    // The correction cycle's last plan; none before the first and after a thermal reset.
+    AERLO_OBSERVED(std::optional<PlusPlanner::Plan>, lastPlan, setLastPlan)
     AERLO_OBSERVED(int, traceCount, setTraceCount)
     AERLO_OBSERVED(bool, isEvaluatingThermal, setIsEvaluatingThermal)
     AERLO_OBSERVED(std::optional<ThermalManifest>, thermalManifest, setThermalManifest)
@@ -272,13 +265,8 @@ public:
     // Held while the app controls the fans, and while a Thermal Benchmark runs.
     std::unique_ptr<ActivityToken> controlActivity;
     std::unique_ptr<ActivityToken> benchmarkAwake;
-    Date lastPlanAt = distantPast;
-    std::optional<CoolingCorrection> sentCorrection;
-    std::optional<PendingCheck> pendingCheck;
-    std::optional<double> lastSurgeCheckpoint;
-    std::optional<TrialBlock> block;
-    Date lastEvidenceSave = distantPast;
-    double lastAppliedDelta = 0;
+    // The correction cycle's state and decisions; `runPlusCycle` drives it once per pass.
+    PlusCycle plusCycle;
     // Uptime (s) of the previous tally pass while holding; none while not holding.
     std::optional<double> lastHoldNote;
     Date lastHoldResume = distantPast;
@@ -484,10 +472,7 @@ public:
     QCoro::Task<> trainPatterns(bool force);
     // The plant to plan with for the held source and whether it is its channel's active champion: the manifest's
     // plant, else the steady-state summary of the source's first learned cooling model; none without either.
-    struct CurrentPlant {
-        ThermalPlant plant;
-        bool active = false;
-    };
+    using CurrentPlant = PlusCycle::Plant;
     std::optional<CurrentPlant> currentPlant() const;
     // Whether the manifest's channel of the held source is active.
     bool heldChannelActive() const;
@@ -501,9 +486,12 @@ public:
     bool surgeRetryWaiting() const;
     // At most every 600 s while a surge model report exists: the live score of the installed model.
     QCoro::Task<> checkSurgeLive();
-    // Evaluates the thermal plants in the background, then saves and keeps the new manifest and re-sends the
-    // thermal profile so that the helper gets the cooling models it chooses.
+    // Evaluates the thermal plants in the background, then saves and keeps the new manifest, has the cycle plan at
+    // once, replays the planner with the new plant into the evidence and re-sends the thermal profile so that the
+    // helper gets the cooling models it chooses.
     QCoro::Task<> evaluateThermal();
+    // The planner replayed over the traces with the held source's new plant; none without one.
+    QCoro::Task<std::optional<PlusReplay::Result>> replayPlans(std::shared_ptr<const std::vector<ThermalSample>> samples);
     // Asks the language model for a summary of the fan-health report once per distinct report; the summary is
     // kept only while that report is still the current one.
     QCoro::Task<> narrateFanHealth();
@@ -519,6 +507,12 @@ public:
     // For the thermal reset: each back to empty, its stored key removed.
     void resetPlusEvidence();
     void resetHoldPerformance();
+    // How far the corrections are along for the held source (the status pages' readiness).
+    PlusReadiness plusReadiness() const;
+    // The power futures the planner weighs from `power` (W) on.
+    std::vector<PlusPlanner::Scenario> planScenarios(double power) const;
+    // Once per pass, after the helper's target and control state are read: the correction cycle, its plan made off
+    // the main thread, its record sent to the helper and its line logged.
     QCoro::Task<> runPlusCycle();
 
     // The Thermal Benchmark (FanModelBenchmark.cpp). A start needs the helper ready, a target held, no benchmark
@@ -554,6 +548,10 @@ private:
     // Puts a benchmark setup (none: the stored switches) in force at the helper, the forecast and the planner.
     void applyBenchmarkSetup(const std::optional<std::string>& setup);
     void storeBenchmarkVerdict(const BenchmarkVerdict& verdict);
+    PlusCycle::ForecastInputs plusForecasts() const;
+    PlusCycle::Situation plusSituation() const;
+    // The evidence a cycle step left, saved when it says so; its log line, pattern permission and record.
+    QCoro::Task<> actOnPlusStep(PlusCycle::Step step, PlusEvidence evidence);
     // Saves the profile, hands it to the reader and sends it to the helper.
     void installThermalProfile(const ThermalProfile& profile);
 
@@ -593,6 +591,8 @@ private:
     Pending<bool> lastSend_ = Pending<bool>::ready(true);
     // Learning work off the main thread.
     SerialQueue learningQueue_{"aerlo.learning"};
+    // The correction planner, off the main thread and apart from long learning work.
+    SerialQueue planQueue_{"aerlo.plan"};
     // Fan-health narration: the model writes off the main thread; the report last asked about.
     SerialQueue narrationQueue_{"aerlo.narration"};
     std::shared_ptr<LanguageModel> languageModel_;

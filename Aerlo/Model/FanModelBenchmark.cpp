@@ -11,17 +11,6 @@ namespace aerlo {
 
 namespace {
 
-double meanFanLevel(const std::vector<Fan>& fans) {
-    if (fans.empty()) return 0;
-    double sum = 0;
-    for (const auto& fan : fans) {
-        const double span = fan.maximum - fan.minimum;
-        const double level = span > 0 ? (fan.actual - fan.minimum) / span : 0;
-        sum += std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0;
-    }
-    return sum / double(fans.size());
-}
-
 std::string gate(bool value) { return value ? "true" : "false"; }
 
 } // namespace
@@ -90,7 +79,7 @@ void FanModel::applyBenchmarkSetup(const std::optional<std::string>& setup) {
     benchmarkSetup = setup;
     if (thermalProfile_) sendThermalProfile(*thermalProfile_);
     forecastSchedule.reset();
-    lastPlanAt = distantPast;
+    plusCycle.planNow();
 }
 
 // Kept in the evidence ledger, which the next correction cycle weighs it in.

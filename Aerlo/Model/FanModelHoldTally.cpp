@@ -41,15 +41,15 @@ void FanModel::tallyHoldPerformance() {
                                              .temperature = *temperature,
                                              .target = targetTemperature_,
                                              .unreachable = holdState_ == FanController::State::unreachable};
-        if (!sentCorrection || sentCorrection->authority <= 0) {
+        if (!plusCycle.sentCorrection || plusCycle.sentCorrection->authority <= 0) {
             auto performance = holdPerformance_;
             const bool adaptive = usesLearnedCooling_ && learnedCoolingStatus(temperatureSource_).usable;
             (adaptive ? performance.adaptive : performance.standard).add(sample);
             setHoldPerformance(performance);
         }
-        if (plusEvidence_.level > 0 && block && periodSettled(block->start)) {
+        if (const auto& block = plusCycle.block; plusEvidence_.level > 0 && block && periodSettled(block->start)) {
             auto evidence = plusEvidence_;
-            evidence.tallyPeriod(block->assisted, sample, lastAppliedDelta);
+            evidence.tallyPeriod(block->assisted, sample, plusCycle.lastAppliedDelta);
             setPlusEvidence(evidence);
         }
         if (!lastHoldSave || now - *lastHoldSave >= holdSaveInterval) {

@@ -1,11 +1,10 @@
 // Operations the model calls into that arrive with the subsystems they belong to: publishing with the widget
-// and live activities, the correction cycle with adaptive cooling. Until then they act on nothing.
+// and live activities. Until then they act on nothing.
 #include "Model/FanModel.h"
 
 namespace aerlo {
 
 void FanModel::publishWidgetSnapshot(bool) {}
 void FanModel::refreshLiveActivity() {}
-QCoro::Task<> FanModel::runPlusCycle() { co_return; }
 
 } // namespace aerlo

@@ -2,6 +2,7 @@
 // background and the thermal reset. The surge model's training is in FanModelSurge.cpp.
 #include "Model/FanModel.h"
 
+#include "AdaptiveCooling/PlusReplay.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/UserDefaults.h"
 
@@ -17,6 +18,7 @@ constexpr int surgeNotesForTraining = 100;
 constexpr int surgeDaysForTraining = 5;
 constexpr int newSurgeNotesForTraining = 20;
 constexpr double surgeTrainingInterval = 72000;
+constexpr int replayedOrigins = 60;
 
 // At least `seconds` from the stored date `since` to `now`; a wall clock set back counts as elapsed, so no
 // gate stalls.
@@ -104,22 +106,47 @@ QCoro::Task<> FanModel::evaluateThermal() {
     auto traces = std::make_shared<std::future<std::vector<ThermalSample>>>(reader_->traces());
     // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
     auto fetched = pendingOn(snapshotWaiter_, [traces] { return traces->get(); });
-    auto samples = co_await tasks_(std::move(fetched));
-    auto evaluation = pendingOn(learningQueue_, [samples = std::move(samples), models = coolingModels_,
-                                                 previous = thermalManifest_, now = Date::now()] {
-        return ThermalManifest::evaluate(samples, models, previous, now);
+    const auto samples = std::make_shared<const std::vector<ThermalSample>>(co_await tasks_(std::move(fetched)));
+    auto evaluation = pendingOn(learningQueue_, [samples, models = coolingModels_, previous = thermalManifest_,
+                                                 now = Date::now()] {
+        return ThermalManifest::evaluate(*samples, models, previous, now);
     });
     const auto manifest = co_await tasks_(std::move(evaluation));
     // Traces read before a reset describe learning the user erased: the result is dropped, not saved.
     if (resets == thermalResets) {
         ThermalManifest::save(manifest);
         setThermalManifest(manifest);
-        if (thermalProfile_) sendThermalProfile(*thermalProfile_);
-        for (const auto& channel : manifest.channels)
-            if (channel.state != ThermalManifest::State::collecting)
-                ControlLog::record(defaults_, thermalCheckText(channel), ControlTrigger::plus);
+        plusCycle.planNow();
+        const auto replay = co_await replayPlans(samples);
+        if (resets == thermalResets) {
+            if (thermalProfile_) sendThermalProfile(*thermalProfile_);
+            auto evidence = plusEvidence_;
+            if (replay) evidence.replay = replay;
+            evidence.update(heldChannelActive(), benchmarkContext(temperatureSource_), Date::now());
+            setPlusEvidence(evidence);
+            PlusEvidence::save(defaults_, plusEvidence_);
+            for (const auto& channel : manifest.channels)
+                if (channel.state != ThermalManifest::State::collecting)
+                    ControlLog::record(defaults_, thermalCheckText(channel), ControlTrigger::plus);
+        }
     }
     setIsEvaluatingThermal(false);
+}
+
+QCoro::Task<std::optional<PlusReplay::Result>> FanModel::replayPlans(
+    std::shared_ptr<const std::vector<ThermalSample>> samples) {
+    const auto channel = thermalManifest_ ? thermalManifest_->channel(temperatureSource_) : std::nullopt;
+    if (!channel || !channel->plant) co_return std::nullopt;
+    // With the authority of the level above the present one, so the replay shows what promotion would bring.
+    auto replay = pendingOn(learningQueue_, [samples, plant = *channel->plant, source = temperatureSource_,
+                                             cooling = learnedCoolingSummary(),
+                                             responsiveness = holdFor(targetTemperature_).responsiveness,
+                                             preference = plusPreference_,
+                                             authority = PlusEvidence::authorityAt(plusEvidence_.level + 1)] {
+        return PlusReplay::run(*samples, plant, source, cooling, responsiveness, preference, replayedOrigins,
+                               authority);
+    });
+    co_return co_await tasks_(std::move(replay));
 }
 
 void FanModel::resetThermalLearning() {
@@ -127,6 +154,8 @@ void FanModel::resetThermalLearning() {
     reader_->resetThermal();
     setThermalManifest(std::nullopt);
     resetPlusEvidence();
+    plusCycle.lastPlan.reset();
+    setLastPlan(std::nullopt);
     setCoolingModels({});
     resetHoldPerformance();
     if (thermalProfile_) {

@@ -96,7 +96,7 @@ void FanModel::setAnticipatesWorkloads(const bool& value) {
 void FanModel::setPlusPreference(const PlusPreference& value) {
     store(plusPreference_, value, &FanModel::plusPreferenceChanged);
     savePlusPreference(defaults_, value);
-    lastPlanAt = distantPast;
+    plusCycle.planNow();
 }
 
 void FanModel::setWidgetTargetTemperature(const double& value) {

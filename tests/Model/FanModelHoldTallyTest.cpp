@@ -84,13 +84,13 @@ private Q_SLOTS:
         auto evidence = PlusEvidence::initial();
         evidence.level = 1;
         model.setPlusEvidence(evidence);
-        model.sentCorrection = CoolingCorrection{.delta = 0.1, .authority = 0.1};
-        model.lastAppliedDelta = 0.1;
-        model.block = FanModel::TrialBlock{.start = Date::now().addingSeconds(-60), .assisted = true};
+        model.plusCycle.sentCorrection = CoolingCorrection{.delta = 0.1, .authority = 0.1};
+        model.plusCycle.lastAppliedDelta = 0.1;
+        model.plusCycle.block = PlusCycle::Block{.start = Date::now().addingSeconds(-60), .assisted = true};
         h.pass(6);
         QCOMPARE(model.plusEvidence().assisted.minutes, 0.0); // the period's first two minutes are left out
 
-        model.block->start = Date::now().addingSeconds(-180);
+        model.plusCycle.block->start = Date::now().addingSeconds(-180);
         h.pass(6);
         QCOMPARE(model.holdPerformance(), HoldPerformance{});
         QCOMPARE(model.plusEvidence().assisted.minutes, 0.1);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(model.plusEvidence().assistedExposure, std::optional(0.1));
 
         // A period that starts ahead of the wall clock (set back) still tallies.
-        model.block = FanModel::TrialBlock{.start = Date::now().addingSeconds(3600), .assisted = false};
+        model.plusCycle.block = PlusCycle::Block{.start = Date::now().addingSeconds(3600), .assisted = false};
         h.pass(6);
         QCOMPARE(model.plusEvidence().unassisted.minutes, 0.1);
 

@@ -45,14 +45,14 @@ class FanModelLearningTest : public QObject {
         return names;
     }
 
-    // Three hours and a half of one run of traces.
-    static void writeTraces() {
+    // Three hours and a half of traces in `sessions` runs.
+    static void writeTraces(int sessions = 1) {
         std::vector<ThermalSample> samples;
         const auto start = std::uint32_t(Date::now().secondsSinceReference) - 13000;
         for (int i = 0; i < 1260; ++i) {
             ThermalSample sample;
             sample.seconds = start + 10 * i;
-            sample.session = 1;
+            sample.session = std::uint32_t(1 + i * sessions / 1260);
             const double watts = 10 + 20 * ((i / 60) % 2);
             sample.temps[1] = ThermalSample::hundredths(45 + watts * 0.6 + (i % 7) * 0.1);
             sample.watts = ThermalSample::hundredths(watts);
@@ -198,6 +198,23 @@ private slots:
             QVERIFY(stored.has_value());
             QCOMPARE(stored->cooling.has_value(), !thermal);
         }
+    }
+
+    // An evaluation lets the correction cycle plan at once, replays the planner with the held source's new plant
+    // into the evidence and ties the evidence, saved, to that plant.
+    void anEvaluationReplaysThePlannerIntoTheEvidence() {
+        writeTraces(6);
+        f->defaults().set(settingsKey::temperatureSource, 1);
+        auto& model = f->model();
+        model.setTraceCount(1260);
+        model.plusCycle.lastPlanAt = Date::now();
+        QCoro::waitFor(model.evaluateThermal());
+        const auto channel = model.thermalManifest()->channel(TemperatureSource::cpu);
+        QVERIFY(channel && channel->plant);
+        QCOMPARE(model.plusCycle.lastPlanAt, distantPast);
+        QVERIFY(model.plusEvidence().replay.has_value());
+        QCOMPARE(model.plusEvidence().context, PlusPlanner::plantFingerprint(1, *channel->plant));
+        QCOMPARE(PlusEvidence::load(f->defaults()), model.plusEvidence());
     }
 
     // A reset at any moment of a training or evaluation leaves nothing of what it erased: no manifest, no

@@ -199,9 +199,9 @@ private slots:
         model.setAnticipatesWorkloads(true);
         QVERIFY(model.forecastSchedule.shouldSend(forecast, 1.5));
 
-        model.lastPlanAt = Date{100};
+        model.plusCycle.lastPlanAt = Date{100};
         model.setPlusPreference(PlusPreference::balanced);
-        QCOMPARE(model.lastPlanAt, distantPast);
+        QCOMPARE(model.plusCycle.lastPlanAt, distantPast);
     }
 
     void limitsReapplyOnlyWhenTheHelperCanAct() {
