@@ -1,4 +1,5 @@
 #include "AdaptiveCooling/PlusCycle.h"
+#include "Support/TrustedPlant.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,9 @@ namespace aerlo {
 namespace {
 
 using json::Json;
+using testing::cpuPlant;
 using Step = PlusCycle::Step;
 
-// 35 °C idle, +30 °C per 50 W with the fans at their minimum, half of that at full speed; two-minute lag.
-const ThermalPlant cpuPlant{FirstOrderPlant{2, {35, 30, -15}}};
 const Date start{800000000};
 const std::string cpuContext = PlusPlanner::plantFingerprint(int(TemperatureSource::cpu), cpuPlant);
 
@@ -36,17 +36,6 @@ PlusCycle::Situation holding(Date now) {
             .target = 70};
 }
 
-// Skilled checks of this plant at `level`: the ledger's own update keeps the level as it is.
-PlusEvidence trusted(int level) {
-    PlusEvidence evidence;
-    evidence.level = level;
-    evidence.context = cpuContext;
-    evidence.checks = 30;
-    evidence.checkError = 30;
-    evidence.checkPersistenceError = 60;
-    return evidence;
-}
-
 const ControlTelemetry telemetry{.reference = 0.3, .reactiveFloor = 0.25, .applied = 0.3, .appliedDelta = 0.05};
 
 PlusPlanner::Plan planOf(double delta, std::optional<double> at5 = 61) {
@@ -55,7 +44,7 @@ PlusPlanner::Plan planOf(double delta, std::optional<double> at5 = 61) {
 
 struct Driver {
     PlusCycle cycle{[this] { return assisted; }};
-    PlusEvidence evidence = trusted(1);
+    PlusEvidence evidence = testing::trustedEvidence(1);
     bool assisted = true;
     std::vector<ThermalSample> traces = session(60);
 
@@ -384,7 +373,7 @@ TEST(PlusCycle, ChecksThePlantsPredictionFiveMinutesOn) {
 
 TEST(PlusCycle, KeepsTimingsPeriodsAndTheEvidenceContext) {
     Driver d;
-    d.evidence = trusted(0);
+    d.evidence = testing::trustedEvidence(0);
     d.evidence.context = "1:another";
     const Step first = d.pass(holding(start), planOf(0));
     EXPECT_EQ(d.evidence.context, cpuContext) << "a new plant's evidence starts before the authority";
@@ -403,7 +392,7 @@ TEST(PlusCycle, KeepsTimingsPeriodsAndTheEvidenceContext) {
 // The whole pass with the real planner: 60 °C after ten minutes at 40 W, 85 W now, the helper's controller at 0.3.
 TEST(PlusCycle, RunsAPassWithThePlanner) {
     Driver d;
-    d.evidence = trusted(3);
+    d.evidence = testing::trustedEvidence(3);
     auto situation = holding(start);
     situation.estimate = OverallEstimate{.power = 85};
     const Step step = d.cycle.runPass(

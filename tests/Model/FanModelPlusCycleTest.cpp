@@ -3,6 +3,7 @@
 #include "AdaptiveCooling/ThermalTraces.h"
 #include "HelperFixture.h"
 #include "Model/SettingsKeys.h"
+#include "Support/TrustedPlant.h"
 
 #include <QTest>
 
@@ -10,9 +11,6 @@ using namespace aerlo;
 using namespace aerlo::testing;
 
 namespace {
-
-// 35 °C idle, +30 °C per 50 W with the fans at their minimum, half of that at full speed; two-minute lag.
-const ThermalPlant cpuPlant{FirstOrderPlant{2, {35, 30, -15}}};
 
 // Ten minutes of the CPU at 60 °C under 40 W, fans at 0.3.
 void writeTraces() {
@@ -52,13 +50,7 @@ struct Holding {
         ThermalManifest manifest;
         manifest.channels.push_back({.source = 1, .state = ThermalManifest::State::active, .plant = cpuPlant});
         m.setThermalManifest(manifest);
-        auto evidence = PlusEvidence::initial();
-        evidence.level = 1;
-        evidence.context = PlusPlanner::plantFingerprint(1, cpuPlant);
-        evidence.checks = 30;
-        evidence.checkError = 30;
-        evidence.checkPersistenceError = 60;
-        m.setPlusEvidence(evidence);
+        m.setPlusEvidence(trustedEvidence(1));
         f.clearLog();
     }
     FanModel& model() { return f.model(); }
