@@ -102,8 +102,11 @@ private slots:
             const auto& runner = *b.model().benchmark();
             const bool cooling = runner.phase() == ThermalBenchmarkRunner::Phase::cooling;
             // Under "11" the learned cooling is in force whatever the stored switch says.
-            if (b.model().benchmarkSetup && (setups.empty() || setups.back() != *b.model().benchmarkSetup))
+            if (b.model().benchmarkSetup && (setups.empty() || setups.back() != *b.model().benchmarkSetup)) {
                 setups.push_back(*b.model().benchmarkSetup);
+                QCOMPARE(b.model().plusCycle.lastPlanAt, distantPast); // a new setup plans at once
+            }
+            b.model().plusCycle.lastPlanAt = Date::now();
             QCOMPARE(b.model().effectiveFeatureSetting(FanModel::FeatureSwitch::usesLearnedCooling),
                      b.model().benchmarkSetup == "11");
             b.step(cooling ? 60.0 : 72.0 + 1.5 * b.load->cpu);
