@@ -108,6 +108,13 @@ void PlusEvidence::restartLevel(int previousLevel, Date now) {
     assistedExposure = 0;
 }
 
+void PlusEvidence::storeReplay(const std::optional<PlusReplay::Result>& result, bool channelActive,
+                               const std::optional<std::string>& c, Date now) {
+    if (c && context != c) update(channelActive, c, now);
+    if (result) replay = result;
+    update(channelActive, c, now);
+}
+
 void PlusEvidence::update(bool channelActive, const std::optional<std::string>& c, Date now) {
     const int entryLevel = level;
     int working = level;

@@ -67,6 +67,11 @@ struct PlusEvidence {
 
     // Moves the level by the rules of the ledger; callers change the fields they own first and save after.
     void update(bool channelActive, const std::optional<std::string>& context, Date now);
+    // After a thermal evaluation: the replay of the evaluated plant (none when there was none to replay), then
+    // the update. A new plant's context is taken before the replay is stored, since taking it clears the
+    // replay held, which belonged to the old plant.
+    void storeReplay(const std::optional<PlusReplay::Result>& result, bool channelActive,
+                     const std::optional<std::string>& context, Date now);
     bool isBlocked() const { return block.has_value() && level == 0; }
     // The stored verdict when it is valid, has an outcome and belongs to this context.
     std::optional<BenchmarkVerdict> applicableVerdict() const;

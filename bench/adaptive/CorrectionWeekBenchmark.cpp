@@ -44,6 +44,10 @@ void levels(benchmark::State& state, const DaemonWeek& w) {
     }
     state.SetLabel("levels " + days);
     state.counters["top_level"] = top;
+    if (w.evidence.replay) {
+        state.counters["replay_origins"] = w.evidence.replay->origins;
+        state.counters["replay_benefit"] = w.evidence.replay->benefit;
+    }
 }
 
 const DaemonWeek& plainShuffledWeek() {

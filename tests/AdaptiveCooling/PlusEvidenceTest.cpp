@@ -164,6 +164,28 @@ TEST(PlusEvidence, ContextChangesResetTheChecksAndTheLevelClock) {
     }
 }
 
+// An evaluation that refits the plant replays the new plant: its replay must outlive the context change it
+// brings, and it counts towards promotion in the same update.
+TEST(PlusEvidence, AReplayOfANewPlantSurvivesItsContextChange) {
+    const PlusReplay::Result replayed{.origins = 40, .corrected = 12, .benefit = 0.08};
+    auto e = ready(1);
+    e.replay.reset();
+    e.storeReplay(replayed, true, "2:refit", now);
+    EXPECT_EQ(e.context, "2:refit");
+    EXPECT_EQ(e.replay, replayed);
+    EXPECT_EQ(e.level, 0); // a new plant starts its checks again
+
+    auto same = ready(1);
+    same.replay.reset();
+    same.storeReplay(replayed, true, plant, now);
+    EXPECT_EQ(same.replay, replayed);
+    EXPECT_EQ(same.level, 2);
+
+    auto none = ready(1);
+    none.storeReplay(std::nullopt, true, plant, now);
+    EXPECT_EQ(none.replay, ready(1).replay); // without a plant to replay the stored one stays
+}
+
 TEST(PlusEvidence, BenchmarkBlockKeepsItsDateAndALaterPassingVerdictLiftsIt) {
     auto e = ready(3);
     e.benchmark = verdict(true, true, false, Date{700'000'000});

@@ -279,23 +279,21 @@ struct DaemonWeek {
             }
         }
 
-        // The evaluation, then the replay of the new plant and the evidence update. A new plant resets the
-        // evidence (its checks and replay belong to the old one), so its context is taken before the replay
-        // is stored; stored first, the replay would be dropped by that very reset.
+        // The evaluation, then the replay of the evaluated plant (at the authority of the level above) and
+        // the evidence update.
         void evaluateThermal() {
             const std::vector<ThermalSample> samples(traces.samples.begin(), traces.samples.end());
             manifest = ThermalManifest::evaluate(samples, {}, manifest, now);
             ++result.evaluations;
             correction.planNow();
             const auto plant = currentPlant();
-            const bool active = plant && plant->second;
-            const auto context = plant ? std::optional(fingerprint(plant->first)) : std::nullopt;
-            if (context && evidence.context != context) evidence.update(active, context, now);
+            std::optional<PlusReplay::Result> replay;
             if (plant)
-                evidence.replay = PlusReplay::run(samples, plant->first, TemperatureSource::cpu, std::nullopt,
-                                                  Responsiveness::automatic, PlusPreference::balanced, 60,
-                                                  PlusEvidence::authorityAt(evidence.level + 1));
-            evidence.update(active, context, now);
+                replay = PlusReplay::run(samples, plant->first, TemperatureSource::cpu, std::nullopt,
+                                         Responsiveness::automatic, PlusPreference::balanced, 60,
+                                         PlusEvidence::authorityAt(evidence.level + 1));
+            evidence.storeReplay(replay, plant && plant->second,
+                                 plant ? std::optional(fingerprint(plant->first)) : std::nullopt, now);
         }
 
         const Options& options;
