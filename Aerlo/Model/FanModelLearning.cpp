@@ -120,9 +120,9 @@ QCoro::Task<> FanModel::evaluateThermal() {
         const auto replay = co_await replayPlans(samples);
         if (resets == thermalResets) {
             if (thermalProfile_) sendThermalProfile(*thermalProfile_);
+            // The replay belongs to the new plant: stored after its context is taken, which clears the old one's.
             auto evidence = plusEvidence_;
-            if (replay) evidence.replay = replay;
-            evidence.update(heldChannelActive(), benchmarkContext(temperatureSource_), Date::now());
+            evidence.storeReplay(replay, heldChannelActive(), benchmarkContext(temperatureSource_), Date::now());
             setPlusEvidence(evidence);
             PlusEvidence::save(defaults_, plusEvidence_);
             for (const auto& channel : manifest.channels)

@@ -201,11 +201,15 @@ private slots:
     }
 
     // An evaluation lets the correction cycle plan at once, replays the planner with the held source's new plant
-    // into the evidence and ties the evidence, saved, to that plant.
+    // into the evidence and ties the evidence, saved, to that plant; the replay outlives the change from the
+    // plant the evidence held before.
     void anEvaluationReplaysThePlannerIntoTheEvidence() {
         writeTraces(6);
         f->defaults().set(settingsKey::temperatureSource, 1);
         auto& model = f->model();
+        auto earlier = PlusEvidence::initial();
+        earlier.context = "1:an earlier plant";
+        model.setPlusEvidence(earlier);
         model.setTraceCount(1260);
         model.plusCycle.lastPlanAt = Date::now();
         QCoro::waitFor(model.evaluateThermal());
