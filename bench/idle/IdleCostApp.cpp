@@ -79,7 +79,17 @@ double residentMegabytes(pid_t pid) {
     return statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS") / 1024;
 }
 
-// The daemon this app started: another process of this executable run with "--daemon".
+// The parent's process id from a /proc/<pid>/stat text (the field after the state, which follows the name).
+pid_t parentOf(const std::string& stat) {
+    std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+    std::string state;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+// The daemon this app started: its child running this executable with "--daemon" (a daemon of an earlier run
+// may still be ending beside it).
 pid_t findDaemon() {
     const auto self = std::filesystem::read_symlink("/proc/self/exe");
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -87,6 +97,7 @@ pid_t findDaemon() {
         if (name.find_first_not_of("0123456789") != std::string::npos || std::stoi(name) == ::getpid()) continue;
         std::error_code error;
         if (std::filesystem::read_symlink(entry.path() / "exe", error) != self || error) continue;
+        if (parentOf(readFile(entry.path() / "stat")) != ::getpid()) continue;
         if (readFile(entry.path() / "cmdline").find("--daemon") != std::string::npos) return std::stoi(name);
     }
     return 0;
