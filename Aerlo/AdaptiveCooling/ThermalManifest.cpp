@@ -3,8 +3,15 @@
 #include "AdaptiveCooling/ThermalTraces.h"
 #include "Platform/AtomicFile.h"
 
+#include <fmt/format.h>
+
 namespace aerlo {
 namespace {
+
+std::string sourceWord(int source) {
+    static constexpr const char* words[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
+    return source >= 0 && source < 6 ? words[source] : std::to_string(source);
+}
 
 template <class Coder, class C> void fields(Coder& c, C& ch) {
     c("source", ch.source);
@@ -94,6 +101,18 @@ std::vector<CoolingModel> ThermalManifest::helperCoolingModels(const std::vector
         else if (!channel->legacyDemoted) result.push_back(model);
     }
     return result;
+}
+
+std::string ThermalManifest::checkLine(const Channel& channel) {
+    std::string skills;
+    for (const auto& score : channel.scores)
+        skills += (skills.empty() ? "" : "/") + fmt::format("{:.0f}%", score.skill * 100);
+    std::string text = fmt::format("Thermal check {}: {}, champion {}, skill {}", sourceWord(channel.source),
+                                   json::rawValue(channel.state),
+                                   channel.champion ? json::rawValue(*channel.champion) : "none", skills);
+    if (channel.legacyDemoted) text += ", standard model set aside";
+    if (channel.rollback) text += ", rolled back";
+    return text;
 }
 
 } // namespace aerlo

@@ -57,6 +57,10 @@ struct ThermalManifest {
     // The first channel of the source.
     std::optional<Channel> channel(TemperatureSource source) const;
 
+    // The control log's line for an evaluated channel: "Thermal check cpu: active, champion twoState, skill
+    // 85%/86%", with ", standard model set aside" and ", rolled back" when they apply.
+    static std::string checkLine(const Channel& channel);
+
     // "<Application Support>/Thermal/manifest.json".
     static std::filesystem::path fileURL();
     // Writes the manifest atomically; nothing is written when it cannot be encoded. Reports nothing.

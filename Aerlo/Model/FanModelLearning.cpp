@@ -6,8 +6,6 @@
 #include "Model/SettingsKeys.h"
 #include "Platform/UserDefaults.h"
 
-#include <fmt/format.h>
-
 namespace aerlo {
 namespace {
 
@@ -25,24 +23,6 @@ constexpr int replayedOrigins = 60;
 bool hasElapsed(Date now, Date since, double seconds) {
     const double elapsed = now.secondsSince(since);
     return elapsed >= seconds || elapsed < 0;
-}
-
-std::string sourceWord(int source) {
-    static constexpr const char* words[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
-    return source >= 0 && source < 6 ? words[source] : std::to_string(source);
-}
-
-// "Thermal check cpu: active, champion twoState, skill 85%/86%", with the set-aside and roll-back notes.
-std::string thermalCheckText(const ThermalManifest::Channel& channel) {
-    std::string skills;
-    for (const auto& score : channel.scores)
-        skills += (skills.empty() ? "" : "/") + fmt::format("{:.0f}%", score.skill * 100);
-    std::string text = fmt::format("Thermal check {}: {}, champion {}, skill {}", sourceWord(channel.source),
-                                   json::rawValue(channel.state),
-                                   channel.champion ? json::rawValue(*channel.champion) : "none", skills);
-    if (channel.legacyDemoted) text += ", standard model set aside";
-    if (channel.rollback) text += ", rolled back";
-    return text;
 }
 
 } // namespace
@@ -127,7 +107,7 @@ QCoro::Task<> FanModel::evaluateThermal() {
             PlusEvidence::save(defaults_, plusEvidence_);
             for (const auto& channel : manifest.channels)
                 if (channel.state != ThermalManifest::State::collecting)
-                    ControlLog::record(defaults_, thermalCheckText(channel), ControlTrigger::plus);
+                    ControlLog::record(defaults_, ThermalManifest::checkLine(channel), ControlTrigger::plus);
         }
     }
     setIsEvaluatingThermal(false);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -50,6 +51,30 @@ void levels(benchmark::State& state, const DaemonWeek& w) {
     }
 }
 
+// The week's control log, as the app would write it: every thermal check, the first corrections and the last.
+void printLog(const DaemonWeek& w) {
+    const auto print = [](const DaemonWeek::LogLine& line) {
+        const auto seconds = long(line.at.secondsSinceReference) % 86400;
+        std::fprintf(stderr, "  day %d %02ld:%02ld  %s\n", line.day, seconds / 3600, seconds / 60 % 60,
+                     line.text.c_str());
+    };
+    int corrections = 0;
+    const DaemonWeek::LogLine* last = nullptr;
+    std::fprintf(stderr, "Control log of the week with the evidence:\n");
+    for (const auto& line : w.log) {
+        const bool correction = !line.text.starts_with("Thermal check");
+        if (correction && corrections++ >= 3) {
+            last = &line;
+            continue;
+        }
+        print(line);
+    }
+    if (last) {
+        std::fprintf(stderr, "  … %d correction lines in all; the last:\n", corrections);
+        print(*last);
+    }
+}
+
 const DaemonWeek& plainShuffledWeek() {
     static const DaemonWeek plain = week({.week = {.shuffledJobs = true}});
     return plain;
@@ -82,6 +107,7 @@ void withEvidence(benchmark::State& state) {
     report(state, w);
     levels(state, w);
     state.counters["surge_trained_day"] = w.surgeTrainingDays.empty() ? -1 : w.surgeTrainingDays.front();
+    printLog(w);
 }
 
 // Arguments: the authority in hundredths, and whether reductions are allowed.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace aerlo {
 namespace {
 
@@ -48,6 +50,17 @@ TEST(DaemonWeek, TheEvidenceGrantsTheAuthorityOfItsLevel) {
     EXPECT_GT(withAuthority, 0);
     EXPECT_EQ(week.days[0].topLevel, 0);
     EXPECT_EQ(week.evaluations, 4);
+
+    // The log tells each step: a thermal check before the first correction, every correction in the app's
+    // words.
+    const auto isCheck = [](const DaemonWeek::LogLine& l) { return l.text.starts_with("Thermal check cpu: "); };
+    const auto firstCorrection = std::find_if(week.log.begin(), week.log.end(), [](const auto& l) {
+        return l.text.starts_with("Reduvovuviv Uzez+ correction ");
+    });
+    ASSERT_NE(firstCorrection, week.log.end());
+    EXPECT_TRUE(std::any_of(week.log.begin(), firstCorrection, isCheck));
+    for (const auto& line : week.log)
+        EXPECT_TRUE(isCheck(line) || line.text.starts_with("Reduvovuviv Uzez+ correction ")) << line.text;
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 // evidence update, the surge model), tallies the randomised periods into the evidence and runs the correction
 // cycle at every pass. The figures judge the hold: minutes above target + 1 °C, the worst overshoot, the fan
 // energy (level-hours), per day as well, with the evidence level each day ended at. The cycle is the app's
-// own `PlusCycle`, given the week's date.
+// own `PlusCycle`, given the week's date; the lines it and the evaluations would log are kept in order.
 //
 //     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections = Corrections::evidence},
 //     folder);
@@ -62,6 +62,13 @@ struct DaemonWeek {
         bool surgeModel = false; // a surge model forecast during the day
     };
 
+    // A line the app would write to its control log (trigger plus): the thermal checks and the corrections.
+    struct LogLine {
+        int day = 0;
+        Date at;
+        std::string text;
+    };
+
     // A correction record the daemon took, with the evidence level when it was sent.
     struct Sent {
         int day = 0;
@@ -72,6 +79,7 @@ struct DaemonWeek {
     Figures figures;
     std::vector<Day> days;
     std::vector<Sent> records;
+    std::vector<LogLine> log;
     PlusEvidence evidence;
     int evaluations = 0;
     int surgeTrainings = 0;
@@ -241,6 +249,7 @@ struct DaemonWeek {
                     step = correction.finish(plan, evidence);
                 }
             }
+            if (step.log) result.log.push_back({int(result.days.size()) - 1, now, *step.log});
             if (!step.send) return;
             auto record = *step.send;
             if (options.corrections == Corrections::fixed && record.delta != 0) {
@@ -294,6 +303,9 @@ struct DaemonWeek {
                                          PlusEvidence::authorityAt(evidence.level + 1));
             evidence.storeReplay(replay, plant && plant->second,
                                  plant ? std::optional(fingerprint(plant->first)) : std::nullopt, now);
+            for (const auto& channel : manifest->channels)
+                if (channel.state != ThermalManifest::State::collecting)
+                    result.log.push_back({int(result.days.size()) - 1, now, ThermalManifest::checkLine(channel)});
         }
 
         const Options& options;
