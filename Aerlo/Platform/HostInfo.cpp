@@ -45,10 +45,15 @@ ThermalState thermalState() {
         reply = control->request({{"cmd", "thermalState"}});
     }
     if (!reply || !reply->is_object() || reply->value("ok", false) != true) return ThermalState::nominal;
-    auto value = reply->find("value");
-    if (value == reply->end() || !value->is_number_integer()) return ThermalState::nominal;
-    const int state = value->get<int>();
-    if (state < 0 || state > 3) return ThermalState::nominal;
+    return thermalStateIn(*reply).value_or(ThermalState::nominal);
+}
+
+std::optional<ThermalState> thermalStateIn(const nlohmann::json& message) {
+    if (!message.is_object()) return std::nullopt;
+    const auto value = message.find("value");
+    if (value == message.end() || !value->is_number_integer()) return std::nullopt;
+    const auto state = value->get<std::int64_t>();
+    if (state < 0 || state > 3) return std::nullopt;
     return ThermalState(state);
 }
 

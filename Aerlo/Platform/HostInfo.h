@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ std::optional<std::string> operatingSystemVersionString();
 
 // The thermal state now; nominal when the simulated Mac cannot be asked.
 ThermalState thermalState();
+// The thermal state a simulated Mac's message carries in "value" (its reply to the question, or its
+// "thermalState" event); none when the message holds no valid state.
+std::optional<ThermalState> thermalStateIn(const nlohmann::json& message);
 
 // Processor-load ticks of this host from /proc/stat (interrupt time counts as system, I/O wait as idle);
 // none when unreadable.

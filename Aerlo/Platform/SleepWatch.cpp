@@ -122,11 +122,8 @@ void SleepWatch::readSimulator() {
         if (!line.is_object()) continue;
         const auto event = line.value("event", nlohmann::json());
         if (event == "willSleep") willSleep_();
-        if (event == "thermalState") {
-            const auto value = line.value("value", nlohmann::json());
-            if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() <= 3)
-                thermalState_ = ThermalState(value.get<int>());
-        }
+        if (event == "thermalState")
+            if (const auto state = HostInfo::thermalStateIn(line)) thermalState_ = *state;
     }
     if (simulatorInput_.size() > longestEventLine) dropSimulator();
 }
