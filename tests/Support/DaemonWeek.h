@@ -112,12 +112,15 @@ struct DaemonWeek {
             e.thermalState = [this] { return ThermalState(week.machine().thermalState()); };
             e.pause = [](double) {};
             e.smc = &week.transport();
-            e.chip = [this] {
-                return week.machine()
-                    .control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}})
-                    .value("value", "");
-            };
+            e.chip = [this] { return chip(); };
             return e;
+        }
+
+        // The week's Mac's chip, as the daemon and the reader find it.
+        std::string chip() {
+            return week.machine()
+                .control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}})
+                .value("value", "");
         }
 
         template <class M, class... A> typename M::ReplyType call(const M& method, const A&... arguments) {
@@ -164,11 +167,7 @@ struct DaemonWeek {
         Day& today() { return result.days.back(); }
 
         std::optional<double> readCpu() {
-            if (!sensors) {
-                const auto chip =
-                    week.machine().control({{"cmd", "sysctl"}, {"name", "machdep.cpu.brand_string"}});
-                sensors = TemperatureSensors::discover(smc, detectChipFamily(chip.value("value", "")));
-            }
+            if (!sensors) sensors = TemperatureSensors::discover(smc, detectChipFamily(chip()));
             return sensors->read(TemperatureSource::cpu, smc);
         }
 
