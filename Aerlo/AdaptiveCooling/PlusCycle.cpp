@@ -8,12 +8,6 @@
 namespace aerlo {
 namespace {
 
-// A wall clock set back counts as elapsed, so no spacing stalls for the size of the jump.
-bool elapsed(Date now, Date since, double seconds) {
-    const double gone = now.secondsSince(since);
-    return gone >= seconds || gone < 0;
-}
-
 bool encodable(const CoolingCorrection& record) {
     return std::isfinite(record.delta) && std::isfinite(record.lifetime) && std::isfinite(record.authority) &&
            (!record.target || std::isfinite(*record.target));
@@ -123,7 +117,7 @@ PlusCycle::Step PlusCycle::begin(const Situation& situation, PlusEvidence& evide
     const auto& surge = situation.forecasts.surge;
     const std::optional<double> checkpoint = surge ? std::optional(surge->checkpoint) : std::nullopt;
     const bool newCheckpoint = checkpoint && checkpoint != lastSurgeCheckpoint;
-    if (!newCheckpoint && !elapsed(now, lastPlanAt, planInterval)) return {};
+    if (!newCheckpoint && !now.hasElapsedSince(lastPlanAt, planInterval)) return {};
     lastPlanAt = now;
     lastSurgeCheckpoint = checkpoint;
     if (!situation.plant) return {};
@@ -154,7 +148,8 @@ PlusCycle::Step PlusCycle::prepare(const std::vector<ThermalSample>& traces,
     if (!std::isfinite(power)) power = 0;
 
     const Date now = pass_.now;
-    if (!block || elapsed(now, block->start, periodLength)) block = Block{.start = now, .assisted = coin_()};
+    if (!block || now.hasElapsedSince(block->start, periodLength))
+        block = Block{.start = now, .assisted = coin_()};
 
     const Plant& plant = *pass_.plant;
     context_ = PlusPlanner::plantFingerprint(int(pass_.source), plant.plant);
@@ -246,7 +241,7 @@ PlusCycle::Step PlusCycle::finish(const std::optional<PlusPlanner::Plan>& plan, 
         sentCorrection = record;
         if (encodable(record)) step.send = record;
     }
-    if (elapsed(now, lastEvidenceSave, evidenceInterval)) {
+    if (now.hasElapsedSince(lastEvidenceSave, evidenceInterval)) {
         lastEvidenceSave = now;
         evidence.update(pass_.plant->active, context_, now);
         step.saveEvidence = true;

@@ -18,13 +18,6 @@ constexpr int newSurgeNotesForTraining = 20;
 constexpr double surgeTrainingInterval = 72000;
 constexpr int replayedOrigins = 60;
 
-// At least `seconds` from the stored date `since` to `now`; a wall clock set back counts as elapsed, so no
-// gate stalls.
-bool hasElapsed(Date now, Date since, double seconds) {
-    const double elapsed = now.secondsSince(since);
-    return elapsed >= seconds || elapsed < 0;
-}
-
 } // namespace
 
 void FanModel::storeCoolingModels(const std::vector<CoolingModel>& models) {
@@ -37,7 +30,7 @@ void FanModel::storeCoolingModels(const std::vector<CoolingModel>& models) {
 
 bool FanModel::thermalEvaluationDue() const {
     const Date evaluated = thermalManifest_ ? thermalManifest_->evaluated : distantPast;
-    return traceCount_ >= tracesForEvaluation && hasElapsed(Date::now(), evaluated, evaluationInterval);
+    return traceCount_ >= tracesForEvaluation && Date::now().hasElapsedSince(evaluated, evaluationInterval);
 }
 
 void FanModel::considerTraining(bool force) {
@@ -63,7 +56,7 @@ void FanModel::considerTraining(bool force) {
             const auto& report = surgeModelReport_;
             const int trained = report ? report->totalAtTraining.value_or(report->notes + report->censored.value_or(0)) : 0;
             const bool worthIt = surgeNoteTotal_ - trained >= newSurgeNotesForTraining || surgeImproving();
-            surge = worthIt && hasElapsed(now, report ? report->trained : distantPast, surgeTrainingInterval) &&
+            surge = worthIt && now.hasElapsedSince(report ? report->trained : distantPast, surgeTrainingInterval) &&
                     !surgeRetryWaiting();
         }
         if (workloadSampleCount_ <= 0 && !thermal && !surge) return;

@@ -24,12 +24,6 @@ constexpr double reminderReplanInterval = 6 * 3600;
 // The usage-sharing choice the sensor profiler follows; on unless the user turned it off.
 constexpr const char* sharesImprovementDataKey = "sharesImprovementData";
 
-// At least `seconds` since `since`. A wall clock set back counts as elapsed, so a gate never stalls.
-bool hasElapsed(Date since, double seconds) {
-    const double elapsed = Date::now().secondsSince(since);
-    return elapsed >= seconds || elapsed < 0;
-}
-
 bool anyManual(const FanModel::Fans& fans) {
     return std::any_of(fans.begin(), fans.end(), [](const Fan& fan) { return fan.isManual; });
 }
@@ -81,7 +75,8 @@ QCoro::Task<> FanModel::refresh() {
 
     if (helperStatus_ == HelperStatus::needsApproval) {
         co_await checkHelper();
-    } else if (helperStatus_ == HelperStatus::outdated && hasElapsed(lastHelperRecheck, outdatedRecheckInterval)) {
+    } else if (helperStatus_ == HelperStatus::outdated &&
+               Date::now().hasElapsedSince(lastHelperRecheck, outdatedRecheckInterval)) {
         const auto service = co_await serviceStatus();
         if (service == ServiceStatus::enabled) {
             lastHelperRecheck = Date::now();
@@ -121,7 +116,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     saveLearning(false);
     checkSurgeLive();
     considerTraining(false);
-    if (hasElapsed(lastReminderSchedule, reminderReplanInterval)) rescheduleFanCheckReminder();
+    if (Date::now().hasElapsedSince(lastReminderSchedule, reminderReplanInterval)) rescheduleFanCheckReminder();
     hasPowerTelemetry = snapshot.hasPowerTelemetry;
     if (snapshot.sensors && !sensors_) {
         setSensors(snapshot.sensors);
@@ -138,7 +133,7 @@ QCoro::Task<> FanModel::pollHelper() {
     // The helper dropped a hold the user still wants: say so at once, with its reason when it gave one.
     if (isHoldingTemperature_ && !(target > 0) && saved.holdsTemperature) co_await fetchHandoverLog(true);
     setIsHoldingTemperature(target > 0);
-    if (hasElapsed(lastHandoverPoll, handoverPollInterval)) {
+    if (Date::now().hasElapsedSince(lastHandoverPoll, handoverPollInterval)) {
         lastHandoverPoll = Date::now();
         co_await fetchHandoverLog(false);
     }
@@ -171,7 +166,10 @@ void FanModel::upkeep() {
 
 void FanModel::resumeSavedControl() {
     if (!didRestore || helperStatus_ != HelperStatus::ready || isCalibrating_) return;
-    if (!hasElapsed(lastControlChange, resumeAfterControlChange) || !hasElapsed(lastHoldResume, resumeInterval)) return;
+    const Date now = Date::now();
+    if (!now.hasElapsedSince(lastControlChange, resumeAfterControlChange) ||
+        !now.hasElapsedSince(lastHoldResume, resumeInterval))
+        return;
     if (saved.holdsTemperature && !holdsNoise_) {
         if (isHoldingTemperature_) return;
     } else {

@@ -26,6 +26,12 @@ struct Date {
     double unixSeconds() const { return secondsSinceReference + unixEpochOffset; }
     Date addingSeconds(double seconds) const { return Date{secondsSinceReference + seconds}; }
     double secondsSince(Date earlier) const { return secondsSinceReference - earlier.secondsSinceReference; }
+    // At least `seconds` from `since` to this moment. A wall clock set back (this moment before `since`) counts
+    // as elapsed, so no spacing stalls for the size of the jump.
+    bool hasElapsedSince(Date since, double seconds) const {
+        const double elapsed = secondsSince(since);
+        return elapsed >= seconds || elapsed < 0;
+    }
 
     auto operator<=>(const Date&) const = default;
 };
