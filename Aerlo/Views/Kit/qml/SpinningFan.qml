@@ -2,8 +2,8 @@ import QtQuick
 import Aerlo.Kit
 
 // A fan symbol turning rpm ÷ 3000 times a second (one turn a second at 3000 RPM). It stands still below 1 RPM,
-// while the desktop asks for less motion and while it is not shown. A new speed continues from the present angle, and a change of
-// less than 30 RPM leaves the rotation alone. It moves on the ticks of the shared SpinClock.
+// while the desktop asks for less motion and while it is not shown. A new speed continues from the present
+// angle, and a change of less than 30 RPM leaves the rotation alone. The shared SpinClock turns it on its ticks.
 Item {
     id: spinner
 
@@ -21,9 +21,6 @@ Item {
         id: state_
         property real rate: 0
         property bool turning: false
-        // Where and when the present turn started.
-        property real angle: 0
-        property real since: 0
     }
 
     // Turns only while it can be seen: the fans of a hidden window cost nothing.
@@ -38,26 +35,14 @@ Item {
             return
         if (rateChanges)
             state_.rate = next
-        state_.angle = glyph.rotation % 360
-        state_.since = SpinClock.now()
-        glyph.rotation = state_.angle
-        setTurning(turning)
-    }
-
-    function setTurning(turning) {
-        if (turning === state_.turning)
-            return
         state_.turning = turning
-        if (turning)
-            SpinClock.acquire()
-        else
-            SpinClock.release()
+        SpinClock.turn(glyph, turning ? state_.rate : 0)
     }
 
     onRpmChanged: update()
     onIsShownChanged: update()
     Component.onCompleted: update()
-    Component.onDestruction: setTurning(false)
+    Component.onDestruction: SpinClock.turn(glyph, 0)
     Connections {
         target: Appearance
         function onReduceMotionChanged() { spinner.update() }
@@ -73,13 +58,5 @@ Item {
         // Drawn once and turned as a picture, not redrawn from its outline on every tick.
         layer.enabled: spinner.isTurning
         layer.smooth: true
-    }
-
-    Connections {
-        target: SpinClock
-        enabled: state_.turning
-        function onTimeChanged() {
-            glyph.rotation = (state_.angle + (SpinClock.time - state_.since) * state_.rate * 360) % 360
-        }
     }
 }

@@ -66,13 +66,16 @@ Item {
             compare(SpinClock.users, 2)
             const glyph = findChild(first, "glyph")
             const start = glyph.rotation
-            const ticks = SpinClock.time
-            tryVerify(() => SpinClock.time > ticks + 0.3, 2000)
-            verify(glyph.rotation !== start, "the symbol turned")
+            tryVerify(() => glyph.rotation !== start, 2000, "the symbol turned")
             first.rpm = 0
             second.visible = false
             compare(SpinClock.users, 0)
-            verify(!SpinClock.ticker.running)
+            const stopped = glyph.rotation
+            wait(200)
+            compare(glyph.rotation, stopped, "a stopped symbol stands where it was")
+            first.rpm = 3000
+            compare(glyph.rotation, stopped, "and starts again from there")
+            first.rpm = 0
             second.destroy()
             compare(SpinClock.users, 0, "a fan that is not turning gives nothing back when it goes")
         }
