@@ -80,13 +80,15 @@ void Server::send(Client& client, const std::string& data) {
 }
 
 void Server::serveSmc(Client& client) {
+    // Every complete frame buffered is answered in one write, so a client's batch wakes it once.
+    std::string replies;
     std::size_t offset = 0;
     while (client.input.size() - offset >= frameSize) {
         const char* frame = client.input.data() + offset;
         offset += frameSize;
-        std::string reply(frameSize, '\0');
+        char* reply = replies.append(frameSize, '\0').data() + replies.size() - frameSize;
         if (littleEndian(frame) != smcStructSelector) {
-            putLittleEndian(reply.data(), std::uint32_t(KernReturn::badArgument));
+            putLittleEndian(reply, std::uint32_t(KernReturn::badArgument));
         } else {
             SMCParamStruct request;
             std::memcpy(&request, frame + 4, smcRecordSize);
@@ -97,11 +99,13 @@ void Server::serveSmc(Client& client) {
                 ++readsByKey_[key];
             }
             const SMCParamStruct answer = machine_.handle(request);
-            std::memcpy(reply.data() + 4, &answer, smcRecordSize);
+            std::memcpy(reply + 4, &answer, smcRecordSize);
         }
-        send(client, reply);
     }
     client.input.erase(0, offset);
+    if (replies.empty()) return;
+    ++exchangesByProcess_[client.peer];
+    send(client, replies);
 }
 
 void Server::serveControl(Client& client) {
@@ -151,8 +155,10 @@ void Server::serve(Client& client) {
 
 nlohmann::json Server::smcCalls() const {
     nlohmann::json byProcess = nlohmann::json::object();
+    nlohmann::json exchanges = nlohmann::json::object();
     for (const auto& [pid, calls] : callsByProcess_) byProcess[std::to_string(pid)] = calls;
-    return {{"ok", true}, {"byProcess", byProcess}, {"readsByKey", readsByKey_}};
+    for (const auto& [pid, count] : exchangesByProcess_) exchanges[std::to_string(pid)] = count;
+    return {{"ok", true}, {"byProcess", byProcess}, {"exchangesByProcess", exchanges}, {"readsByKey", readsByKey_}};
 }
 
 void Server::afterCommand() {

@@ -54,8 +54,10 @@ private:
     FileDescriptor signals_;
     std::list<Client> clients_;
     double lastTick_ = 0;
-    // Every SMC record served, by client process, and the reads by key; "smcCalls" reports them.
+    // Every SMC record served, by client process, the writes that answered them, and the reads by key;
+    // "smcCalls" reports them.
     std::map<pid_t, std::uint64_t> callsByProcess_;
+    std::map<pid_t, std::uint64_t> exchangesByProcess_;
     std::map<std::string, std::uint64_t> readsByKey_;
 };
 

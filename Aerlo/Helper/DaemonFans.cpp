@@ -234,11 +234,28 @@ std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
     return outcomes;
 }
 
+// One exchange for what the tick below reads for certain: each fan's mode, and while it holds a target with
+// the app in touch, what the Overall estimate reads. Until the fan facts are known it reads key by key.
+void HelperDaemon::prefetchTick(double now) {
+    if (!fanFacts_ || !fanFacts_->complete) return;
+    std::vector<std::string> keys;
+    for (int fan = 0; fan < fanFacts_->count; ++fan)
+        if (auto key = smc_->settledFanModeKey(fan)) keys.push_back(std::move(*key));
+    if (targetTemperature_ && now - lastContact_ <= leaseSeconds) {
+        for (int fan = 0; fan < fanFacts_->count; ++fan) keys.push_back(fanKey(fan, "Ac"));
+        const auto regionKeys = sensors_.regionKeys();
+        keys.insert(keys.end(), regionKeys.begin(), regionKeys.end());
+        keys.push_back("PSTR");
+    }
+    smc_->prefetch(keys);
+}
+
 void HelperDaemon::tick() {
     if (!smc_) return;
     SMC::ReadingPass pass(*smc_);
-    const bool held = hasFansToRelease(targetTemperature_ || !userFans_.empty());
     const double now = environment_.now();
+    prefetchTick(now);
+    const bool held = hasFansToRelease(targetTemperature_ || !userFans_.empty());
 
     if (!targetTemperature_) {
         if (!recovery_.unresolved.empty()) {

@@ -142,6 +142,7 @@ private:
     std::int64_t priorState() const;
     void logHandover(HandoverReason reason, const std::vector<RestoreOutcome>& outcomes, std::vector<double> actual,
                      std::int64_t prior);
+    void prefetchTick(double now);
 
     // Temperature mode.
     std::optional<double> readPower();

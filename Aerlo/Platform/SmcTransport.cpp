@@ -4,8 +4,10 @@
 #include "Platform/Paths.h"
 #include "Platform/UnixSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace aerlo {
 namespace {
@@ -26,31 +28,67 @@ std::uint32_t getLittleEndian(const std::uint8_t* in) {
     return value;
 }
 
+constexpr std::size_t frameSize = 4 + smcRecordSize;
+
 class SocketSmcConnection : public SmcConnection {
 public:
     SocketSmcConnection(std::filesystem::path path, FileDescriptor fd) : path_(std::move(path)), fd_(std::move(fd)) {}
 
     std::int32_t call(std::uint32_t selector, const SmcRecord& request, SmcRecord& reply) override {
-        // A process that is ending waits no longer than it has left (Clock.h).
+        std::int32_t result = KernReturn::success;
+        exchange(selector, {&request, 1}, {&reply, 1}, {&result, 1});
+        return result;
+    }
+
+    void callMany(std::uint32_t selector, std::span<const SmcRecord> requests, std::span<SmcRecord> replies,
+                  std::span<std::int32_t> results) override {
+        std::int32_t failure = KernReturn::success;
+        for (std::size_t first = 0; first < requests.size(); first += SocketSmcTransport::batchFrames) {
+            const std::size_t count = std::min(requests.size() - first, SocketSmcTransport::batchFrames);
+            // Once the exchange broke, the rest fail too: the caller falls back to single calls.
+            if (failure != KernReturn::success) std::fill_n(results.begin() + std::ptrdiff_t(first), count, failure);
+            else failure = exchange(selector, requests.subspan(first, count), replies.subspan(first, count),
+                                    results.subspan(first, count));
+        }
+    }
+
+private:
+    // All frames in one write, then all replies. On a break every call gets the failure, which is returned.
+    std::int32_t exchange(std::uint32_t selector, std::span<const SmcRecord> requests, std::span<SmcRecord> replies,
+                          std::span<std::int32_t> results) {
+        std::int32_t failure = connectionWithinAllowance();
+        if (failure == KernReturn::success) {
+            frames_.resize(requests.size() * frameSize);
+            for (std::size_t i = 0; i < requests.size(); ++i) {
+                putLittleEndian(&frames_[i * frameSize], selector);
+                std::memcpy(&frames_[i * frameSize + 4], requests[i].data(), smcRecordSize);
+            }
+            errno = 0;
+            if (UnixSocket::writeAll(fd_.get(), frames_.data(), frames_.size()) &&
+                UnixSocket::readExactly(fd_.get(), frames_.data(), frames_.size())) {
+                for (std::size_t i = 0; i < requests.size(); ++i) {
+                    results[i] = std::int32_t(getLittleEndian(&frames_[i * frameSize]));
+                    std::memcpy(replies[i].data(), &frames_[i * frameSize + 4], smcRecordSize);
+                }
+                return KernReturn::success;
+            }
+            // The stream may be out of step now; start afresh on the next call.
+            fd_.reset();
+            failure = errno == EAGAIN || errno == EWOULDBLOCK ? KernReturn::timeout : KernReturn::notResponding;
+        }
+        std::fill(results.begin(), results.end(), failure);
+        return failure;
+    }
+
+    // A process that is ending waits no longer than it has left (Clock.h).
+    std::int32_t connectionWithinAllowance() {
         const double allowed = waitAllowance(SocketSmcTransport::callTimeoutSeconds);
         if (allowed <= 0) return KernReturn::timeout;
         if (fd_ && allowed < SocketSmcTransport::callTimeoutSeconds) UnixSocket::setTimeouts(fd_.get(), allowed);
         if (!fd_ && !reconnect()) return KernReturn::notResponding;
-        std::uint8_t frame[4 + smcRecordSize];
-        putLittleEndian(frame, selector);
-        errno = 0;
-        std::memcpy(frame + 4, request.data(), smcRecordSize);
-        if (!UnixSocket::writeAll(fd_.get(), frame, sizeof(frame)) ||
-            !UnixSocket::readExactly(fd_.get(), frame, sizeof(frame))) {
-            // The stream may be out of step now; start afresh on the next call.
-            fd_.reset();
-            return errno == EAGAIN || errno == EWOULDBLOCK ? KernReturn::timeout : KernReturn::notResponding;
-        }
-        std::memcpy(reply.data(), frame + 4, smcRecordSize);
-        return std::int32_t(getLittleEndian(frame));
+        return KernReturn::success;
     }
 
-private:
     bool reconnect() {
         int error = 0;
         fd_ = UnixSocket::connect(path_, error);
@@ -60,9 +98,15 @@ private:
 
     std::filesystem::path path_;
     FileDescriptor fd_;
+    std::vector<std::uint8_t> frames_;
 };
 
 } // namespace
+
+void SmcConnection::callMany(std::uint32_t selector, std::span<const SmcRecord> requests,
+                             std::span<SmcRecord> replies, std::span<std::int32_t> results) {
+    for (std::size_t i = 0; i < requests.size(); ++i) results[i] = call(selector, requests[i], replies[i]);
+}
 
 SmcTransport& SmcTransport::system() {
     static SocketSmcTransport transport;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace aerlo {
 
@@ -31,6 +32,10 @@ public:
     virtual ~SmcConnection() = default;
     // Returns a kernel return code; `reply` is meaningful only when it is `KernReturn::success`.
     virtual std::int32_t call(std::uint32_t selector, const SmcRecord& request, SmcRecord& reply) = 0;
+    // Many calls at once, each with the outcome `call` would give it (`replies` and `results` as long as
+    // `requests`). A transport that can make them in one exchange does; this one asks them one by one.
+    virtual void callMany(std::uint32_t selector, std::span<const SmcRecord> requests, std::span<SmcRecord> replies,
+                          std::span<std::int32_t> results);
 };
 
 // What opening the SMC service gave: no service, an open failure (a kernel return code), or a connection.
@@ -53,7 +58,9 @@ public:
 // The simulated Mac's socket. Framing: a request is the selector (4 bytes, little-endian) followed by the
 // 80-byte record; a reply is the kernel return code (4 bytes, little-endian) followed by the 80-byte record.
 // No socket at the path, or nobody listening, is "service not found". A connection that drops is made
-// again on the next call; a call that cannot be completed answers `KernReturn::notResponding`.
+// again on the next call; a call that cannot be completed answers `KernReturn::notResponding`. A batch goes
+// out in one write and its replies are read after it; when the exchange breaks, the calls not answered yet
+// fail as a single call would.
 class SocketSmcTransport : public SmcTransport {
 public:
     // An empty path means Paths::smcSocket() at the time of each open.
@@ -62,7 +69,8 @@ public:
 
     // Per-call limit, so a stuck peer cannot hold the caller's queue.
     static constexpr double callTimeoutSeconds = 2.0;
-
+    // Requests per write of a batch: well inside a socket's buffers, so neither side can block the other.
+    static constexpr std::size_t batchFrames = 128;
 
 private:
     std::filesystem::path path_;

@@ -36,6 +36,23 @@ SMCError SMCError::serviceNotFound() {
     return SMCError(Kind::serviceNotFound, "AppleSMC service not found", {}, 0, {});
 }
 
+namespace {
+
+SMCParamStruct readRequest(std::uint32_t code, const SMCParamStruct::KeyInfo& info) {
+    SMCParamStruct request;
+    request.key = code;
+    request.keyInfo.dataSize = info.dataSize;
+    request.data8 = SMCCommand::readKey;
+    return request;
+}
+
+SMCValue valueRead(const std::string& key, const SMCParamStruct::KeyInfo& info, const SMCParamStruct& reply) {
+    const std::size_t count = std::min<std::size_t>(info.dataSize, sizeof(reply.bytes));
+    return SMCValue{key, SMC::keyText(info.dataType), std::vector<std::uint8_t>(reply.bytes, reply.bytes + count)};
+}
+
+} // namespace
+
 SMC::SMC() : SMC(SmcTransport::system()) {}
 
 SMC::SMC(SmcTransport& transport) {
@@ -70,13 +87,7 @@ SMCParamStruct::KeyInfo SMC::keyInfo(std::uint32_t code, const std::string& key)
 SMCValue SMC::read(const std::string& key) {
     const std::uint32_t code = fourCharCode(key);
     const SMCParamStruct::KeyInfo info = keyInfo(code, key);
-    SMCParamStruct request;
-    request.key = code;
-    request.keyInfo.dataSize = info.dataSize;
-    request.data8 = SMCCommand::readKey;
-    const SMCParamStruct reply = call(request, key);
-    const std::size_t count = std::min<std::size_t>(info.dataSize, sizeof(reply.bytes));
-    return SMCValue{key, keyText(info.dataType), std::vector<std::uint8_t>(reply.bytes, reply.bytes + count)};
+    return valueRead(key, info, call(readRequest(code, info), key));
 }
 
 void SMC::write(const std::string& key, double value) {
@@ -106,6 +117,39 @@ std::optional<double> SMC::readNumber(const std::string& key) {
     }
     if (readingPasses_ > 0) passReadings_.emplace(code, number);
     return number;
+}
+
+void SMC::prefetch(std::span<const std::string> keys) {
+    if (readingPasses_ == 0) return;
+    std::vector<const std::string*> asked;
+    std::vector<std::uint32_t> codes;
+    std::vector<SmcRecord> requests;
+    for (const std::string& key : keys) {
+        const std::uint32_t code = fourCharCode(key);
+        const auto info = keyInfoCache_.find(code);
+        if (info == keyInfoCache_.end() || passReadings_.count(code) ||
+            std::find(codes.begin(), codes.end(), code) != codes.end())
+            continue;
+        const SMCParamStruct request = readRequest(code, info->second);
+        asked.push_back(&key);
+        codes.push_back(code);
+        std::memcpy(requests.emplace_back().data(), &request, sizeof(request));
+    }
+    if (requests.empty()) return;
+    std::vector<SmcRecord> replies(requests.size());
+    std::vector<std::int32_t> results(requests.size());
+    connection_->callMany(smcStructSelector, requests, replies, results);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (results[i] != KernReturn::success) continue;
+        SMCParamStruct reply;
+        std::memcpy(&reply, replies[i].data(), sizeof(reply));
+        std::optional<double> number; // a result the controller refused reads as none, as in `readNumber`
+        if (reply.result == SMCResult::success) {
+            const SMCValue value = valueRead(*asked[i], keyInfoCache_.at(codes[i]), reply);
+            number = decode(value.type, value.bytes);
+        }
+        passReadings_.emplace(codes[i], number);
+    }
 }
 
 SMC::ReadingPass::ReadingPass(SMC& smc) : smc_(smc) { ++smc_.readingPasses_; }
@@ -172,6 +216,11 @@ std::string SMC::fanModeKey(int fan) {
             fanModeKeys_[fan] = lower;
         return lower;
     }
+}
+
+std::optional<std::string> SMC::settledFanModeKey(int fan) const {
+    if (const auto known = fanModeKeys_.find(fan); known != fanModeKeys_.end()) return known->second;
+    return std::nullopt;
 }
 
 std::uint32_t SMC::fourCharCode(std::string_view key) {

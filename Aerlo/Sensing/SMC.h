@@ -81,6 +81,8 @@ public:
     FanCount readFanCount();
     // "F<i>Md" when the controller knows it, else "F<i>md"; asked once per fan. Never throws.
     std::string fanModeKey(int fan) override;
+    // The fan's mode key once `fanModeKey` has settled it, without asking the controller.
+    std::optional<std::string> settledFanModeKey(int fan) const;
 
     // While one is alive, `readNumber` asks the controller for each key once and serves the same answer
     // again (a failure too); any write forgets them all, since a write can change what other keys hold. A
@@ -95,6 +97,11 @@ public:
     private:
         SMC& smc_;
     };
+
+    // Inside a reading pass: reads in one exchange the keys whose information is already known, and keeps
+    // for the pass what `readNumber` would have made of each answer. A key not known yet, or whose call did
+    // not get through, is left for `readNumber` to ask alone as before. Outside a pass it does nothing.
+    void prefetch(std::span<const std::string> keys);
 
     static std::uint32_t fourCharCode(std::string_view key);
     // The four bytes as ASCII, most significant first; "????" when any byte is not ASCII.

@@ -6,21 +6,45 @@
 namespace aerlo {
 namespace {
 
+std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
+
 // The fans that read whole: actual, minimum and maximum speed with a range. The target falls back to the
-// actual speed; a mode that does not read counts as automatic.
+// actual speed; a mode that does not read counts as automatic. Each fan's keys are a chain that stops at
+// the first one that does not read; each link is asked for all fans still in it at once.
 std::vector<Fan> readFans(SMC& smc) {
     std::vector<Fan> fans;
-    for (int i = 0, count = smc.fanCount(); i < count; ++i) {
-        const std::string prefix = "F" + std::to_string(i);
-        const auto actual = smc.readNumber(prefix + "Ac");
-        if (!actual) continue;
-        const auto minimum = smc.readNumber(prefix + "Mn");
-        if (!minimum) continue;
-        const auto maximum = smc.readNumber(prefix + "Mx");
-        if (!maximum || !(*minimum < *maximum)) continue;
-        const double target = smc.readNumber(prefix + "Tg").value_or(*actual);
-        const bool manual = smc.readNumber(smc.fanModeKey(i)) == 1.0;
-        fans.push_back({i, *actual, *minimum, *maximum, target, manual});
+    for (int i = 0, count = smc.fanCount(); i < count; ++i) fans.push_back({.id = i});
+    const auto link = [&](const char* suffix, auto keep) {
+        std::vector<std::string> keys;
+        for (const Fan& fan : fans) keys.push_back(fanKey(fan.id, suffix));
+        smc.prefetch(keys);
+        std::erase_if(fans, [&](Fan& fan) {
+            const auto value = smc.readNumber(fanKey(fan.id, suffix));
+            return !value || !keep(fan, *value);
+        });
+    };
+    link("Ac", [](Fan& fan, double rpm) {
+        fan.actual = rpm;
+        return true;
+    });
+    link("Mn", [](Fan& fan, double rpm) {
+        fan.minimum = rpm;
+        return true;
+    });
+    link("Mx", [](Fan& fan, double rpm) {
+        fan.maximum = rpm;
+        return fan.minimum < rpm;
+    });
+
+    std::vector<std::string> keys;
+    for (const Fan& fan : fans) {
+        keys.push_back(fanKey(fan.id, "Tg"));
+        keys.push_back(smc.fanModeKey(fan.id));
+    }
+    smc.prefetch(keys);
+    for (std::size_t i = 0; i < fans.size(); ++i) {
+        fans[i].target = smc.readNumber(keys[2 * i]).value_or(fans[i].actual);
+        fans[i].isManual = smc.readNumber(keys[2 * i + 1]) == 1.0;
     }
     return fans;
 }
@@ -28,6 +52,19 @@ std::vector<Fan> readFans(SMC& smc) {
 constexpr TemperatureSource measuredSources[] = {TemperatureSource::cpu, TemperatureSource::gpu,
                                                  TemperatureSource::battery, TemperatureSource::ssd,
                                                  TemperatureSource::memory};
+
+// What every pass reads whatever the readings turn out to be, for one exchange before the reads.
+std::vector<std::string> keysOfEveryPass(const std::optional<TemperatureSensors>& sensors) {
+    std::vector<std::string> keys{"FNum"};
+    if (!sensors) return keys;
+    for (TemperatureSource source : measuredSources)
+        if (const auto found = sensors->keys.find(source); found != sensors->keys.end())
+            keys.insert(keys.end(), found->second.begin(), found->second.end());
+    const auto regionKeys = sensors->regionKeys();
+    keys.insert(keys.end(), regionKeys.begin(), regionKeys.end());
+    keys.push_back("PSTR");
+    return keys;
+}
 
 } // namespace
 
@@ -48,6 +85,7 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
     }
 
     SMC::ReadingPass reading(*smc_); // each key once, however many parts of the pass use it
+    smc_->prefetch(keysOfEveryPass(sensors_));
     Snapshot snapshot;
     snapshot.fans = readFans(*smc_);
     if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);

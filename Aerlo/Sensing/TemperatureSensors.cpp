@@ -94,6 +94,7 @@ TemperatureSensors TemperatureSensors::discover(SMC& smc, ChipFamily family) {
 }
 
 std::optional<double> TemperatureSensors::readSource(SMC& smc, const std::vector<std::string>& keys) {
+    smc.prefetch(keys);
     std::optional<double> hottest;
     for (const auto& key : keys) {
         const auto value = smc.readNumber(key);
@@ -115,6 +116,7 @@ std::optional<double> TemperatureSensors::read(TemperatureSource source, SMC& sm
 }
 
 RegionReadings TemperatureSensors::readRegions(SMC& smc) const {
+    smc.prefetch(regionKeys());
     RegionReadings readings;
     for (auto region : allThermalRegions) {
         const auto found = regions.find(region);
@@ -125,6 +127,14 @@ RegionReadings TemperatureSensors::readRegions(SMC& smc) const {
         if (!values.empty()) readings[region] = std::move(values);
     }
     return readings;
+}
+
+std::vector<std::string> TemperatureSensors::regionKeys() const {
+    std::vector<std::string> all;
+    for (auto region : allThermalRegions)
+        if (const auto found = regions.find(region); found != regions.end())
+            all.insert(all.end(), found->second.begin(), found->second.end());
+    return all;
 }
 
 } // namespace aerlo

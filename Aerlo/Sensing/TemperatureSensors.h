@@ -50,6 +50,8 @@ struct TemperatureSensors {
     std::optional<double> read(TemperatureSource source, SMC& smc) const;
     // Every readable key of every region, unfiltered: the estimator judges plausibility itself.
     RegionReadings readRegions(SMC& smc) const;
+    // The keys `readRegions` reads, in its order.
+    std::vector<std::string> regionKeys() const;
 
     bool operator==(const TemperatureSensors&) const = default;
 };

@@ -8,7 +8,8 @@
 // - app_wakeups_per_s: how often the app's main thread was switched back in (voluntary and involuntary);
 // - daemon_cpu_pct and daemon_rss_mb: the daemon's CPU share and resident memory;
 // - smc_per_pass: the app's SMC calls per sampling pass; smc_per_tick: the daemon's per 2-s tick, as the
-//   simulated Mac counted them;
+//   simulated Mac counted them; smc_exchanges_per_pass and _per_tick: the round trips those calls took (the
+//   simulated Mac's writes that answered them), since a batch of reads shares one;
 // - fans_manual: fans in manual mode at the end (a hold drives them; Auto leaves them to the firmware).
 
 #include "App/AerloApp.h"
@@ -157,10 +158,11 @@ public:
         }
     }
 
-    std::map<pid_t, double> smcCalls() {
+    // SMC records served ("byProcess") or the writes that answered them ("exchangesByProcess"), by process.
+    std::map<pid_t, double> smcCalls(const char* counted = "byProcess") {
         std::map<pid_t, double> calls;
         const auto reply = mac.request({{"cmd", "smcCalls"}});
-        for (const auto& [pid, count] : reply["byProcess"].items())
+        for (const auto& [pid, count] : reply.at(counted).items())
             calls[std::stoi(pid)] = count.get<double>();
         return calls;
     }
@@ -198,12 +200,14 @@ void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
         const pid_t app = ::getpid(), daemon = rig->daemon;
         const double appCpu = cpuSeconds(app), daemonCpu = cpuSeconds(daemon), wakeups = mainThreadSwitches();
         auto calls = rig->smcCalls();
+        auto exchanges = rig->smcCalls("exchangesByProcess");
         const int passes = rig->passes;
         QElapsedTimer elapsed;
         elapsed.start();
         run(seconds);
         const double wall = double(elapsed.elapsed()) / 1000;
         auto callsAfter = rig->smcCalls();
+        auto exchangesAfter = rig->smcCalls("exchangesByProcess");
         const int measuredPasses = rig->passes - passes;
 
         state.SetIterationTime(wall);
@@ -213,6 +217,9 @@ void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
         state.counters["daemon_rss_mb"] = residentMegabytes(daemon);
         state.counters["smc_per_pass"] = measuredPasses > 0 ? (callsAfter[app] - calls[app]) / measuredPasses : 0;
         state.counters["smc_per_tick"] = (callsAfter[daemon] - calls[daemon]) / (wall / 2);
+        state.counters["smc_exchanges_per_pass"] =
+            measuredPasses > 0 ? (exchangesAfter[app] - exchanges[app]) / measuredPasses : 0;
+        state.counters["smc_exchanges_per_tick"] = (exchangesAfter[daemon] - exchanges[daemon]) / (wall / 2);
         state.counters["fans_manual"] = rig->manualFans();
     }
 }

@@ -5,7 +5,8 @@
 //   own work (another process) does not.
 // - inProcess: the machine answers in this process, so the time is the reader's own work plus the simulator's
 //   answers, without system calls.
-// Counters: the median and worst pass, the controller calls of a pass and the CPU time per call.
+// Counters: the median and worst pass, the controller calls of a pass, the exchanges they took (a batch of
+// reads shares one) and the CPU time per call.
 
 #include "InProcessTransport.h"
 #include "Platform/UserDefaults.h"
@@ -27,30 +28,38 @@ namespace {
 
 const WorkloadSetting afternoonOnMains{WorkloadSetting::TimeOfDay::afternoon, false, true, false};
 
-// Passes every call through and counts it.
+// Passes every call and batch through and counts them.
 class CountingTransport : public SmcTransport {
 public:
     explicit CountingTransport(SmcTransport& inner) : inner_(inner) {}
     SmcOpenResult open() override {
         SmcOpenResult result = inner_.open();
-        if (result.connection) result.connection = std::make_unique<Connection>(std::move(result.connection), calls);
+        if (result.connection) result.connection = std::make_unique<Connection>(std::move(result.connection), *this);
         return result;
     }
     std::atomic<long> calls = 0;
+    std::atomic<long> exchanges = 0;
 
 private:
     class Connection : public SmcConnection {
     public:
-        Connection(std::unique_ptr<SmcConnection> inner, std::atomic<long>& calls)
-            : inner_(std::move(inner)), calls_(calls) {}
+        Connection(std::unique_ptr<SmcConnection> inner, CountingTransport& counts)
+            : inner_(std::move(inner)), counts_(counts) {}
         std::int32_t call(std::uint32_t selector, const SmcRecord& request, SmcRecord& reply) override {
-            ++calls_;
+            ++counts_.calls;
+            ++counts_.exchanges;
             return inner_->call(selector, request, reply);
+        }
+        void callMany(std::uint32_t selector, std::span<const SmcRecord> requests, std::span<SmcRecord> replies,
+                      std::span<std::int32_t> results) override {
+            counts_.calls += long(requests.size());
+            ++counts_.exchanges;
+            inner_->callMany(selector, requests, replies, results);
         }
 
     private:
         std::unique_ptr<SmcConnection> inner_;
-        std::atomic<long>& calls_;
+        CountingTransport& counts_;
     };
     SmcTransport& inner_;
 };
@@ -69,7 +78,7 @@ void measure(benchmark::State& state, CountingTransport& transport, SensorReader
     if (!pass().overall) state.SkipWithError("no Overall estimate");
 
     std::vector<double> seconds;
-    const long callsBefore = transport.calls;
+    const long callsBefore = transport.calls, exchangesBefore = transport.exchanges;
     for (auto _ : state) {
         state.PauseTiming();
         between();
@@ -87,6 +96,7 @@ void measure(benchmark::State& state, CountingTransport& transport, SensorReader
     state.counters["median_us"] = median * 1e6;
     state.counters["worst_us"] = seconds.back() * 1e6;
     state.counters["calls"] = calls;
+    state.counters["exchanges"] = double(transport.exchanges - exchangesBefore) / double(seconds.size());
     state.counters["us_per_call"] = median * 1e6 / calls;
 }
 

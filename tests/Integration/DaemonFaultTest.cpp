@@ -396,12 +396,17 @@ TEST_F(DaemonOnSimulatedMac, TheIdleCheckEndsOnlyADaemonHoldingNothing) {
 TEST_F(DaemonOnSimulatedMac, WhileHoldingTheRangesAreNotReadAgainAndOtherKeysOncePerTick) {
     holdCpuTarget(60);
     run(2);
-    const auto before = mac.request({{"cmd", "smcCalls"}})["readsByKey"];
+    const auto before = mac.request({{"cmd", "smcCalls"}});
     run(20); // ten ticks
-    const auto after = mac.request({{"cmd", "smcCalls"}})["readsByKey"];
+    const auto after = mac.request({{"cmd", "smcCalls"}});
     const auto readsDuring = [&](const std::string& key) {
-        return after.value(key, std::uint64_t(0)) - before.value(key, std::uint64_t(0));
+        return after["readsByKey"].value(key, std::uint64_t(0)) - before["readsByKey"].value(key, std::uint64_t(0));
     };
+    // The reads of a tick share one exchange; the writes, and the read a write makes stale, go alone.
+    const std::string self = std::to_string(::getpid());
+    EXPECT_LE(after["exchangesByProcess"].value(self, std::uint64_t(0)) -
+                  before["exchangesByProcess"].value(self, std::uint64_t(0)),
+              10u * 4u);
     for (const char* key : {"FNum", "F0Mn", "F0Mx", "F1Mn", "F1Mx"}) EXPECT_EQ(readsDuring(key), 0u) << key;
     for (const auto& key : keysOf(TemperatureSource::cpu)) EXPECT_EQ(readsDuring(key), 10u) << key;
     EXPECT_EQ(readsDuring("F0Ac"), 10u);

@@ -145,6 +145,9 @@ TEST(SensorReader, FansReadWholeOrNotAtAll) {
                                                    {2, 2002, 1000, 5000, 2002, false},
                                                    {4, 2004, 1000, 5000, 2400, false},
                                                    {5, 2005, 1000, 5000, 2600, false}}));
+    // A fan drops out at its first key that does not read: nothing after it is asked.
+    for (const char* key : {"F3Mn", "F3Mx", "F3Tg", "F3Md", "F1Tg", "F1Md"})
+        EXPECT_EQ(smc.count(SMCCommand::readKey, key), 0) << key;
 }
 
 // Learners that record what the reader gives them and report what the test sets.
