@@ -1,5 +1,6 @@
 // How fast the system reaches the simulated Mac: single key reads through the socket transport, a pass
-// of a hundred reads as the sampling pass makes every 1.5 s, and discovering the temperature keys.
+// of a hundred reads as the sampling pass makes every 1.5 s, the same keys asked in one batch inside a reading
+// pass, and discovering the temperature keys.
 
 #include "Sensing/SMC.h"
 #include "Sensing/TemperatureSensors.h"
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -48,6 +50,22 @@ void hundredKeyPass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t(reads));
 }
 BENCHMARK(hundredKeyPass)->Unit(benchmark::kMicrosecond);
+
+void hundredKeyBatch(benchmark::State& state) {
+    SMC smc(simulatedMac().transport());
+    std::vector<std::string> keys;
+    for (const auto& key : smc.allKeys())
+        if (smc.readNumber(key)) keys.push_back(key);
+    keys.resize(std::min<std::size_t>(keys.size(), 100));
+    for (auto _ : state) {
+        SMC::ReadingPass pass(smc);
+        smc.prefetch(keys);
+        for (const auto& key : keys) benchmark::DoNotOptimize(smc.readNumber(key));
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(keys.size()));
+    state.counters["keys"] = double(keys.size());
+}
+BENCHMARK(hundredKeyBatch)->Unit(benchmark::kMicrosecond);
 
 // Opening the SMC, listing every key and discovering the temperature sensors, as each owner does once.
 void discoveryPass(benchmark::State& state) {
