@@ -124,7 +124,6 @@ private:
     };
 
     // Fan primitives.
-    static std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
     bool underThermalPressure() const;
     FanFacts fanFacts();
     std::vector<FanMode> fanModes();

@@ -205,12 +205,12 @@ SMC::FanCount SMC::readFanCount() {
 
 std::string SMC::fanModeKey(int fan) {
     if (const auto known = fanModeKeys_.find(fan); known != fanModeKeys_.end()) return known->second;
-    const std::string upper = "F" + std::to_string(fan) + "Md";
+    const std::string upper = fanKey(fan, "Md");
     try {
         keyInfo(fourCharCode(upper), upper);
         return fanModeKeys_[fan] = upper;
     } catch (const SMCError& error) {
-        const std::string lower = "F" + std::to_string(fan) + "md";
+        const std::string lower = fanKey(fan, "md");
         // Only the controller saying it has no such key settles it; anything else is asked again next time.
         if (error.kind() == SMCError::Kind::smcResult && error.code() == SMCResult::keyNotFound)
             fanModeKeys_[fan] = lower;
@@ -313,13 +313,14 @@ std::optional<std::vector<std::uint8_t>> SMC::encode(std::string_view type, doub
     return std::nullopt;
 }
 
+std::string fanKey(int fan, std::string_view suffix) { return "F" + std::to_string(fan) + std::string(suffix); }
+
 std::optional<double> fanLevel(SMC& smc, int fan) {
-    const std::string prefix = "F" + std::to_string(fan);
-    const auto actual = smc.readNumber(prefix + "Ac");
+    const auto actual = smc.readNumber(fanKey(fan, "Ac"));
     if (!actual) return std::nullopt;
-    const auto minimum = smc.readNumber(prefix + "Mn");
+    const auto minimum = smc.readNumber(fanKey(fan, "Mn"));
     if (!minimum) return std::nullopt;
-    return fanLevel(actual, minimum, smc.readNumber(prefix + "Mx"));
+    return fanLevel(actual, minimum, smc.readNumber(fanKey(fan, "Mx")));
 }
 
 std::optional<double> fanLevel(std::optional<double> actual, std::optional<double> minimum,

@@ -118,6 +118,9 @@ private:
     std::unordered_map<std::uint32_t, std::optional<double>> passReadings_;
 };
 
+// Fan i's key with the given suffix: fanKey(0, "Ac") is "F0Ac".
+std::string fanKey(int fan, std::string_view suffix);
+
 // Fan i's position between its minimum and maximum speed, 0…1; none when unreadable or without a range.
 std::optional<double> fanLevel(SMC& smc, int fan);
 // The same from readings already taken: none when one is missing or not finite, or maximum ≤ minimum.

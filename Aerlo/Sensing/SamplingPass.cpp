@@ -6,8 +6,6 @@
 namespace aerlo {
 namespace {
 
-std::string fanKey(int fan, const char* suffix) { return "F" + std::to_string(fan) + suffix; }
-
 // The fans that read whole: actual, minimum and maximum speed with a range. The target falls back to the
 // actual speed; a mode that does not read counts as automatic. Each fan's keys are a chain that stops at
 // the first one that does not read; each link is asked for all fans still in it at once.
