@@ -8,11 +8,6 @@
 namespace aerlo {
 namespace {
 
-std::string sourceWord(int source) {
-    static constexpr const char* words[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
-    return source >= 0 && source < 6 ? words[source] : std::to_string(source);
-}
-
 template <class Coder, class C> void fields(Coder& c, C& ch) {
     c("source", ch.source);
     c("state", ch.state);

@@ -23,11 +23,6 @@ std::optional<double> rounded(const std::optional<double>& value, double step) {
     return rounded(*value, step);
 }
 
-std::string sourceName(int source) {
-    static constexpr const char* names[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
-    return source >= 0 && source < 6 ? names[source] : std::to_string(source);
-}
-
 std::string utc(Date date, const char* format) {
     const std::time_t seconds = std::time_t(std::floor(date.unixSeconds()));
     std::tm parts{};
@@ -38,7 +33,7 @@ std::string utc(Date date, const char* format) {
 
 std::string roleOf(std::string_view key, ChipFamily family) {
     const KeyClass found = TemperatureSensors::classifyKey(key, family);
-    if (found.source) return sourceName(static_cast<int>(*found.source));
+    if (found.source) return sourceWord(static_cast<int>(*found.source));
     if (found.label) return "info: " + *found.label;
     return "unknown";
 }
@@ -104,7 +99,7 @@ SensorReport SensorReport::build(SMC& smc, const TemperatureSensors& sensors, co
     for (const auto source : {TemperatureSource::cpu, TemperatureSource::gpu, TemperatureSource::battery,
                               TemperatureSource::ssd, TemperatureSource::memory}) {
         const auto found = sensors.keys.find(source);
-        report.sources[sourceName(static_cast<int>(source))] =
+        report.sources[sourceWord(static_cast<int>(source))] =
             found == sensors.keys.end() ? std::vector<std::string>{} : found->second;
     }
     report.keys = readKeys(smc, sensors.family);
@@ -120,7 +115,7 @@ SensorReport::Learning SensorReport::learningSection(bool anticipates, const std
     auto models = cooling;
     std::stable_sort(models.begin(), models.end(), [](const auto& a, const auto& b) { return a.source < b.source; });
     for (const auto& model : models) {
-        Learning::Cooling entry{sourceName(model.source), model.samples};
+        Learning::Cooling entry{sourceWord(model.source), model.samples};
         const auto summary = model.summary();
         entry.inUse = summary.has_value();
         const double spread = (model.fanHigh - model.fanLow) / 0.3;

@@ -21,6 +21,9 @@ std::optional<TemperatureSource> temperatureSourceFromIndex(long long index);
 
 // The name shown to the user ("Overall", "CPU", …).
 std::string displayName(TemperatureSource source);
+// The lower-case word logs, reports and views' keys use for the source stored as `index` ("overall", "cpu",
+// …); the index itself outside 0…5.
+std::string sourceWord(long long index);
 
 // The temperatures a user may hold for a source, °C.
 struct TargetRange {

@@ -31,15 +31,19 @@ TEST(TemperatureSource, ClampTargetHoldsTheRangeAndReplacesNonFiniteValues) {
 
 TEST(TemperatureSource, IsStoredAsItsIndexInCaseOrder) {
     const char* names[] = {"Overall", "CPU", "GPU", "Battery", "SSD", "Memory"};
+    const char* words[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
     for (int index = 0; index < 6; ++index) {
         const auto source = temperatureSourceFromIndex(index);
         ASSERT_TRUE(source);
         EXPECT_EQ(*source, allTemperatureSources[size_t(index)]);
         EXPECT_EQ(displayName(*source), names[index]);
+        EXPECT_EQ(sourceWord(index), words[index]);
         EXPECT_EQ(json::toJson(*source), index);
     }
     EXPECT_FALSE(temperatureSourceFromIndex(-1));
     EXPECT_FALSE(temperatureSourceFromIndex(6));
+    EXPECT_EQ(sourceWord(-1), "-1");
+    EXPECT_EQ(sourceWord(6), "6");
     EXPECT_FALSE(json::tryDecode<TemperatureSource>(json::Json(6)));
 }
 

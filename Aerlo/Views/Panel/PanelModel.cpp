@@ -98,8 +98,7 @@ void PanelModel::setControlMode(const QString& mode) {
 }
 
 QString PanelModel::temperatureSource() const {
-    static const char* const keys[] = {"overall", "cpu", "gpu", "battery", "ssd", "memory"};
-    return QString::fromLatin1(keys[int(model_.temperatureSource())]);
+    return QString::fromStdString(sourceWord(int(model_.temperatureSource())));
 }
 
 QString PanelModel::temperatureUnit() const { return raw(model_.temperatureUnit()); }
