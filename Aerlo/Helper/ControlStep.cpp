@@ -60,7 +60,7 @@ void HelperDaemon::controlStep(double temperature, double target) {
 
     if (correction_ && now >= correction_->expires) correction_.reset();
 
-    if (now - lastContact_ > leaseSeconds && reference && !anyFanManual()) {
+    if (appSilent(now) && reference && !anyFanManual()) {
         // The app has gone quiet: do not take the fans until it is back.
         releaseFans();
         lastTelemetry_ = ControlTelemetry{reference, floor, std::nullopt, 0, "waiting for the app"};

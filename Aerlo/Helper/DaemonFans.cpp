@@ -241,7 +241,7 @@ void HelperDaemon::prefetchTick(double now) {
     std::vector<std::string> keys;
     for (int fan = 0; fan < fanFacts_->count; ++fan)
         if (auto key = smc_->settledFanModeKey(fan)) keys.push_back(std::move(*key));
-    if (targetTemperature_ && now - lastContact_ <= leaseSeconds) {
+    if (targetTemperature_ && !appSilent(now)) {
         for (int fan = 0; fan < fanFacts_->count; ++fan) keys.push_back(fanKey(fan, "Ac"));
         const auto regionKeys = sensors_.regionKeys();
         keys.insert(keys.end(), regionKeys.begin(), regionKeys.end());
@@ -275,7 +275,7 @@ void HelperDaemon::tick() {
         }
     }
 
-    if (held && now - lastContact_ > leaseSeconds) {
+    if (held && appSilent(now)) {
         handBack(HandoverReason::appUnresponsive);
         return;
     }

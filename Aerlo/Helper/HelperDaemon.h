@@ -142,6 +142,8 @@ private:
     void logHandover(HandoverReason reason, const std::vector<RestoreOutcome>& outcomes, std::vector<double> actual,
                      std::int64_t prior);
     void prefetchTick(double now);
+    // The app has not been heard from for longer than its lease.
+    bool appSilent(double now) const { return now - lastContact_ > leaseSeconds; }
 
     // Temperature mode.
     std::optional<double> readPower();
