@@ -2,6 +2,7 @@
 
 #include "Sensing/HardwareInfo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -15,11 +16,15 @@ HelperDaemon::HelperDaemon(Environment environment) : environment_(std::move(env
     lastContact_ = environment_.now();
 }
 
-void HelperDaemon::setUp() {
+void HelperDaemon::setUp(const std::vector<int>& leftManual) {
     try {
         smc_ = environment_.smc ? std::make_unique<SMC>(*environment_.smc) : std::make_unique<SMC>();
     } catch (const std::exception&) {
         smc_.reset(); // stays closed: every SMC method answers that it could not be opened
+    }
+    if (smc_ && !leftManual.empty()) {
+        knownFanCount_ = *std::max_element(leftManual.begin(), leftManual.end()) + 1;
+        restoreAutomatic(*smc_, leftManual, 3, environment_.pause);
     }
     const std::string chip = environment_.chip ? environment_.chip() : HardwareInfo::current().chip;
     if (smc_) sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip));
@@ -29,6 +34,15 @@ void HelperDaemon::setUp() {
 
 void HelperDaemon::willSleep() {
     if (releasesFansOnSleep_) handBack(HandoverReason::sleep);
+}
+
+void HelperDaemon::stop(double budget) {
+    const double until = environment_.now() + budget;
+    handBack(HandoverReason::helperStop);
+    while (!recovery_.unresolved.empty() && environment_.now() + stopRetrySpacing < until) {
+        environment_.pause(stopRetrySpacing);
+        handBack(HandoverReason::helperStop);
+    }
 }
 
 void HelperDaemon::noteContact() { lastContact_ = environment_.now(); }

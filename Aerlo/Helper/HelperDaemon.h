@@ -49,14 +49,19 @@ public:
     explicit HelperDaemon(Environment environment);
 
     // Start-up: opens the system's SMC, finds the sensors for this Mac's chip family and hands every fan back
-    // (`helperStart`).
-    void setUp();
+    // (`helperStart`). `leftManual` are the fans an earlier run ended without macOS confirming: they go back
+    // before anything else, and stay known (to be retried) even while the fan count does not read.
+    void setUp(const std::vector<int>& leftManual = {});
     // The 2-second work: recovery, stray fans, the app's lease, thermal pressure, the control step.
     void tick();
     // Every fan back to macOS, the control cleared, and (when anything was held or went wrong) a log record.
     std::vector<RestoreOutcome> handBack(HandoverReason reason);
     // The system is about to sleep: hands back (`sleep`) when releasing on sleep is on.
     void willSleep();
+    // Ending: hands back (`helperStop`), then, while macOS has not confirmed every fan (a frozen SMC may answer
+    // again), tries again every `stopRetrySpacing` seconds for up to `budget` seconds in all.
+    static constexpr double stopRetrySpacing = 0.5;
+    void stop(double budget);
 
     // Every method: stamps the app's last contact, then does its work. Unknown names and arguments of the
     // wrong type throw json::DecodingError (the link has already refused them).

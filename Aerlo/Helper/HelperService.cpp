@@ -2,6 +2,7 @@
 
 #include "Helper/HelperDaemon.h"
 #include "Helper/HelperSchema.h"
+#include "Helper/ManualFansMarker.h"
 #include "Platform/EventLoop.h"
 #include "Platform/Link.h"
 #include "Platform/Clock.h"
@@ -87,22 +88,29 @@ int runHelperDaemon(HelperServiceOptions options) {
         return followed ? *followed : HostInfo::thermalState();
     }});
 
-    // SIGTERM and SIGINT are taken by a thread of their own (blocked here, before any other thread starts),
-    // which bounds every wait on the SMC and the simulated Mac from then on, so the hand-back and the end come within `stopBudget` even
-    // when the loop is stuck on a controller that does not answer.
+    // SIGTERM and SIGINT are taken by a thread of their own (blocked here, before any other thread starts): the
+    // first cuts every wait on the SMC and the simulated Mac to `stopBudget`, so a loop stuck on a controller
+    // that does not answer comes to the hand-back soon; the hand-back then keeps trying for `handBackBudget`.
+    // A second signal gives up at once.
+    std::atomic<int> stopSignals = 0;
     const auto terminate = [&] {
-        daemon.handBack(HandoverReason::helperStop);
+        if (stopSignals == 1) endWaitsBy(uptime() + options.handBackBudget);
+        daemon.stop(options.handBackBudget);
         loop.stop();
     };
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGINT);
-    ::pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    sigset_t stopSignalSet;
+    sigemptyset(&stopSignalSet);
+    sigaddset(&stopSignalSet, SIGTERM);
+    sigaddset(&stopSignalSet, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &stopSignalSet, nullptr);
     std::atomic<bool> ended = false;
     std::thread stopWatch([&] {
         int number = 0;
-        while (::sigwait(&stopSignals, &number) == 0 && !ended) {
+        while (::sigwait(&stopSignalSet, &number) == 0 && !ended) {
+            if (++stopSignals > 1) {
+                endWaitsBy(uptime());
+                continue;
+            }
             endWaitsBy(uptime() + options.stopBudget);
             loop.post(terminate);
         }
@@ -123,7 +131,8 @@ int runHelperDaemon(HelperServiceOptions options) {
     }
     const PeerAdmission admission = PeerAdmission::sameExecutable(); // our own hash, read once
 
-    daemon.setUp();
+    const auto marker = manualFansMarkerPath(Paths::helperSocket());
+    daemon.setUp(readManualFansMarker(marker));
     sleep.emplace(loop, [&] { daemon.willSleep(); });
 
     const auto endIfReady = [&] {
@@ -169,6 +178,11 @@ int runHelperDaemon(HelperServiceOptions options) {
     });
     loop.run();
     endStopWatch();
+    try {
+        leaveManualFansMarker(marker, daemon.recovery().unresolved);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Aerlo helper: could not note the fans left manual: %s\n", error.what());
+    }
     return 0;
 }
 

@@ -16,9 +16,13 @@ struct HelperServiceOptions {
     double idleDelay = 60.0;
     // Called on the daemon's loop after each method it performed, so a test can see what it holds.
     std::function<void(const HelperDaemon&)> afterCall;
-    // After SIGTERM, waits on the SMC and the simulated Mac end by this time (s), so the hand-back and the exit
-    // come soon after it.
+    // After SIGTERM, waits on the SMC and the simulated Mac end by this time (s), so the hand-back comes soon
+    // after it.
     double stopBudget = 3.0;
+    // How long (s) the ending hand-back keeps trying while macOS has not confirmed every fan (a frozen SMC);
+    // with `stopBudget` well inside the service unit's stop timeout. Fans still unconfirmed then are noted for
+    // the next start (ManualFansMarker.h).
+    double handBackBudget = 15.0;
 };
 
 // Runs until SIGTERM, the last client leaving, or the idle check; the process's exit status.

@@ -84,15 +84,14 @@ private:
     std::int32_t connectionWithinAllowance() {
         const double allowed = waitAllowance(SocketSmcTransport::callTimeoutSeconds);
         if (allowed <= 0) return KernReturn::timeout;
-        if (fd_ && allowed < SocketSmcTransport::callTimeoutSeconds) UnixSocket::setTimeouts(fd_.get(), allowed);
         if (!fd_ && !reconnect()) return KernReturn::notResponding;
+        if (allowed < SocketSmcTransport::callTimeoutSeconds) UnixSocket::setTimeouts(fd_.get(), allowed);
         return KernReturn::success;
     }
 
     bool reconnect() {
         int error = 0;
-        fd_ = UnixSocket::connect(path_, error);
-        if (fd_) UnixSocket::setTimeouts(fd_.get(), SocketSmcTransport::callTimeoutSeconds);
+        fd_ = UnixSocket::connect(path_, error, SocketSmcTransport::callTimeoutSeconds);
         return fd_.valid();
     }
 
@@ -116,14 +115,13 @@ SmcTransport& SmcTransport::system() {
 SmcOpenResult SocketSmcTransport::open() {
     const std::filesystem::path path = path_.empty() ? Paths::smcSocket() : path_;
     int error = 0;
-    FileDescriptor fd = UnixSocket::connect(path, error);
+    FileDescriptor fd = UnixSocket::connect(path, error, callTimeoutSeconds);
     SmcOpenResult result;
     if (!fd) {
         result.serviceFound = !serviceMissing(error);
         result.kernReturn = openFailureCode(error);
         return result;
     }
-    UnixSocket::setTimeouts(fd.get(), callTimeoutSeconds);
     result.serviceFound = true;
     result.connection = std::make_unique<SocketSmcConnection>(path, std::move(fd));
     return result;

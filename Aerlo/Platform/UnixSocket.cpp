@@ -59,7 +59,7 @@ void clearStalePath(const std::filesystem::path& path) {
 
 } // namespace
 
-FileDescriptor connect(const std::filesystem::path& path, int& error) {
+FileDescriptor connect(const std::filesystem::path& path, int& error, double timeoutSeconds) {
     sockaddr_un address{};
     if (!makeAddress(path, address)) {
         error = ENAMETOOLONG;
@@ -70,6 +70,7 @@ FileDescriptor connect(const std::filesystem::path& path, int& error) {
         error = errno;
         return {};
     }
+    if (timeoutSeconds > 0) setTimeouts(fd.get(), timeoutSeconds);
     int result;
     do {
         result = ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));

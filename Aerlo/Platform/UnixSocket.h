@@ -36,8 +36,10 @@ private:
 // Blocking Unix stream sockets with the few operations Aerlo's local links need.
 namespace UnixSocket {
 
-// Connects to the socket at `path`. On failure the descriptor is invalid and `error` holds errno.
-FileDescriptor connect(const std::filesystem::path& path, int& error);
+// Connects to the socket at `path`. On failure the descriptor is invalid and `error` holds errno. With a
+// `timeoutSeconds` above 0 that limit applies to the connect (a peer that stopped accepting) and stays set
+// for sends and receives.
+FileDescriptor connect(const std::filesystem::path& path, int& error, double timeoutSeconds = 0);
 
 // Listens at `path`, replacing whatever of ours is left there (a socket nobody answers on, a dangling link).
 // Refuses, with std::system_error, a path whose folder others may write to or that holds another user's

@@ -23,7 +23,10 @@ public:
         HelperDaemon::Environment e;
         e.now = [this] { return clock; };
         e.date = [this] { return Date{clock}; };
-        e.pause = [this](double seconds) { clock += seconds; };
+        e.pause = [this](double seconds) {
+            clock += seconds;
+            if (duringPause) duringPause();
+        };
         return e;
     }
 
@@ -77,6 +80,7 @@ public:
 
     testing::SimulatedMac mac;
     double clock = 10000;
+    std::function<void()> duringPause; // what happens on the Mac while the daemon waits
     HelperDaemon daemon{environment()};
 };
 
@@ -382,6 +386,40 @@ TEST_F(DaemonOnSimulatedMac, EndsOnceEveryFanIsBackOrTheGraceRunsOut) {
     run(FanRecovery::retrySpacing);
     EXPECT_TRUE(daemon.recovery().unresolved.empty());
     EXPECT_TRUE(daemon.readyToEnd()); // every fan back: no need to wait out the grace
+}
+
+// The ending keeps handing back while macOS has not confirmed a fan, and only for its budget.
+TEST_F(DaemonOnSimulatedMac, TheEndingKeepsTryingAFanThatStaysManualForItsBudget) {
+    mac.fault("fanStuckManual", {{"fan", 1}});
+    call(link::setFan, 1, 3000.0);
+    const double start = clock;
+    duringPause = [&] {
+        if (clock >= start + 3) mac.fault("fanStuckManual", {{"fan", 1}}, false);
+    };
+    daemon.stop(10);
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(daemon.recovery().unresolved.empty());
+    EXPECT_LT(clock - start, 4.0) << "ends once every fan is back";
+
+    call(link::setFan, 1, 3000.0);
+    mac.fault("fanStuckManual", {{"fan", 1}});
+    duringPause = nullptr;
+    const double again = clock;
+    daemon.stop(5);
+    EXPECT_EQ(daemon.recovery().unresolved.size(), 1u);
+    EXPECT_GE(clock - again, 4.5);
+    EXPECT_LE(clock - again, 5.5);
+}
+
+// Fans an earlier run left unconfirmed go back at start even while the fan count does not read, and stay
+// known to the recovery.
+TEST_F(DaemonOnSimulatedMac, FansLeftManualByAnEarlierRunGoBackBeforeAnythingElse) {
+    call(link::setFan, 1, 3000.0);
+    mac.fault("readFails", {{"key", "FNum"}});
+    HelperDaemon next{environment()};
+    next.setUp({1});
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(next.recovery().unresolved.size(), 2u);
 }
 
 TEST_F(DaemonOnSimulatedMac, TheIdleCheckEndsOnlyADaemonHoldingNothing) {

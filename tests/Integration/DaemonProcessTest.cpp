@@ -3,6 +3,7 @@
 // is foreign).
 
 #include "Helper/HelperProtocol.h"
+#include "Helper/ManualFansMarker.h"
 #include "Platform/Link.h"
 #include "Sensing/SMC.h"
 #include "Support/SimulatedMac.h"
@@ -283,20 +284,49 @@ TEST_F(DaemonProcessTest, ALockOrSocketOfAnotherUserIsRefused) {
     }
 }
 
-// With the SMC frozen (its process stopped), SIGTERM still ends the daemon promptly: calls that cannot
-// answer are cut short once it is ending.
-TEST_F(DaemonProcessTest, SigtermEndsTheDaemonEvenWithTheSMCFrozen) {
-    DaemonProcess daemon(thisProgram(), socket);
+// With the SMC frozen (its process stopped), SIGTERM still ends the daemon promptly, and it keeps trying to
+// hand the fans back meanwhile: an SMC that answers again within that time gets them back without the app.
+TEST_F(DaemonProcessTest, SigtermWithTheSMCFrozenHandsTheFansBackOnceItAnswers) {
+    DaemonProcess daemon(thisProgram(), socket, {"--hand-back-for", "30"});
     auto link = daemon.connect();
     ASSERT_EQ(call(*link, link::setFan, 0, 3000.0), std::nullopt);
     ::kill(mac.pid(), SIGSTOP);
     std::this_thread::sleep_for(std::chrono::milliseconds(2500)); // a tick is now waiting on the SMC
     const auto signalled = Clock::now();
     daemon.signal(SIGTERM);
+    // Longer than one hand-back takes on a frozen SMC (about 9 s: each of its calls waits 2 s), well inside the
+    // time the ending keeps trying.
+    std::this_thread::sleep_for(std::chrono::seconds(16));
+    EXPECT_TRUE(daemon.running()) << "ended without a single write";
+    ::kill(mac.pid(), SIGCONT);
     const auto status = daemon.waitForExit(); // gives up after 10 s
     RecordProperty("secondsToEnd", std::to_string(std::chrono::duration<double>(Clock::now() - signalled).count()));
-    ::kill(mac.pid(), SIGCONT);
     EXPECT_EQ(status, 0);
+    EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(manualFansMarkerPath(socket)));
+}
+
+// An SMC frozen for longer than the ending's hand-back: the daemon still ends, notes the fans it could not
+// confirm, and the next start hands them back.
+TEST_F(DaemonProcessTest, FansLeftManualByAFrozenEndingGoBackAtTheNextStart) {
+    {
+        DaemonProcess daemon(thisProgram(), socket, {"--hand-back-for", "1"});
+        auto link = daemon.connect();
+        ASSERT_EQ(call(*link, link::setFan, 1, 3000.0), std::nullopt);
+        ::kill(mac.pid(), SIGSTOP);
+        daemon.signal(SIGTERM);
+        EXPECT_EQ(daemon.waitForExit(), 0);
+        ::kill(mac.pid(), SIGCONT);
+    }
+    EXPECT_EQ(readManualFansMarker(manualFansMarkerPath(socket)), (std::vector<int>{0, 1}));
+    EXPECT_EQ(modes(), (std::vector<int>{0, 1}));
+    DaemonProcess restarted(thisProgram(), socket);
+    EXPECT_TRUE(eventually([&] { return modes() == std::vector<int>{0, 0}; }));
+    auto link = restarted.connect();
+    ASSERT_TRUE(link);
+    restarted.signal(SIGTERM);
+    EXPECT_EQ(restarted.waitForExit(), 0);
+    EXPECT_FALSE(std::filesystem::exists(manualFansMarkerPath(socket)));
 }
 
 // What systemd does for a killed daemon (the unit restarts it on failure): the new one's start-up hand-back
