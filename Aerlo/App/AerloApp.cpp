@@ -32,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
 
 namespace aerlo {
 

@@ -1,4 +1,5 @@
 #include "Formatting/Formatting.h"
+#include "Formatting/LocaleText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,9 @@
 
 namespace aerlo {
 
+using localeText::currentLocale;
+using localeText::utf8;
+
 namespace {
 
 // A whole number of degrees, converted before rounding so a value is never rounded twice.
@@ -24,24 +28,6 @@ std::string wholeDegrees(double celsius, TemperatureUnit unit) {
     const double rounded = std::clamp(std::round(value), -limit, limit);
     const auto whole = rounded >= limit ? std::numeric_limits<std::int64_t>::max() : std::int64_t(rounded);
     return std::to_string(whole); // -0.4 rounds to -0.0, which is the integer 0
-}
-
-// The locale of a category as the environment names it at this moment, so a changed locale is followed.
-icu::Locale currentLocale(const char* category) {
-    for (const char* name : {"LC_ALL", category, "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value == nullptr || *value == '\0') continue;
-        const std::string_view text(value);
-        if (text == "C" || text == "POSIX" || text.starts_with("C.")) return icu::Locale("en_US_POSIX");
-        return icu::Locale::createCanonical(value);
-    }
-    return icu::Locale("en_US_POSIX");
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
 }
 
 } // namespace

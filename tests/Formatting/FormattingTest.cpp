@@ -1,5 +1,6 @@
 #include "Platform/JsonCoding.h"
 #include "Formatting/Formatting.h"
+#include "Formatting/Quantities.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,51 @@ TEST(Formatting, PercentFollowsTheCurrentLocaleAndNeverShowsMinusZero) {
         ScopedEnvironment locale("LC_ALL", c.locale);
         EXPECT_EQ(formatPercent(c.fraction), c.text);
     }
+}
+
+TEST(Formatting, TemperatureDifferencesShowTheirMagnitudeWithOneDecimalBelowTen) {
+    ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
+    struct Case {
+        TemperatureUnit unit;
+        double celsius;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TemperatureUnit::fahrenheit, -2, "3.6 °F"}, {TemperatureUnit::fahrenheit, 6, "11 °F"}, // 10.8: no decimal
+        {TemperatureUnit::fahrenheit, 10, "18 °F"},  {TemperatureUnit::celsius, -0.04, "0.0 °C"},
+        {TemperatureUnit::celsius, 9.96, "10.0 °C"}, {TemperatureUnit::celsius, 10, "10 °C"},
+        {TemperatureUnit::celsius, 12.34, "12 °C"},  {TemperatureUnit::celsius, 2.5, "2.5 °C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.celsius);
+        EXPECT_EQ(temperatureDifferenceText(c.unit, c.celsius), c.text);
+    }
+    ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(temperatureDifferenceText(TemperatureUnit::celsius, 2.5), "2,5 °C");
+}
+
+TEST(Formatting, DurationsChooseSecondsMinutesOrHoursAndWriteTheUnitOut) {
+    ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
+    struct Case {
+        double minutes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.001, "1 second"}, {0.5, "30 seconds"},  {0.99, "59 seconds"}, {1, "1 minute"},
+        {12, "12 minutes"},  {89.6, "90 minutes"}, {90, "1.5 hours"},    {125, "2.1 hours"},
+        {180, "3 hours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        EXPECT_EQ(durationText(c.minutes), c.text);
+    }
+    ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(durationText(90), "1,5 Stunden");
+    EXPECT_EQ(formatNumber(1.5, 1), "1,5");
+    ScopedEnvironment english("LC_ALL", "en_US.UTF-8");
+    EXPECT_EQ(formatNumber(2.8, 1), "2.8");
+    EXPECT_EQ(formatNumber(3.0, 1), "3");
+    EXPECT_EQ(formatNumber(1234.25, 1), "1234.3");
 }
 
 TEST(Formatting, ListsAreJoinedWithTheCurrentLocalesAnd) {

@@ -21,6 +21,7 @@
 #include "AdaptiveCooling/ThermalManifest.h"
 #include "AdaptiveCooling/ThermalTraces.h"
 #include "Helper/HelperDaemon.h"
+#include "Sensing/CoolingLearner.h"
 #include "Support/SimulatedWeek.h"
 #include "Workloads/UsageLearners.h"
 
@@ -86,12 +87,26 @@ struct DaemonWeek {
     int plans = 0;
     int appliedPasses = 0; // passes at which the daemon reported a correction applied
     std::vector<int> surgeTrainingDays;
+    // What the week leaves to keep: the traces, the last manifest, the cooling models the app's learner
+    // built from the week's passes, and the learned activities. The usage learners' own files are saved in
+    // the folder, the last surge model in its "surge" folder.
+    std::vector<ThermalSample> traces;
+    std::optional<ThermalManifest> manifest;
+    std::vector<CoolingModel> coolingModels;
+    std::vector<WorkloadPredictor::Entry> workloads;
 
     static DaemonWeek play(const Options& options, const std::filesystem::path& folder) {
         DaemonWeek result;
         Run run(options, folder, result);
         run.week.play([&](const WeekPass& pass) { return run.pass(pass); });
         result.evidence = run.evidence;
+        result.traces.assign(run.traces.samples.begin(), run.traces.samples.end());
+        result.manifest = run.manifest;
+        for (const auto& [source, model] : run.cooling.models()) result.coolingModels.push_back(model);
+        for (const auto& [key, entry] : run.learners.predictor().entries) result.workloads.push_back(entry);
+        run.learners.saveSamples();
+        run.learners.saveSurgeNotes();
+        run.learners.savePattern();
         return result;
     }
 
@@ -150,7 +165,11 @@ struct DaemonWeek {
                           p.power, fan, telemetry && telemetry->applied, options.target,
                           now.secondsSinceReference, uptime);
             if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
-            if (temperature) tally(p, *temperature, fan.value_or(0));
+            if (temperature) {
+                tally(p, *temperature, fan.value_or(0));
+                cooling.ingest({{TemperatureSource::cpu, *temperature}}, fan, p.power, telemetry && telemetry->applied,
+                               uptime, now.secondsSinceReference);
+            }
             if (options.corrections != Corrections::none) cycle(p, temperature, report, telemetry);
             considerTraining(p, report);
             if (report.surge) today().surgeModel = true;
@@ -321,6 +340,7 @@ struct DaemonWeek {
         PlusCycle correction{[this] { return std::bernoulli_distribution(0.5)(random); }};
         std::optional<TemperatureSensors> sensors;
         ThermalTraces traces;
+        CoolingLearner cooling;
         std::optional<ThermalManifest> manifest;
         PlusEvidence evidence;
         std::optional<double> lastTally;

@@ -21,6 +21,9 @@ Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 #ifdef IMPORTS_BENCHMARK
 Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
 #endif
+#ifdef IMPORTS_INSIGHTS
+Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
+#endif
 #ifdef IMPORTS_NOISE
 Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
 #endif

@@ -106,3 +106,20 @@ void BenchmarkPresenter::start(const QString& kind) { model_.startBenchmark(kind
 void BenchmarkPresenter::stop() { model_.stopBenchmark(); }
 
 } // namespace aerlo
+
+namespace aerlo {
+
+QVariantList BenchmarkPresenter::setupBars() const {
+    QVariantList list;
+    const auto& verdict = model_.benchmarkVerdict();
+    if (!verdict) return list;
+    for (const auto& bar : benchmarkTexts::setupBars(*verdict, model_.temperatureUnit()))
+        list.append(QVariantMap{{"setup", QString::fromStdString(bar.setup)},
+                                {"name", bar.name},
+                                {"share", bar.share},
+                                {"value", bar.value},
+                                {"highlighted", bar.highlighted}});
+    return list;
+}
+
+} // namespace aerlo

@@ -27,6 +27,7 @@ class BenchmarkPresenter final : public QObject {
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY changed)
     Q_PROPERTY(QString resultFooter READ resultFooter NOTIFY changed)
     Q_PROPERTY(QVariantList criteria READ criteria NOTIFY changed)
+    Q_PROPERTY(QVariantList setupBars READ setupBars NOTIFY changed)
 
 public:
     explicit BenchmarkPresenter(FanModel& model, QObject* parent = nullptr);
@@ -44,6 +45,8 @@ public:
     QString resultFooter() const;
     // {title, passes} per criterion; the quieter one only for a verdict that has it.
     QVariantList criteria() const;
+    // The stored verdict's setups compared: {setup, name, share, value, highlighted}; empty without a verdict.
+    QVariantList setupBars() const;
 
     // "quick" or "comprehensive": the subtitle of its row, estimate included.
     Q_INVOKABLE QString kindSubtitle(const QString& kind) const;

@@ -1,7 +1,10 @@
 #include "Views/Benchmark/BenchmarkTexts.h"
 
+#include "Formatting/Quantities.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace aerlo::benchmarkTexts {
 
@@ -69,6 +72,38 @@ QString statusLine(const std::optional<std::string>& workload, const std::option
                       phaseName(phase)};
     parts.removeAll(QString());
     return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+std::vector<SetupBar> setupBars(const BenchmarkVerdict& verdict, TemperatureUnit unit) {
+    struct Kept {
+        std::string setup;
+        double mean = 0;
+    };
+    std::vector<Kept> kept;
+    for (const char* setup : {"00", "10", "01", "11"}) {
+        double sum = 0;
+        int matched = 0;
+        bool ran = false;
+        for (const auto& run : verdict.runs) {
+            if (run.setup != setup) continue;
+            ran = true;
+            if (!run.matched) continue;
+            sum += run.overDegreeMinutes;
+            ++matched;
+        }
+        if (ran) kept.push_back({setup, matched > 0 ? sum / matched : 0});
+    }
+    double scale = 1;
+    if (!kept.empty())
+        scale = std::max_element(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.mean < b.mean; })
+                    ->mean;
+    if (scale <= 0.01) scale = 0.01;
+    std::vector<SetupBar> bars;
+    for (const auto& k : kept)
+        bars.push_back({k.setup, setupName(k.setup), k.mean / scale,
+                        QString::fromStdString(temperatureDifferenceText(unit, k.mean)) + QStringLiteral("·min"),
+                        k.setup == "11"});
+    return bars;
 }
 
 } // namespace aerlo::benchmarkTexts

@@ -3,7 +3,10 @@
 #include "AdaptiveCooling/BenchmarkSchedule.h"
 #include "AdaptiveCooling/BenchmarkVerdict.h"
 
+#include "Formatting/Formatting.h"
+
 #include <QString>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,19 @@ QString phaseName(BenchmarkPhase phase);
 // the corrections and the workload part is empty.
 QString statusLine(const std::optional<std::string>& workload, const std::optional<std::string>& setup,
                    BenchmarkPhase phase);
+
+// One bar of a verdict's setups: the average degree-minutes over target of the setup's matched runs against
+// the largest such average.
+struct SetupBar {
+    std::string setup;
+    QString name;
+    double share = 0;
+    QString value; // "12 °C·min"
+    bool highlighted = false; // the full setup "11"
+    bool operator==(const SetupBar&) const = default;
+};
+// "00", "10", "01", "11", each only when the verdict ran it (matched or not).
+std::vector<SetupBar> setupBars(const BenchmarkVerdict& verdict, TemperatureUnit unit);
 
 } // namespace benchmarkTexts
 

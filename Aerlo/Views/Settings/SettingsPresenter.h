@@ -2,6 +2,8 @@
 
 #include "Sensing/HardwareInfo.h"
 #include "Views/Health/HealthSettings.h"
+#include "Views/Insights/InsightsPresenter.h"
+#include "Views/Insights/PlusDiagnosticsPresenter.h"
 #include "Views/Noise/CalibrationPresenter.h"
 #include "Views/Settings/DiagnoseSettings.h"
 #include "Views/Settings/FocusSettings.h"
@@ -66,6 +68,8 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(aerlo::DiagnoseSettings* diagnose READ diagnose CONSTANT)
     Q_PROPERTY(aerlo::HealthSettings* health READ health CONSTANT)
     Q_PROPERTY(aerlo::NoiseSettings* noise READ noise CONSTANT)
+    Q_PROPERTY(aerlo::InsightsPresenter* insights READ insights CONSTANT)
+    Q_PROPERTY(aerlo::PlusDiagnosticsPresenter* plusDiagnostics READ plusDiagnostics CONSTANT)
     // The calibration sheet, which the window presents while the model wants it.
     Q_PROPERTY(aerlo::CalibrationPresenter* calibration READ calibration CONSTANT)
 
@@ -144,6 +148,9 @@ public:
     HealthSettings* health() { return &health_; }
     NoiseSettings* noise() { return &noise_; }
     CalibrationPresenter* calibration() { return &calibration_; }
+    // The learning pages.
+    InsightsPresenter* insights() { return &insights_; }
+    PlusDiagnosticsPresenter* plusDiagnostics() { return &plusDiagnostics_; }
 
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
@@ -211,6 +218,8 @@ private:
     HealthSettings health_{model_};
     NoiseSettings noise_{model_};
     CalibrationPresenter calibration_{model_};
+    InsightsPresenter insights_{model_};
+    PlusDiagnosticsPresenter plusDiagnostics_{model_};
 };
 
 } // namespace aerlo

@@ -1,4 +1,5 @@
 // The words of the Thermal Benchmark: setup names, verdict sentences, stop reasons and the status line.
+#include "Support/ScopedEnvironment.h"
 #include "Views/Benchmark/BenchmarkTexts.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,43 @@ TEST(BenchmarkTexts, StatusLineJoinsWorkloadSetupAndPhaseLeavingOutEmptyParts) {
         {"spin", "00", P::cooling, "Standard · Cooling down"},
     };
     for (const auto& c : cases) EXPECT_EQ(statusLine(c.workload, c.setup, c.phase).toStdString(), c.line);
+}
+
+BenchmarkVerdict::Run run(const char* setup, double overDegreeMinutes, bool matched = true) {
+    BenchmarkVerdict::Run r;
+    r.setup = setup;
+    r.overDegreeMinutes = overDegreeMinutes;
+    r.matched = matched;
+    return r;
+}
+
+std::vector<std::string> bars(const BenchmarkVerdict& verdict, TemperatureUnit unit = TemperatureUnit::celsius) {
+    std::vector<std::string> texts;
+    for (const auto& bar : setupBars(verdict, unit))
+        texts.push_back(bar.name.toStdString() + " " + std::to_string(bar.share).substr(0, 4) + " " +
+                        bar.value.toStdString() + (bar.highlighted ? " *" : ""));
+    return texts;
+}
+
+TEST(BenchmarkTexts, SetupBarsAverageTheMatchedRunsOfEachSetupRun) {
+    testing::ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
+    BenchmarkVerdict comprehensive;
+    // Out of order, with an unmatched run that must not count.
+    comprehensive.runs = {run("11", 2), run("00", 10), run("01", 6), run("10", 4), run("00", 14), run("00", 90, false)};
+    EXPECT_EQ(bars(comprehensive), (std::vector<std::string>{"Standard 1.00 12 °C·min",
+                                                             "Adaptive Cooling 0.33 4.0 °C·min",
+                                                             "Anticipate Workloads 0.50 6.0 °C·min",
+                                                             "Reduvovuviv Uzez+ 0.16 2.0 °C·min *"}));
+
+    BenchmarkVerdict quick;
+    quick.runs = {run("00", 2), run("11", 1, false)}; // a setup with no matched run keeps its bar at 0
+    EXPECT_EQ(bars(quick, TemperatureUnit::fahrenheit),
+              (std::vector<std::string>{"Standard 1.00 3.6 °F·min", "Reduvovuviv Uzez+ 0.00 0.0 °F·min *"}));
+
+    BenchmarkVerdict cool;
+    cool.runs = {run("00", 0), run("11", 0)};
+    EXPECT_EQ(bars(cool), (std::vector<std::string>{"Standard 0.00 0.0 °C·min", "Reduvovuviv Uzez+ 0.00 0.0 °C·min *"}));
+    EXPECT_TRUE(setupBars(BenchmarkVerdict{}, TemperatureUnit::celsius).empty());
 }
 
 } // namespace

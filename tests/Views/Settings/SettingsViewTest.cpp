@@ -220,7 +220,8 @@ private slots:
         const std::map<SettingsDestination, const char*> built{
             {SettingsDestination::temperatureMode, "modeSection"},  {SettingsDestination::focus, "focusStatusRow"},
             {SettingsDestination::overallProfile, "profileWaiting"}, {SettingsDestination::diagnose, "sensorsSection"},
-            {SettingsDestination::calibrationRecords, "noRecordsRow"}, {SettingsDestination::noise, "calibrationSection"}};
+            {SettingsDestination::calibrationRecords, "noRecordsRow"}, {SettingsDestination::noise, "calibrationSection"},
+            {SettingsDestination::learningInsights, "capability0"}, {SettingsDestination::plusDiagnostics, "whatsNeeded"}};
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));

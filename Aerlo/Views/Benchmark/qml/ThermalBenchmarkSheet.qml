@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Aerlo.Kit
+import Aerlo.Insights
 
 // The Thermal Benchmark sheet: pick a kind and start, watch the running benchmark and stop it, read the last
 // result. Nothing but its buttons closes it while a benchmark runs; "Done" leaves the benchmark running.
@@ -223,6 +224,17 @@ Popup {
                             }
                         }
                     }
+                }
+
+                InsightCard {
+                    objectName: "byConfiguration"
+                    visible: sheet.presenter.hasResult && sheet.presenter.setupBars.length > 0
+                    Layout.fillWidth: true
+                    symbol: "stopwatch.fill"
+                    tint: Theme.orange
+                    title: qsTr("By Configuration")
+                    detail: qsTr("Average degree-minutes over target across the workloads; lower is better.")
+                    BenchmarkSetupBars { bars: sheet.presenter.setupBars }
                 }
             }
         }

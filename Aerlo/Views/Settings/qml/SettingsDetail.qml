@@ -4,6 +4,7 @@ import Aerlo.Kit
 import Aerlo.Settings
 import Aerlo.Benchmark
 import Aerlo.Health
+import Aerlo.Insights
 
 // The detail column: a title bar (with a back button while a page is pushed) over the page on top of the stack:
 // the tab's own page, or the last page pushed on it.
@@ -76,9 +77,10 @@ Item {
             return overallProfile
         if (current === "diagnose")
             return diagnose
-        // The learning pages arrive with their features; for now the Thermal Benchmark is reached here.
-        if (current === "learningInsights" && presenter.benchmark)
+        if (current === "learningInsights")
             return learningInsights
+        if (current === "plusDiagnostics")
+            return plusDiagnostics
         if (current === "calibrationRecords")
             return calibrationRecords
         if (current === "noise")
@@ -129,7 +131,45 @@ Item {
     Component {
         id: learningInsights
         SettingsPage {
-            EvaluateSection { objectName: "evaluateSection"; width: parent.width; presenter: detail.presenter.benchmark }
+            CapabilitySection { width: parent.width; insights: detail.presenter.insights }
+            SettingsSection {
+                width: parent.width
+                title: qsTr("More")
+                NavigationRow {
+                    objectName: "plusDiagnosticsRow"
+                    destination: "plusDiagnostics"
+                    symbol: "stethoscope"
+                    tint: Theme.gray
+                    title: qsTr("Advanced Diagnostics")
+                    subtitle: qsTr("Model checks, predictions and limits, in detail.")
+                    onActivated: (destination) => detail.presenter.push(destination)
+                }
+            }
+            EvaluateSection {
+                objectName: "evaluateSection"
+                visible: detail.presenter.benchmark !== null
+                width: parent.width
+                presenter: detail.presenter.benchmark
+            }
+        }
+    }
+    Component {
+        id: plusDiagnostics
+        PlusDiagnosticsPage {
+            presenter: detail.presenter.plusDiagnostics
+            onOpenBenchmark: if (detail.presenter.benchmark) benchmarkSheet.active = true
+        }
+    }
+    // The Thermal Benchmark sheet of the diagnostics page, made afresh each time it opens.
+    Loader {
+        id: benchmarkSheet
+        active: false
+        sourceComponent: ThermalBenchmarkSheet {
+            objectName: "benchmarkSheet"
+            parent: Overlay.overlay
+            presenter: detail.presenter.benchmark
+            Component.onCompleted: open()
+            onClosed: benchmarkSheet.active = false
         }
     }
     Component { id: about; AboutSettings { presenter: detail.presenter; appIcon: detail.appIcon } }

@@ -11,6 +11,7 @@ QtObject {
     property bool hasResult: false
     property string resultFooter: ""
     property var criteria: []
+    property var setupBars: []
     property var started: []
 
     function kindSubtitle(kind) { return kind === "quick" ? "Quick. About 60 min." : "Comprehensive. About 220 min." }
