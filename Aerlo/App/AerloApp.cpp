@@ -18,6 +18,7 @@
 #include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Settings/WebPage.h"
+#include "Widgets/QuickActionIntent.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -36,10 +37,37 @@ Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
 
 namespace aerlo {
 
+namespace {
+
+// A quick action carried out by the model, its outcome handed to `done` once.
+QCoro::Task<> runQuickAction(FanModel& model, WidgetAction action, std::optional<double> value,
+                             FanQuickActionIntent::Done done) {
+    try {
+        co_await model.performWidgetAction(action, value);
+    } catch (const WidgetActionError& error) {
+        done(error);
+        co_return;
+    } catch (...) {
+        // The model went away mid-action: the app is quitting.
+        done(WidgetActionError::failed("Aerlo is quitting."));
+        co_return;
+    }
+    done(std::nullopt);
+}
+
+} // namespace
+
 AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), services_(std::move(services)) {
     showsOnboarding_ = appLaunch::showsOnboarding(services_.model.defaults);
     setUpNotifications();
+    if (auto* service = services_.service)
+        services_.model.reloadWidget = [service] { service->reloadTimelines(WidgetSnapshot::widgetKind); };
     model_ = std::make_unique<FanModel>(services_.model);
+    // Before any window shows: the widget's buttons act through the model from now on.
+    FanQuickActionIntent::handler = [model = model_.get()](WidgetAction action, std::optional<double> value,
+                                                           FanQuickActionIntent::Done done) {
+        runQuickAction(*model, action, value, std::move(done));
+    };
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { model_->prepareForTermination(); });
     connect(&terminationSignals_, &TerminationSignals::requested, this, [this] { services_.quit(); });
 
@@ -110,6 +138,7 @@ std::unique_ptr<PanelModel> AerloApp::makePanelModel() {
 }
 
 AerloApp::~AerloApp() {
+    FanQuickActionIntent::handler = nullptr;
     // The windows go first, while everything their bindings read is still there.
     menuBarExtra_.reset();
     windows_.reset();

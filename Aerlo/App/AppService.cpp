@@ -1,6 +1,7 @@
 #include "App/AppService.h"
 
 #include "App/QuickActionRequest.h"
+#include "Widgets/QuickActionIntent.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,7 +15,8 @@ AppService::~AppService() { release(); }
 bool AppService::claim() {
     if (!bus_.isConnected()) return true;
     // The object first, so that a call arriving the moment the name is ours finds it.
-    bus_.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+    bus_.registerObject(objectPath, this,
+                        QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals);
     auto* names = bus_.interface();
     const auto reply = names->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
                                               QDBusConnectionInterface::DontAllowReplacement);
@@ -55,31 +57,30 @@ void AppService::PerformQuickAction(const QString& action) { perform(action, std
 
 void AppService::PerformQuickActionWithValue(const QString& action, double value) { perform(action, value); }
 
+QString AppService::errorName(WidgetActionError::Kind kind) {
+    switch (kind) {
+    case WidgetActionError::Kind::unavailable: return QStringLiteral("com.mellorin.aerlo.Error.Unavailable");
+    case WidgetActionError::Kind::busy: return QStringLiteral("com.mellorin.aerlo.Error.Busy");
+    case WidgetActionError::Kind::failed: break;
+    }
+    return QStringLiteral("com.mellorin.aerlo.Error.Failed");
+}
+
+void AppService::reloadTimelines(const QString& kind) { Q_EMIT ReloadTimelines(kind); }
+
 void AppService::perform(const QString& action, std::optional<double> value) {
     auto checked = validateQuickAction(action.toStdString(), value, temperatureSource());
     if (const auto* refusal = std::get_if<std::string>(&checked)) {
         sendErrorReply(QDBusError::InvalidArgs, QString::fromStdString(*refusal));
         return;
     }
-    if (!quickActionHandler) {
-        sendErrorReply(QStringLiteral("com.mellorin.aerlo.Error.Unavailable"), unavailableText);
-        return;
-    }
-    setDelayedReply(true);
     const auto request = std::get<QuickActionRequest>(checked);
-    quickActionHandler(request.action, request.value,
-                       [bus = connection(), call = message()](std::optional<QuickActionFailure> failure) {
-                           if (!failure) {
-                               bus.send(call.createReply());
-                               return;
-                           }
-                           const QString name = failure->unavailable
-                                                    ? QStringLiteral("com.mellorin.aerlo.Error.Unavailable")
-                                                    : QStringLiteral("com.mellorin.aerlo.Error.Failed");
-                           const QString text = failure->unavailable ? QString::fromUtf8(unavailableText)
-                                                                     : QString::fromStdString(failure->message);
-                           bus.send(call.createErrorReply(name, text));
-                       });
+    setDelayedReply(true);
+    FanQuickActionIntent{request.action, request.value}.perform(
+        [bus = connection(), call = message()](std::optional<WidgetActionError> failure) {
+            bus.send(failure ? call.createErrorReply(errorName(failure->kind()), QString::fromUtf8(failure->what()))
+                             : call.createReply());
+        });
 }
 
 } // namespace aerlo

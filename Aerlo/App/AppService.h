@@ -14,22 +14,16 @@
 
 namespace aerlo {
 
-// How a quick action ended: none when it was carried out.
-struct QuickActionFailure {
-    // The helper cannot be reached or there are no fans: the app cannot act at all.
-    bool unavailable = false;
-    std::string message;
-};
-
 // The running app on the session bus, under the bus name "com.mellorin.aerlo" that also makes it the only
 // instance: a second start forwards its URLs (or a plain activation) here and ends. The widget's quick
-// actions arrive here too, as the App Intent does on the Mac:
+// actions arrive here too, and go to the quick-action intent's handler:
 //
 //   PerformQuickAction(s action)                       "automatic", "maximum", "hold", "speed", "noise"
 //   PerformQuickActionWithValue(s action, d value)     a temperature, a fraction of the range, or dB
 //
 // A refused request answers org.freedesktop.DBus.Error.InvalidArgs; a failed action answers
-// com.mellorin.aerlo.Error.Failed or com.mellorin.aerlo.Error.Unavailable with the text to show.
+// com.mellorin.aerlo.Error.Failed, .Unavailable or .Busy with the text to show. After each new widget
+// snapshot the service sends the signal ReloadTimelines(s kind), on which the widget reads its file again.
 class AppService final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.mellorin.aerlo.App")
@@ -38,11 +32,8 @@ public:
     static constexpr const char* serviceName = "com.mellorin.aerlo";
     static constexpr const char* objectPath = "/com/mellorin/aerlo";
     static constexpr const char* interfaceName = "com.mellorin.aerlo.App";
-    static constexpr const char* unavailableText = "Open Aerlo and enable its helper before changing fan speeds.";
-
-    // Carries out a validated quick action and calls `done` once, on the main thread, with its outcome.
-    using QuickActionHandler = std::function<void(WidgetAction, std::optional<double>,
-                                                  std::function<void(std::optional<QuickActionFailure>)> done)>;
+    // The error names of a failed quick action, by its kind.
+    static QString errorName(WidgetActionError::Kind kind);
 
     explicit AppService(QDBusConnection bus, QObject* parent = nullptr);
     ~AppService() override;
@@ -55,10 +46,12 @@ public:
     // A second start: asks the running instance to open `urls`, or only to come forward when there are none.
     static bool forward(QDBusConnection bus, const QStringList& urls);
 
-    // The running app's side. Without a handler every quick action answers that the app cannot act.
+    // Tells the widget hosts that the snapshot of widget `kind` changed.
+    void reloadTimelines(const QString& kind);
+
+    // The running app's side.
     std::function<void()> onActivate;
     std::function<void(const QString& url)> onOpenUrl;
-    QuickActionHandler quickActionHandler;
     // The source whose range a hold target is kept in.
     std::function<TemperatureSource()> temperatureSource = [] { return TemperatureSource::overall; };
 
@@ -67,6 +60,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE void OpenURL(const QString& url);
     Q_SCRIPTABLE void PerformQuickAction(const QString& action);
     Q_SCRIPTABLE void PerformQuickActionWithValue(const QString& action, double value);
+
+Q_SIGNALS:
+    Q_SCRIPTABLE void ReloadTimelines(const QString& kind);
 
 private:
     void perform(const QString& action, std::optional<double> value);

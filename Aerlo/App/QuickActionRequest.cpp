@@ -21,7 +21,9 @@ std::variant<QuickActionRequest, std::string> validateQuickAction(std::string_vi
         if (value) request.value = clampTarget(source, *value);
         break;
     case WidgetAction::speed:
-        if (value) request.value = std::clamp(*value, 0.0, 1.0);
+        // Clamping 60 (meant as 60 %) would run the fans at full speed.
+        if (value && (*value < 0 || *value > 1))
+            return std::string("A speed is a fraction of the fans' range, from 0 to 1.");
         break;
     case WidgetAction::noise:
         if (value) request.value = std::max(*value, 0.0);

@@ -18,8 +18,9 @@ struct QuickActionRequest {
 };
 
 // The action by its raw name ("automatic", "maximum", "hold", "speed", "noise"); a value must be a finite
-// number. A hold target is held within `source`'s range, a speed within 0…1, a noise level at 0 or above;
-// Auto and Max take no value. Answers the reason when the request is refused.
+// number. A hold target is held within `source`'s range and a noise level at 0 or above (the model keeps it
+// within the calibrated range); a speed outside 0…1 is refused. Auto and Max take no value. Answers the
+// reason when the request is refused.
 std::variant<QuickActionRequest, std::string> validateQuickAction(std::string_view action, std::optional<double> value,
                                                                   TemperatureSource source);
 

@@ -102,6 +102,7 @@ FanModel::FanModel(Services services, QObject* parent)
     chooseReportLocation_ = std::move(services.chooseReportLocation);
     uptime_ = services.uptime ? std::move(services.uptime) : [] { return uptime(); };
     benchmarkLoad_ = services.benchmarkLoad ? std::move(services.benchmarkLoad) : machineBenchmarkLoad;
+    reloadWidget_ = std::move(services.reloadWidget);
     learningSave.restart(uptime_());
     sensorProfile = SensorProfile::load(defaults_);
     thermalManifest_ = ThermalManifest::load();

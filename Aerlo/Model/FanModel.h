@@ -43,6 +43,7 @@
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalProfile.h"
 #include "Widgets/QuickAction.h"
+#include "Widgets/WidgetSnapshot.h"
 #include "Workloads/PatternState.h"
 #include "Workloads/SurgeModel.h"
 #include "Workloads/WorkloadForecast.h"
@@ -145,6 +146,8 @@ public:
         std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
         // The Thermal Benchmark's heat source for each run; this machine's processors and GPU when none.
         std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
+        // Tells the widget that a new snapshot is in its file; none tells nobody.
+        std::function<void()> reloadWidget;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -292,6 +295,8 @@ public:
     // only, so a relaunch tries again.
     int surgeFailures = 0;
     std::optional<double> surgeRetryAt;
+    // The widget's trend of the source it belongs to, oldest first; in memory only.
+    std::vector<WidgetSnapshot::Sample> widgetSamples;
     std::optional<TemperatureSource> widgetSampleSource;
     Date lastWidgetPublish = distantPast;
     bool widgetActionInProgress = false;
@@ -450,8 +455,30 @@ public:
     // The name proposed for the report of a Mac: "Aerlo Sensors Mac15-6.json" for "Mac15,6".
     static std::string diagnosticReportName(std::string modelIdentifier);
 
-    // Widget and live-activity publishing; they act once the widget and live activities are in place.
+    // The widget (FanModelWidget.cpp).
+    // A size's slots: the stored list (the default slots when none), padded with empty slots or cut to the
+    // size's count.
+    std::vector<std::optional<QuickAction>> quickActionSlots(WidgetSize size) const;
+    // Puts `action` (none: an empty slot) at `index` of the size's slots; an index outside them does nothing.
+    void setQuickActionSlot(const std::optional<QuickAction>& action, int index, WidgetSize size);
+    // Stores every size's slots under "widgetSlots" (nothing when they cannot be encoded), then publishes at once.
+    void saveWidgetSlots();
+    // A filled slot as the widget's button: its value, label, symbol and whether the fans are doing it now.
+    WidgetActionItem widgetActionItem(const QuickAction& slot) const;
+    // At least one fan, every fan manual within 0.03 of `fraction` of its range.
+    bool allFansAtFraction(double fraction) const;
+    // The temperatures of the widget's trend, oldest first.
+    std::vector<double> recentTemperatures() const;
+    // What the widget shows of the model at `now`, with the trend as it stands.
+    WidgetSnapshot widgetSnapshot(Date now) const;
+    // Keeps the trend on every call; then, when forced or 60 s after the last publish, writes the snapshot and
+    // tells the widget. A failed write is tried again on the next call.
     void publishWidgetSnapshot(bool force);
+    // A widget button or the quick-action call, one at a time: the model started and the helper checked, the
+    // fans set and the change logged and saved. Throws WidgetActionError (busy while another runs).
+    QCoro::Task<> performWidgetAction(WidgetAction action, std::optional<double> value);
+
+    // Live-activity publishing; it acts once live activities are in place.
     void refreshLiveActivity();
 
     // The learning cycle's jobs the refresh runs. Unless forced, saving acts at most every 300 s and training
@@ -556,6 +583,8 @@ private:
     void installThermalProfile(const ThermalProfile& profile);
 
     QCoro::Task<> runSend(SendOperation operation);
+    // Waits for the sends asked for before it, then sends; the helper's answer.
+    QCoro::Task<std::optional<std::string>> sendInTurn(SendOperation operation);
     QCoro::Task<std::optional<std::string>> perform(const SendOperation& operation);
     SendOperation::Hold holdFor(double target) const;
     void saveHoldsTemperature(bool holds);
@@ -583,6 +612,7 @@ private:
     std::function<double()> uptime_;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation_;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad_;
+    std::function<void()> reloadWidget_;
     // Waits for the reader's sampling passes, so the main thread never does.
     SerialQueue snapshotWaiter_{"aerlo.sensors.await"};
     // The service manager's status read off the main thread (it may run systemctl).

@@ -139,7 +139,7 @@ void FanModel::sendToHelper(SendOperation operation) {
     runSend(std::move(operation));
 }
 
-QCoro::Task<> FanModel::runSend(SendOperation operation) {
+QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation operation) {
     // Each send waits until the one asked for before it is done with the helper, so the helper sees the
     // changes in the user's order: Max then Auto, quickly, ends in Auto and never with a fan left at Max.
     auto [done, finish] = Pending<bool>::make();
@@ -147,7 +147,11 @@ QCoro::Task<> FanModel::runSend(SendOperation operation) {
     co_await tasks_(previous);
     const auto answer = co_await perform(operation);
     finish.finish(true);
+    co_return answer;
+}
 
+QCoro::Task<> FanModel::runSend(SendOperation operation) {
+    const auto answer = co_await sendInTurn(std::move(operation));
     setErrorMessage(answer);
     if (answer && answer->starts_with(helperUnavailableMessage())) co_await checkHelper();
     co_await refresh();

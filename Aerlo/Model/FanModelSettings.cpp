@@ -107,14 +107,7 @@ void FanModel::setWidgetTargetTemperature(const double& value) {
 
 void FanModel::setWidgetSlots(const WidgetSlots& value) {
     store(widgetSlots_, value, &FanModel::widgetSlotsChanged);
-    std::map<std::string, std::vector<std::optional<QuickAction>>> byName;
-    for (const auto& [size, list] : value) byName[std::string(json::rawValue(size))] = list;
-    try {
-        defaults_.set(settingsKey::widgetSlots, json::toJson(byName));
-    } catch (const json::EncodingError&) {
-        // The previous slots stay stored.
-    }
-    publishWidgetSnapshot(true);
+    saveWidgetSlots();
 }
 
 void FanModel::setKeepsCoolingStandby(const bool& value) {

@@ -1,4 +1,5 @@
 #include "App/AppService.h"
+#include "Widgets/QuickActionIntent.h"
 #include "Support/PrivateBus.h"
 
 #include <QDBusConnection>
@@ -32,6 +33,7 @@ class AppServiceTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(!bus.address().isEmpty()); }
+    void cleanup() { FanQuickActionIntent::handler = nullptr; }
 
     void aSecondInstanceHandsItsUrlsToTheFirst() {
         AppService first(connect());
@@ -59,7 +61,7 @@ private slots:
         AppService service(connect());
         std::vector<Received> received;
         service.temperatureSource = [] { return TemperatureSource::cpu; };
-        service.quickActionHandler = [&](WidgetAction action, std::optional<double> value, auto done) {
+        FanQuickActionIntent::handler = [&](WidgetAction action, std::optional<double> value, auto done) {
             received.push_back({action, value});
             done(std::nullopt);
         };
@@ -79,6 +81,11 @@ private slots:
             {"PerformQuickActionWithValue", {"hold", nan}},
             {"PerformQuickActionWithValue", {"speed", infinity}},
             {"PerformQuickActionWithValue", {"noise", -infinity}},
+            // A speed is a fraction: 60 meant as 60 % must not run the fans at full speed.
+            {"PerformQuickActionWithValue", {"speed", 1e308}},
+            {"PerformQuickActionWithValue", {"speed", 60.0}},
+            {"PerformQuickActionWithValue", {"speed", 1.7}},
+            {"PerformQuickActionWithValue", {"speed", -0.2}},
         };
         for (const auto& r : refused) {
             const auto reply = call(bus, r.action, r.arguments);
@@ -98,8 +105,8 @@ private slots:
             {"hold", 20, WidgetAction::hold, 50},
             {"hold", 72, WidgetAction::hold, 72},
             {"hold", std::nullopt, WidgetAction::hold, std::nullopt},
-            {"speed", 1.7, WidgetAction::speed, 1},
-            {"speed", -0.2, WidgetAction::speed, 0},
+            {"speed", 1, WidgetAction::speed, 1},
+            {"speed", 0.6, WidgetAction::speed, 0.6},
             {"noise", -3, WidgetAction::noise, 0},
             {"maximum", 0.5, WidgetAction::maximum, std::nullopt},
             {"automatic", std::nullopt, WidgetAction::automatic, std::nullopt},
@@ -126,21 +133,50 @@ private slots:
         QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
         QCOMPARE(reply.errorMessage(), QString("Open Aerlo and enable its helper before changing fan speeds."));
 
-        std::optional<QuickActionFailure> answer = QuickActionFailure{false, "Calibrate Noise mode in Aerlo first"};
-        service.quickActionHandler = [&](WidgetAction, std::optional<double>, auto done) {
+        std::optional<WidgetActionError> answer = WidgetActionError::failed("Calibrate Noise mode in Aerlo first");
+        FanQuickActionIntent::handler = [&](WidgetAction, std::optional<double>, auto done) {
             // Answered later, as the model does after talking to the helper.
             QTimer::singleShot(0, [done, answer] { done(answer); });
         };
-        reply = call(bus, "PerformQuickActionWithValue", {"noise", 6.0});
-        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Failed"));
-        QCOMPARE(reply.errorMessage(), QString("Calibrate Noise mode in Aerlo first"));
-
-        answer = QuickActionFailure{true, {}};
-        reply = call(bus, "PerformQuickAction", {"maximum"});
-        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
-        QCOMPARE(reply.errorMessage(), QString("Open Aerlo and enable its helper before changing fan speeds."));
+        const struct {
+            std::optional<WidgetActionError> answer;
+            QString name;
+            QString text;
+        } outcomes[] = {
+            {WidgetActionError::failed("Calibrate Noise mode in Aerlo first"), "com.mellorin.aerlo.Error.Failed",
+             "Calibrate Noise mode in Aerlo first"},
+            {WidgetActionError::unavailable(), "com.mellorin.aerlo.Error.Unavailable",
+             "Open Aerlo and enable its helper before changing fan speeds."},
+            {WidgetActionError::busy(), "com.mellorin.aerlo.Error.Busy",
+             "Aerlo is still carrying out the previous quick action."},
+        };
+        for (const auto& outcome : outcomes) {
+            answer = outcome.answer;
+            reply = call(bus, "PerformQuickActionWithValue", {"noise", 6.0});
+            QCOMPARE(reply.errorName(), outcome.name);
+            QCOMPARE(reply.errorMessage(), outcome.text);
+        }
+        answer.reset();
+        QCOMPARE(call(bus, "PerformQuickAction", {"maximum"}).type(), QDBusMessage::ReplyMessage);
         service.release();
     }
+
+    // The widget hosts listen for this to read the snapshot file again.
+    void theReloadSignalReachesListeners() {
+        AppService service(connect());
+        QVERIFY(service.claim());
+        auto listener = connect();
+        QSignalSpy spy(this, &AppServiceTest::reloaded);
+        QVERIFY(listener.connect(QString(), AppService::objectPath, AppService::interfaceName,
+                                 QStringLiteral("ReloadTimelines"), this, SIGNAL(reloaded(QString))));
+        service.reloadTimelines(QStringLiteral("AerloThermalWidget"));
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy[0][0].toString(), QString("AerloThermalWidget"));
+        service.release();
+    }
+
+signals:
+    void reloaded(const QString& kind);
 };
 
 QTEST_MAIN(AppServiceTest)

@@ -48,6 +48,7 @@ public:
     std::function<std::optional<double>()> idleSeconds;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
+    std::function<void()> reloadWidget;
 
 private:
     FanModel::Services services() {
@@ -60,6 +61,9 @@ private:
         services.idleSeconds = idleSeconds;
         services.chooseReportLocation = chooseReportLocation;
         services.benchmarkLoad = benchmarkLoad;
+        services.reloadWidget = [this] {
+            if (reloadWidget) reloadWidget();
+        };
         return services;
     }
 

@@ -1,0 +1,197 @@
+// The desktop widget's side of the model: the button slots, the snapshot it reads and the quick actions its
+// buttons run.
+#include "Model/FanModel.h"
+
+#include "Model/SettingsKeys.h"
+#include "Platform/UserDefaults.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+#include <cmath>
+
+namespace aerlo {
+
+std::vector<std::optional<QuickAction>> FanModel::quickActionSlots(WidgetSize size) const {
+    const auto stored = widgetSlots_.find(size);
+    auto list = stored != widgetSlots_.end() ? stored->second : QuickAction::defaultSlots(size);
+    list.resize(std::size_t(slotCount(size)));
+    return list;
+}
+
+void FanModel::setQuickActionSlot(const std::optional<QuickAction>& action, int index, WidgetSize size) {
+    auto list = quickActionSlots(size);
+    if (index < 0 || index >= int(list.size())) return;
+    list[std::size_t(index)] = action;
+    auto all = widgetSlots_;
+    all[size] = std::move(list);
+    setWidgetSlots(all);
+}
+
+void FanModel::saveWidgetSlots() {
+    std::map<std::string, std::vector<std::optional<QuickAction>>> byName;
+    for (const auto& [size, list] : widgetSlots_) byName[std::string(json::rawValue(size))] = list;
+    try {
+        defaults_.set(settingsKey::widgetSlots, json::toJson(byName));
+    } catch (const json::EncodingError&) {
+        // A value that is not a number: the previous slots stay stored, these live in memory.
+    }
+    publishWidgetSnapshot(true);
+}
+
+bool FanModel::allFansAtFraction(double fraction) const {
+    return !fans_.empty() && std::all_of(fans_.begin(), fans_.end(), [fraction](const Fan& fan) {
+        const double span = fan.maximum - fan.minimum;
+        const double level = span > 0 ? std::clamp((fan.target - fan.minimum) / span, 0.0, 1.0) : 0;
+        return fan.isManual && std::abs(level - fraction) <= 0.03;
+    });
+}
+
+WidgetActionItem FanModel::widgetActionItem(const QuickAction& slot) const {
+    const bool someManual = std::any_of(fans_.begin(), fans_.end(), [](const Fan& fan) { return fan.isManual; });
+    switch (slot.action) {
+    case WidgetAction::automatic: return {slot.action, std::nullopt, "Auto", "fan", !someManual};
+    case WidgetAction::maximum: return {slot.action, std::nullopt, "Max", "wind", allFansAtMax()};
+    case WidgetAction::hold: {
+        const double target = clampTarget(temperatureSource_, slot.value.value_or(widgetTargetTemperature_));
+        return {slot.action, target, "Hold " + formatDegrees(target, temperatureUnit_), "thermometer.medium",
+                isHoldingTemperature_ && std::abs(targetTemperature_ - target) < 0.5};
+    }
+    case WidgetAction::speed: {
+        const double given = slot.value.value_or(0.5);
+        const double fraction = std::isfinite(given) ? std::clamp(given, 0.0, 1.0) : 0.5;
+        return {slot.action, fraction, formatPercent(fraction), "gauge.with.dots.needle.50percent",
+                !isHoldingTemperature_ && !holdsNoise_ && allFansAtFraction(fraction)};
+    }
+    case WidgetAction::noise: {
+        const double level = slot.value.value_or(3);
+        return {slot.action, level, "+" + std::to_string(std::llround(level)) + " dB", "waveform",
+                holdsNoise_ && std::abs(noiseTarget_ - level) < 0.5};
+    }
+    }
+    return {};
+}
+
+std::vector<double> FanModel::recentTemperatures() const {
+    std::vector<double> temperatures;
+    for (const auto& sample : widgetSamples) temperatures.push_back(sample.temperature);
+    return temperatures;
+}
+
+WidgetSnapshot FanModel::widgetSnapshot(Date now) const {
+    WidgetSnapshot snapshot;
+    snapshot.date = now;
+    if (const auto t = currentTemperature(); t && std::isfinite(*t)) snapshot.temperature = t;
+    snapshot.source = displayName(temperatureSource_);
+    snapshot.sourceID = static_cast<int>(temperatureSource_);
+    snapshot.fahrenheit = temperatureUnit_ == TemperatureUnit::fahrenheit;
+    for (const auto& fan : fans_) snapshot.fans.push_back({fan.id, fan.actual});
+    snapshot.samples = widgetSamples;
+    const bool someManual = std::any_of(fans_.begin(), fans_.end(), [](const Fan& fan) { return fan.isManual; });
+    snapshot.mode = isHoldingTemperature_ ? "Hold" : allFansAtMax() ? "Max" : someManual ? "Manual" : "Auto";
+    snapshot.target = widgetTargetTemperature_;
+    snapshot.canControl = helperStatus_ == HelperStatus::ready;
+    snapshot.error = errorMessage_;
+    if (isHoldingTemperature_) snapshot.heldTarget = targetTemperature_;
+    auto& actions = snapshot.actions.emplace();
+    for (auto size : allWidgetSizes) {
+        auto& items = actions[std::string(json::rawValue(size))];
+        for (const auto& slot : quickActionSlots(size))
+            if (slot) items.push_back(widgetActionItem(*slot));
+    }
+    return snapshot;
+}
+
+void FanModel::publishWidgetSnapshot(bool force) {
+    const Date now = Date::now();
+    if (widgetSampleSource != temperatureSource_) {
+        widgetSamples.clear();
+        widgetSampleSource = temperatureSource_;
+    }
+    recordWidgetSample(widgetSamples, now, currentTemperature());
+    if (!force && !now.hasElapsedSince(lastWidgetPublish, 60)) return;
+    try {
+        widgetSnapshot(now).write();
+    } catch (const std::exception&) {
+        // No folder, a full disk or a value that is not a number: the next pass tries again.
+        return;
+    }
+    lastWidgetPublish = now;
+    if (reloadWidget_) reloadWidget_();
+}
+
+QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<double> value) {
+    // A press while one runs is answered, not silently dropped: the widget says so.
+    if (widgetActionInProgress) throw WidgetActionError::busy();
+    if (value && !std::isfinite(*value)) throw WidgetActionError::failed("The value must be a number.");
+    widgetActionInProgress = true;
+    const bool restored = std::exchange(didRestore, true);
+    bool succeeded = false;
+    // Every way out ends the action; one that did not succeed also lets the refresh restore the saved control.
+    const auto settle = qScopeGuard([&] {
+        widgetActionInProgress = false;
+        if (!succeeded) didRestore = restored;
+    });
+
+    if (!started_) start();
+    co_await checkHelper();
+    co_await refresh();
+    if (helperStatus_ != HelperStatus::ready || fans_.empty()) throw WidgetActionError::unavailable();
+
+    const double held = clampTarget(temperatureSource_, value.value_or(widgetTargetTemperature_));
+    const double level = value ? std::clamp(*value, 0.0, 1.0) : 0.5;
+    std::map<int, double> manualSpeeds;
+    std::optional<SendOperation> operation;
+    switch (action) {
+    case WidgetAction::automatic: operation = SendOperation::allFansAuto(); break;
+    case WidgetAction::maximum: {
+        std::vector<std::pair<int, double>> speeds;
+        for (const auto& fan : fans_) {
+            speeds.emplace_back(fan.id, fan.maximum);
+            manualSpeeds[fan.id] = fan.maximum;
+        }
+        operation = SendOperation::fanSpeeds(std::move(speeds));
+        break;
+    }
+    case WidgetAction::hold: operation = SendOperation::holdTarget(holdFor(held)); break;
+    case WidgetAction::speed:
+        for (const auto& fan : fans_) manualSpeeds[fan.id] = fan.minimum + level * (fan.maximum - fan.minimum);
+        operation = SendOperation::fanSpeeds(limitedSavedSpeeds(fans_, manualSpeeds, speedLimit()));
+        break;
+    case WidgetAction::noise:
+        if (!noiseCalibration_) throw WidgetActionError::failed("Calibrate Noise mode in Aerlo first");
+        break;
+    }
+
+    std::optional<std::string> answer;
+    if (operation) {
+        lastControlChange = Date::now();
+        answer = co_await sendInTurn(*operation);
+    }
+    setErrorMessage(answer);
+    if (answer) {
+        co_await refresh();
+        publishWidgetSnapshot(true);
+        throw WidgetActionError::failed(*answer);
+    }
+
+    withTrigger(ControlTrigger::widget, [&] {
+        ControlLog::record(defaults_,
+                           action == WidgetAction::hold ? temperatureHoldLabel(temperatureSource_, held)
+                                                        : std::string(json::rawValue(action)),
+                           ControlTrigger::widget);
+        saveHoldsTemperature(action == WidgetAction::hold);
+        setHoldsNoise(false);
+        if (action == WidgetAction::hold) {
+            setTargetTemperature(held);
+            storeTargetTemperature(held);
+        }
+        saved.manualSpeeds = manualSpeeds;
+        saved.saveManualSpeeds(defaults_);
+        if (action == WidgetAction::noise && value) setNoiseTarget(*value);
+    });
+    succeeded = true;
+    co_await refresh();
+    publishWidgetSnapshot(true);
+}
+
+} // namespace aerlo

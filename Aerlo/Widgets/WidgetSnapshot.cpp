@@ -1,0 +1,48 @@
+#include "Widgets/WidgetSnapshot.h"
+
+#include "Platform/AtomicFile.h"
+#include "Platform/Paths.h"
+
+#include <cerrno>
+#include <cmath>
+#include <system_error>
+
+namespace aerlo {
+
+namespace {
+// Far beyond what the app writes (21 samples, a few fans, 11 buttons): a bigger file is not ours.
+constexpr std::size_t maxFileSize = 256 * 1024;
+} // namespace
+
+std::optional<std::filesystem::path> WidgetSnapshot::fileURL() {
+    const auto folder = Paths::appGroupContainer();
+    if (folder.empty()) return std::nullopt;
+    return folder / fileName;
+}
+
+void WidgetSnapshot::write() const {
+    const auto file = fileURL();
+    if (!file) throw std::system_error(ENOENT, std::generic_category(), "no app-group folder");
+    writeFileAtomically(*file, json::encode(*this));
+}
+
+WidgetSnapshot WidgetSnapshot::read(const std::filesystem::path& file) {
+    try {
+        return json::decode<WidgetSnapshot>(readRegularFile(file, maxFileSize));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void recordWidgetSample(std::vector<WidgetSnapshot::Sample>& samples, Date now, std::optional<double> celsius) {
+    // A clock set back: samples dated after now would hold the trend still until the clock caught up.
+    if (!samples.empty() && now < samples.back().date) samples.clear();
+    if (celsius && std::isfinite(*celsius) &&
+        (samples.empty() || now.secondsSince(samples.back().date) >= WidgetSnapshot::sampleSpacing))
+        samples.push_back({now, *celsius});
+    std::erase_if(samples, [&](const auto& sample) { return now.secondsSince(sample.date) > WidgetSnapshot::trendWindow; });
+    if (samples.size() > WidgetSnapshot::maxSamples)
+        samples.erase(samples.begin(), samples.end() - WidgetSnapshot::maxSamples);
+}
+
+} // namespace aerlo

@@ -1,0 +1,153 @@
+// A widget button end to end: another program calls the running app's quick action on the session bus, the
+// app drives the real helper daemon (this program, run with "--daemon") and the simulated Mac's fans follow;
+// the widget's file and its reload signal follow the fans.
+
+#include "App/AerloApp.h"
+#include "App/AppService.h"
+#include "Helper/HelperService.h"
+#include "Platform/UserDefaults.h"
+#include "Support/MemoryLoginItem.h"
+#include "Support/PrivateBus.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/SimulatedMac.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cstring>
+#include <limits>
+
+using namespace aerlo;
+using Status = FanModel::HelperStatus;
+
+namespace {
+
+constexpr int patience = 30000; // ms; the waits end as soon as the state is reached
+
+struct FanLine {
+    int target = 0;
+    int maximum = 0;
+    bool manual = false;
+};
+
+// The fans as `aerlo-smc info` prints them: "  fan 1: 2300 rpm (target 2300, range 1200-6000), manual".
+std::vector<FanLine> smcFans() {
+    QProcess smc;
+    smc.start(QString::fromStdString((testing::SimulatedMac::binDirectory() / "aerlo-smc").string()), {"info"});
+    smc.waitForFinished(10000);
+    std::vector<FanLine> fans;
+    static const QRegularExpression line(R"(fan \d+: \S+ rpm \(target (\d+), range \d+-(\d+)\), (\w+))");
+    auto matches = line.globalMatch(QString::fromUtf8(smc.readAllStandardOutput()));
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        fans.push_back({match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3) == "manual"});
+    }
+    return fans;
+}
+
+bool allAtMaximum() {
+    const auto fans = smcFans();
+    return fans.size() == 2 && std::all_of(fans.begin(), fans.end(), [](auto& f) { return f.manual && f.target == f.maximum; });
+}
+
+bool allAutomatic() {
+    const auto fans = smcFans();
+    return fans.size() == 2 && std::none_of(fans.begin(), fans.end(), [](auto& f) { return f.manual; });
+}
+
+std::string publishedMode() { return WidgetSnapshot::read(*WidgetSnapshot::fileURL()).mode; }
+
+} // namespace
+
+class QuickActionEndToEndTest : public QObject {
+    Q_OBJECT
+
+    testing::TemporaryHome home;
+    testing::ScopedEnvironment sessionMode{"AERLO_SERVICE_MODE", "session"};
+    testing::PrivateBus bus;
+
+    static QDBusMessage call(QDBusConnection connection, const QString& method, const QVariantList& arguments) {
+        auto message = QDBusMessage::createMethodCall(AppService::serviceName, AppService::objectPath,
+                                                      AppService::interfaceName, method);
+        message.setArguments(arguments);
+        return connection.call(message, QDBus::BlockWithGui, patience);
+    }
+
+signals:
+    void reloaded(const QString& kind);
+
+private slots:
+    void widgetButtonsDriveTheFans() {
+        testing::SimulatedMac mac;
+        UserDefaults defaults(home.path() / "defaults.json");
+        testing::MemoryLoginItem loginItem;
+        AppService service(bus.connect("app"));
+        QVERIFY(service.claim());
+        AerloApp app({
+            .model = {.defaults = defaults, .loginItem = loginItem},
+            .service = &service,
+            .program = home.path() / "bin/Aerlo",
+            .quit = [] {},
+            .exitAtOnce = [] {},
+            .moveToTrash = [](const std::filesystem::path&) { return false; },
+            .openExternalUrl = [](const QString&) {},
+            .startNewInstance = [] {},
+            .trayAvailable = [] { return false; },
+        });
+        auto widget = bus.connect("widget");
+        QSignalSpy reloads(this, &QuickActionEndToEndTest::reloaded);
+        QVERIFY(widget.connect(QString(), AppService::objectPath, AppService::interfaceName,
+                               QStringLiteral("ReloadTimelines"), this, SIGNAL(reloaded(QString))));
+
+        // Before the helper is there the app cannot act, and says so.
+        auto reply = call(widget, "PerformQuickAction", {"maximum"});
+        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
+        auto& model = app.model();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        QVERIFY(allAutomatic());
+
+        reply = call(widget, "PerformQuickAction", {"maximum"});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QVERIFY(allAtMaximum());
+        QCOMPARE(publishedMode(), std::string("Max"));
+        QTRY_VERIFY(!reloads.isEmpty());
+        QCOMPARE(reloads.last()[0].toString(), QString("AerloThermalWidget"));
+
+        // Refused before anything moves.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const QVariantList refused[] = {{"speed", 1e308}, {"hold", nan}, {"explode", 0.5}};
+        for (const auto& arguments : refused) {
+            reply = call(widget, "PerformQuickActionWithValue", arguments);
+            QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+        }
+        QCOMPARE(call(widget, "PerformQuickAction", {"turbo"}).errorName(),
+                 QString("org.freedesktop.DBus.Error.InvalidArgs"));
+        QVERIFY(allAtMaximum());
+
+        reply = call(widget, "PerformQuickAction", {"automatic"});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QVERIFY(allAutomatic());
+        QCOMPARE(publishedMode(), std::string("Auto"));
+
+        // Without a noise calibration the noise button fails with its reason.
+        reply = call(widget, "PerformQuickActionWithValue", {"noise", 3.0});
+        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Failed"));
+        QCOMPARE(reply.errorMessage(), QString("Calibrate Noise mode in Aerlo first"));
+        service.release();
+    }
+};
+
+int main(int argc, char** argv) {
+    // The daemon the app installs is this program.
+    if (argc >= 2 && std::strcmp(argv[1], "--daemon") == 0) return runHelperDaemon();
+    QApplication application(argc, argv);
+    QuickActionEndToEndTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "QuickActionEndToEndTest.moc"

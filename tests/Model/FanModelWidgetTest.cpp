@@ -1,0 +1,306 @@
+// The widget's side of the model: slots, buttons, the published snapshot and the quick actions, against a
+// stand-in daemon on a real simulated Mac.
+#include "HelperFixture.h"
+#include "Platform/AtomicFile.h"
+
+#include <QtTest>
+
+using namespace aerlo;
+using aerlo::testing::HelperFixture;
+
+namespace {
+
+std::string rpm(double value) { return std::to_string(std::lround(value)); }
+
+QCoro::Task<std::optional<WidgetActionError>> outcome(QCoro::Task<> action) {
+    std::optional<WidgetActionError> failure;
+    try {
+        co_await action;
+    } catch (const WidgetActionError& error) {
+        failure = error;
+    }
+    co_return failure;
+}
+
+// The quick action's error, none when it succeeded. (Waiting on a task that throws would wait for ever.)
+std::optional<WidgetActionError> press(FanModel& model, WidgetAction action, std::optional<double> value = {}) {
+    return QCoro::waitFor(outcome(model.performWidgetAction(action, value)));
+}
+
+WidgetSnapshot publishedSnapshot() {
+    const auto file = WidgetSnapshot::fileURL();
+    return json::decode<WidgetSnapshot>(*readFile(*file));
+}
+
+// Every fan manual with its target at `share` of its range, plus `offset` RPM.
+FanModel::Fans manualFans(FanModel::Fans fans, double share, double offset = 0) {
+    for (auto& fan : fans) {
+        fan.isManual = true;
+        fan.target = fan.minimum + share * (fan.maximum - fan.minimum) + offset;
+    }
+    return fans;
+}
+
+} // namespace
+
+class FanModelWidgetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HelperFixture> f;
+    int reloads = 0;
+
+    // A model whose helper checks as ready, each publish counted.
+    FanModel& model() {
+        f->models.defaults().set("helperRegistration", 2);
+        return f->readyModel();
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<HelperFixture>();
+        reloads = 0;
+    }
+    void cleanup() { f.reset(); }
+
+    void buttonsFollowTheirSlotsAndTheFans() {
+        auto& m = model();
+        m.setTemperatureSource(TemperatureSource::cpu);
+        m.setWidgetTargetTemperature(95);
+        const auto id = Uuid::random();
+        struct Case {
+            WidgetAction action;
+            std::optional<double> slotValue;
+            std::optional<double> value;
+            std::string title;
+            std::string symbol;
+        };
+        const Case cases[] = {
+            {WidgetAction::automatic, {}, {}, "Auto", "fan"},
+            {WidgetAction::maximum, 3, {}, "Max", "wind"},
+            {WidgetAction::hold, {}, 90, "Hold 90°", "thermometer.medium"}, // the widget's 95 °C, held to the CPU's range
+            {WidgetAction::hold, 40, 50, "Hold 50°", "thermometer.medium"},
+            {WidgetAction::speed, 1.4, 1, "100%", "gauge.with.dots.needle.50percent"},
+            {WidgetAction::speed, {}, 0.5, "50%", "gauge.with.dots.needle.50percent"},
+            {WidgetAction::noise, 4.6, 4.6, "+5 dB", "waveform"},
+            {WidgetAction::noise, {}, 3, "+3 dB", "waveform"},
+        };
+        for (const auto& c : cases) {
+            const auto item = m.widgetActionItem({id, c.action, c.slotValue});
+            QCOMPARE(item.value, c.value);
+            QCOMPARE(item.title, c.title);
+            QCOMPARE(item.symbol, c.symbol);
+        }
+        m.setTemperatureUnit(TemperatureUnit::fahrenheit);
+        QCOMPARE(m.widgetActionItem({id, WidgetAction::hold, 70}).title, std::string("Hold 158°"));
+
+        // Which button is lit.
+        const auto lit = [&](WidgetAction action, std::optional<double> value = {}) {
+            return m.widgetActionItem({id, action, value}).isSelected;
+        };
+        const auto fans = m.fans();
+        QVERIFY(lit(WidgetAction::automatic) && !lit(WidgetAction::maximum) && !lit(WidgetAction::speed, 0));
+        m.setFans(manualFans(fans, 1, -1));
+        QVERIFY(!lit(WidgetAction::automatic) && lit(WidgetAction::maximum) && lit(WidgetAction::speed, 1));
+        QCOMPARE(m.widgetSnapshot(Date::now()).mode, std::string("Max"));
+        m.setFans(manualFans(fans, 1, -2));
+        QVERIFY(!lit(WidgetAction::maximum));
+        QCOMPARE(m.widgetSnapshot(Date::now()).mode, std::string("Manual"));
+        m.setFans(manualFans(fans, 0.6, 0));
+        QVERIFY(lit(WidgetAction::speed, 0.62) && !lit(WidgetAction::speed, 0.64));
+        m.setIsHoldingTemperature(true);
+        m.setTargetTemperature(70);
+        QVERIFY(!lit(WidgetAction::speed, 0.6) && lit(WidgetAction::hold, 70.4) && !lit(WidgetAction::hold, 71));
+        const auto snapshot = m.widgetSnapshot(Date::now());
+        QCOMPARE(snapshot.mode, std::string("Hold"));
+        QCOMPARE(snapshot.heldTarget, std::optional(70.0));
+
+        // Without fans Auto is what the fans do.
+        m.setIsHoldingTemperature(false);
+        m.setFans({});
+        QVERIFY(lit(WidgetAction::automatic) && !lit(WidgetAction::maximum) && !lit(WidgetAction::speed, 0.5));
+        QCOMPARE(m.widgetSnapshot(Date::now()).mode, std::string("Auto"));
+    }
+
+    void slotsArePaddedCutAndStored() {
+        const auto slot = [](WidgetAction action) { return json::toJson(QuickAction{Uuid::random(), action, {}}); };
+        f->models.defaults().set("widgetSlots",
+                                 json::Json{{"large", {slot(WidgetAction::noise), slot(WidgetAction::hold),
+                                                       nullptr, slot(WidgetAction::speed)}},
+                                            {"small", {slot(WidgetAction::speed), slot(WidgetAction::hold),
+                                                       slot(WidgetAction::maximum)}}});
+        auto& m = f->model();
+        const auto large = m.quickActionSlots(WidgetSize::large);
+        QCOMPARE(large.size(), std::size_t(6));
+        QVERIFY(large[0] && large[1] && !large[2] && large[3] && !large[4] && !large[5]);
+        const auto small = m.quickActionSlots(WidgetSize::small);
+        QCOMPARE(small.size(), std::size_t(2));
+        QCOMPARE(small[1]->action, WidgetAction::hold);
+        // No stored entry: the defaults.
+        QCOMPARE(m.quickActionSlots(WidgetSize::medium)[2]->action, WidgetAction::hold);
+
+        m.setQuickActionSlot(QuickAction{Uuid::random(), WidgetAction::maximum, {}}, 6, WidgetSize::large);
+        QCOMPARE(m.quickActionSlots(WidgetSize::large), large);
+
+        // Speed in the third medium slot reaches the widget's file at once.
+        m.setQuickActionSlot(QuickAction{Uuid::random(), WidgetAction::speed, 0.6}, 2, WidgetSize::medium);
+        const auto medium = publishedSnapshot().actions->at("medium");
+        QCOMPARE(medium.size(), std::size_t(3));
+        QCOMPARE(medium[2].title, std::string("60%"));
+        QCOMPARE(f->models.relaunched()->quickActionSlots(WidgetSize::medium), m.quickActionSlots(WidgetSize::medium));
+
+        // An emptied size is still in the file, with no buttons.
+        m.setQuickActionSlot(std::nullopt, 0, WidgetSize::small);
+        m.setQuickActionSlot(std::nullopt, 1, WidgetSize::small);
+        QVERIFY(publishedSnapshot().actions->at("small").empty());
+    }
+
+    void publishingIsBoundedAndKeepsTheTrendOfOneSource() {
+        f->models.reloadWidget = [this] { ++reloads; };
+        f->models.defaults().set("temperatureSource", int(TemperatureSource::cpu));
+        auto& m = model();
+        QCOMPARE(reloads, 1); // the pass's publish: the first is never held back
+        QCoro::waitFor(m.refresh()); // the sensors found, a reading to sample
+        QVERIFY(m.currentTemperature());
+        m.publishWidgetSnapshot(false);
+        QCOMPARE(reloads, 1);
+        m.publishWidgetSnapshot(true);
+        QCOMPARE(reloads, 2);
+        m.lastWidgetPublish = Date::now().addingSeconds(-61);
+        m.publishWidgetSnapshot(false);
+        QCOMPARE(reloads, 3);
+
+        const auto snapshot = publishedSnapshot();
+        QCOMPARE(snapshot.source, displayName(m.temperatureSource()));
+        QCOMPARE(snapshot.sourceID, std::optional(int(m.temperatureSource())));
+        QCOMPARE(snapshot.fans.size(), m.fans().size());
+        QCOMPARE(snapshot.canControl, true);
+        QCOMPARE(snapshot.samples.size(), std::size_t(1));
+        QCOMPARE(snapshot.temperature, m.currentTemperature());
+
+        // Another source: its trend starts afresh, with its own first reading.
+        m.widgetSamples.insert(m.widgetSamples.begin(), {Date::now().addingSeconds(-40), 1.0});
+        m.setTemperatureSource(TemperatureSource::gpu);
+        QCOMPARE(m.widgetSamples.size(), std::size_t(1));
+        QCOMPARE(m.widgetSamples[0].temperature, *m.currentTemperature());
+
+        // A reading that is not a number is unknown: no sample, and the file is still written.
+        m.widgetSamples.clear();
+        auto temperatures = m.temperatures();
+        temperatures[TemperatureSource::gpu] = std::nan("");
+        m.setTemperatures(temperatures);
+        const int before = reloads;
+        m.publishWidgetSnapshot(true);
+        QVERIFY(m.widgetSamples.empty());
+        QVERIFY(!publishedSnapshot().temperature);
+        QCOMPARE(reloads, before + 1);
+    }
+
+    // Without a folder to write in nothing is reloaded, and the next pass tries again.
+    void aFailedWriteIsTriedAgain() {
+        f->models.reloadWidget = [this] { ++reloads; };
+        auto& m = model();
+        const auto folder = WidgetSnapshot::fileURL()->parent_path();
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "not a folder";
+        reloads = 0;
+        const Date due = Date::now().addingSeconds(-61);
+        m.lastWidgetPublish = due;
+        m.publishWidgetSnapshot(false);
+        QCOMPARE(reloads, 0);
+        QCOMPARE(m.lastWidgetPublish, due);
+        std::filesystem::remove(folder);
+        m.publishWidgetSnapshot(false);
+        QCOMPARE(reloads, 1);
+        QVERIFY(std::filesystem::exists(*WidgetSnapshot::fileURL()));
+    }
+
+    void quickActionsDriveTheFans() {
+        f->focus->focused = true;
+        auto& m = model();
+        m.focus().refresh();
+        m.setFocusRule({true, 0.5, Responsiveness::fast, std::nullopt});
+        const auto fans = m.fans();
+        const auto at = [&](double share) {
+            std::vector<std::string> calls;
+            for (const auto& fan : fans)
+                calls.push_back("setFan " + std::to_string(fan.id) + " " +
+                                rpm(fan.minimum + share * (fan.maximum - fan.minimum)));
+            return calls;
+        };
+        const auto tail = [&](std::size_t n) {
+            const auto all = f->sent();
+            return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(n, all.size())), all.end());
+        };
+
+        // Max and full speed ignore the speed limit; 0.8 under a limit of 0.5 runs at the middle but keeps 0.8.
+        QCOMPARE(press(m, WidgetAction::maximum), std::nullopt);
+        QCOMPARE(tail(2), at(1));
+        QCOMPARE(m.saved.manualSpeeds.at(fans[0].id), fans[0].maximum);
+        QCOMPARE(press(m, WidgetAction::speed, 1.0), std::nullopt);
+        QCOMPARE(tail(2), at(1));
+        QCOMPARE(press(m, WidgetAction::speed, 0.8), std::nullopt);
+        QCOMPARE(tail(2), at(0.5));
+        QCOMPARE(m.saved.manualSpeeds.at(fans[1].id), fans[1].minimum + 0.8 * (fans[1].maximum - fans[1].minimum));
+
+        // Hold without a value: the widget's target within the source's range.
+        m.setTemperatureSource(TemperatureSource::cpu);
+        m.setWidgetTargetTemperature(95);
+        QCOMPARE(press(m, WidgetAction::hold), std::nullopt);
+        QCOMPARE(f->lastSent(), std::string("hold 90.0 1 2 0.5"));
+        QCOMPARE(m.targetTemperature(), 90.0);
+        QVERIFY(m.saved.holdsTemperature && m.saved.manualSpeeds.empty());
+        QCOMPARE(press(m, WidgetAction::automatic), std::nullopt);
+        QCOMPARE(f->lastSent(), std::string("setAllAuto"));
+        QVERIFY(!m.saved.holdsTemperature);
+
+        QCOMPARE(f->log(), (std::vector<std::string>{"widget: maximum", "widget: speed", "widget: speed",
+                                                     "widget: Temperature 90 °C, cpu", "widget: automatic"}));
+        QVERIFY(!m.widgetActionInProgress);
+    }
+
+    void quickActionsFailWithTheirReason() {
+        auto& m = model();
+        const auto sentBefore = f->sent().size();
+        auto error = press(m, WidgetAction::noise, 4);
+        QVERIFY(error && error->kind() == WidgetActionError::Kind::failed);
+        QCOMPARE(std::string(error->what()), std::string("Calibrate Noise mode in Aerlo first"));
+        error = press(m, WidgetAction::speed, std::nan(""));
+        QVERIFY(error && error->kind() == WidgetActionError::Kind::failed);
+        QCOMPARE(f->sent().size(), sentBefore);
+
+        // The helper refuses: its text is the error, shown by the model and in the widget's file; the refresh may
+        // restore the saved control again.
+        m.didRestore = false;
+        f->daemon->answer(std::string(link::setFan.name), "SMC rejected F0Tg");
+        error = press(m, WidgetAction::maximum);
+        QVERIFY(error && error->kind() == WidgetActionError::Kind::failed);
+        QCOMPARE(std::string(error->what()), std::string("SMC rejected F0Tg"));
+        QCOMPARE(m.errorMessage(), std::optional<std::string>("SMC rejected F0Tg"));
+        QCOMPARE(publishedSnapshot().error, std::optional<std::string>("SMC rejected F0Tg"));
+        QVERIFY(f->log().empty());
+        QVERIFY(!m.didRestore && !m.widgetActionInProgress);
+
+        // No helper: unavailable, whatever the action.
+        f->models.defaults().remove("helperRegistration");
+        error = press(m, WidgetAction::automatic);
+        QVERIFY(error && error->kind() == WidgetActionError::Kind::unavailable);
+        QCOMPARE(std::string(error->what()), std::string("Open Aerlo and enable its helper before changing fan speeds."));
+    }
+
+    // A press while one runs is told so and sends nothing.
+    void aSecondPressWhileOneRunsIsBusy() {
+        auto& m = model();
+        f->daemon->hold(std::string(link::setFan.name));
+        auto first = m.performWidgetAction(WidgetAction::maximum, std::nullopt);
+        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(1));
+        const auto error = press(m, WidgetAction::automatic);
+        QVERIFY(error && error->kind() == WidgetActionError::Kind::busy);
+        f->daemon->releaseHeld({json::Json()});
+        QCOMPARE(QCoro::waitFor(outcome(std::move(first))), std::nullopt);
+        QCOMPARE(f->count(link::setAllAuto.name), std::size_t(0));
+        QCOMPARE(f->log(), std::vector<std::string>{"widget: maximum"});
+    }
+};
+
+QTEST_GUILESS_MAIN(FanModelWidgetTest)
+#include "FanModelWidgetTest.moc"
