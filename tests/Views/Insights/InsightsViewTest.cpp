@@ -73,7 +73,10 @@ class InsightsViewTest : public QObject {
 
     QQuickItem* find(const char* name) {
         QCoreApplication::processEvents();
-        return itemNamed(window->contentItem(), QString::fromLatin1(name));
+        // From the root, so the popups' overlay is searched too.
+        auto* root = window->contentItem();
+        while (root->parentItem()) root = root->parentItem();
+        return itemNamed(root, QString::fromLatin1(name));
     }
 
     // Passes until the sensors are found and read, as the app's refresh loop makes them.
@@ -102,9 +105,25 @@ class InsightsViewTest : public QObject {
     }
 
     void shootPages(const QString& state) {
-        show({"temperatureMode", "learningInsights"}, 820);
-        QVERIFY(find("capability0"));
-        shoot("learning-insights-" + state);
+        const std::pair<const char*, int> tabs[] = {{"overview", 900}, {"thermal", 1100}, {"workloads", 900},
+                                                    {"performance", 1200}};
+        for (const auto& [tab, height] : tabs) {
+            presenter->insights()->setTab(tab);
+            show({"temperatureMode", "learningInsights"}, height);
+            QVERIFY(find("tabPicker"));
+            shoot(QStringLiteral("learning-insights-%1-").arg(tab) + state);
+        }
+        show({"temperatureMode", "learningInsights", "learningData"}, 600);
+        QVERIFY(find("resetSection"));
+        shoot("learning-data-" + state);
+        show({"temperatureMode"}, 900);
+        QTest::mouseClick(window, Qt::LeftButton, {}, find("preferenceRow")->mapToScene({40, 10}).toPoint());
+        QTRY_VERIFY(find("preference0"));
+        shoot("cooling-preference-" + state);
+        QTest::mouseClick(window, Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());
+        QCOMPARE(model().plusPreference(), PlusPreference::quieter); // the choice reaches the planner's weights
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!find("preference0"));
         show({"temperatureMode", "learningInsights", "plusDiagnostics"}, 1100);
         QVERIFY(find("whatsNeeded"));
         shoot("advanced-diagnostics-" + state);

@@ -221,7 +221,8 @@ private slots:
             {SettingsDestination::temperatureMode, "modeSection"},  {SettingsDestination::focus, "focusStatusRow"},
             {SettingsDestination::overallProfile, "profileWaiting"}, {SettingsDestination::diagnose, "sensorsSection"},
             {SettingsDestination::calibrationRecords, "noRecordsRow"}, {SettingsDestination::noise, "calibrationSection"},
-            {SettingsDestination::learningInsights, "capability0"}, {SettingsDestination::plusDiagnostics, "whatsNeeded"}};
+            {SettingsDestination::learningInsights, "tabPicker"}, {SettingsDestination::plusDiagnostics, "whatsNeeded"},
+            {SettingsDestination::learningData, "resetSection"}};
         for (const auto& [destination, raw] : rawValues(SettingsDestination{})) {
             model().setSettingsPath({destination});
             QCOMPARE(text("pageTitle"), SettingsLogic::title(destination));

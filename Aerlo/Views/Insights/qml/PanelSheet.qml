@@ -19,12 +19,12 @@ Popup {
     default property alias content: column.data
     property alias footer: footerRow.data
 
-    property real contentHeight: 300
-    property real headerHeight: 80
-    property real footerHeight: 70
+    property real measuredContentHeight: 300
+    property real measuredHeaderHeight: 80
+    property real measuredFooterHeight: 70
     readonly property real wantedHeight: sheetHeight !== undefined && sheetHeight !== null
                                          ? sheetHeight
-                                         : Math.min(maximumHeight, headerHeight + contentHeight + footerHeight)
+                                         : Math.min(maximumHeight, measuredHeaderHeight + measuredContentHeight + measuredFooterHeight)
 
     width: sheetWidth
     height: wantedHeight
@@ -61,8 +61,8 @@ Popup {
                 y: 24
                 width: scroller.width - 48
                 spacing: 28
-                onImplicitHeightChanged: sheet.contentHeight = implicitHeight + 48
-                Component.onCompleted: sheet.contentHeight = implicitHeight + 48
+                onImplicitHeightChanged: sheet.measuredContentHeight = implicitHeight + 48
+                Component.onCompleted: sheet.measuredContentHeight = implicitHeight + 48
             }
         }
 
@@ -71,7 +71,7 @@ Popup {
             width: parent.width
             height: headerRow.implicitHeight + 36
             color: "transparent"
-            onHeightChanged: sheet.headerHeight = height
+            onHeightChanged: sheet.measuredHeaderHeight = height
             RowLayout {
                 id: headerRow
                 x: 24
@@ -108,7 +108,7 @@ Popup {
             anchors.bottom: parent.bottom
             width: parent.width
             height: footerRow.implicitHeight + 28
-            onHeightChanged: sheet.footerHeight = height
+            onHeightChanged: sheet.measuredFooterHeight = height
             RowLayout {
                 id: footerRow
                 x: 24

@@ -81,6 +81,8 @@ Item {
             return learningInsights
         if (current === "plusDiagnostics")
             return plusDiagnostics
+        if (current === "learningData")
+            return learningData
         if (current === "calibrationRecords")
             return calibrationRecords
         if (current === "noise")
@@ -130,29 +132,14 @@ Item {
     Component { id: diagnose; DiagnosePage { presenter: detail.presenter } }
     Component {
         id: learningInsights
-        SettingsPage {
-            CapabilitySection { width: parent.width; insights: detail.presenter.insights }
-            SettingsSection {
-                width: parent.width
-                title: qsTr("More")
-                NavigationRow {
-                    objectName: "plusDiagnosticsRow"
-                    destination: "plusDiagnostics"
-                    symbol: "stethoscope"
-                    tint: Theme.gray
-                    title: qsTr("Advanced Diagnostics")
-                    subtitle: qsTr("Model checks, predictions and limits, in detail.")
-                    onActivated: (destination) => detail.presenter.push(destination)
-                }
-            }
-            EvaluateSection {
-                objectName: "evaluateSection"
-                visible: detail.presenter.benchmark !== null
-                width: parent.width
-                presenter: detail.presenter.benchmark
-            }
+        LearningInsightsPage {
+            insights: detail.presenter.insights
+            diagnostics: detail.presenter.plusDiagnostics
+            onNavigate: (destination) => detail.presenter.push(destination)
+            onOpenBenchmark: if (detail.presenter.benchmark) benchmarkSheet.active = true
         }
     }
+    Component { id: learningData; LearningDataPage { insights: detail.presenter.insights } }
     Component {
         id: plusDiagnostics
         PlusDiagnosticsPage {

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Controls
 import Aerlo.Kit
+import Aerlo.Insights
 
 // The Temperature Mode page: whether a target is held and how the fans are doing, the source and responsiveness,
 // the two learning switches and the way to what has been learned.
@@ -94,25 +96,37 @@ SettingsPage {
             }
         }
         SettingsDivider {}
-        SettingsRow {
-            objectName: "preferenceRow"
-            symbol: "slider.horizontal.3"
-            tint: Theme.teal
-            title: qsTr("Cooling Preference")
-            subtitle: qsTr("Balances temperature stability and fan noise.")
-            Row {
-                spacing: 6
-                PanelText {
-                    objectName: "preferenceName"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: page.mode.preferenceName
-                    color: Theme.secondaryLabel
-                    font.pixelSize: Theme.bodySize
+        Item {
+            height: preferenceRow.height
+            SettingsRow {
+                id: preferenceRow
+                objectName: "preferenceRow"
+                width: parent.width
+                symbol: "slider.horizontal.3"
+                tint: Theme.teal
+                title: qsTr("Cooling Preference")
+                subtitle: qsTr("Balances temperature stability and fan noise.")
+                Row {
+                    spacing: 6
+                    PanelText {
+                        objectName: "preferenceName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.mode.preferenceName
+                        color: Theme.secondaryLabel
+                        font.pixelSize: Theme.bodySize
+                    }
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.right"
+                    }
                 }
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "chevron.right"
-                }
+            }
+            // The whole row opens the sheet.
+            MouseArea {
+                anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: preferenceRow.title
+                onClicked: preferenceSheet.active = true
             }
         }
         SettingsDivider {}
@@ -130,5 +144,18 @@ SettingsPage {
     OverallEstimateSection {
         width: parent.width
         presenter: page.presenter
+    }
+
+    // The cooling preference sheet, made afresh each time it opens.
+    Loader {
+        id: preferenceSheet
+        active: false
+        sourceComponent: CoolingPreferenceSheet {
+            objectName: "preferenceSheet"
+            parent: Overlay.overlay
+            insights: page.presenter.insights
+            Component.onCompleted: open()
+            onClosed: preferenceSheet.active = false
+        }
     }
 }
