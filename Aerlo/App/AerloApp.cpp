@@ -68,7 +68,6 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                                                            FanQuickActionIntent::Done done) {
         runQuickAction(*model, action, value, std::move(done));
     };
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { model_->prepareForTermination(); });
     connect(&terminationSignals_, &TerminationSignals::requested, this, [this] { services_.quit(); });
 
     if (auto* service = services_.service) {

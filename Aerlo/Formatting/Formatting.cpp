@@ -81,6 +81,12 @@ std::string formatDecimal(double value, int fractionDigits, bool grouped) {
     return utf8(text);
 }
 
+std::string formatSignedDecimal(double value, int fractionDigits) {
+    const double shownSteps = std::round(value * std::pow(10.0, std::clamp(fractionDigits, 0, 6)));
+    if (shownSteps == 0) value = 0; // -0.04 shows as +0.0
+    return (shownSteps >= 0 ? "+" : "") + formatDecimal(value, fractionDigits, false);
+}
+
 namespace {
 
 // The date written by the current locale's best pattern for `skeleton`, in the host's time zone.

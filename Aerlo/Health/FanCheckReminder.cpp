@@ -4,6 +4,7 @@
 #include "Platform/Notifications.h"
 #include "Platform/UserDefaults.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace aerlo::FanCheckReminder {
@@ -57,9 +58,17 @@ Date dueDate(Date lastCheck, Interval interval, Date now) {
 }
 
 void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now) {
+    const Interval every = interval(defaults);
+    // A reminder that fell due unseen (the computer slept through it) stays due until it is shown, unless a
+    // check has been made since: moving it a whole interval on would drop it.
+    const auto& pending = center.pending();
+    const auto waiting = std::find_if(pending.begin(), pending.end(), [](const NotificationRequest& request) {
+        return request.identifier == requestIdentifier;
+    });
+    const bool overdue = waiting != pending.end() && waiting->due && *waiting->due <= now;
+    if (overdue && isEnabled(defaults) && lastCheck && lastCheck->addingSeconds(seconds(every)) <= now) return;
     center.removePending(requestIdentifier);
     if (!isEnabled(defaults) || !lastCheck) return;
-    const Interval every = interval(defaults);
     NotificationRequest request;
     request.identifier = requestIdentifier;
     request.categoryIdentifier = categoryIdentifier;

@@ -26,6 +26,7 @@ constexpr std::size_t refiningSpeeds = 4, verifyingSpeeds = 3;
 constexpr double curveHolds = 1.5;     // dB between a check and the curve
 constexpr double microphoneHolds = 1.5; // dB of drift between the two checks
 constexpr double smallestRange = 1;    // dB
+constexpr double inputAnswerKept = 1;  // s before the audio server is asked again
 
 class NoInput : public AudioCapture {
 public:
@@ -51,12 +52,25 @@ NoiseCalibrator::~NoiseCalibrator() {
     if (checkScope_) checkScope_->end();
 }
 
-std::string NoiseCalibrator::microphoneName() const {
-    return services_.microphoneName ? services_.microphoneName() : "Microphone";
+Pending<NoiseCalibrator::InputDevice> NoiseCalibrator::askForInput() {
+    return pendingOn(inputQueue_, [name = services_.microphoneName, volume = services_.inputVolume] {
+        return InputDevice{name ? name() : "Microphone", volume ? volume() : std::nullopt};
+    });
 }
 
-std::optional<InputVolume> NoiseCalibrator::inputVolume() const {
-    return services_.inputVolume ? services_.inputVolume() : std::nullopt;
+void NoiseCalibrator::refreshInput() {
+    if (inputAsked_ || (inputAnsweredAt_ && clock_.now() - *inputAnsweredAt_ < inputAnswerKept)) return;
+    inputAsked_ = true;
+    takeInputAnswer();
+}
+
+QCoro::Task<> NoiseCalibrator::takeInputAnswer() {
+    auto asked = askForInput();
+    const InputDevice input = co_await inputScope_(std::move(asked));
+    inputAsked_ = false;
+    inputAnsweredAt_ = clock_.now();
+    setMicrophoneName(input.name);
+    setInputVolume(input.volume);
 }
 
 QCoro::Task<bool> NoiseCalibrator::requestMicrophoneAccess() {
@@ -73,8 +87,9 @@ QCoro::Task<MicrophoneCheck> NoiseCalibrator::runMicrophoneCheck(const TaskScope
 }
 
 void NoiseCalibrator::start(CalibrationHost& host) {
-    // A check under way would stop the meter under the run when it ends.
-    if (phase_.kind == CalibrationPhase::running || isCheckingMicrophone_) return;
+    // A check under way would stop the meter under the run when it ends; a run still ending would hand the
+    // fans back and restore the user's control under the new one.
+    if (phase_.kind == CalibrationPhase::running || runScope_ || isCheckingMicrophone_) return;
     setResult(std::nullopt);
     setPhase({CalibrationPhase::running, {}});
     setStage({CalibrationStage::room, false, 0});
@@ -108,12 +123,14 @@ QCoro::Task<> NoiseCalibrator::runTask(CalibrationHost& host, std::shared_ptr<Ta
     meter_->stop();
     setLiveLevel(std::nullopt);
     setCurrentFraction(std::nullopt);
+    setIsEnding(true);
     try {
         co_await host.endCalibration();
     } catch (const TaskCancelled&) {
         // The host is going away itself.
     }
     if (runScope_ == scope) runScope_.reset();
+    setIsEnding(false);
 }
 
 void NoiseCalibrator::judgeMicrophone(const MicrophoneCheck& check) {
@@ -160,7 +177,9 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
         throw NoiseFailure("The helper must be installed to calibrate.");
     co_await host.beginCalibration();
     meter_->start();
-    const std::string microphone = microphoneName();
+    auto asked = askForInput();
+    const std::string microphone = (co_await scope(std::move(asked))).name;
+    setMicrophoneName(microphone);
     const auto sweep = SweepFractions::sweep();
     totalSteps = 2 * int(sweep.size()) + extraSteps;
 

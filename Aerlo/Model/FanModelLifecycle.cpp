@@ -5,6 +5,7 @@
 #include "Health/FanCheckReminder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Calendar.h"
+#include "Platform/Notifications.h"
 #include "Platform/UserDefaults.h"
 
 #include <QPointer>
@@ -39,6 +40,8 @@ void FanModel::prepareForTermination() {
 
 void FanModel::didWake() {
     if (autoOnSleep_ && !isCalibrating_) didRestore = false;
+    // A reminder that fell due during the sleep shows now, not when a timer stopped by the sleep comes round.
+    if (notifications_) notifications_->deliverDue(Date::now());
 }
 
 namespace {

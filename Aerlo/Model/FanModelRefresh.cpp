@@ -8,6 +8,7 @@
 #include "Platform/PowerSource.h"
 #include "Platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace aerlo {
@@ -45,6 +46,10 @@ WorkloadSetting FanModel::systemWorkloadSetting() {
 void FanModel::start() {
     if (started_) return;
     setStarted(true);
+    // The quit hook from here on: before the start nothing is loaded, and a save would write that over the
+    // stored learning.
+    if (auto* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &FanModel::prepareForTermination);
     setWorkloads(loadWorkloads());
     // The reader's queue is serial: the learning is loaded before the first sampling pass.
     reader_->loadLearning(workloads_);

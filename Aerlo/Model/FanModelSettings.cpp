@@ -66,8 +66,9 @@ void FanModel::setHoldsNoise(const bool& value) {
 }
 
 void FanModel::setCalibrationRecords(const std::vector<CalibrationRecord>& value) {
-    store(calibrationRecords_, value, &FanModel::calibrationRecordsChanged);
-    CalibrationRecord::saveAll(value, defaults_);
+    // Only what is stored counts, so the health report and the curve never lean on a record gone at restart.
+    store(calibrationRecords_, CalibrationRecord::newest(value), &FanModel::calibrationRecordsChanged);
+    CalibrationRecord::saveAll(calibrationRecords_, defaults_);
     setFanHealth(FanHealthReport(calibrationRecords_, topSpeeds_.topSpeeds()));
     if (started_) narrateFanHealth();
     rescheduleFanCheckReminder();

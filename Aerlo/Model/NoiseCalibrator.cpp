@@ -49,6 +49,7 @@ NoiseCalibrator::NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibratorSe
     : QObject(parent), meter_(std::move(meter)), services_(std::move(services)), clock_(clock) {
     stage_ = {CalibrationStage::room, false, 0};
     activity_ = {CalibrationActivity::preparing, 0};
+    microphoneName_ = "Microphone"; // until the audio server has answered
 }
 
 void NoiseCalibrator::reset() {

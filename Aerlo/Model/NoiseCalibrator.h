@@ -77,6 +77,7 @@ public:
 struct InputVolume {
     std::optional<double> scalar; // 0...1
     std::optional<double> decibels;
+    bool operator==(const InputVolume&) const = default;
 };
 
 // What the calibrator uses around its meter. An empty member means: access granted, the name "Microphone",
@@ -124,6 +125,11 @@ class NoiseCalibrator : public QObject {
     AERLO_OBSERVED(std::optional<MicrophoneCheck>, lastCheck, setLastCheck)
     AERLO_OBSERVED(bool, isCheckingMicrophone, setIsCheckingMicrophone)
     AERLO_OBSERVED(std::optional<std::string>, checkError, setCheckError)
+    // From the end of a run's procedure until its fans are back with the user's setting; no run starts meanwhile.
+    AERLO_OBSERVED(bool, isEnding, setIsEnding)
+    // The default input's name and volume as the audio server last answered (see `refreshInput`).
+    AERLO_OBSERVED(std::string, microphoneName, setMicrophoneName)
+    AERLO_OBSERVED(std::optional<InputVolume>, inputVolume, setInputVolume)
 
 public:
     // The averaged spectrum of the room measurement, the reference for tonality.
@@ -140,8 +146,8 @@ public:
 
     NoiseMeter& meter() { return *meter_; }
 
-    // Starts a run on the host unless one runs or a microphone check does (both need the one meter). The host
-    // must outlive the run.
+    // Starts a run on the host unless one runs, one is still ending or a microphone check is under way (both
+    // need the one meter). The host must outlive the run.
     void start(CalibrationHost& host);
     // Whether a run's task exists (from its start until it has given the fans back).
     bool hasTask() const { return runScope_ != nullptr; }
@@ -150,8 +156,10 @@ public:
     // The stand-alone microphone check; nothing while a run or another check is under way.
     QCoro::Task<> checkMicrophone();
 
-    std::string microphoneName() const;
-    std::optional<InputVolume> inputVolume() const;
+    // Asks the audio server for the default input's name and volume off the interface thread, since it may
+    // take seconds to answer; the two properties change when the answer comes. Nothing while an answer is on
+    // its way or came within the last second.
+    void refreshInput();
     QCoro::Task<bool> requestMicrophoneAccess();
 
     // Unless running: no result, idle, no live points, no note, progress 0.
@@ -194,6 +202,17 @@ private:
     CalibrationClock& clock_;
     std::shared_ptr<TaskScope> runScope_;   // the running procedure's waits; none once it has ended
     std::shared_ptr<TaskScope> checkScope_; // the stand-alone check's waits
+
+    struct InputDevice {
+        std::string name;
+        std::optional<InputVolume> volume;
+    };
+    Pending<InputDevice> askForInput();
+    QCoro::Task<> takeInputAnswer();
+    SerialQueue inputQueue_{"aerlo.audio.input"};
+    TaskScope inputScope_;
+    bool inputAsked_ = false;
+    std::optional<double> inputAnsweredAt_;
 };
 
 } // namespace aerlo

@@ -65,13 +65,16 @@ std::vector<CalibrationRecord> CalibrationRecord::loadAll(UserDefaults& defaults
 
 std::vector<CalibrationRecord> CalibrationRecord::loadAll() { return loadAll(UserDefaults::standard()); }
 
-void CalibrationRecord::saveAll(const std::vector<CalibrationRecord>& records, UserDefaults& defaults) {
-    auto kept = records;
-    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+std::vector<CalibrationRecord> CalibrationRecord::newest(std::vector<CalibrationRecord> records) {
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
         return a.calibration.date < b.calibration.date;
     });
-    if (kept.size() > storedLimit)
-        kept.erase(kept.begin(), kept.end() - std::ptrdiff_t(storedLimit));
+    if (records.size() > storedLimit) records.erase(records.begin(), records.end() - std::ptrdiff_t(storedLimit));
+    return records;
+}
+
+void CalibrationRecord::saveAll(const std::vector<CalibrationRecord>& records, UserDefaults& defaults) {
+    const auto kept = newest(records);
 
     json::Json encoded;
     try {

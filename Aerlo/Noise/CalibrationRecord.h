@@ -31,6 +31,8 @@ struct CalibrationRecord {
     // written back until the next save.
     static std::vector<CalibrationRecord> loadAll(UserDefaults& defaults);
     static std::vector<CalibrationRecord> loadAll();
+    // The newest 60 by calibration date, oldest first: what is stored, and so all the app may count on.
+    static std::vector<CalibrationRecord> newest(std::vector<CalibrationRecord> records);
     // Stores the newest 60 by calibration date, oldest first. Records that no longer read are copied aside
     // before they are replaced; when that copy or the encoding fails, the stored list is left as it was.
     static void saveAll(const std::vector<CalibrationRecord>& records, UserDefaults& defaults);

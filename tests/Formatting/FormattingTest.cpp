@@ -169,6 +169,10 @@ TEST(Formatting, DatesAndDecimalsFollowTheLocaleAndZone) {
             {2139.5, 0, false, "2140"}, {-2.5, 0, false, "-3"},  {11.5, 0, false, "12"},
         };
         for (const auto& c : cases) EXPECT_EQ(formatDecimal(c.value, c.digits, c.grouped), c.text) << c.value;
+        // A change that rounds to nothing reads as no change, never "-0.0".
+        const std::pair<double, const char*> changes[] = {
+            {1.44, "+1.4"}, {-0.6, "-0.6"}, {0, "+0.0"}, {-0.04, "+0.0"}, {-0.05, "-0.1"}, {1234.5, "+1234.5"}};
+        for (const auto& [value, text] : changes) EXPECT_EQ(formatSignedDecimal(value, 1), text) << value;
     }
     ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
     EXPECT_EQ(formatDecimal(1.45, 1, false), "1,5");

@@ -1,4 +1,5 @@
 #include "Health/FanCheckReminder.h"
+#include "Platform/Calendar.h"
 #include "Platform/Notifications.h"
 #include "Platform/UserDefaults.h"
 #include "Support/ScopedEnvironment.h"
@@ -98,6 +99,36 @@ TEST_F(FanCheckReminderSchedule, RemindersOffOrNoChecksLeaveNonePending) {
     FanCheckReminder::schedule(now, center, defaults, now);
     EXPECT_TRUE(center.pending().empty());
     EXPECT_TRUE(presenter.shown.empty());
+}
+
+// The computer slept through the due date: the first re-plan after waking keeps the reminder due, so it is
+// shown, unless a check was made meanwhile or reminders were turned off.
+TEST_F(FanCheckReminderSchedule, AReminderDueWhileAsleepIsKeptUntilShown) {
+    const Date lastCheck = now.addingSeconds(-89 * day);
+    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    const Date due = *center.pending().at(0).due;
+    const Date woken = due.addingSeconds(8 * 3600);
+
+    FanCheckReminder::schedule(lastCheck, center, defaults, woken);
+    ASSERT_EQ(center.pending().size(), 1u);
+    EXPECT_EQ(center.pending()[0].due, due);
+    center.deliverDue(woken);
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.shown[0].identifier, "aerlo-fan-check-reminder");
+
+    // Shown: the next plan is a whole interval on.
+    FanCheckReminder::schedule(lastCheck, center, defaults, woken);
+    EXPECT_EQ(center.pending().at(0).due, due.addingSeconds(90 * day));
+
+    // Overdue, but checked since or turned off: planned afresh.
+    center.removeAllPending();
+    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    FanCheckReminder::schedule(woken, center, defaults, woken);
+    EXPECT_EQ(center.pending().at(0).due, Calendar::current().startOfMinute(woken.addingSeconds(90 * day)));
+    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    defaults.set("fanCheckReminder", false);
+    FanCheckReminder::schedule(lastCheck, center, defaults, woken);
+    EXPECT_TRUE(center.pending().empty());
 }
 
 } // namespace

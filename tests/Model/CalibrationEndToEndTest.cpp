@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace aerlo;
@@ -73,13 +74,21 @@ private slots:
         for (const auto& point : result.points) differences.push_back(point.level - calibration.trueLevel(point.rpms));
         double offset = 0;
         for (double difference : differences) offset += difference / double(differences.size());
-        double worst = 0;
+        double worst = 0, squares = 0;
         for (std::size_t i = 0; i < differences.size(); ++i) {
             const double error = differences[i] - offset;
             worst = std::max(worst, std::abs(error));
-            QVERIFY2(std::abs(error) <= 1.5, ("off by " + std::to_string(error) + " dB at " +
+            squares += error * error;
+            QVERIFY2(std::abs(error) <= 1.0, ("off by " + std::to_string(error) + " dB at " +
                                               std::to_string(result.points[i].fraction)).c_str());
         }
+        const double rms = std::sqrt(squares / double(differences.size()));
+        QVERIFY2(rms <= 0.5, ("RMS error " + std::to_string(rms) + " dB").c_str());
+        // The room was heard as the simulated Mac plays it, on the same scale as the fans.
+        const double floor = calibration.mac().request({{"cmd", "sound"}})["sound"]["floor"].get<double>();
+        QVERIFY(result.room);
+        QVERIFY2(std::abs(*result.room - offset - floor) <= 1.0,
+                 ("room " + std::to_string(*result.room) + " dB against a floor of " + std::to_string(floor)).c_str());
         for (std::size_t i = 1; i < result.points.size(); ++i)
             QVERIFY2(result.points[i].level >= result.points[i - 1].level,
                      ("not monotone at " + std::to_string(result.points[i].fraction)).c_str());
@@ -91,10 +100,12 @@ private slots:
         QVERIFY2(*loudest - *quietest < 1.0, "a take heard the knock");
 
         std::printf("calibration of the simulated MacBook Pro 14-inch: %zu points, range %.1f dB, accuracy %.2f dB\n"
-                    "  against the truth: offset %.2f dB, largest error after it %.2f dB\n"
+                    "  against the truth: offset %.2f dB, largest error after it %.2f dB, RMS %.2f dB\n"
+                    "  room %.1f dBFS against the floor %.1f\n"
                     "  knock at 50%%: loudest live level %.1f dBFS, takes %.2f to %.2f dB\n"
                     "  run: %.0f s wall, %.1f s CPU, %.2f%% of one core\n",
-                    result.points.size(), result.range(), result.accuracy.value_or(-1), offset, worst,
+                    result.points.size(), result.range(), result.accuracy.value_or(-1), offset, worst, rms,
+                    *result.room, floor,
                     loudestWhileKnocked.value_or(-200), *quietest, *loudest, calibration.wallSeconds,
                     calibration.cpuSecondsUsed, 100 * calibration.cpuSecondsUsed / calibration.wallSeconds);
     }

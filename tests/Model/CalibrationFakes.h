@@ -34,6 +34,9 @@ public:
     std::optional<std::string> refusal;      // of every drive
     std::optional<std::string> beginRefusal; // of taking the fans
     int begun = 0, ended = 0;
+    // While set, taking the fans back waits for it, as a helper slow to answer does.
+    std::optional<Pending<bool>> endGate;
+    std::vector<std::string> events;
 
     std::vector<FanSpeed> calibrationFans() override { return fans; }
     QCoro::Task<std::optional<std::string>> releaseFansForCalibration() override {
@@ -51,11 +54,14 @@ public:
     QCoro::Task<> beginCalibration() override {
         if (beginRefusal) throw NoiseFailure(*beginRefusal);
         ++begun;
+        events.push_back("begin");
         co_return;
     }
     QCoro::Task<> endCalibration() override {
+        events.push_back("end starts");
+        if (endGate) co_await (*scope_)(*endGate);
         ++ended;
-        co_return;
+        events.push_back("end done");
     }
     // The fans' mean share of their range; none while they stand still.
     std::optional<double> fraction() const {
@@ -64,6 +70,9 @@ public:
         for (const auto& fan : fans) sum += (fan.actual - fan.minimum) / (fan.maximum - fan.minimum);
         return sum / double(fans.size());
     }
+
+private:
+    std::shared_ptr<TaskScope> scope_ = std::make_shared<TaskScope>(); // shared: the test assigns hosts afresh
 };
 
 // A sine at 1 kHz (0 dB of A-weighting there) whose RMS level in dBFS is `level(time)`.

@@ -359,6 +359,33 @@ private slots:
         QCOMPARE(host.begun, 1);
     }
 
+    // Stop then Start (or Try Again) while the fans are still being handed back: the old end would restore
+    // the user's control under the new run, so nothing starts until it is done.
+    void noRunStartsWhileTheLastOneEnds() {
+        auto [gate, open] = Pending<bool>::make();
+        host.endGate = gate;
+        connect(calibrator.get(), &NoiseCalibrator::livePointsChanged, this, [this] {
+            if (calibrator->livePoints().size() == 2) calibrator->cancel();
+        });
+        calibrator->start(host);
+        QTRY_VERIFY_WITH_TIMEOUT(calibrator->isEnding(), 60000);
+        QCOMPARE(calibrator->phase().kind, CalibrationPhase::idle);
+        calibrator->start(host);
+        QTest::qWait(50);
+        QCOMPARE(calibrator->phase().kind, CalibrationPhase::idle);
+        QCOMPARE(host.begun, 1);
+
+        open.finish(true);
+        QTRY_VERIFY(!calibrator->hasTask());
+        QVERIFY(!calibrator->isEnding());
+        host.endGate.reset();
+        disconnect(calibrator.get(), &NoiseCalibrator::livePointsChanged, this, nullptr);
+        runToEnd();
+        QCOMPARE(calibrator->phase().kind, CalibrationPhase::finished);
+        QCOMPARE(host.events,
+                 (std::vector<std::string>{"begin", "end starts", "end done", "begin", "end starts", "end done"}));
+    }
+
     void theStandAloneMicrophoneCheck() {
         // A run cannot start while the check has the meter.
         auto checking = calibrator->checkMicrophone();

@@ -166,6 +166,20 @@ private slots:
         QVERIFY(!NoiseCalibration::load(f->models.defaults()));
     }
 
+    // The 61st record pushes the oldest out of memory too, not only out of the stored copy, so the health
+    // report and the curve never count a record that is gone at the next start.
+    void theRecordCapHoldsWhereTheRecordsLive() {
+        auto& model = f->readyModel();
+        model.calibrationPurpose = Purpose::healthCheck;
+        for (int i = 0; i <= int(CalibrationRecord::storedLimit); ++i)
+            model.addCalibrationRecord(calibration("Built-in", 1000 + 86400.0 * i, 40 + 0.01 * i));
+        const auto stored = CalibrationRecord::loadAll(f->models.defaults());
+        QCOMPARE(stored.size(), CalibrationRecord::storedLimit);
+        QVERIFY(model.calibrationRecords() == stored);
+        QCOMPARE(model.calibrationRecords().front().calibration.date, Date{1000 + 86400.0});
+        QVERIFY(model.fanHealth() == FanHealthReport(stored, model.topSpeeds().topSpeeds()));
+    }
+
     void savingTheResult() {
         auto& model = f->readyModel();
         auto& calibrator = model.calibrator();

@@ -39,7 +39,8 @@ public:
 };
 
 struct RecordingPresenter : NotificationPresenter {
-    void show(const NotificationRequest&) override {}
+    void show(const NotificationRequest& request) override { shown.push_back(request.identifier); }
+    std::vector<std::string> shown;
 };
 
 Fan fan(int id, double actual, double target, bool manual = true) {
@@ -206,14 +207,43 @@ private slots:
         QCOMPARE(center->pending().size(), std::size_t(1));
     }
 
-    void terminationSavesAndMarksACleanEnd() {
+    // A reminder that fell due while the computer slept shows at the wake, whatever the delivery timer says.
+    void aWakeDeliversWhatFellDueDuringTheSleep() {
         ModelFixture f;
+        f.systemActivity = system;
+        aerlo::testing::TemporaryDirectory folder;
+        RecordingPresenter presenter;
+        auto center = std::make_shared<NotificationCenter>(folder.path() / "pending.json", presenter);
+        f.notifications = center;
+        auto& model = f.model();
+        model.start();
+        center->add({.identifier = FanCheckReminder::requestIdentifier, .due = Date::now().addingSeconds(-3600)});
+        system->wake();
+        QCOMPARE(presenter.shown, std::vector<std::string>{FanCheckReminder::requestIdentifier});
+        QVERIFY(center->pending().empty());
+    }
+
+    // The quit hook saves once the model has started, and not before: a quit before the start would write an
+    // empty workload list over the stored one. (Last: the application quits.)
+    void terminationSavesOnceStartedAndMarksACleanEnd() {
+        ModelFixture f;
+        const WorkloadPredictor::Entry build{"busy:clang", {30, 1, 3, 20}, {{"1p", {30, 1, 3, 20}}}, Date::now()};
+        f.defaults().set("workloads", json::toJson(std::vector{build}));
         f.defaults().set("sharingRunning", true);
         auto& model = f.model();
+        const auto quit = [] {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        };
+        quit();
+        QCOMPARE(model.loadWorkloads(), std::vector{build});
+        QCOMPARE(f.defaults().boolean("sharingRunning"), std::optional<bool>(true));
+
+        model.start();
         model.setWorkloads({WorkloadPredictor::Entry{}});
-        model.prepareForTermination();
+        quit();
         QCOMPARE(f.defaults().boolean("sharingRunning"), std::optional<bool>(false));
-        QVERIFY(f.defaults().value("workloads").has_value());
+        QCOMPARE(model.loadWorkloads(), std::vector{WorkloadPredictor::Entry{}});
     }
 };
 

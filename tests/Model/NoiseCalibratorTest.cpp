@@ -6,7 +6,11 @@
 #include "CalibrationFakes.h"
 
 #include <QtTest>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace aerlo;
 using aerlo::testing::FakeHost;
@@ -151,6 +155,51 @@ private slots:
         Outcome<NoiseCalibration::Point> refused;
         QCoro::waitFor(attempt(calibrator->measureSpeed(host, LivePoint::up, 0.5, TaskScope()), refused));
         QCOMPARE(refused.error, std::string("The helper refused."));
+    }
+
+    // An audio server that takes seconds to answer never holds the interface thread: the name and volume are
+    // asked on a thread of their own, one question at a time, and land when the answer comes.
+    void theInputIsAskedOffTheInterfaceThread() {
+        std::mutex lock;
+        std::condition_variable answered;
+        bool serverAnswers = false;
+        std::atomic<int> questions = 0;
+        std::atomic<bool> askedOnThisThread = false;
+        const auto mainThread = std::this_thread::get_id();
+        CalibratorServices services;
+        services.microphoneName = [&] {
+            ++questions;
+            askedOnThisThread = std::this_thread::get_id() == mainThread;
+            std::unique_lock held(lock);
+            answered.wait(held, [&] { return serverAnswers; });
+            return std::string("USB Microphone");
+        };
+        services.inputVolume = [] { return std::optional(InputVolume{0.75, -6.0}); };
+        calibrator = std::make_unique<NoiseCalibrator>(
+            std::make_unique<NoiseMeter>(std::make_unique<aerlo::testing::FakeCapture>()), services, clock);
+
+        calibrator->refreshInput();
+        calibrator->refreshInput(); // one question at a time
+        QCOMPARE(calibrator->microphoneName(), std::string("Microphone"));
+        QTest::qWait(100);
+        QCOMPARE(questions.load(), 1);
+        {
+            std::lock_guard held(lock);
+            serverAnswers = true;
+        }
+        answered.notify_all();
+        QTRY_COMPARE(calibrator->microphoneName(), std::string("USB Microphone"));
+        QVERIFY(calibrator->inputVolume() == std::optional(InputVolume{0.75, -6.0}));
+        QVERIFY(!askedOnThisThread);
+
+        // Asked again only once the answer is a second old.
+        calibrator->refreshInput();
+        QTest::qWait(50);
+        QCOMPARE(questions.load(), 1);
+        clock.time += 1.5;
+        calibrator->refreshInput();
+        QTRY_COMPARE(questions.load(), 2);
+        calibrator.reset(); // its queue uses this test's locals
     }
 
     void progressTextsAndReset() {

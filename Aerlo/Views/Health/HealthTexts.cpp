@@ -36,8 +36,7 @@ QString statusSubtitle(const FanHealthReport& report, const std::optional<std::s
 }
 
 QString loudnessChange(double decibels) {
-    const double shown = std::round(decibels * 10) == 0 ? 0.0 : decibels;
-    return tr("%1 dB").arg(signedText(shown, 0.1, text(formatDecimal(shown, 1, false))));
+    return tr("%1 dB").arg(text(formatSignedDecimal(decibels, 1)));
 }
 
 QString whineSpeed(double rpm) { return tr("%1 RPM").arg(text(formatDecimal(rpm, 0, false))); }

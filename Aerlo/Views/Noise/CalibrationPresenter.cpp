@@ -48,7 +48,8 @@ CalibrationPresenter::CalibrationPresenter(FanModel& model, QObject* parent)
                         &NoiseCalibrator::livePointsChanged, &NoiseCalibrator::progressChanged,
                         &NoiseCalibrator::noteChanged, &NoiseCalibrator::isClippingChanged,
                         &NoiseCalibrator::lastCheckChanged, &NoiseCalibrator::isCheckingMicrophoneChanged,
-                        &NoiseCalibrator::checkErrorChanged})
+                        &NoiseCalibrator::checkErrorChanged, &NoiseCalibrator::isEndingChanged,
+                        &NoiseCalibrator::microphoneNameChanged, &NoiseCalibrator::inputVolumeChanged})
         connect(&calibrator_, signal, this, &CalibrationPresenter::changed);
     for (auto signal : {&FanModel::fansChanged, &FanModel::helperStatusChanged, &FanModel::calibrationSheetChanged,
                         &FanModel::calibrationRecordsChanged, &FanModel::noiseCalibrationChanged})
@@ -75,9 +76,13 @@ QString CalibrationPresenter::failureMessage() const {
 
 bool CalibrationPresenter::helperReady() const { return model_.helperStatus() == FanModel::HelperStatus::ready; }
 bool CalibrationPresenter::isCheckingMicrophone() const { return calibrator_.isCheckingMicrophone(); }
-bool CalibrationPresenter::canStart() const { return helperReady() && !isCheckingMicrophone(); }
+bool CalibrationPresenter::canStart() const {
+    return helperReady() && !isCheckingMicrophone() && !calibrator_.isEnding();
+}
 
 QString CalibrationPresenter::startText() const {
+    // The last run is still handing the fans back.
+    if (calibrator_.isEnding()) return tr("Ending…");
     return calibrator_.phase().kind == CalibrationPhase::idle ? tr("Start") : tr("Try Again");
 }
 
@@ -165,7 +170,7 @@ QVariantList CalibrationPresenter::rowsFor(const NoiseCalibration& result, Purpo
         const double change = *report.loudnessChange;
         rows.append(row("heart.text.square.fill", "pink", tr("Compared with the First Check"),
                         tr("Above zero means louder at the same speeds."),
-                        tr("%1%2 dB").arg(change >= 0 ? "+" : "", oneDecimal(change))));
+                        tr("%1 dB").arg(QString::fromStdString(formatSignedDecimal(change, 1)))));
     }
     if (note) rows.append(row("info.circle.fill", "gray", tr("Note"), QString::fromStdString(*note)));
     return rows;
@@ -177,7 +182,11 @@ QVariantList CalibrationPresenter::resultRows() const {
     return rowsFor(*result, model_.calibrationPurpose, model_.calibrationRecords(), calibrator_.note());
 }
 
-QString CalibrationPresenter::microphoneName() const { return QString::fromStdString(calibrator_.microphoneName()); }
+// Each read asks the audio server again in the background, so the name and level follow the device in use.
+QString CalibrationPresenter::microphoneName() const {
+    calibrator_.refreshInput();
+    return QString::fromStdString(calibrator_.microphoneName());
+}
 
 QVariantMap CalibrationPresenter::microphoneVerdict() const {
     std::optional<MicrophoneCheck> shown = calibrator_.lastCheck();
@@ -196,7 +205,10 @@ QVariantMap CalibrationPresenter::microphoneVerdict() const {
     return verdict("exclamationmark.triangle.fill", "orange", tr("Readings May Be Off"), subtitle);
 }
 
-QString CalibrationPresenter::inputLevel() const { return inputLevelText(calibrator_.inputVolume()); }
+QString CalibrationPresenter::inputLevel() const {
+    calibrator_.refreshInput();
+    return inputLevelText(calibrator_.inputVolume());
+}
 
 QString CalibrationPresenter::inputLevelText(const std::optional<InputVolume>& volume) {
     if (!volume) return tr("No input device");

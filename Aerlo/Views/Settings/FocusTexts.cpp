@@ -15,7 +15,10 @@ QString tr(const char* text) { return QCoreApplication::translate("Focus", text)
 QString statusSubtitle(FocusMonitor::Access access, bool isFocused, bool isRuleActive) {
     switch (access) {
     case FocusMonitor::Access::notDetermined: return tr("Allow Aerlo to see when a Focus is on.");
-    case FocusMonitor::Access::denied: return tr("Allow Aerlo under Privacy & Security › Focus in System Settings.");
+    // Here "denied" means the desktop's notification service has no do-not-disturb to report.
+    case FocusMonitor::Access::denied:
+        return tr("This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a "
+                  "Focus is on.");
     case FocusMonitor::Access::allowed: break;
     }
     if (!isFocused) return tr("No Focus is on right now.");
@@ -25,7 +28,7 @@ QString statusSubtitle(FocusMonitor::Access access, bool isFocused, bool isRuleA
 std::optional<QString> statusValue(FocusMonitor::Access access, bool isFocused) {
     switch (access) {
     case FocusMonitor::Access::notDetermined: return std::nullopt;
-    case FocusMonitor::Access::denied: return tr("Not Allowed");
+    case FocusMonitor::Access::denied: return tr("Not Available");
     case FocusMonitor::Access::allowed: break;
     }
     return isFocused ? tr("On") : tr("Off");
@@ -41,8 +44,8 @@ QString noiseFooter(bool isCalibrated) {
 }
 
 QString rulesFooter() {
-    return tr("macOS tells Aerlo whether a Focus is on, not which one. Auto still lets macOS run the fans, ") +
-           tr("and the limit is lifted if the CPU gets very hot.");
+    return tr("The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the "
+              "system run the fans, and the limit is lifted if the CPU gets very hot.");
 }
 
 } // namespace aerlo::focusTexts

@@ -10,9 +10,14 @@ NoiseSettings::NoiseSettings(FanModel& model, QObject* parent) : QObject(parent)
     for (auto signal : {&FanModel::noiseCalibrationChanged, &FanModel::noiseCapChanged, &FanModel::helperStatusChanged,
                         &FanModel::fansChanged})
         connect(&model_, signal, this, &NoiseSettings::changed);
+    connect(&model_.calibrator(), &NoiseCalibrator::microphoneNameChanged, this, &NoiseSettings::changed);
 }
 
-std::string NoiseSettings::microphone() const { return model_.calibrator().microphoneName(); }
+// Each read asks the audio server again in the background; the page changes when it answers.
+std::string NoiseSettings::microphone() const {
+    model_.calibrator().refreshInput();
+    return model_.calibrator().microphoneName();
+}
 
 bool NoiseSettings::isCalibrated() const { return model_.noiseCalibration().has_value(); }
 bool NoiseSettings::helperReady() const { return model_.helperStatus() == FanModel::HelperStatus::ready; }

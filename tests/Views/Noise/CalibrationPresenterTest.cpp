@@ -181,7 +181,8 @@ private slots:
                     .isEmpty());
 
         const std::vector<CalibrationRecord> records{earlier(-60, 90), earlier(-60, 60)};
-        const std::vector<std::pair<double, QString>> cases{{-58.6, "+1.4 dB"}, {-60, "+0.0 dB"}, {-60.6, "-0.6 dB"}};
+        const std::vector<std::pair<double, QString>> cases{
+            {-58.6, "+1.4 dB"}, {-60, "+0.0 dB"}, {-60.03, "+0.0 dB"}, {-60.6, "-0.6 dB"}};
         for (const auto& [loudness, value] : cases) {
             const auto row = rowTitled(CalibrationPresenter::rowsFor(result(loudness), Purpose::healthCheck, records,
                                                                      std::nullopt),

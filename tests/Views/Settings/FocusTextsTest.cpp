@@ -14,7 +14,9 @@ TEST(FocusStatusRow, SaysWhatAerloMaySeeAndWhetherTheRuleAppliesNow) {
         std::optional<std::string> value;
     } cases[] = {
         {Access::notDetermined, false, false, "Allow Aerlo to see when a Focus is on.", std::nullopt},
-        {Access::denied, false, false, "Allow Aerlo under Privacy & Security › Focus in System Settings.", "Not Allowed"},
+        {Access::denied, false, false,
+         "This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.",
+         "Not Available"},
         {Access::allowed, false, false, "No Focus is on right now.", "Off"},
         {Access::allowed, true, false, "A Focus is on.", "On"},
         {Access::allowed, true, true, "A Focus is on, so the settings below apply now.", "On"},
@@ -33,6 +35,6 @@ TEST(FocusLimits, SpeedTitlesAndTheNoiseFooterFollowTheValues) {
     EXPECT_EQ(focusTexts::speedLimitTitle(0.4).toStdString(), "40%");
     EXPECT_EQ(focusTexts::noiseFooter(false).toStdString(), "Calibrate Noise mode to choose a limit for Focus.");
     EXPECT_EQ(focusTexts::rulesFooter().toStdString(),
-              "macOS tells Aerlo whether a Focus is on, not which one. Auto still lets macOS run the fans, and the "
-              "limit is lifted if the CPU gets very hot.");
+              "The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the "
+              "system run the fans, and the limit is lifted if the CPU gets very hot.");
 }

@@ -547,7 +547,7 @@ private slots:
         click("focusRuleSwitch");
         QVERIFY(model().focusRule().isEnabled);
         QTRY_COMPARE(status->requests, 1);
-        QTRY_COMPARE(text("focusStatusValue"), "Not Allowed");
+        QTRY_COMPARE(text("focusStatusValue"), "Not Available");
         QVERIFY(!isShown("allowFocusButton"));
         QVERIFY(isShown("focusSpeedSection") && isShown("focusTemperatureSection") && isShown("focusNoiseSection"));
 

@@ -11,12 +11,14 @@ ScrollView {
     contentWidth: availableWidth
     ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
+    // Padded inside the column, so the scroll height counts the top and the bottom margin alike.
     Column {
         id: column
+        objectName: "pageColumn"
         x: 24
-        y: 24
         width: page.availableWidth - 48
         spacing: 28
+        topPadding: 24
         bottomPadding: 24
     }
 }

@@ -5,7 +5,8 @@ import Aerlo.Noise
 
 // Fan noise against fan speed. With a calibration: its curve and measured points, in dB above its quietest
 // level (a whine draws as a triangle, a point near the room's own level faded). Without: the points of a run
-// as they arrive, coloured by pass, the two sweeps joined, and a rule at the fans' speed now.
+// as they arrive, coloured by pass, the two sweeps joined, and a rule at the fans' speed now. A change of the
+// live points eases the points and the axes to their new places in about half a second, without overshoot.
 Item {
     id: chart
 
@@ -21,7 +22,41 @@ Item {
 
     implicitHeight: 200
 
+    // Plotted heights by live point id, and the axes' ends ("@x", "@y"), before and after the last change of
+    // the live points; `morph` runs from the one to the other.
+    property var fromPlot: ({})
+    property var toPlot: ({})
+    property real morph: 1
+    NumberAnimation {
+        id: morphing
+        target: chart; property: "morph"; from: 0; to: 1
+        duration: 500; easing.type: Easing.OutCubic
+    }
+
     function faded(color, opacity) { return Qt.rgba(color.r, color.g, color.b, opacity) }
+
+    function plotted(key) {
+        const to = toPlot[key], from = fromPlot[key]
+        return from === undefined ? to : from + (to - from) * morph
+    }
+
+    // New targets for the live chart, starting from wherever it stands now; a new point appears in its place.
+    function retarget() {
+        const now = {}
+        for (const key in toPlot) now[key] = plotted(key)
+        const next = { "@x": NoiseLogic.liveXMax(maxRPM, live), "@y": NoiseLogic.liveYMax(live) }
+        const lowest = NoiseLogic.liveFloor(live)
+        for (const p of live) next[p.id] = p.level - lowest
+        fromPlot = now
+        toPlot = next
+        if (Appearance.reduceMotion || !visible || Object.keys(now).length === 0) {
+            morphing.stop()
+            morph = 1
+        } else {
+            morphing.restart()
+        }
+        redraw()
+    }
 
     function redraw() {
         for (const series of [curveLine, plainPoints, fadedPoints, whinePoints, fadedWhinePoints, upPoints,
@@ -40,12 +75,12 @@ Item {
             return
         }
         const bySeries = { up: upPoints, down: downPoints, extra: extraPoints, check: checkPoints }
-        for (const p of live) bySeries[p.kind].append(p.rpm, p.level - floor)
+        for (const p of live) bySeries[p.kind].append(p.rpm, plotted(p.id))
         for (const line of NoiseLogic.kindLines(live)) {
             const series = line.kind === upPoints.name ? upLine : downLine
-            for (const p of line.points) series.append(p.rpm, p.level - floor)
+            for (const p of line.points) series.append(p.rpm, plotted(p.id))
         }
-        setScales(NoiseLogic.liveXMax(maxRPM, live), NoiseLogic.liveYMax(live))
+        setScales(plotted("@x"), plotted("@y"))
         if (currentRPM !== undefined && currentRPM !== null) {
             nowRule.append(currentRPM, 0)
             nowRule.append(currentRPM, yAxis.max)
@@ -62,9 +97,10 @@ Item {
     }
 
     onCalibrationDataChanged: redraw()
-    onLiveChanged: redraw()
+    onLiveChanged: retarget()
+    onMorphChanged: redraw()
     onCurrentRPMChanged: redraw()
-    onMaxRPMChanged: redraw()
+    onMaxRPMChanged: retarget()
 
     ChartView {
         id: view
@@ -120,7 +156,20 @@ Item {
         ScatterSeries { id: extraPoints; name: NoiseLogic.kindLabel("extra"); axisX: xAxis; axisYRight: yAxis; color: Theme.orange; borderColor: color; markerSize: 8 }
         ScatterSeries { id: checkPoints; name: NoiseLogic.kindLabel("check"); axisX: xAxis; axisYRight: yAxis; color: Theme.teal; borderColor: color; markerSize: 8 }
 
-        Component.onCompleted: chart.redraw()
+        Component.onCompleted: chart.retarget()
+    }
+
+    // The rule's value label, at the top of the plot beside the rule.
+    PanelText {
+        objectName: "nowLabel"
+        readonly property real ruleX: view.plotArea.x + (chart.currentRPM - xAxis.min) / Math.max(xAxis.max - xAxis.min, 1)
+                                                        * view.plotArea.width
+        visible: chart.isLive && chart.currentRPM !== undefined && chart.currentRPM !== null
+        x: view.x + Math.min(ruleX + 3, view.plotArea.x + view.plotArea.width - width)
+        y: view.y + view.plotArea.y
+        text: qsTr("Now")
+        font.pixelSize: Theme.captionSize
+        color: Theme.secondaryLabel
     }
 
     // The legend of the four passes.

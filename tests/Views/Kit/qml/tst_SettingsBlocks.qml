@@ -77,5 +77,17 @@ Item {
             wait(100)
             grabImage(view).save(screenshotFolder + "/settings-blocks.png")
         }
+
+        // Scrolled to the end, the last section keeps the page's 24-point margin below it.
+        function test_bottomMargin() {
+            const view = createTemporaryObject(pageComponent, root)
+            view.height = 200
+            const flickable = view.page.contentItem
+            flickable.contentY = flickable.contentHeight - flickable.height
+            const last = findChild(view, "plain")
+            const bottom = last.mapToItem(flickable, 0, last.height).y
+            verify(flickable.contentHeight > flickable.height)
+            fuzzyCompare(flickable.height - bottom, 24, 0.5)
+        }
     }
 }

@@ -80,6 +80,27 @@ Item {
             verify(!findChild(holder.chart, "emptyText").visible)
         }
 
+        // The rule at the fans' speed carries its label; a new lowest point eases every point down to its new
+        // height instead of jumping there.
+        function test_liveChartRuleAndEasing() {
+            const holder = createTemporaryObject(chartComponent, root)
+            const label = findChild(holder.chart, "nowLabel")
+            holder.chart.live = live.slice(1, 4)
+            verify(!label.visible)
+            holder.chart.currentRPM = 3300
+            verify(label.visible)
+            compare(label.text, "Now")
+            tryVerify(() => holder.chart.morph === 1)
+
+            holder.chart.live = live
+            verify(holder.chart.morph < 1)
+            const settled = holder.chart.toPlot["2"]
+            fuzzyCompare(settled, -51.0 + 58.2, 1e-9)
+            verify(holder.chart.plotted("2") < settled)
+            tryVerify(() => holder.chart.morph === 1, 2000)
+            fuzzyCompare(holder.chart.plotted("2"), settled, 1e-9)
+        }
+
         function test_screenshots_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }
