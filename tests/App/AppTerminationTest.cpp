@@ -17,6 +17,7 @@ private slots:
     void sigtermSavesEverythingOnTheWayOut() {
         AppFixture f;
         auto& model = f.app().model();
+        f.app().startModel(); // as its first window does; the quit hook comes with the start
         const WorkloadPredictor::Entry build{"busy:clang", {30, 1, 3, 20}, {{"1p", {30, 1, 3, 20}}}, Date::now()};
         model.setWorkloads({build});
         model.saveLearning(false); // within 300 s of launch: not yet
