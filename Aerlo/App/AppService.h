@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sensing/TemperatureSource.h"
-#include "Widgets/WidgetAction.h"
+#include "Widgets/QuickActionIntent.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -29,9 +29,9 @@ class AppService final : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "com.mellorin.aerlo.App")
 
 public:
-    static constexpr const char* serviceName = "com.mellorin.aerlo";
-    static constexpr const char* objectPath = "/com/mellorin/aerlo";
-    static constexpr const char* interfaceName = "com.mellorin.aerlo.App";
+    static constexpr const char* serviceName = appBus::serviceName;
+    static constexpr const char* objectPath = appBus::objectPath;
+    static constexpr const char* interfaceName = appBus::interfaceName;
     // The error names of a failed quick action, by its kind.
     static QString errorName(WidgetActionError::Kind kind);
 

@@ -7,6 +7,13 @@
 
 namespace aerlo {
 
+// Where the running app takes quick actions on the session bus and announces new widget snapshots.
+namespace appBus {
+inline constexpr const char* serviceName = "com.mellorin.aerlo";
+inline constexpr const char* objectPath = "/com/mellorin/aerlo";
+inline constexpr const char* interfaceName = "com.mellorin.aerlo.App";
+} // namespace appBus
+
 // "Set Aerlo fan control": what a widget button runs. It acts only in the app's process, through the handler
 // the app installs at launch; anywhere else it fails as unavailable.
 struct FanQuickActionIntent {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "QuickActionCall.h"
+#include "ThermalTimeline.h"
+#include "Widgets/QuickAction.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariantMap>
+#include <functional>
+
+namespace aerlo {
+
+// The thermal widget's state for its view: the timeline read from the app's file, the entry shown now and
+// everything the view draws of it (`content`), and the presses of its buttons. It switches to the timeline's
+// stale entry and reads the file again when the timeline says, and at once when told the file changed.
+class ThermalWidgetPresenter final : public QObject {
+    Q_OBJECT
+    // "small", "medium" or "large".
+    Q_PROPERTY(QString family READ family WRITE setFamily NOTIFY familyChanged)
+    Q_PROPERTY(QVariantMap content READ content NOTIFY contentChanged)
+    // Why the last press failed, shown for a while; empty otherwise.
+    Q_PROPERTY(QString pressMessage READ pressMessage NOTIFY pressMessageChanged)
+    Q_PROPERTY(bool pressing READ pressing NOTIFY pressingChanged)
+
+public:
+    struct Services {
+        std::function<Date()> now = [] { return Date::now(); };
+        std::function<WidgetSnapshot()> read = thermalTimeline::readWidgetSnapshot;
+        // Carries a press to the app.
+        std::function<void(WidgetAction, std::optional<double>, QuickActionCall::Done)> perform;
+        // Opens "aerlo://open".
+        std::function<void()> openApp;
+        // How long a failed press's message stays, ms.
+        int messageDuration = 8000;
+    };
+
+    explicit ThermalWidgetPresenter(Services services, QObject* parent = nullptr);
+
+    QString family() const;
+    void setFamily(const QString& family);
+    WidgetSize size() const { return size_; }
+    QVariantMap content() const { return content_; }
+    QString pressMessage() const { return pressMessage_; }
+    bool pressing() const { return pressing_; }
+    const ThermalEntry& entry() const { return entry_; }
+
+    // Reads the file and starts a new timeline.
+    Q_INVOKABLE void reload();
+    // The button at `index` of the family's buttons; nothing while the controls are not ready or one press runs.
+    Q_INVOKABLE void press(int index);
+    Q_INVOKABLE void openApp();
+
+    Q_SIGNAL void familyChanged();
+    Q_SIGNAL void contentChanged();
+    Q_SIGNAL void pressMessageChanged();
+    Q_SIGNAL void pressingChanged();
+
+private:
+    void show(const ThermalEntry& entry);
+    void refreshContent();
+    void setPressMessage(const QString& message);
+
+    Services services_;
+    WidgetSize size_ = WidgetSize::small;
+    ThermalTimeline timeline_;
+    ThermalEntry entry_;
+    QVariantMap content_;
+    QString pressMessage_;
+    bool pressing_ = false;
+    QTimer staleTimer_;
+    QTimer reloadTimer_;
+    QTimer messageTimer_;
+};
+
+// What the view draws of `entry` in `family`: texts, flags, the fans, the buttons and the trend.
+QVariantMap thermalWidgetContent(const ThermalEntry& entry, WidgetSize family);
+
+} // namespace aerlo

@@ -1,0 +1,86 @@
+// aerlo-widget: the desktop side of Aerlo's widgets. It shows what the app last wrote into the app-group
+// folder and carries button presses to the running app; it links neither the app model nor the helper link.
+//
+//     aerlo-widget [--family small|medium|large]
+//
+// Each window is added to the host below; the live activities' windows join the thermal widget there.
+
+#include "QuickActionCall.h"
+#include "SnapshotWatch.h"
+#include "ThermalWidgetPresenter.h"
+#include "WidgetHost.h"
+#include "Platform/Desktop/DesktopAppearance.h"
+#include "Platform/Paths.h"
+#include "Platform/UserDefaults.h"
+
+#include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QUrl>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
+
+using namespace aerlo;
+
+namespace {
+constexpr const char* widgetBundleIdentifier = "com.mellorin.aerlo.widget";
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QString::fromUtf8(widgetBundleIdentifier));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Aerlo Widget"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(widgetBundleIdentifier));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.mellorin.aerlo")));
+
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Aerlo's desktop widget."));
+    options.addHelpOption();
+    const QCommandLineOption familyOption(QStringLiteral("family"),
+                                          QStringLiteral("The widget's size: small, medium or large."),
+                                          QStringLiteral("family"));
+    options.addOption(familyOption);
+    options.process(application);
+
+    // One widget process per session.
+    auto bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()->registerService(QString::fromUtf8(widgetBundleIdentifier),
+                                                              QDBusConnectionInterface::DontQueueService)
+                                 .value() != QDBusConnectionInterface::ServiceRegistered)
+        return 0;
+
+    UserDefaults settings(Paths::defaultsFile(widgetBundleIdentifier));
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    DesktopAppearance appearance(bus);
+    qmlRegisterSingletonInstance("Aerlo.Widget", 1, 0, "Appearance", &appearance);
+
+    const QuickActionCall calls(bus);
+    ThermalWidgetPresenter thermal({
+        .perform = [&calls](WidgetAction action, std::optional<double> value,
+                            QuickActionCall::Done done) { calls.perform(action, value, std::move(done)); },
+        .openApp = [] { QDesktopServices::openUrl(QUrl(QStringLiteral("aerlo://open"))); },
+    });
+    QObject::connect(&thermal, &ThermalWidgetPresenter::familyChanged,
+                     [&] { settings.set("family", thermal.family().toStdString()); });
+    const QString stored = QString::fromStdString(settings.string("family").value_or("medium"));
+    thermal.setFamily(options.isSet(familyOption) ? options.value(familyOption) : stored);
+    SnapshotWatch watch(bus, QString::fromUtf8(WidgetSnapshot::widgetKind),
+                        WidgetSnapshot::fileURL().value_or(Paths::appGroupContainer() / WidgetSnapshot::fileName),
+                        [&] { thermal.reload(); });
+
+    WidgetHost host(engine, settings);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!host.addWindow(QStringLiteral("thermal"), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")),
+                        {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
+                        screen.topRight() + QPoint(-400, 40)))
+        return 1;
+    return QGuiApplication::exec();
+}

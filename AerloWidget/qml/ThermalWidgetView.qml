@@ -1,0 +1,274 @@
+import QtQuick
+import QtQuick.Layouts
+import Aerlo.Widget
+
+// The thermal widget: the large layout for a large widget with data, the compact one otherwise. A click
+// outside the buttons opens Aerlo.
+Rectangle {
+    id: view
+
+    required property var presenter
+    readonly property var c: presenter.content
+    readonly property bool large: c.large === true
+    readonly property bool small: c.small === true
+    readonly property bool medium: !large && !small
+
+    color: WidgetTheme.background
+
+    Rectangle {
+        anchors.fill: parent
+        color: WidgetTheme.wash
+    }
+
+    TapHandler {
+        onTapped: view.presenter.openApp()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: view.large || view.small ? 8 : 10
+
+        // Header.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 5
+            SymbolIcon { name: "fan.fill"; color: WidgetTheme.accent; size: 13 }
+            Text { text: qsTr("Aerlo"); font.pixelSize: 13; font.weight: Font.DemiBold; color: WidgetTheme.label }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 2 }
+            // Holding a target.
+            Rectangle {
+                visible: view.c.holding === true
+                implicitWidth: holding.implicitWidth + (view.large ? 16 : 0)
+                implicitHeight: holding.implicitHeight + (view.large ? 6 : 0)
+                radius: height / 2
+                color: view.large ? Qt.rgba(WidgetTheme.accent.r, WidgetTheme.accent.g, WidgetTheme.accent.b, 0.15) : "transparent"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: view.c.holdingAccessibleName || ""
+                Row {
+                    id: holding
+                    anchors.centerIn: parent
+                    spacing: 3
+                    Text {
+                        text: view.c.holdingText || ""
+                        color: WidgetTheme.accent
+                        font.pixelSize: 11
+                        font.weight: Font.Medium
+                    }
+                    SymbolIcon { name: "thermometer.medium"; color: WidgetTheme.accent; size: 11 }
+                }
+            }
+            // The state dot and word, but not on the small widget.
+            Row {
+                visible: view.c.holding !== true && !view.small
+                spacing: 4
+                Rectangle {
+                    width: 5; height: 5; radius: 2.5
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: view.c.controlsReady ? WidgetTheme.accent : WidgetTheme.secondaryLabel
+                }
+                Text { text: view.c.stateText || ""; font.pixelSize: 11; color: WidgetTheme.secondaryLabel }
+            }
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: view.large
+            sourceComponent: view.large ? largeReadings : compactReadings
+        }
+
+        Item { Layout.fillHeight: !view.large; Layout.fillWidth: true; visible: !view.large }
+
+        // Warning, press message or buttons.
+        Text {
+            Layout.fillWidth: true
+            visible: view.c.showsWarning === true || view.presenter.pressMessage !== ""
+            text: view.presenter.pressMessage !== "" ? view.presenter.pressMessage : (view.c.warningText || "")
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            font.weight: Font.Medium
+            color: WidgetTheme.accent
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: view.large ? 12 : 0
+            visible: view.c.showsWarning !== true && view.presenter.pressMessage === ""
+            columns: view.large ? 3 : Math.max(1, repeater.count)
+            columnSpacing: 6
+            rowSpacing: 6
+            Repeater {
+                id: repeater
+                model: view.c.buttons || []
+                ActionButton {
+                    required property var modelData
+                    required property int index
+                    item: modelData
+                    roomy: view.large
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    onPressed: view.presenter.press(index)
+                }
+            }
+            // Equal columns in a large grid's short row.
+            Repeater {
+                model: view.large && repeater.count % 3 !== 0 ? 3 - repeater.count % 3 : 0
+                Item { Layout.fillWidth: true; Layout.preferredWidth: 1; implicitHeight: 1 }
+            }
+        }
+        Text {
+            visible: view.c.showsHelperNote === true
+            text: qsTr("Enable helper in Aerlo")
+            font.pixelSize: 9
+            color: WidgetTheme.secondaryLabel
+        }
+    }
+
+    Component {
+        id: largeReadings
+        ColumnLayout {
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    spacing: 2
+                    Text {
+                        text: view.c.temperatureText || ""
+                        font.pixelSize: 36; font.weight: Font.DemiBold
+                        color: WidgetTheme.label
+                    }
+                    Text { text: view.c.statusLine || ""; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+                Text {
+                    Layout.alignment: Qt.AlignBottom
+                    text: (view.c.updatedLabel || "") + " " + (view.c.updatedTime || "")
+                    font.pixelSize: 10
+                    color: WidgetTheme.secondaryLabel
+                }
+            }
+            TrendChart {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 36
+                trend: view.c.trend || ({})
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: view.c.fans || []
+                    RowLayout {
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 12
+                        Rectangle { visible: index > 0; width: 1; height: 26; color: WidgetTheme.separator }
+                        ColumnLayout {
+                            spacing: 1
+                            Layout.fillWidth: true
+                            Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                            Text {
+                                text: modelData.grouped
+                                font.pixelSize: 14; font.weight: Font.DemiBold
+                                color: WidgetTheme.label
+                            }
+                        }
+                    }
+                }
+                Text {
+                    visible: (view.c.fans || []).length === 0
+                    text: qsTr("No fans found")
+                    font.pixelSize: 11
+                    color: WidgetTheme.secondaryLabel
+                }
+            }
+        }
+    }
+
+    Component {
+        id: compactReadings
+        ColumnLayout {
+            spacing: 4
+            // No data yet.
+            ColumnLayout {
+                visible: view.c.hasData !== true
+                spacing: 2
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Your Mac, at a glance")
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: WidgetTheme.label
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Open Aerlo to connect your sensors.")
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 11
+                    color: WidgetTheme.secondaryLabel
+                }
+            }
+            RowLayout {
+                visible: view.c.hasData === true
+                Layout.fillWidth: true
+                spacing: 12
+                ColumnLayout {
+                    spacing: 0
+                    Text {
+                        text: view.c.temperatureText || ""
+                        font.pixelSize: view.small ? 34 : 36; font.weight: Font.DemiBold
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 24
+                        color: WidgetTheme.label
+                    }
+                    Text { text: view.c.sourceLine || ""; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                }
+                ColumnLayout {
+                    visible: view.medium
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Text {
+                        Layout.alignment: Qt.AlignRight
+                        text: (view.c.updatedLabel || "") + " " + (view.c.updatedTime || "")
+                        font.pixelSize: 9
+                        color: WidgetTheme.secondaryLabel
+                    }
+                    TrendChart {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 42
+                        trend: view.c.trend || ({})
+                    }
+                }
+                Rectangle { visible: view.medium; width: 1; Layout.fillHeight: true; color: WidgetTheme.separator }
+                ColumnLayout {
+                    visible: view.medium
+                    spacing: 5
+                    Repeater {
+                        model: view.c.fans || []
+                        Row {
+                            required property var modelData
+                            spacing: 5
+                            Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                            Text { text: modelData.plain; font.pixelSize: 10; color: WidgetTheme.label }
+                        }
+                    }
+                    Text {
+                        text: (view.c.fans || []).length === 0 ? qsTr("No fans") : "RPM"
+                        font.pixelSize: 10
+                        color: WidgetTheme.secondaryLabel
+                    }
+                }
+            }
+            Text {
+                visible: view.c.hasData === true && view.small
+                text: view.c.topFan || ""
+                font.pixelSize: 11
+                color: WidgetTheme.secondaryLabel
+            }
+        }
+    }
+}

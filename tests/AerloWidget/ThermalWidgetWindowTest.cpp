@@ -1,0 +1,146 @@
+// The thermal widget's window as a user sees it, in every family and both looks, with data and without, and
+// its buttons' presses.
+#include "App/Screenshot.h"
+#include "QuickActionCall.h"
+#include "Support/PrivateBus.h"
+#include "ThermalWidgetPresenter.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
+
+using namespace aerlo;
+
+// The desktop's light or dark preference, set by the test.
+class TestAppearance : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int colorScheme MEMBER colorScheme NOTIFY colorSchemeChanged)
+public:
+    int colorScheme = 2;
+    Q_SIGNAL void colorSchemeChanged();
+};
+
+namespace {
+
+WidgetSnapshot holdingSnapshot() {
+    const Date now = Date::now();
+    auto s = thermalTimeline::preview(now);
+    s.temperature = 71.6;
+    s.sourceID = 1;
+    s.mode = "Hold";
+    s.heldTarget = 70;
+    s.target = 70;
+    s.actions = {{"small", {{WidgetAction::automatic, {}, "Auto", "fan", false}, {WidgetAction::maximum, {}, "Max", "wind", false}}},
+                 {"medium", {{WidgetAction::automatic, {}, "Auto", "fan", false}, {WidgetAction::maximum, {}, "Max", "wind", false},
+                             {WidgetAction::hold, 70, "Hold 70°", "thermometer.medium", true}}},
+                 {"large", {{WidgetAction::automatic, {}, "Auto", "fan", false}, {WidgetAction::maximum, {}, "Max", "wind", false},
+                            {WidgetAction::hold, 70, "Hold 70°", "thermometer.medium", true},
+                            {WidgetAction::speed, 0.6, "60%", "gauge.with.dots.needle.50percent", false},
+                            {WidgetAction::noise, 3, "+3 dB", "waveform", false}}}};
+    return s;
+}
+
+} // namespace
+
+class ThermalWidgetWindowTest : public QObject {
+    Q_OBJECT
+
+    TestAppearance appearance;
+    std::unique_ptr<QQmlEngine> engine;
+
+    std::unique_ptr<QQuickWindow> open(ThermalWidgetPresenter& presenter) {
+        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")));
+        if (!component.isReady()) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
+        if (!window) qWarning("%s", qPrintable(component.errorString()));
+        return window;
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        qmlRegisterSingletonInstance("Aerlo.Widget", 1, 0, "Appearance", &appearance);
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+
+    void everyFamilyInBothLooks() {
+        const struct {
+            const char* name;
+            WidgetSnapshot snapshot;
+        } data[] = {{"data", holdingSnapshot()}, {"fallback", WidgetSnapshot{}}};
+        for (const auto& d : data) {
+            for (const char* family : {"small", "medium", "large"}) {
+                for (int scheme : {2, 1}) {
+                    appearance.colorScheme = scheme;
+                    Q_EMIT appearance.colorSchemeChanged();
+                    ThermalWidgetPresenter presenter({.read = [&] { return d.snapshot; }});
+                    presenter.setFamily(QString::fromUtf8(family));
+                    auto window = open(presenter);
+                    QVERIFY(window);
+                    window->show();
+                    const auto image = testing::saveScreenshot(
+                        *window, QStringLiteral("widget-%1-%2-%3").arg(family, scheme == 1 ? "dark" : "light", d.name));
+                    QVERIFY2(testing::showsSomething(image), family);
+                    QCOMPARE(presenter.content()["hasData"].toBool(), std::string(d.name) == "data");
+                }
+            }
+        }
+    }
+
+    // A press goes out with its button's action and value; a failure's text is shown in the widget.
+    void pressesReachTheAppAndFailuresShow() {
+        std::vector<std::pair<WidgetAction, std::optional<double>>> sent;
+        QuickActionCall::Done answer;
+        ThermalWidgetPresenter presenter({.read = holdingSnapshot,
+                                          .perform = [&](WidgetAction action, std::optional<double> value, auto done) {
+                                              sent.emplace_back(action, value);
+                                              answer = std::move(done);
+                                          }});
+        presenter.setFamily(QStringLiteral("large"));
+        presenter.press(4);
+        presenter.press(0); // one at a time
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent[0].first, WidgetAction::noise);
+        QCOMPARE(sent[0].second, std::optional(3.0));
+        answer(QString::fromUtf8(WidgetActionError::unavailableText));
+        QCOMPARE(presenter.pressMessage(), QString::fromUtf8(WidgetActionError::unavailableText));
+        auto window = open(presenter);
+        QVERIFY(window);
+        window->show();
+        testing::saveScreenshot(*window, QStringLiteral("widget-large-light-press-failed"));
+
+        // Stale data takes no presses.
+        ThermalWidgetPresenter stale({.now = [] { return Date::now().addingSeconds(500); },
+                                      .read = holdingSnapshot,
+                                      .perform = [&](WidgetAction action, std::optional<double> value, auto) {
+                                          sent.emplace_back(action, value);
+                                      }});
+        stale.press(0);
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(stale.content()["showsWarning"].toBool());
+    }
+
+    // With no app on the bus a press fails with the text that sends the user to the app.
+    void withoutTheAppAPressIsUnavailable() {
+        testing::PrivateBus bus;
+        QuickActionCall call(bus.connect(QStringLiteral("widget")));
+        std::optional<std::optional<QString>> outcome;
+        call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
+        QTRY_VERIFY(outcome.has_value());
+        QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
+    }
+
+    void cleanupTestCase() { engine.reset(); }
+};
+
+QTEST_MAIN(ThermalWidgetWindowTest)
+#include "ThermalWidgetWindowTest.moc"
