@@ -2,11 +2,14 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
+#include "Workloads/BoostedTreeCheck.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <xgboost/c_api.h>
 
 namespace aerlo {
@@ -106,15 +109,24 @@ std::optional<BoostedTrees> BoostedTrees::train(const Table& table, const Settin
 std::optional<BoostedTrees> BoostedTrees::load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::string text;
     try {
-        const auto text = readFile(file);
-        return text ? fromSaved(*text) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
+        text = readRegularFile(file, boostedTreeCheck::maxModelBytes);
+    } catch (const std::system_error& failure) {
+        if (failure.code().value() != EFBIG) return std::nullopt; // unreadable now, perhaps not later
     }
+    if (!text.empty())
+        if (auto model = fromSaved(text)) return model;
+    // Too large, damaged or refused: kept for inspection, and no longer read at every start.
+    try {
+        setAsideCorruptFile(file);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 std::optional<BoostedTrees> BoostedTrees::fromSaved(std::string_view saved) {
+    if (boostedTreeCheck::problem(saved)) return std::nullopt;
     quietOnce();
     BoosterHandle booster = nullptr;
     if (XGBoosterCreate(nullptr, 0, &booster) != 0) return std::nullopt;

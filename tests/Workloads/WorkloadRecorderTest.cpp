@@ -35,7 +35,11 @@ void saveTinyBooster(const std::filesystem::path& file) {
     BoosterHandle booster = nullptr;
     ASSERT_EQ(XGBoosterCreate(&data, 1, &booster), 0);
     ASSERT_EQ(XGBoosterUpdateOneIter(booster, 0, data), 0);
-    ASSERT_EQ(XGBoosterSaveModel(booster, file.c_str()), 0);
+    // As every saved booster of ours: XGBoost's JSON model, the one form checked before XGBoost reads it.
+    bst_ulong length = 0;
+    const char* bytes = nullptr;
+    ASSERT_EQ(XGBoosterSaveModelToBuffer(booster, R"({"format":"json"})", &length, &bytes), 0);
+    writeFileAtomically(file, std::string(bytes, length));
     XGBoosterFree(booster);
     XGDMatrixFree(data);
 }
@@ -124,11 +128,13 @@ TEST_F(WorkloadRecorderTest, FileKeepsWhatDecodesAndSetsAsideWhatIsNoList) {
     EXPECT_EQ(WorkloadRecorder::read(folder.path() / "Workloads", now),
               (std::vector<WorkloadSample>{sample(day(0)), sample(day(1), 12)}));
 
-    auto stored = json::toJson(std::vector<WorkloadSample>{sample(day(0)), sample(day(1), 12), sample(day(3), 13)});
+    auto stored = json::toJson(
+        std::vector<WorkloadSample>{sample(day(0)), sample(day(1), 12), sample(day(3), 13), sample(day(40), 14)});
     stored[1]["features"].erase("cores");
     writeFileAtomically(folder / "samples.json", stored.dump());
-    EXPECT_EQ(WorkloadRecorder::read(folder.path(), now), std::vector<WorkloadSample>{sample(day(0))})
-        << "the undecodable sample and the one dated after now are dropped, the rest kept";
+    EXPECT_EQ(WorkloadRecorder::read(folder.path(), now), (std::vector<WorkloadSample>{sample(day(0)), sample(day(3), 13)}))
+        << "the undecodable sample and the one 38 days ahead are dropped; one a day ahead (a clock set back since) is "
+           "kept";
 
     writeFileAtomically(folder / "samples.json", "[{\"features\": ");
     EXPECT_TRUE(WorkloadRecorder::read(folder.path(), now).empty());
