@@ -134,7 +134,8 @@ void SensorReader::resetUsage() {
         patternTraining_ = false;
         patternChanges_ = 0;
         surgeTotal_ = 0;
-        countedSurgeAdds_ = 0;
+        // The learners count their notes on across a reset: what they added before it is counted already.
+        countedSurgeAdds_ = usage_->addedSurgeNotes();
         defaults_.remove(std::string(surgeNotesTotalKey));
     });
 }

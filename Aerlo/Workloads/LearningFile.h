@@ -9,9 +9,15 @@
 
 namespace aerlo::learningFile {
 
-// A stored list of dated records. Every element that decodes and is not dated after `now` is kept, so one
-// bad element (or one from a clock set back since) costs only itself; a file that is not a list at all is set
-// aside, so the next save does not overwrite it unseen. Missing or unreadable: empty.
+// A record dated ahead of now was most likely made before the clock was corrected backwards: it is kept (the
+// learners use a moment only once it has passed), unless it lies further ahead than any such correction,
+// where it would only hold its place in a bounded list for ever.
+inline constexpr double futureAllowance = 30 * 86400.0;
+inline bool isDatedTooFarAhead(Date date, Date now) { return date.secondsSince(now) > futureAllowance; }
+
+// A stored list of dated records. Every element that decodes and is not dated too far ahead is kept, so one
+// bad element costs only itself; a file that is not a list at all is set aside, so the next save does not
+// overwrite it unseen. Missing or unreadable: empty.
 template <class Record> std::vector<Record> readList(const std::filesystem::path& file, Date now) {
     std::optional<std::string> text;
     try {
@@ -31,7 +37,7 @@ template <class Record> std::vector<Record> readList(const std::filesystem::path
     std::vector<Record> records;
     records.reserve(parsed.size());
     for (const auto& element : parsed)
-        if (auto record = json::tryDecode<Record>(element); record && !(record->date > now))
+        if (auto record = json::tryDecode<Record>(element); record && !isDatedTooFarAhead(record->date, now))
             records.push_back(std::move(*record));
     return records;
 }

@@ -1,6 +1,7 @@
 #include "Workloads/PatternState.h"
 
 #include "Platform/AtomicFile.h"
+#include "Workloads/LearningFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,7 +234,7 @@ PatternState PatternState::load(const std::filesystem::path& folder, Date now) {
     auto state = json::tryDecode<PatternState>(parsed);
     if (!state) return {};
     for (const auto& entry : entries)
-        if (auto p = json::tryDecode<Prediction>(entry); p && !(p->date > now)) {
+        if (auto p = json::tryDecode<Prediction>(entry); p && !learningFile::isDatedTooFarAhead(p->date, now)) {
             p->lead = clampedLead(p->lead);
             state->record(std::move(*p));
         }

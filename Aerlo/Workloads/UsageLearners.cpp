@@ -1,6 +1,7 @@
 #include "Workloads/UsageLearners.h"
 
 #include "Platform/Calendar.h"
+#include "Workloads/LearningFile.h"
 #include "Workloads/SurgeModelFiles.h"
 
 #include <algorithm>
@@ -144,9 +145,9 @@ SensorReport::UsageFacts UsageLearners::facts() const {
 int UsageLearners::load(const std::vector<WorkloadPredictor::Entry>& entries) {
     const Date now = now_();
     std::vector<WorkloadPredictor::Entry> past;
-    // An entry dated ahead (a clock set back since) would never age out of the table.
-    std::copy_if(entries.begin(), entries.end(), std::back_inserter(past),
-                 [&](const WorkloadPredictor::Entry& entry) { return !(entry.lastSeen > now); });
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(past), [&](const WorkloadPredictor::Entry& entry) {
+        return !learningFile::isDatedTooFarAhead(entry.lastSeen, now);
+    });
     predictor_ = WorkloadPredictor::restore(past);
     recorder_ = WorkloadRecorder::restore(WorkloadRecorder::read(folder_, now));
     surges_ = SurgeRecorder::restore(SurgeRecorder::read(folder_, now));

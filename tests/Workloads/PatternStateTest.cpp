@@ -334,13 +334,16 @@ TEST_F(PatternStateFileTest, FreshWhenMissingOrIncomplete) {
     EXPECT_EQ(reload(file), PatternState{});
 }
 
-TEST_F(PatternStateFileTest, OneBadOrFutureEntryCostsOnlyItself) {
+// An entry dated a little ahead was logged before the clock was set back and is kept; one dated further ahead
+// than any such correction is dropped.
+TEST_F(PatternStateFileTest, OneBadOrFarFutureEntryCostsOnlyItself) {
     auto file = stored();
     file["log"][0].erase("probability");
+    file["log"][1]["date"] = at(1000 + 40 * 86400).secondsSinceReference;
     file["log"][2]["date"] = at(1001).secondsSinceReference;
     const auto state = reload(file);
     ASSERT_EQ(state.log.size(), 1u);
-    EXPECT_EQ(state.log[0].date, at(200));
+    EXPECT_EQ(state.log[0].date, at(1001));
     EXPECT_EQ(state.meaningfulSeen, 12);
 }
 

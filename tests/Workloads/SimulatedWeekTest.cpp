@@ -129,6 +129,14 @@ TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {
     EXPECT_EQ(SurgeRecorder::read(folder / "Workloads", latest.now).size(), 2u);
     EXPECT_EQ(defaults.integer("surgeNotesTotal"), 2);
     EXPECT_EQ(WorkloadRecorder::read(folder / "Workloads", latest.now).size(), std::size_t(snapshot.workloadSamples));
+
+    // A usage reset: the learners keep counting their notes on, but the total starts again from none.
+    reader.resetUsage();
+    snapshot = reader.snapshot(latest.frontmost, latest.setting, false).get();
+    EXPECT_EQ(snapshot.surgeTotal, 0);
+    EXPECT_EQ(snapshot.surgeNotes, 0);
+    reader.saveLearning(true);
+    EXPECT_EQ(defaults.integer("surgeNotesTotal"), 0);
 }
 
 // The surge notes of a week played through the learners.

@@ -184,7 +184,9 @@ TEST_F(SurgeRecorderTest, OneBadNoteCostsOnlyItself) {
     stored[0].erase("lasted");
     writeFileAtomically(folder / "surges.json", stored.dump());
     EXPECT_EQ(SurgeRecorder::read(folder.path(), Date{wall}), std::vector<SurgeNote>{recorder.notes[0]});
-    EXPECT_TRUE(SurgeRecorder::read(folder.path(), Date{1}).empty()) << "notes dated after now are dropped";
+    EXPECT_EQ(SurgeRecorder::read(folder.path(), Date{wall - 3 * 86400}).size(), 1u)
+        << "a note from before the clock was set back is kept";
+    EXPECT_TRUE(SurgeRecorder::read(folder.path(), Date{1}).empty()) << "notes dated far ahead are dropped";
     ASSERT_TRUE(SurgeRecorder::save(folder.path() / "new", recorder.notes));
     EXPECT_EQ(SurgeRecorder::read(folder.path() / "new", Date{wall}), recorder.notes);
 }

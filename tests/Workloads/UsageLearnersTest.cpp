@@ -86,11 +86,14 @@ TEST_F(UsageLearnersTest, SavesLoadsAndResetsItsFiles) {
     clock = start.addingSeconds(uptime);
     const WorkloadPredictor::Entry past{"front:Mail", {}, {}, clock};
     const WorkloadPredictor::Entry ahead{"front:Later", {}, {}, clock.addingSeconds(3600)};
+    const WorkloadPredictor::Entry farAhead{"front:Someday", {}, {}, clock.addingSeconds(40 * 86400.0)};
     UsageLearners relaunched({&table, folder.path(), [this] { return clock; }});
-    EXPECT_EQ(relaunched.load({past, ahead}), 0);
+    EXPECT_EQ(relaunched.load({past, ahead, farAhead}), 0);
     EXPECT_EQ(relaunched.recorder().samples, samples);
     EXPECT_EQ(relaunched.addedSamples(), 0);
-    EXPECT_EQ(relaunched.predictor().entries.size(), 1u) << "an entry seen in the future is dropped";
+    EXPECT_EQ(relaunched.predictor().entries.size(), 2u)
+        << "an entry seen an hour ahead (a clock set back since) is kept, one 40 days ahead dropped";
+    EXPECT_FALSE(relaunched.predictor().entries.count("front:Someday"));
 
     relaunched.reset();
     EXPECT_TRUE(relaunched.recorder().samples.empty());
