@@ -65,6 +65,27 @@ TEST(PatternModelTest, TheLogisticSaturatesShortOfZeroAndOne) {
     }
 }
 
+// Predicted and observed onsets are summed per tenth of probability before they are compared: four moments
+// at 0.25 with two onsets and six at 0.85 with three give (|1.0 − 2| + |5.1 − 3|) / 10.
+TEST(PatternModelTest, CalibrationErrorComparesSumsPerTenth) {
+    PatternModel m;
+    m.mean.assign(13, 0);
+    m.scale.assign(13, 1);
+    m.globalRate = 0.5;
+    m.weights.assign(15, 0);
+    m.weights[1] = 1; // the probability is the logistic of the first feature
+    std::vector<PatternExample> examples;
+    const auto add = [&](double p, bool onset) {
+        std::vector<double> features(13, 0);
+        features[0] = std::log(p / (1 - p));
+        examples.push_back({.activity = "front:Code", .features = features, .onset = onset});
+    };
+    for (int i = 0; i < 4; ++i) add(0.25, i < 2);
+    for (int i = 0; i < 6; ++i) add(0.85, i < 3);
+    EXPECT_NEAR(PatternModel::calibrationError(examples, m), 0.31, 1e-9);
+    EXPECT_EQ(PatternModel::calibrationError({}, m), 0);
+}
+
 TEST(PatternModelTest, DesignRowOfAnUnknownActivity) {
     PatternModel m;
     m.mean.assign(13, 1);
@@ -159,6 +180,7 @@ TEST(PatternModelTest, StructurelessOnsetsDoNotQualify) {
     const auto examples = sessions(60, 10, [&](int, int) { return random() % 5 == 0; });
     const auto model = PatternModel::train(examples, std::nullopt, nullptr, start);
     EXPECT_LT(model.report.skill, 0.1);
+    EXPECT_LT(model.report.skillLow, model.report.skill) << "resampled sessions spread below the point skill";
     EXPECT_FALSE(model.report.qualifies());
 }
 

@@ -293,6 +293,55 @@ TEST_F(SurgeTrainingTest, ATreeChampionIsSavedAsBoostedTreesWithItsMetadata) {
     EXPECT_EQ(SurgeModel::load(folder.path())->report.champion, "stay");
 }
 
+// Power that stays where it jumped: "no change" is exact, so neither head may claim to beat it, the duration
+// curves cannot beat the pooled curve, and every reversion time predicts alike, so the first (15 s) stands.
+TEST_F(SurgeTrainingTest, GatesStayShutWhenNothingBeatsNoChange) {
+    auto notes = levelled(150, 30);
+    for (auto& note : notes) note.before = note.early.front();
+    const SurgeModel model = SurgeModel::train(notes, folder.path());
+    ASSERT_TRUE(model.report.heads);
+    ASSERT_EQ(model.report.heads->size(), 2u);
+    for (const auto& head : *model.report.heads) {
+        EXPECT_FALSE(head.active) << head.name;
+        EXPECT_EQ(head.baselineError, 0) << head.name;
+    }
+    EXPECT_EQ(model.report.durationActive, false);
+    EXPECT_EQ(model.parameters.reversionTau, 15);
+}
+
+// The interval is the 80th percentile of the champion's residuals on the test notes.
+TEST_F(SurgeTrainingTest, IntervalIsTheEightiethPercentileOfTheTestResiduals) {
+    const auto notes = stepped(210);
+    const SurgeModel model = SurgeModel::train(notes, folder.path());
+    std::vector<SurgeNote> sorted = notes;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    std::vector<double> residuals;
+    for (const auto& row : SurgeModel::rows(sorted))
+        if (row.note >= int(0.8 * double(sorted.size())) && row.mean15)
+            if (const auto predicted = model.predict(row)) residuals.push_back(std::abs(*predicted - *row.mean15));
+    std::sort(residuals.begin(), residuals.end());
+    ASSERT_GT(residuals.size(), 50u);
+    const double eightieth = residuals[std::size_t(0.8 * double(residuals.size() - 1))];
+    ASSERT_LT(eightieth, residuals.back()) << "the residuals must differ for the percentile to matter";
+    EXPECT_DOUBLE_EQ(model.parameters.interval80, eightieth);
+    EXPECT_EQ(model.report.interval80, model.parameters.interval80);
+}
+
+// A jump cut short by a sleep is at risk until it was cut, never an ending.
+TEST(SurgeModelSurvival, CensoredRowsAreAtRiskButNeverEnd) {
+    std::vector<SurgeModel::Row> rows(4);
+    rows[0].remaining = 5, rows[0].censored = true;
+    rows[1].remaining = 20, rows[1].censored = true;
+    rows[2].remaining = 20;
+    rows[3].remaining = 2000;
+    std::vector<const SurgeModel::Row*> all;
+    for (const auto& row : rows) all.push_back(&row);
+    const auto curve = SurgeModel::Survival::curve(all);
+    EXPECT_EQ(curve[0], 1) << "nothing ended in the first 15 s";
+    EXPECT_DOUBLE_EQ(curve[1], 1 - 1 / 3.0) << "one of three at risk at 15 s ended";
+    EXPECT_DOUBLE_EQ(curve[60], 2 / 3.0);
+}
+
 TEST_F(SurgeTrainingTest, AFailedWriteKeepsThePreviousModel) {
     std::filesystem::create_directories(folder / ".surge-model-left-by-a-crash/previous");
     const SurgeModel previous = SurgeModel::train(levelled(150, 30), folder.path());
