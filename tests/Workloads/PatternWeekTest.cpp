@@ -51,39 +51,60 @@ void print(const PatternModel::Report& r) {
                 r.qualifies());
 }
 
-// The daily build and the test runs after it, each after 12 to 20 minutes of editing: the model beats every
-// baseline on the newest sessions, with its precision, recall, false alarms and calibration inside the gate.
-// Its alerts fall mostly on moments when a run has just begun, so the median warning is seconds, below the
-// minute the gate asks, and the model stays out of use.
-TEST_F(PatternWeekTest, AWeekWithARoutineIsPredictedBetterThanItsBaselines) {
-    const auto model = playAndTrain({.testRuns = 20});
-    ASSERT_TRUE(model);
-    const auto& r = model->report;
-    print(r);
-    EXPECT_GE(r.skill, 0.1);
-    EXPECT_GT(r.skillLow, 0);
-    EXPECT_GE(r.precision, 0.5);
-    EXPECT_GE(r.recall, 0.25);
-    EXPECT_LE(r.falsePositiveRate, 0.1);
-    EXPECT_LE(r.calibrationError, 0.1);
-    EXPECT_GE(r.distinctOnsets.value_or(0), 30);
-    auto warnedAMinuteAhead = r;
-    warnedAMinuteAhead.lead = 60;
-    EXPECT_TRUE(warnedAMinuteAhead.qualifies()) << "only the lead keeps it out";
+// Five draws of each week, so no figure rests on one run of the script.
+constexpr std::uint64_t seeds[] = {1, 2, 3, 4, 5};
+
+// The daily build and the test runs after it, each after 12 to 20 minutes of editing: on every draw the model
+// is better than its best baseline, well calibrated and sparing with false alarms, but its alerts fall mostly
+// on moments when a run has just begun, so the median warning is seconds, below the minute the gate asks, and
+// the model stays out of use. (Precision above one half and a bootstrap low end above zero held on two draws
+// of five only.)
+TEST_F(PatternWeekTest, AWeekWithARoutineIsCalibratedButWarnsTooLate) {
+    for (const std::uint64_t seed : seeds) {
+        SCOPED_TRACE(seed);
+        const auto model = playAndTrain({.seed = seed, .testRuns = 20});
+        ASSERT_TRUE(model);
+        const auto& r = model->report;
+        print(r);
+        EXPECT_GE(r.skill, 0.1);
+        EXPECT_LE(r.falsePositiveRate, 0.1);
+        EXPECT_LE(r.calibrationError, 0.1);
+        EXPECT_GE(r.distinctOnsets.value_or(0), 30);
+        EXPECT_LT(r.lead.value_or(0), 60);
+        EXPECT_FALSE(r.qualifies());
+    }
 }
 
-// Mornings of editing and building in turns: the model warns minutes ahead and passes the gate.
-TEST_F(PatternWeekTest, AWeekOfBuildLoopsGivesAModelThatQualifies) {
-    const auto model = playAndTrain({.buildLoops = true});
-    ASSERT_TRUE(model);
-    print(model->report);
-    EXPECT_TRUE(model->report.qualifies());
+// Mornings of editing and building in turns: the model foresees every build on every draw. The warning it
+// gives is the median of two groups of onsets, those seen from the editor minutes ahead and those seen as a
+// build begins; on one draw of five the second group is the larger and the median lead is seconds.
+TEST_F(PatternWeekTest, WeeksOfBuildLoopsGiveModelsThatQualify) {
+    int qualifying = 0;
+    for (const std::uint64_t seed : seeds) {
+        SCOPED_TRACE(seed);
+        const auto model = playAndTrain({.seed = seed, .buildLoops = true});
+        ASSERT_TRUE(model);
+        const auto& r = model->report;
+        print(r);
+        EXPECT_GE(r.skill, 0.9);
+        EXPECT_GT(r.skillLow, 0.9);
+        EXPECT_GE(r.precision, 0.9);
+        EXPECT_GE(r.recall, 0.9);
+        EXPECT_LE(r.falsePositiveRate, 0.1);
+        EXPECT_LE(r.calibrationError, 0.1);
+        EXPECT_GE(r.distinctOnsets.value_or(0), 30);
+        qualifying += r.qualifies();
+    }
+    EXPECT_GE(qualifying, 4);
 }
 
-TEST_F(PatternWeekTest, AWeekOfRandomBurstsDoesNot) {
-    const auto model = playAndTrain({.randomBursts = true});
-    if (model) print(model->report);
-    EXPECT_FALSE(model && model->report.qualifies());
+TEST_F(PatternWeekTest, WeeksOfRandomBurstsDoNot) {
+    for (const std::uint64_t seed : seeds) {
+        SCOPED_TRACE(seed);
+        const auto model = playAndTrain({.seed = seed, .randomBursts = true});
+        if (model) print(model->report);
+        EXPECT_FALSE(model && model->report.qualifies());
+    }
 }
 
 // The reader over the simulated Mac: four days of build loops, the model trained and handed back, and the rest
