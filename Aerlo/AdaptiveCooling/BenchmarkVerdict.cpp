@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 namespace aerlo {
@@ -34,6 +35,9 @@ const Run& partner(const Run& plus, const std::vector<const Run*>& base) {
         if (std::llabs(candidate->order - plus.order) < std::llabs(best->order - plus.order)) best = candidate;
     return *best;
 }
+
+// Minutes a run spent with a correction raising or lowering the fans.
+double correctionMinutes(const Run& run) { return run.raisedMinutes.value_or(0) + run.reducedMinutes.value_or(0); }
 
 double highestPeak(const std::vector<const Run*>& runs) {
     double peak = runs.front()->peakOver;
@@ -67,7 +71,12 @@ BenchmarkVerdict BenchmarkVerdict::evaluate(Kind kind, std::int64_t source, std:
         for (const Run* p : plus)
             if (p->overDegreeMinutes > 1.1 * partner(*p, base).overDegreeMinutes + 0.2) pairsOK = false;
         compared.insert(compared.end(), plus.begin(), plus.end());
-        if (highestPeak(plus) > highestPeak(base) + 1.0) peakOK = false;
+        // A peak says something of the corrections only where they acted: a "11" run without a correction
+        // minute was the standard control, and its peak is no verdict on them.
+        std::vector<const Run*> corrected;
+        std::copy_if(plus.begin(), plus.end(), std::back_inserter(corrected),
+                     [](const Run* r) { return correctionMinutes(*r) > 0; });
+        if (!corrected.empty() && highestPeak(corrected) > highestPeak(base) + 1.0) peakOK = false;
     }
     double n = std::max<double>(1, static_cast<double>(workloads.size()));
     double Fb = FB / n, Fp = FP / n;

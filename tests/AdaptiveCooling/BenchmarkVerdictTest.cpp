@@ -123,6 +123,23 @@ TEST(BenchmarkVerdict, PeakGateComparesTheHighestPeaksOfAWorkload) {
     }
 }
 
+// Only runs in which a correction acted speak for the corrections: a "11" run that never corrected ran the
+// standard control, however hot it peaked.
+TEST(BenchmarkVerdict, PeakGateJudgesOnlyRunsThatCorrected) {
+    const struct {
+        double hotCorrections, otherCorrections;
+        bool gateF;
+    } cases[] = {{0, 0, true}, {0, 2, true}, {0.5, 0, false}, {2, 2, false}};
+    for (const auto& c : cases) {
+        std::vector<StepRun> runs;
+        addWorkload(runs, "burst", 0, 2.0, 1.0, 0.5, 0.5, 0);
+        runs[1].raisedMinutes = c.hotCorrections;
+        runs[1].peakOver = 6;
+        runs[2].raisedMinutes = c.otherCorrections;
+        EXPECT_EQ(quick(runs).gateF, c.gateF) << c.hotCorrections << " " << c.otherCorrections;
+    }
+}
+
 TEST(BenchmarkVerdict, QuieterGateAndOtherSetupsInAComprehensiveBenchmark) {
     struct Case {
         double plusOver, plusFan, reduced;
