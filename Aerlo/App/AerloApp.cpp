@@ -16,6 +16,7 @@
 #include "Platform/HostInfo.h"
 #include "Views/Panel/PanelModel.h"
 #include "Views/Benchmark/BenchmarkPresenter.h"
+#include "Views/Onboarding/OnboardingPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Settings/WebPage.h"
 #include "Widgets/QuickActionIntent.h"
@@ -34,6 +35,7 @@ Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_OnboardingPlugin)
 
 namespace aerlo {
 
@@ -98,6 +100,22 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      .hardware = HardwareInfo::current(),
                      .benchmark = benchmark_.get(),
                  });
+    auto& defaults = services_.model.defaults;
+    onboarding_ = std::make_unique<OnboardingPresenter>(
+        *model_, OnboardingPresenter::Services{
+                     .notificationPermission = services_.notificationPermission,
+                     .microphoneAvailable = services_.microphoneAvailable,
+                     .openNotificationSettings = services_.openNotificationSettings,
+                     .openSoundSettings = services_.openSoundSettings,
+                     // No updater yet, so the page offers no automatic updates.
+                     .checksAutomatically = {},
+                     .setChecksAutomatically = {},
+                     .setSharing =
+                         [&defaults](bool on) {
+                             defaults.set("sharesAnalytics", on);
+                             defaults.set("sharesImprovementData", on);
+                         },
+                 });
     // Where the QML modules built into the app keep their files.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
 
@@ -119,6 +137,8 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     connect(settings_.get(), &SettingsPresenter::windowRequested, this, &AerloApp::showWindow);
     connect(settings_.get(), &SettingsPresenter::browserRequested, this, &AerloApp::openInBrowser);
     connect(settings_.get(), &SettingsPresenter::uninstallConfirmed, this, &AerloApp::uninstall);
+    connect(onboarding_.get(), &OnboardingPresenter::finished, this, &AerloApp::finishOnboarding);
+    connect(onboarding_.get(), &OnboardingPresenter::browserRequested, this, &AerloApp::openInBrowser);
 
     // Without a taskbar entry, the windows are reached from the tray icon.
     model_->applyActivationPolicy = [this](bool showsInTaskbar) {
@@ -186,6 +206,7 @@ QString AerloApp::menuBarNote() const { return menuBarExtra_->note(); }
 QObject* AerloApp::panelModelObject() { return panelModel_.get(); }
 QObject* AerloApp::menuBarPanelModelObject() { return menuBarPanelModel_.get(); }
 QObject* AerloApp::settingsObject() { return settings_.get(); }
+QObject* AerloApp::onboardingObject() { return onboarding_.get(); }
 QObject* AerloApp::commandsObject() { return commands_.get(); }
 QObject* AerloApp::languageObject() { return language_.get(); }
 

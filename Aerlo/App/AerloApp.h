@@ -24,6 +24,7 @@ class DesktopNotificationPresenter;
 class LanguageChoice;
 class LaunchActions;
 class MenuBarExtra;
+class OnboardingPresenter;
 class PanelModel;
 class SettingsPresenter;
 class WindowManager;
@@ -39,6 +40,7 @@ class AerloApp final : public QObject {
     Q_PROPERTY(QObject* panelModel READ panelModelObject CONSTANT)
     Q_PROPERTY(QObject* menuBarPanelModel READ menuBarPanelModelObject CONSTANT)
     Q_PROPERTY(QObject* settings READ settingsObject CONSTANT)
+    Q_PROPERTY(QObject* onboarding READ onboardingObject CONSTANT)
     Q_PROPERTY(QObject* commands READ commandsObject CONSTANT)
     Q_PROPERTY(QObject* language READ languageObject CONSTANT)
     Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
@@ -65,6 +67,10 @@ public:
         // the desktop has none Aerlo knows).
         std::function<NotificationPermission()> notificationPermission;
         std::function<void()> openNotificationSettings;
+        // Whether the sound server offers a microphone, and the desktop's sound settings (none when the
+        // desktop has none Aerlo knows).
+        std::function<bool()> microphoneAvailable;
+        std::function<void()> openSoundSettings;
         // The bus of the desktop's notification service; none shows no notifications.
         std::optional<QDBusConnection> notificationBus;
     };
@@ -80,6 +86,7 @@ public:
     FanModel& model() { return *model_; }
     WindowManager& windows() { return *windows_; }
     SettingsPresenter& settings() { return *settings_; }
+    OnboardingPresenter& onboarding() { return *onboarding_; }
     MenuBarExtra& menuBarExtra() { return *menuBarExtra_; }
     AerloCommands& commands() { return *commands_; }
     LaunchActions& launchActions() { return *launchActions_; }
@@ -109,6 +116,7 @@ private:
     QObject* menuBarPanelModelObject();
     std::unique_ptr<PanelModel> makePanelModel();
     QObject* settingsObject();
+    QObject* onboardingObject();
     // Opens the window and brings the app forward.
     void showWindow(const QString& id);
     QObject* commandsObject();
@@ -127,6 +135,7 @@ private:
     std::unique_ptr<PanelModel> menuBarPanelModel_;
     std::unique_ptr<BenchmarkPresenter> benchmark_;
     std::unique_ptr<SettingsPresenter> settings_;
+    std::unique_ptr<OnboardingPresenter> onboarding_;
     QQmlEngine engine_;
     std::unique_ptr<WindowManager> windows_;
     std::unique_ptr<LaunchActions> launchActions_;

@@ -12,6 +12,7 @@
 #include "Platform/Desktop/DesktopFocusStatus.h"
 #include "Platform/Desktop/DesktopIdleTime.h"
 #include "Platform/Desktop/DesktopNotificationSettings.h"
+#include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/LogindActivity.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
@@ -73,6 +74,11 @@ int runApp(int argc, char** argv) {
     const QString program = QCoreApplication::applicationFilePath();
     XdgAutostartLoginItem loginItem(program.toStdString());
     const QStringList notificationSettings = DesktopNotificationSettings::settingsCommand();
+    const QStringList soundSettings = DesktopSettingsPage::command(DesktopSettingsPage::Page::sound);
+    const auto startCommand = [](const QStringList& command) -> std::function<void()> {
+        if (command.isEmpty()) return {};
+        return [command] { QProcess::startDetached(command.first(), command.mid(1)); };
+    };
     AerloApp app({
         .model = {.defaults = defaults,
                   .loginItem = loginItem,
@@ -107,12 +113,10 @@ int runApp(int argc, char** argv) {
                            ? NotificationPermission::authorized
                            : NotificationPermission::denied;
             },
-        .openNotificationSettings = notificationSettings.isEmpty()
-                                        ? std::function<void()>()
-                                        : [notificationSettings] {
-                                              QProcess::startDetached(notificationSettings.first(),
-                                                                      notificationSettings.mid(1));
-                                          },
+        .openNotificationSettings = startCommand(notificationSettings),
+        // The desktop asks nobody about recording: a microphone on the sound server is one Aerlo may use.
+        .microphoneAvailable = [] { return PulseAudioDevices(AudioRoute::current()).defaultInputDevice().has_value(); },
+        .openSoundSettings = startCommand(soundSettings),
         .notificationBus = QDBusConnection::sessionBus(),
     });
     app.launch(urls);

@@ -27,6 +27,8 @@ public:
     std::optional<QDBusConnection> notificationBus;
     // The language model that fine-tunes the thermal profile; none keeps the standard profile.
     std::shared_ptr<LanguageModel> languageModel;
+    // The program the helper's registration starts with "--daemon"; none installs no helper.
+    std::filesystem::path helperProgram;
     // Where the diagnostic report is saved; none is a cancelled save dialog.
     std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
 
@@ -43,6 +45,7 @@ private:
         helper.socket = home.path() / "helper.sock";
         helper.registrationFile = home.path() / "helper-registration.json";
         helper.daemonLog = home.path() / "helper.log";
+        helper.program = helperProgram;
         return {
             .model = {.defaults = defaults,
                       .loginItem = loginItem,

@@ -1,4 +1,5 @@
 #include "Platform/Desktop/DesktopNotificationSettings.h"
+#include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/DesktopNotifications.h"
 #include "Support/PrivateBus.h"
 
@@ -70,6 +71,15 @@ private slots:
         };
         for (const auto& [desktop, command] : cases)
             QCOMPARE(DesktopNotificationSettings::settingsCommand(desktop, isInstalled), command);
+        // The sound page, where the microphone is chosen, through the same table.
+        const std::vector<std::pair<QString, QStringList>> sound{
+            {"GNOME", {"gnome-control-center", "sound"}},
+            {"KDE", {"systemsettings", "kcm_pulseaudio"}},
+            {"XFCE", {}}, // its mixer is missing
+            {"sway", {}},
+        };
+        for (const auto& [desktop, command] : sound)
+            QCOMPARE(DesktopSettingsPage::command(DesktopSettingsPage::Page::sound, desktop, isInstalled), command);
     }
 
     void showsWithTheCategoryActionsAndReportsOnlyItsOwnAnswers() {
