@@ -27,6 +27,9 @@ Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
 #ifdef IMPORTS_NOISE
 Q_IMPORT_QML_PLUGIN(Aerlo_NoisePlugin)
 #endif
+#ifdef IMPORTS_ONBOARDING
+Q_IMPORT_QML_PLUGIN(Aerlo_OnboardingPlugin)
+#endif
 
 namespace {
 
