@@ -251,7 +251,7 @@ void HelperDaemon::prefetchTick(double now) {
 }
 
 void HelperDaemon::tick() {
-    if (!smc_) return;
+    if (!openSMC()) return;
     SMC::ReadingPass pass(*smc_);
     const double now = environment_.now();
     prefetchTick(now);

@@ -22,7 +22,7 @@ template <class T> link::Data encodedOrEmpty(const T& value) {
 } // namespace
 
 link::Text HelperDaemon::withSMC(const std::function<link::Text()>& work) {
-    if (!smc_) return smcUnavailable;
+    if (!openSMC()) return smcUnavailable;
     return work();
 }
 
@@ -80,8 +80,9 @@ link::Text HelperDaemon::setAuto(link::Integer fan) {
 }
 
 link::Text HelperDaemon::setAllAuto() {
+    // An SMC opened here has just had every fan handed back by the start-up work.
+    if (!openSMC()) return smcUnavailable;
     const auto outcomes = handBack(HandoverReason::requested);
-    if (!smc_) return smcUnavailable;
     return FanRecovery::message(outcomes);
 }
 

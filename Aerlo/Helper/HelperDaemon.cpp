@@ -17,19 +17,28 @@ HelperDaemon::HelperDaemon(Environment environment) : environment_(std::move(env
 }
 
 void HelperDaemon::setUp(const std::vector<int>& leftManual) {
+    leftManual_ = leftManual;
+    openSMC();
+}
+
+bool HelperDaemon::openSMC() {
+    if (smc_) return true;
     try {
         smc_ = environment_.smc ? std::make_unique<SMC>(*environment_.smc) : std::make_unique<SMC>();
     } catch (const std::exception&) {
-        smc_.reset(); // stays closed: every SMC method answers that it could not be opened
+        return false; // every SMC method answers that it could not be opened, until a later try succeeds
     }
-    if (smc_ && !leftManual.empty()) {
-        knownFanCount_ = *std::max_element(leftManual.begin(), leftManual.end()) + 1;
-        restoreAutomatic(*smc_, leftManual, 3, environment_.pause);
+    if (!leftManual_.empty()) {
+        knownFanCount_ = *std::max_element(leftManual_.begin(), leftManual_.end()) + 1;
+        restoreAutomatic(*smc_, leftManual_, 3, environment_.pause);
+        leftManual_.clear();
     }
-    const std::string chip = environment_.chip ? environment_.chip() : HardwareInfo::current().chip;
-    if (smc_) sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip));
+    // Read now: a Mac that came late was not there to be described at the daemon's start.
+    const std::string chip = environment_.chip ? environment_.chip() : HardwareInfo::read().chip;
+    sensors_ = TemperatureSensors::discover(*smc_, detectChipFamily(chip));
     // Releases whatever an earlier run left in manual mode; always logged.
     handBack(HandoverReason::helperStart);
+    return true;
 }
 
 void HelperDaemon::willSleep() {

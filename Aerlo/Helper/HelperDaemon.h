@@ -50,7 +50,9 @@ public:
 
     // Start-up: opens the system's SMC, finds the sensors for this Mac's chip family and hands every fan back
     // (`helperStart`). `leftManual` are the fans an earlier run ended without macOS confirming: they go back
-    // before anything else, and stay known (to be retried) even while the fan count does not read.
+    // before anything else, and stay known (to be retried) even while the fan count does not read. An SMC
+    // that cannot be opened yet is tried again by every tick and every call that needs it, and the same
+    // start-up work follows when it opens.
     void setUp(const std::vector<int>& leftManual = {});
     // The 2-second work: recovery, stray fans, the app's lease, thermal pressure, the control step.
     void tick();
@@ -158,10 +160,12 @@ private:
     void startControllers(TemperatureSource source, double target);
     void setFanSpeed(int fan, double rpm);
 
+    bool openSMC();
     link::Text withSMC(const std::function<link::Text()>& work);
 
     Environment environment_;
     std::unique_ptr<SMC> smc_;
+    std::vector<int> leftManual_; // handed back first when the SMC opens
     std::optional<FanFacts> fanFacts_;
     int knownFanCount_ = 0; // the last fan count that read, for a hand-back while the SMC does not answer
     TemperatureSensors sensors_;

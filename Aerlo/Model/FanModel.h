@@ -258,6 +258,8 @@ public:
     Date lastControlChange = distantPast;
     ControlTrigger controlTrigger = ControlTrigger::window;
     bool didRestore = false;
+    // The error text of the last sampling pass that had one, until a pass reads again.
+    std::optional<std::string> readerError;
     bool isUninstalling = false;
     SavedControl saved;
     Limits lastLimits;

@@ -128,8 +128,15 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
         generateThermalProfile(false);
     }
     setHasLoaded(true);
-    // A pass without an error leaves an earlier message standing.
-    if (snapshot.error) setErrorMessage(snapshot.error);
+    // A pass without an error leaves an earlier message standing, except the reader's own: once the SMC
+    // reads again, saying it cannot be read is no longer true.
+    if (snapshot.error) {
+        setErrorMessage(snapshot.error);
+        readerError = snapshot.error;
+    } else if (readerError) {
+        if (errorMessage_ == readerError) setErrorMessage(std::nullopt);
+        readerError.reset();
+    }
 }
 
 QCoro::Task<> FanModel::pollHelper() {

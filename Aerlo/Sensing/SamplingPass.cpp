@@ -64,6 +64,18 @@ std::vector<std::string> keysOfEveryPass(const std::optional<TemperatureSensors>
     return keys;
 }
 
+// Why a pass found no fans when the SMC stopped answering (the connection broke or timed out): without it the
+// pass reads as a Mac that has no fans.
+std::optional<std::string> lostContact(SMC& smc) {
+    try {
+        smc.read("FNum");
+    } catch (const SMCError& error) {
+        if (error.kind() == SMCError::Kind::callFailed)
+            return std::string("Lost contact with the SMC: ") + error.what();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& frontmost,
@@ -86,6 +98,7 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
     smc_->prefetch(keysOfEveryPass(sensors_));
     Snapshot snapshot;
     snapshot.fans = readFans(*smc_);
+    if (snapshot.fans.empty()) snapshot.error = lostContact(*smc_);
     if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);
     if (auto cpu = snapshot.temperatures.find(TemperatureSource::cpu); cpu != snapshot.temperatures.end())
         snapshot.cpuTemperature = cpu->second;

@@ -235,6 +235,33 @@ TEST(DaemonWithoutSMC, KeepsServingAndSaysWhyItCannotDriveFans) {
     EXPECT_EQ(call(link::getVersion), 24);
     daemon.tick();
     EXPECT_TRUE(daemon.handovers().empty()); // nothing to hand back, nothing logged
+
+    // The SMC comes late, with a fan an earlier run left at full speed: the next tick takes it up, releases
+    // that fan as a start would, and the fans obey.
+    mac.fault("serviceAbsent", {}, false);
+    {
+        SMC smc(mac.transport());
+        smc.write("Ftst", 1);
+        smc.write("F0Md", 1);
+    }
+    daemon.tick();
+    ASSERT_EQ(daemon.handovers().size(), 1u);
+    EXPECT_EQ(daemon.handovers()[0].reason, HandoverReason::helperStart);
+    EXPECT_EQ(mac.state()["fans"][0]["mode"], 0);
+    EXPECT_EQ(call(link::setFan, 0, 3000.0), std::nullopt);
+    EXPECT_EQ(mac.state()["fans"][0]["target"], 3000.0);
+}
+
+TEST(DaemonWithoutSMC, TakesUpAnSMCThatComesLateAtTheFirstCall) {
+    testing::SimulatedMac mac;
+    mac.fault("serviceAbsent");
+    HelperDaemon daemon;
+    daemon.setUp();
+    mac.fault("serviceAbsent", {}, false);
+    const auto reply = daemon.perform(link::setAllAuto.name, link::encodeArguments(link::setAllAuto));
+    EXPECT_EQ(link::decodeReply(link::setAllAuto, reply), std::nullopt);
+    ASSERT_FALSE(daemon.handovers().empty());
+    EXPECT_EQ(daemon.handovers()[0].reason, HandoverReason::helperStart);
 }
 
 TEST_F(DaemonOnSimulatedMac, SilentAppLeavesARestingTargetToMacOS) {

@@ -11,6 +11,7 @@
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 
+#include <QCoro/QCoroTask>
 #include <QtTest>
 #include <fmt/format.h>
 #include <csignal>
@@ -174,6 +175,31 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
             QVERIFY2(std::regex_match(lines[i], std::regex(expected[i])), lines[i].c_str());
+    }
+
+    // The SMC comes late: the helper, started while it was away, takes it up, and the model follows at the
+    // next refresh: the fans show, the reader's error goes, and Max drives the fans. The refreshes are the
+    // test's own, so it counts them.
+    void smcThatComesLate() {
+        testing::TemporaryHome freshHome;
+        testing::SimulatedMac mac;
+        mac.fault("serviceAbsent");
+        testing::ModelFixture models;
+        auto& model = models.model();
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        QCoro::waitFor(model.refresh());
+        QCOMPARE(model.errorMessage(), std::optional<std::string>("AppleSMC service not found"));
+        QVERIFY(model.fans().empty());
+
+        mac.fault("serviceAbsent", {}, false);
+        QCoro::waitFor(model.refresh());
+        QCOMPARE(model.fans().size(), std::size_t(2));
+        QCOMPARE(model.errorMessage(), std::optional<std::string>());
+
+        model.setAllFans(1);
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 1 && fans(mac)[1]["mode"] == 1, patience);
+        QCOMPARE(model.errorMessage(), std::optional<std::string>());
     }
 
     // The profile the daemon holds, a wake from the simulated Mac, and fans held at their top.

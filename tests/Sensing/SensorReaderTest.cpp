@@ -109,13 +109,19 @@ TEST(SensorReader, AnSmcThatCannotBeOpenedGivesTheSnapshotsErrorAndIsTriedAgain)
     EXPECT_EQ(opened.fans.size(), 1u);
     EXPECT_TRUE(take(reader).overall);
 
-    // Once open, a controller that stops answering leaves the pass empty, never failed.
+    // Once open, a controller that stops answering leaves the pass empty with the reason, so it does not read
+    // as a Mac without fans; when it answers again the same reader carries on.
     mac->fault("serviceAbsent");
     const auto silent = take(reader);
-    EXPECT_EQ(silent.error, std::nullopt);
+    ASSERT_TRUE(silent.error);
+    EXPECT_TRUE(silent.error->starts_with("Lost contact with the SMC: SMC call for FNum failed")) << *silent.error;
     EXPECT_TRUE(silent.fans.empty());
     EXPECT_TRUE(silent.temperatures.empty());
     EXPECT_FALSE(silent.hasPowerTelemetry);
+    mac->fault("serviceAbsent", {}, false);
+    const auto back = take(reader);
+    EXPECT_EQ(back.error, std::nullopt);
+    EXPECT_EQ(back.fans.size(), 1u);
 }
 
 TEST(SensorReader, FansReadWholeOrNotAtAll) {
