@@ -67,15 +67,16 @@ function(aerlo_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# aerlo_qt_test(<name> SOURCES ... DEPS ...): one Qt Test program (for QObject models), registered with ctest.
-# Runs on the offscreen platform so that tests needing a GUI work without a display.
+# aerlo_qt_test(<name> SOURCES ... DEPS ... [LAUNCHER <script>]): one Qt Test program (for QObject models),
+# registered with ctest. Runs on the offscreen platform so that tests needing a GUI work without a display, or
+# under the launcher (such as tests/Support/with-window-manager, which chooses its own platform).
 function(aerlo_qt_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAUNCHER" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Aerlo.Kit
 import Aerlo.Panel
 
 // The window "main": the main panel in its window form, sized to it, under the app's menus and its toolbar.
-ApplicationWindow {
+FittedWindow {
     id: window
 
     required property QtObject app
@@ -19,12 +18,9 @@ ApplicationWindow {
         model: window.app.panelModel
     }
 
-    width: content.implicitWidth
-    height: content.implicitHeight + menuBar.implicitHeight + header.implicitHeight
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    // The panel's rows decide the height.
+    fittedWidth: content.implicitWidth
+    fittedHeight: content.implicitHeight + menuBar.implicitHeight + header.implicitHeight
 
     // A hidden window's panel takes no updates.
     Binding {

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Aerlo.Kit
 import Aerlo.Settings
 
 // The window "settings", under the app's menus: the Settings view at its fixed size.
-ApplicationWindow {
+FittedWindow {
     id: window
 
     required property QtObject app
@@ -15,12 +14,8 @@ ApplicationWindow {
         commands: window.app.commands
     }
 
-    width: view.implicitWidth
-    height: view.implicitHeight + menuBar.implicitHeight
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    fittedWidth: view.implicitWidth
+    fittedHeight: view.implicitHeight + menuBar.implicitHeight
 
     onVisibleChanged: {
         if (!visible)

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+
+// A window exactly `fittedWidth` by `fittedHeight`, which its content sets, and kept on its screen. A window
+// manager holds a window to the size limits it was last given, so the limits move with the content: widened
+// before each resize and narrowed to the new size after it. Limits bound to the window's own size would
+// keep whatever size the window first had.
+ApplicationWindow {
+    id: window
+
+    property int fittedWidth: 0
+    property int fittedHeight: 0
+
+    onFittedWidthChanged: fit()
+    onFittedHeightChanged: fit()
+    Component.onCompleted: fit()
+    onVisibleChanged: if (visible) keepOnScreen()
+
+    function fit() {
+        if (fittedWidth <= 0 || fittedHeight <= 0)
+            return
+        minimumWidth = Math.min(minimumWidth, fittedWidth)
+        minimumHeight = Math.min(minimumHeight, fittedHeight)
+        maximumWidth = Math.max(maximumWidth, fittedWidth)
+        maximumHeight = Math.max(maximumHeight, fittedHeight)
+        width = fittedWidth
+        height = fittedHeight
+        minimumWidth = fittedWidth
+        minimumHeight = fittedHeight
+        maximumWidth = fittedWidth
+        maximumHeight = fittedHeight
+        if (visible)
+            keepOnScreen()
+    }
+
+    // Moves the window back inside its screen when it would reach past an edge, the top-left corner first.
+    function keepOnScreen() {
+        const left = screen.virtualX
+        const top = screen.virtualY
+        const placedX = Math.max(left, Math.min(x, left + screen.width - width))
+        const placedY = Math.max(top, Math.min(y, top + screen.height - height))
+        if (placedX !== x)
+            x = placedX
+        if (placedY !== y)
+            y = placedY
+    }
+}

@@ -1,0 +1,127 @@
+// The windows as a desktop shows them: on a virtual display under openbox (tests/Support/with-window-manager),
+// which holds a window to the size limits it was given. The main window's height follows the panel as it
+// changes, the window manager agreeing, with every fan row inside it; the windows open on the screen.
+
+#include "AppFixture.h"
+#include "Screenshot.h"
+
+#include "App/AppLaunch.h"
+#include "App/WindowManager.h"
+#include "Support/SimulatedMac.h"
+
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+
+using namespace aerlo;
+using namespace aerlo::testing;
+
+namespace {
+
+void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (item->objectName() == name && item->isVisible()) found.append(item);
+    for (auto* child : item->childItems()) collectNamed(child, name, found);
+}
+
+QList<QQuickItem*> visibleItems(QQuickWindow& window, const QString& name) {
+    QCoreApplication::processEvents();
+    QList<QQuickItem*> found;
+    collectNamed(window.contentItem(), name, found);
+    return found;
+}
+
+// The item lies wholly inside the window, as the window manager sized it.
+bool insideWindow(QQuickItem& item, QQuickWindow& window) {
+    const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    return box.top() >= 0 && box.bottom() <= window.height() + 0.5 && box.left() >= 0 &&
+           box.right() <= window.width() + 0.5;
+}
+
+// The window with its frame lies on its screen.
+bool onScreen(QQuickWindow& window) {
+    return window.screen() && window.screen()->geometry().contains(window.frameGeometry());
+}
+
+int fittedHeight(QQuickWindow& window) { return window.property("fittedHeight").toInt(); }
+
+} // namespace
+
+class WindowsUnderWindowManagerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SimulatedMac> mac;
+    std::unique_ptr<AppFixture> fixture;
+
+    // The All Fans row's button that opens and closes the per-fan rows, clicked as a user would.
+    static void clickDisclosure(QQuickWindow& window) {
+        const auto found = visibleItems(window, "disclosure");
+        QVERIFY(found.size() == 1);
+        const QPointF centre = found[0]->mapToScene(QPointF(found[0]->width() / 2, found[0]->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "run through tests/Support/with-window-manager");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        mac = std::make_unique<SimulatedMac>();
+    }
+    void cleanupTestCase() {
+        fixture.reset();
+        mac.reset();
+    }
+
+    // Opened while the SMC cannot be read, the window shows the error and no fans; then the fans come.
+    void mainWindowFollowsThePanel() {
+        mac->fault("serviceAbsent");
+        fixture = std::make_unique<AppFixture>();
+        fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        fixture->defaults.set("showIndividualFans", true);
+        fixture->app().launch();
+        auto& model = fixture->app().model();
+        auto* window = fixture->app().windows().window("main");
+        QVERIFY(window);
+        QTRY_VERIFY(window->isExposed());
+        QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && model.errorMessage(), 20000);
+        QTRY_COMPARE(window->height(), fittedHeight(*window));
+        const int withoutFans = window->height();
+        saveScreenshot(*window, "wm-main-window-without-fans");
+
+        mac->fault("serviceAbsent", {}, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.fans().empty() && !model.errorMessage(), 20000);
+        QTRY_COMPARE(window->height(), fittedHeight(*window));
+        QVERIFY2(window->height() > withoutFans + 100, qPrintable(QString::number(window->height())));
+        const auto rows = visibleItems(*window, "fanSlider");
+        QCOMPARE(rows.size(), qsizetype(model.fans().size()));
+        for (auto* row : rows) QVERIFY(insideWindow(*row, *window));
+        saveScreenshot(*window, "wm-main-window-fans");
+
+        // Closing the per-fan rows shrinks the window; opening them grows it again.
+        const int withRows = window->height();
+        clickDisclosure(*window);
+        QTRY_VERIFY(window->height() < withRows);
+        QTRY_COMPARE(window->height(), fittedHeight(*window));
+        clickDisclosure(*window);
+        QTRY_COMPARE(window->height(), withRows);
+        QTRY_VERIFY(onScreen(*window));
+    }
+
+    void settingsWindowOpensOnScreen() {
+        fixture->app().windows().open("settings");
+        auto* window = fixture->app().windows().window("settings");
+        QVERIFY(window);
+        QTRY_VERIFY(window->isExposed());
+        QTRY_COMPARE(window->height(), fittedHeight(*window));
+        QTRY_VERIFY2(onScreen(*window), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                       .arg(window->frameGeometry().x())
+                                                       .arg(window->frameGeometry().y())
+                                                       .arg(window->frameGeometry().width())
+                                                       .arg(window->frameGeometry().height())));
+        saveScreenshot(*window, "wm-settings-window");
+    }
+};
+
+QTEST_MAIN(WindowsUnderWindowManagerTest)
+#include "WindowsUnderWindowManagerTest.moc"
