@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -76,8 +77,9 @@ void MenuBarExtra::updatePresence() {
 }
 
 void MenuBarExtra::updateLabel() {
-    const QString speed = label();
-    icon_.setToolTip(speed.isEmpty() ? QStringLiteral("Aerlo") : speed);
+    bool isNumber = false;
+    const qlonglong rpm = label().toLongLong(&isNumber);
+    icon_.setToolTip(isNumber ? tr("%1 RPM").arg(QLocale().toString(rpm)) : QStringLiteral("Aerlo"));
 }
 
 void MenuBarExtra::placePanel(QQuickWindow& window) const {

@@ -46,6 +46,9 @@ public:
     QString note() const;
     // The label: the highest fan speed as plain digits, empty without fans.
     QString label() const;
+    // What the icon's tooltip shows for it: the speed as the locale writes numbers, with its unit ("4,259 RPM");
+    // "Aerlo" without fans.
+    QString toolTip() const { return icon_.toolTip(); }
     // The panel window, made on first use.
     QQuickWindow* panel();
     // Shows the panel beside the icon, or hides it when it is showing.

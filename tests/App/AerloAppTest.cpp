@@ -274,8 +274,15 @@ private slots:
     void theMenuBarLabelIsTheTopSpeed() {
         auto& app = freshApp();
         QCOMPARE(app.menuBarExtra().label(), QString());
-        app.model().setFans({{0, 1499.5, 1200, 6000, 0, false}, {1, 2210.4, 1200, 6000, 0, false}});
-        QCOMPARE(app.menuBarExtra().label(), QString("2210"));
+        QCOMPARE(app.menuBarExtra().toolTip(), QString("Aerlo"));
+        app.model().setFans({{0, 1499.5, 1200, 6000, 0, false}, {1, 4259.4, 1200, 6000, 0, false}});
+        QCOMPARE(app.menuBarExtra().label(), QString("4259"));
+        // Trays show no text beside the icon, so the tooltip carries the speed, with its unit.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        app.model().setFans({{0, 4259.4, 1200, 6000, 0, false}});
+        QCOMPARE(app.menuBarExtra().toolTip(), QString("4,259 RPM"));
+        QLocale::setDefault(before);
 
         auto* panel = app.menuBarExtra().panel();
         QVERIFY(panel);

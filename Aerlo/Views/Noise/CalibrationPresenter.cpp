@@ -198,8 +198,18 @@ QVariantMap CalibrationPresenter::microphoneVerdict() const {
         return verdict("waveform.badge.magnifyingglass", "gray", tr("Not Checked"),
                        tr("Plays a short test sound to check the microphone's readings."));
     const QString subtitle = QString::fromStdString(shown->verdict());
-    if (shown->usableSteps().size() < 2)
-        return verdict("waveform.badge.magnifyingglass", "gray", tr("Couldn't Hear the Test Sound"), subtitle);
+    if (shown->usableSteps().size() < 2) {
+        // Fans held faster than their slowest can be louder than the test sound.
+        const auto& fans = model_.fans();
+        const bool loudFans = !model_.isCalibrating() && std::any_of(fans.begin(), fans.end(), [](const Fan& fan) {
+            return fan.isManual && fan.actual > fan.minimum + 0.05 * (fan.maximum - fan.minimum);
+        });
+        return verdict("waveform.badge.magnifyingglass", "gray", tr("Couldn't Hear the Test Sound"),
+                       loudFans ? subtitle + QLatin1Char(' ') +
+                                      tr("The fans are running faster than Auto and may drown it out: set them "
+                                         "to Auto and check again.")
+                                : subtitle);
+    }
     if (shown->slope && *shown->slope >= 0.85 && *shown->slope <= 1.15)
         return verdict("checkmark.seal.fill", "green", tr("Readings Are Reliable"), subtitle);
     return verdict("exclamationmark.triangle.fill", "orange", tr("Readings May Be Off"), subtitle);

@@ -34,8 +34,9 @@ public:
     Q_INVOKABLE bool isHot(const QVariant& cpuCelsius) const;
     Q_INVOKABLE QString readoutTooltip(const QString& source) const;
     Q_INVOKABLE QString focusNote(double focusSpeedLimit) const;
-    // {title, message, button}, or an empty map when no banner shows.
-    Q_INVOKABLE QVariantMap helperBanner(const QString& helperStatus) const;
+    // {title, message, button}, or an empty map when no banner shows. A system service is installed with an
+    // administrator's approval; a helper in the user's session needs none.
+    Q_INVOKABLE QVariantMap helperBanner(const QString& helperStatus, bool systemService) const;
 
     // Fans and their rows.
     Q_INVOKABLE QString fanDisplayName(int id) const;

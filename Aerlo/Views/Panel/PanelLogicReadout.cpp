@@ -46,7 +46,7 @@ QString PanelLogic::focusNote(double focusSpeedLimit) const {
     return tr("Focus is on: your Focus settings apply.");
 }
 
-QVariantMap PanelLogic::helperBanner(const QString& status) const {
+QVariantMap PanelLogic::helperBanner(const QString& status, bool systemService) const {
     auto banner = [](const QString& title, const QString& message, const QString& button) {
         return QVariantMap{{QStringLiteral("title"), title},
                            {QStringLiteral("message"), message},
@@ -63,8 +63,10 @@ QVariantMap PanelLogic::helperBanner(const QString& status) const {
                       tr("Ask Again"));
     if (status == QLatin1String("notInstalled") || status == QLatin1String("installing"))
         return banner(tr("Helper Required"),
-                      tr("Changing fan speeds needs a background helper with administrator rights. "
-                         "macOS will ask you to allow it in System Settings."),
+                      systemService ? tr("Changing fan speeds needs a background helper with administrator rights. "
+                                         "You will be asked for an administrator's password to install it.")
+                                    : tr("Changing fan speeds needs a background helper, which runs while Aerlo "
+                                         "is open."),
                       tr("Install Helper"));
     return {};
 }

@@ -1,5 +1,6 @@
 #include "Views/Panel/PanelModel.h"
 
+#include "Helper/HelperClient.h"
 #include "Model/FanModel.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/UserDefaults.h"
@@ -73,6 +74,10 @@ void PanelModel::tellChanges() {
         told = std::move(value);
         property.notifySignal().invoke(this);
     }
+}
+
+bool PanelModel::helperIsSystemService() const {
+    return model_.helper().service().setup().mode == ServiceMode::system;
 }
 
 QString PanelModel::helperStatus() const {

@@ -28,6 +28,8 @@ class PanelModel final : public QObject {
     QML_UNCREATABLE("Made by the app over its FanModel")
 
     Q_PROPERTY(QString helperStatus READ helperStatus NOTIFY helperStatusChanged)
+    // Whether the helper is a system service (installed with an administrator's approval) or runs in the session.
+    Q_PROPERTY(bool helperIsSystemService READ helperIsSystemService CONSTANT)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(QVariantList fans READ fans NOTIFY fansChanged)
@@ -63,6 +65,7 @@ public:
     explicit PanelModel(FanModel& model, QObject* parent = nullptr);
 
     QString helperStatus() const;
+    bool helperIsSystemService() const;
     QString errorMessage() const;
     bool hasLoaded() const;
     QVariantList fans() const;

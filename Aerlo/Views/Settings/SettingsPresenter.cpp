@@ -1,6 +1,7 @@
 #include "Views/Settings/SettingsPresenter.h"
 
 #include "Health/FanCheckReminder.h"
+#include "Helper/HelperClient.h"
 #include "Model/FanModel.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/JsonCoding.h"
@@ -99,6 +100,9 @@ bool SettingsPresenter::autoOnSleep() const { return model_.autoOnSleep(); }
 void SettingsPresenter::setAutoOnSleep(bool on) { model_.setAutoOnSleep(on); }
 QString SettingsPresenter::helperStatus() const {
     return QString::fromLatin1(QMetaEnum::fromType<FanModel::HelperStatus>().valueToKey(int(model_.helperStatus())));
+}
+bool SettingsPresenter::helperIsSystemService() const {
+    return model_.helper().service().setup().mode == ServiceMode::system;
 }
 
 bool SettingsPresenter::keepsCoolingStandby() const { return model_.keepsCoolingStandby(); }

@@ -50,6 +50,8 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(bool focusRuleEnabled READ focusRuleEnabled NOTIFY focusRuleEnabledChanged)
     Q_PROPERTY(bool autoOnSleep READ autoOnSleep WRITE setAutoOnSleep NOTIFY autoOnSleepChanged)
     Q_PROPERTY(QString helperStatus READ helperStatus NOTIFY helperStatusChanged)
+    // Whether the helper is a system service or runs in the user's session.
+    Q_PROPERTY(bool helperIsSystemService READ helperIsSystemService CONSTANT)
 
     Q_PROPERTY(bool keepsCoolingStandby READ keepsCoolingStandby WRITE setKeepsCoolingStandby NOTIFY keepsCoolingStandbyChanged)
 
@@ -120,6 +122,7 @@ public:
     bool autoOnSleep() const;
     void setAutoOnSleep(bool on);
     QString helperStatus() const;
+    bool helperIsSystemService() const;
 
     bool keepsCoolingStandby() const;
     void setKeepsCoolingStandby(bool on);

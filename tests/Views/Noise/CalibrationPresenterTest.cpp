@@ -169,6 +169,29 @@ private slots:
         }
     }
 
+    // A check that heard nothing names the fans as the likely cause while they run faster than Auto.
+    void aCheckDrownedByTheFans() {
+        FanModel& model = fixture.model();
+        CalibrationPresenter sheet(model);
+        model.calibrator().setLastCheck(
+            MicrophoneCheck::make(-50, {-49, -48, -47}, "Built-in Microphone", std::nullopt, std::nullopt, Date::now()));
+        const QString unheard = "The microphone couldn't hear the test sound clearly.";
+        const QString drowned = unheard + " The fans are running faster than Auto and may drown it out: set them to "
+                                          "Auto and check again.";
+        struct Case {
+            bool manual;
+            double rpm;
+            QString subtitle;
+        } cases[] = {{false, 4000, unheard}, {true, 1200, unheard}, {true, 4000, drowned}};
+        for (const auto& c : cases) {
+            model.setFans({Fan{.id = 0, .actual = c.rpm, .minimum = 1200, .maximum = 5000, .target = c.rpm,
+                               .isManual = c.manual}});
+            const auto verdict = sheet.microphoneVerdict();
+            QCOMPARE(verdict["title"].toString(), QString("Couldn't Hear the Test Sound"));
+            QCOMPARE(verdict["subtitle"].toString(), c.subtitle);
+        }
+    }
+
     void comparisonWithTheFirstCheck() {
         const auto earlier = [](double loudness, double daysAgo) {
             NoiseCalibration calibration = result(loudness);

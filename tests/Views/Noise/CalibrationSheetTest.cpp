@@ -63,6 +63,20 @@ class CalibrationSheetTest : public QObject {
     }
     void press(Qt::Key key) { QTest::keyClick(window, key); }
 
+    // Header, page and footer one under the other inside the window, the page scrolling between the two.
+    void checkLayout() {
+        QCoreApplication::processEvents();
+        auto* header = item("sheetHeader");
+        auto* page = item("sheetPage");
+        auto* footer = item("sheetFooter");
+        QVERIFY(header && page && footer);
+        const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        QVERIFY(box(header).bottom() <= box(page).top() + 0.5);
+        QVERIFY(box(page).bottom() <= box(footer).top() + 0.5);
+        QVERIFY(box(page).height() > 100);
+        QVERIFY(QRectF(0, 0, window->width(), window->height()).contains(box(header).united(box(footer))));
+    }
+
 private slots:
     void init() {
         fixture.reset();
@@ -95,11 +109,13 @@ private slots:
         QVERIFY(!item("startButton")->property("enabled").toBool());
         QCOMPARE(item("microphoneRow")->property("subtitle").toString(), QString("No input device"));
         QVERIFY(!item("sinceCalibratingRow")->isVisible());
+        checkLayout();
         shoot("ready");
 
         calibrator.setPhase({CalibrationPhase::failed, "The room is too loud to measure the fans. Try somewhere quieter."});
         QTRY_VERIFY(item("failureLabel") && item("failureLabel")->isVisible());
         QCOMPARE(item("startButton")->property("text").toString(), QString("Try Again"));
+        checkLayout();
         shoot("failed");
 
         calibrator.setPhase({CalibrationPhase::running, {}});
@@ -116,6 +132,7 @@ private slots:
         QCOMPARE(item("stageTitle")->property("text").toString(), QString("Pass 1 of 2 · slowest to fastest"));
         QCOMPARE(item("activityRow")->property("title").toString(), QString("Speed 50% · listening, take 2"));
         QVERIFY(item("stopButton")->isVisible());
+        checkLayout();
         shoot("measuring");
         // While the fans are held no key closes the sheet.
         press(Qt::Key_Escape);
@@ -128,6 +145,7 @@ private slots:
         calibrator.setPhase({CalibrationPhase::finished, {}});
         QTRY_VERIFY(item("resultChart"));
         QVERIFY(item("saveButton")->isVisible());
+        checkLayout();
         shoot("result");
         press(Qt::Key_Escape);
         QVERIFY(shown());

@@ -53,6 +53,12 @@ public:
         models_->model().setFans(fans);
     }
     Q_INVOKABLE void setCpuTemperature(double celsius) { models_->model().setCpuTemperature(celsius); }
+    // As the Settings window's source picker sets it, by index: 0 Overall, 1 CPU, …
+    Q_INVOKABLE void setTemperatureSource(int index) {
+        models_->model().setTemperatureSource(*temperatureSourceFromIndex(index));
+    }
+    // What the helper says it holds, as a refresh would read it.
+    Q_INVOKABLE void setHolding(bool holding) { models_->model().setIsHoldingTemperature(holding); }
     Q_INVOKABLE void setHelperStatus(const QString& status) {
         const int value = QMetaEnum::fromType<FanModel::HelperStatus>().keyToValue(status.toLatin1());
         models_->model().setHelperStatus(FanModel::HelperStatus(value));

@@ -234,12 +234,18 @@ TEST_F(PanelLogicTest, ReadoutAndBanner) {
         {"needsApproval", "Approval Required", "Ask Again"},
     };
     for (const auto& c : cases) {
-        const auto banner = logic.helperBanner(c.status);
+        const auto banner = logic.helperBanner(c.status, true);
         EXPECT_EQ(banner.isEmpty(), c.title == nullptr) << c.status;
         if (c.title == nullptr) continue;
         EXPECT_EQ(banner["title"], c.title);
         EXPECT_EQ(banner["button"], c.button);
     }
+    // What installing asks of the user depends on how the helper runs; neither promises a system prompt.
+    EXPECT_EQ(logic.helperBanner("notInstalled", true)["message"],
+              "Changing fan speeds needs a background helper with administrator rights. You will be asked for an "
+              "administrator's password to install it.");
+    EXPECT_EQ(logic.helperBanner("notInstalled", false)["message"],
+              "Changing fan speeds needs a background helper, which runs while Aerlo is open.");
 }
 
 } // namespace

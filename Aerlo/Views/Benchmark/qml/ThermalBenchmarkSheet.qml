@@ -14,7 +14,8 @@ Popup {
     readonly property bool running: presenter.running
 
     width: 500
-    height: Math.min(620, presenter.sheetHeight)
+    // Never taller than the window it stands in, which may be smaller than the sheet wants: the middle scrolls.
+    height: Math.min(620, presenter.sheetHeight, Overlay.overlay ? Overlay.overlay.height - 16 : 620)
     anchors.centerIn: Overlay.overlay
     modal: true
     dim: true
@@ -89,11 +90,13 @@ Popup {
                     Column {
                         padding: 14
                         spacing: 10
-                        ProgressBar {
+                        // Until the first step is done, a running stretch shows the work is under way.
+                        CapsuleProgress {
                             objectName: "progress"
                             width: parent.width - 28
                             from: 0
                             to: 1
+                            indeterminate: sheet.presenter.progress === 0
                             value: sheet.presenter.progress
                             Behavior on value { SpringAnimation { spring: 4; damping: 1 } }
                         }

@@ -48,6 +48,8 @@ T.ComboBox {
         border.color: Theme.glassEdge
     }
 
+    FocusRing { controlRadius: control.height / 2 }
+
     delegate: AppMenuItem {
         required property int index
         required property var modelData

@@ -43,6 +43,8 @@ T.Button {
         Behavior on color { ColorAnimation { duration: 150 } }
     }
 
+    FocusRing { controlRadius: button.height / 2 }
+
     HelpTip {
         text: button.helpText
         visible: button.helpText.length > 0 && button.hovered

@@ -21,6 +21,8 @@ T.Button {
         font.weight: Font.Medium
     }
 
+    FocusRing { controlRadius: 8 }
+
     background: Rectangle {
         radius: 8
         color: !button.enabled ? Theme.disabledFill

@@ -58,6 +58,8 @@ QtObject {
     // The Anticipate Workloads colour, given as hue, saturation and brightness.
     readonly property color anticipation: Qt.hsva(0.88, 0.72, 0.86, 1)
     readonly property color accent: blue
+    // The keyboard focus ring around a control.
+    readonly property color focusRing: Qt.rgba(accent.r, accent.g, accent.b, 0.7)
 
     // A colour by its name ("orange", "indigo", …); the label colour for a name it does not know.
     function named(name) {

@@ -39,6 +39,15 @@ T.Switch {
         }
     }
 
+    // Around the track, which is what the switch looks like.
+    FocusRing {
+        x: track.x - 3
+        y: track.y - 3
+        width: track.width + 6
+        height: track.height + 6
+        controlRadius: track.radius
+    }
+
     contentItem: PanelText {
         id: label
         visible: control.text.length > 0

@@ -32,7 +32,8 @@ Column {
                     color: Theme.secondaryLabel
                 }
             }
-            ProgressBar {
+            CapsuleProgress {
+                objectName: "progressBar"
                 width: progressView.width - 28
                 value: progressView.presenter.progress
             }

@@ -51,17 +51,20 @@ Popup {
         Keys.onEnterPressed: sheet.acceptDefault()
         Keys.onEscapePressed: sheet.cancelByKey()
 
+        // The page scrolls between the header and the footer, never under them.
         Flickable {
             id: page
-            anchors.fill: parent
-            contentHeight: pageColumn.implicitHeight + header.height + footer.height
+            objectName: "sheetPage"
+            anchors.top: header.bottom
+            anchors.bottom: footer.top
+            width: parent.width
+            contentHeight: pageColumn.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
             Column {
                 id: pageColumn
-                y: header.height
                 x: 24
                 width: sheet.width - 48
                 topPadding: 24
@@ -97,7 +100,7 @@ Popup {
                             model: sheet.presenter.resultRows
                             Column {
                                 required property var modelData
-                                SettingsDivider { width: parent.width }
+                                Rectangle { width: parent.width; height: 1; color: Theme.separator }
                                 SettingsRow {
                                     width: parent.width
                                     symbol: modelData.symbol
@@ -143,10 +146,19 @@ Popup {
 
         Rectangle {
             id: header
+            objectName: "sheetHeader"
             width: parent.width
             height: headerRow.implicitHeight + 36
-            color: Qt.rgba(Theme.popoverBackground.r, Theme.popoverBackground.g, Theme.popoverBackground.b, 0.94)
+            color: Theme.popoverBackground
             radius: 14
+            // A line under the header once the page has scrolled beneath it.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.separator
+                visible: page.contentY > 0
+            }
             Row {
                 id: headerRow
                 x: 24; y: 18
@@ -181,11 +193,13 @@ Popup {
 
         Rectangle {
             id: footer
+            objectName: "sheetFooter"
             anchors.bottom: parent.bottom
             width: parent.width
             height: 68
             radius: 14
-            color: Qt.rgba(Theme.popoverBackground.r, Theme.popoverBackground.g, Theme.popoverBackground.b, 0.94)
+            color: Theme.popoverBackground
+            Rectangle { width: parent.width; height: 1; color: Theme.separator }
 
             Row {
                 x: 24

@@ -13,7 +13,7 @@ Rectangle {
     property var model
     property bool isMenuBar: false
 
-    readonly property var banner: PanelLogic.helperBanner(model.helperStatus)
+    readonly property var banner: PanelLogic.helperBanner(model.helperStatus, model.helperIsSystemService)
     readonly property bool hasBanner: banner.title !== undefined
     readonly property bool showsModes: model.hasLoaded && model.fans.length > 0
     readonly property bool reachesBottom: showsModes && modePanel.item !== null && modePanel.item.reachesBottom

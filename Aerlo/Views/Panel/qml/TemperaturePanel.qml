@@ -33,9 +33,11 @@ Column {
     }
 
     Component.onCompleted: load()
+    // The model may tell the new source before that source's target: both reload.
     Connections {
         target: panel.model
         function onTemperatureSourceChanged() { panel.load() }
+        function onTargetTemperatureChanged() { panel.load() }
     }
 
     PanelText {
@@ -45,7 +47,8 @@ Column {
 
     SliderControls {
         width: panel.width
-        isAutomatic: PanelLogic.isAutomatic(panel.model.fans)
+        // A held target that rests leaves the fans to macOS, but the hold is still the user's choice.
+        isAutomatic: !panel.model.isHoldingTemperature && PanelLogic.isAutomatic(panel.model.fans)
         isMax: false
         hasMax: false
         canControl: panel.canControl

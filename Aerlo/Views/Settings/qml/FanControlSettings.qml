@@ -64,7 +64,9 @@ SettingsPage {
     SettingsSection {
         width: parent.width
         title: qsTr("Helper")
-        footer: qsTr("The helper is the background component that changes fan speed. It runs as a system service.")
+        footer: page.presenter.helperIsSystemService
+                ? qsTr("The helper is the background component that changes fan speed. It runs as a system service.")
+                : qsTr("The helper is the background component that changes fan speed. It runs in your session while Aerlo is open.")
         HelperRow {
             objectName: "helperRow"
             status: page.presenter.helperStatus

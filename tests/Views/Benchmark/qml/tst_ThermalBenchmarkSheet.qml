@@ -44,6 +44,26 @@ Item {
             compare(child(sheet, "kind-quick").subtitle, "Quick. About 60 min.")
         }
 
+        // In a window lower than the sheet wants, the sheet stays inside it and its buttons stay in view.
+        function test_fitsALowWindow() {
+            const presenter = fakePresenter.createObject(root)
+            presenter.canStart = false
+            const window = root.Window.window
+            const height = window.height
+            window.height = 420
+            try {
+                const sheet = makeSheet(presenter)
+                const overlay = sheet.Overlay.overlay
+                tryCompare(overlay, "height", 420)
+                tryVerify(() => sheet.height <= 404)
+                const button = child(sheet, "rightButton")
+                const bottom = button.mapToItem(overlay, 0, button.height).y
+                verify(bottom <= overlay.height, "the buttons show: " + bottom)
+            } finally {
+                window.height = height
+            }
+        }
+
         function test_startShowsProgressAndStopTheInterruption() {
             const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
             const sheet = makeSheet(presenter)

@@ -28,6 +28,7 @@ Item {
             Action { text: "Max"; shortcut: "Ctrl+Shift+M"; enabled: false }
         }
     }
+    Component { id: progressComponent; CapsuleProgress { width: 200 } }
     Component {
         id: pickerComponent
         NoiseLimitPicker { calibration: sampleCalibration; selection: 4.5 }
@@ -129,6 +130,50 @@ Item {
                 compare(item.font.family, Theme.fontFamily)
             }
             verify(picker.implicitWidth >= picker.widestText + picker.leftPadding + picker.rightPadding)
+        }
+
+        // Tab shows which control has the keyboard, so Space never presses an unseen one; a click shows no ring.
+        function test_keyboardFocusShowsARing_data() {
+            return [
+                { tag: "GlassButton", component: glassComponent },
+                { tag: "ProminentButton", component: prominentComponent },
+                { tag: "ToggleSwitch", component: switchComponent },
+                { tag: "ChoiceBox", component: choiceComponent },
+                { tag: "NoiseLimitPicker", component: pickerComponent },
+            ]
+        }
+        function test_keyboardFocusShowsARing(data) {
+            const control = createTemporaryObject(data.component, root, { enabled: true, x: 50, y: 50 })
+            const ring = findChild(control, "focusRing")
+            verify(ring, "the control has a ring")
+            verify(!ring.visible)
+            root.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(control.activeFocus, "Tab reaches the control")
+            verify(ring.visible)
+            verify(ring.width > 0 && ring.height > 0 && ring.border.width > 0)
+            root.forceActiveFocus()
+            verify(!ring.visible)
+            mouseClick(control, 5, control.height / 2)
+            if (control.popup)
+                control.popup.close()
+            verify(!ring.visible, "a click draws no ring")
+        }
+
+        // A progress bar shows its track at once and fills as far as its value; without a value a stretch runs.
+        function test_progressBarDrawsItsTrackAndFill() {
+            const bar = createTemporaryObject(progressComponent, root, { value: 0.5 })
+            verify(bar.height > 0)
+            verify(bar.background.color.a > 0, "the empty track shows")
+            const fill = findChild(bar, "fill")
+            compare(fill.width, 100)
+            verify(Qt.colorEqual(fill.color, Theme.accent))
+            bar.indeterminate = true
+            verify(!fill.visible)
+            const runner = findChild(bar, "runner")
+            verify(runner.visible)
+            const start = runner.x
+            tryVerify(() => runner.x !== start, 2000, "the stretch runs")
         }
 
         function test_switchToggles() {

@@ -48,6 +48,24 @@ Item {
             compare(slider.value, chosen)
         }
 
+        // The source changed in Settings: the slider and the status take that source's target at once, and
+        // a hold that rests with the fans under macOS does not read as Auto.
+        function test_targetFollowsTheSource() {
+            fixture.setTemperatureSource(0)
+            const view = makeView("temperature")
+            const slider = findChild(view, "temperatureSlider")
+            fixture.panel.holdTemperature(38)
+            fixture.setTemperatureSource(1)
+            const target = fixture.panel.targetTemperature
+            verify(target >= 50 && target <= 90, "the CPU's target, in its range: " + target)
+            compare(slider.value, target)
+
+            const auto = findChild(view, "autoButton")
+            verify(auto.isProminent, "no hold: macOS runs the fans")
+            fixture.setHolding(true)
+            verify(!auto.isProminent, "a resting hold is not Auto")
+        }
+
         function test_fanDragSurvivesFanUpdates_data() {
             return [
                 { tag: "a single-fan Mac", fans: 1, expanded: false },
