@@ -14,11 +14,14 @@
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/LogindActivity.h"
+#include "Platform/HostInfo.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Widgets/ActivityFiles.h"
 
 #include <QApplication>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -43,6 +46,13 @@ std::optional<std::filesystem::path> chooseReportLocation(const std::string& sug
         QObject::tr("JSON (*.json)"));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
+}
+
+// Live activities as files in the app group, with "Changed" on the session bus after each change for the widget.
+std::shared_ptr<ActivityBackend> activityBackend() {
+    return std::make_shared<FileActivityBackend>(activityFiles::folder(), [bus = QDBusConnection::sessionBus()] {
+        bus.send(QDBusMessage::createSignal(activityBus::path, activityBus::interface, activityBus::changed));
+    });
 }
 
 } // namespace
@@ -99,7 +109,11 @@ int runApp(int argc, char** argv) {
                   .localization = LanguageChoice::interfaceLanguage().toStdString(),
                   .systemActivity = std::make_shared<LogindActivity>(QDBusConnection::systemBus(),
                                                                      Paths::simulatorControlSocket()),
-                  .chooseReportLocation = chooseReportLocation},
+                  .chooseReportLocation = chooseReportLocation,
+                  .activityBackend = activityBackend(),
+                  .systemVersion = HostInfo::operatingSystemVersionString(),
+                  .isApplicationActive =
+                      [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }},
         .service = &service,
         .program = program.toStdString(),
         .quit = [] { QCoreApplication::quit(); },

@@ -115,6 +115,11 @@ FanModel::FanModel(Services services, QObject* parent)
                          ? std::move(services.languageModel)
                          : std::make_shared<UnavailableLanguageModel>(LanguageModelUnavailableReason::deviceNotEligible);
     localization_ = std::move(services.localization);
+    liveActivities_ = std::make_unique<LiveActivityCenter>(
+        LiveActivityCenter::Services{.backend = std::move(services.activityBackend),
+                                     .supported = liveActivitiesSupported(services.systemVersion),
+                                     .isApplicationActive = std::move(services.isApplicationActive),
+                                     .chain = std::move(services.activityChain)});
 }
 
 double FanModel::loadTargetTemperature(TemperatureSource source) const {

@@ -20,6 +20,7 @@
 #include "Model/Fan.h"
 #include "Model/FocusRules.h"
 #include "Model/LimitRules.h"
+#include "Model/LiveActivityContent.h"
 #include "Model/NoiseCalibrator.h"
 #include "Model/Observed.h"
 #include "Model/SavedControl.h"
@@ -42,6 +43,7 @@
 #include "Sensing/TemperatureSensors.h"
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalProfile.h"
+#include "Widgets/LiveActivityCenter.h"
 #include "Widgets/QuickAction.h"
 #include "Widgets/WidgetSnapshot.h"
 #include "Workloads/PatternState.h"
@@ -148,6 +150,13 @@ public:
         std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
         // Tells the widget that a new snapshot is in its file; none tells nobody.
         std::function<void()> reloadWidget;
+        // Where live activities show, the system's version (they exist from 27.3 on) and whether the app is in
+        // front; no backend shows none.
+        std::shared_ptr<ActivityBackend> activityBackend;
+        std::optional<std::string> systemVersion;
+        std::function<bool()> isApplicationActive;
+        // Runs the changes to live activities one after another; a queue of their own when none.
+        std::function<void(std::function<void()>)> activityChain;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -302,6 +311,8 @@ public:
     std::optional<TemperatureSource> widgetSampleSource;
     Date lastWidgetPublish = distantPast;
     bool widgetActionInProgress = false;
+    CoolingEpisode coolingEpisode;
+    CoolingStandby coolingStandby;
     std::optional<std::string> calibrationActivityID;
     bool calibrationActivityEnded = false;
 
@@ -439,7 +450,8 @@ public:
     void didWake();
 
     // Lifecycle hooks (FanModelLifecycle.cpp).
-    // The app is quitting: the learning state saved at once and the run marked as ended cleanly.
+    // The app is quitting: the learning state saved at once, the run marked as ended cleanly and the live
+    // activities ended (waiting a second at most).
     void prepareForTermination();
     // Each holds its assertion exactly while `active`.
     void updateControlActivity(bool active);
@@ -480,8 +492,11 @@ public:
     // fans set and the change logged and saved. Throws WidgetActionError (busy while another runs).
     QCoro::Task<> performWidgetAction(WidgetAction action, std::optional<double> value);
 
-    // Live-activity publishing; it acts once live activities are in place.
+    // Live activities (FanModelLiveActivity.cpp): after every pass, the one activity that fits the model's state
+    // started, updated or ended; and the card a Thermal Benchmark leaves when it ends.
     void refreshLiveActivity();
+    void finishBenchmarkActivity(const ThermalBenchmarkRunner& runner);
+    LiveActivityCenter& liveActivities() const { return *liveActivities_; }
 
     // The learning cycle's jobs the refresh runs. Unless forced, saving acts at most every 300 s and training
     // decides at most every 60 s. The power forecast goes to the helper while it holds a target and
@@ -632,6 +647,7 @@ private:
     std::optional<FanHealthReport> narratedReport_;
     // The language model's profile requests, which may take minutes.
     SerialQueue profileQueue_{"aerlo.profile"};
+    std::unique_ptr<LiveActivityCenter> liveActivities_;
     // Just before the tasks: a run still going when the model goes ends while everything else is there.
     std::unique_ptr<NoiseCalibrator> calibrator_;
     // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.

@@ -73,6 +73,7 @@ QCoro::Task<> FanModel::stepBenchmark() {
         ControlLog::record(defaults_, "Thermal Benchmark stopped: " + runner->stopReason().value_or("unknown"),
                            ControlTrigger::plus);
     }
+    finishBenchmarkActivity(*runner);
 }
 
 void FanModel::applyBenchmarkSetup(const std::optional<std::string>& setup) {

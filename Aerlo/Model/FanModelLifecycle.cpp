@@ -36,6 +36,7 @@ void FanModel::prepareForTermination() {
     PlusEvidence::save(defaults_, plusEvidence_);
     saveLearning(true);
     defaults_.set(sharingRunningKey, false);
+    liveActivities_->endAllBeforeQuit();
 }
 
 void FanModel::didWake() {

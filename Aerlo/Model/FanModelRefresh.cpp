@@ -54,6 +54,7 @@ void FanModel::start() {
     // The reader's queue is serial: the learning is loaded before the first sampling pass.
     reader_->loadLearning(workloads_);
     observeSystem();
+    liveActivities_->endLeftoverActivities();
     if (!showsDockIcon_) applyDockIconPolicy();
     checkHelper();
     narrateFanHealth();

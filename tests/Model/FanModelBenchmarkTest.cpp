@@ -1,7 +1,6 @@
 // The Thermal Benchmark in the model: when it may start, its steps after each helper read in virtual time, the
 // setups it puts in force, its end in a stored verdict or a stop reason, and the log lines.
-#include "FakeBenchmarkLoad.h"
-#include "HelperFixture.h"
+#include "BenchmarkBench.h"
 #include "Helper/HelperProtocol.h"
 #include "Model/SettingsKeys.h"
 
@@ -9,50 +8,6 @@
 
 using namespace aerlo;
 using namespace aerlo::testing;
-
-namespace {
-
-// A ready model holding 70 °C on the CPU, on AC power, its benchmarks on a fake load and a virtual clock.
-struct Bench {
-    HelperFixture f;
-    double uptime = 1000;
-    bool pluggedIn = true;
-    std::shared_ptr<FakeBenchmarkLoad::State> load;
-
-    Bench() {
-        f.models.uptime = [this] { return uptime; };
-        f.models.workloadSetting = [this] {
-            WorkloadSetting setting;
-            setting.pluggedIn = pluggedIn;
-            return setting;
-        };
-        f.models.benchmarkLoad = [this] {
-            load = std::make_shared<FakeBenchmarkLoad::State>();
-            return std::make_unique<FakeBenchmarkLoad>(load);
-        };
-        f.daemon->answer(std::string(link::getTargetTemperature.name), 70.0);
-        // The CPU from the start: changing the source later would send a hold, and its refresh would read the
-        // simulated Mac's own temperatures in the middle of a test.
-        f.models.defaults().set(settingsKey::temperatureSource, 1);
-        auto& m = f.readyModel();
-        QCoro::waitFor(m.refresh()); // the hold seen
-        m.setTargetTemperature(70);
-        m.setTemperatures({{TemperatureSource::cpu, 60}});
-        f.clearLog();
-    }
-    FanModel& model() { return f.model(); }
-
-    // One step 1.5 s later, the CPU at `temperature` (none: no reading).
-    void step(std::optional<double> temperature) {
-        uptime += 1.5;
-        FanModel::Temperatures temperatures;
-        if (temperature) temperatures[TemperatureSource::cpu] = *temperature;
-        model().setTemperatures(temperatures);
-        QCoro::waitFor(model().stepBenchmark());
-    }
-};
-
-} // namespace
 
 class FanModelBenchmarkTest : public QObject {
     Q_OBJECT

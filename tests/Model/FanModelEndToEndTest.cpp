@@ -6,6 +6,8 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/Calendar.h"
 #include "Platform/Desktop/LogindActivity.h"
+#include "Platform/HostInfo.h"
+#include "Widgets/ActivityFiles.h"
 #include "ModelFixture.h"
 #include "Platform/UnixSocket.h"
 #include "Support/ScopedEnvironment.h"
@@ -268,6 +270,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(restores(), before + 1, patience);
         QTest::qWait(5000);
         QCOMPARE(restores(), before + 1);
+    }
+
+    // A hot CPU under Temperature mode shows a cooling activity as a file in the app group; once the CPU has
+    // cooled below the target the file goes, and the quit leaves none behind.
+    void coolingActivityOnTheSimulatedMac() {
+        testing::TemporaryHome freshHome;
+        testing::SimulatedMac mac;
+        mac.setWorkload(1.0);
+        mac.step(900);
+        SimulatedTime time(mac, 4);
+
+        testing::ModelFixture models;
+        const auto folder = activityFiles::folder();
+        models.activityBackend = std::make_shared<FileActivityBackend>(folder, std::function<void()>());
+        models.systemVersion = HostInfo::operatingSystemVersionString();
+        QCOMPARE(models.systemVersion, std::optional<std::string>("Version 27.3 (Build 27D50)"));
+        auto& model = models.model();
+        model.start();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+
+        const auto shown = [&] { return activityFiles::shown(folder, Date::now()); };
+        model.setTemperatureSource(TemperatureSource::cpu);
+        QTRY_VERIFY_WITH_TIMEOUT(model.temperatures().count(TemperatureSource::cpu) > 0, patience);
+        model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 6);
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), std::size_t(1), patience);
+        const auto card = shown()[0];
+        QCOMPARE(card.attributes.kind, AerloActivityAttributes::Kind::cooling);
+        QCOMPARE(card.attributes.title, std::string("Cooling Down"));
+        QVERIFY2(card.content.state.headline.find("° above ") != std::string::npos, card.content.state.headline.c_str());
+        QVERIFY(card.content.state.cooling && card.content.state.cooling->position > 0.36);
+
+        // The work stops: the CPU falls below the target and the episode's card goes.
+        mac.setWorkload(0.02);
+        QTRY_VERIFY_WITH_TIMEOUT(shown().empty(), 4 * patience);
+        QVERIFY(model.temperatures().at(TemperatureSource::cpu) < model.targetTemperature());
+
+        // Kept on standby it comes back at once as "Temperature Mode", and the quit takes it away.
+        model.setKeepsCoolingStandby(true);
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), std::size_t(1), patience);
+        QCOMPARE(shown()[0].attributes.title, std::string("Temperature Mode"));
+        model.prepareForTermination();
+        QVERIFY(shown().empty());
+        QVERIFY(std::filesystem::is_empty(folder));
     }
 };
 

@@ -49,6 +49,9 @@ public:
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
     std::function<void()> reloadWidget;
+    std::shared_ptr<ActivityBackend> activityBackend;
+    std::optional<std::string> systemVersion;
+    std::function<void(std::function<void()>)> activityChain;
 
 private:
     FanModel::Services services() {
@@ -64,6 +67,9 @@ private:
         services.reloadWidget = [this] {
             if (reloadWidget) reloadWidget();
         };
+        services.activityBackend = activityBackend;
+        services.systemVersion = systemVersion;
+        services.activityChain = activityChain;
         return services;
     }
 

@@ -29,12 +29,15 @@ TEST(SimulatedMac, EveryMachineServesItsKeysAndIdentity) {
         const char* model;
         ChipFamily family;
         int fans;
+        const char* system;
     };
-    const Expected machines[] = {{"mac15-6", "Mac15,6", ChipFamily::m3, 2},
-                                 {"mac16-10", "Mac16,10", ChipFamily::m4, 1},
-                                 {"mac14-2", "Mac14,2", ChipFamily::m2, 0},
-                                 {"macbookpro17-1", "MacBookPro17,1", ChipFamily::m1, 1},
-                                 {"mac17-9", "Mac17,9", ChipFamily::m5, 2}};
+    // One machine stays on a system without live activities, so both sides of that gate run.
+    const char* newer = "Version 27.3 (Build 27D50)";
+    const Expected machines[] = {{"mac15-6", "Mac15,6", ChipFamily::m3, 2, newer},
+                                 {"mac16-10", "Mac16,10", ChipFamily::m4, 1, newer},
+                                 {"mac14-2", "Mac14,2", ChipFamily::m2, 0, newer},
+                                 {"macbookpro17-1", "MacBookPro17,1", ChipFamily::m1, 1, "Version 26.1 (Build 25B78)"},
+                                 {"mac17-9", "Mac17,9", ChipFamily::m5, 2, newer}};
     for (const auto& expected : machines) {
         SCOPED_TRACE(expected.machine);
         SimulatedMac mac({.machine = expected.machine});
@@ -62,7 +65,7 @@ TEST(SimulatedMac, EveryMachineServesItsKeysAndIdentity) {
         const HardwareInfo info = HardwareInfo::read();
         EXPECT_EQ(info.model, expected.model);
         EXPECT_EQ(detectChipFamily(info.chip), expected.family);
-        EXPECT_EQ(info.system, "Version 26.1 (Build 25B78)");
+        EXPECT_EQ(info.system, expected.system);
         EXPECT_TRUE(MachineDescription::readMarketingName());
     }
 }

@@ -3,7 +3,7 @@
 #include "AdaptiveCooling/BenchmarkSchedule.h"
 #include "Formatting/Formatting.h"
 #include "Model/FanModel.h"
-#include "Views/Benchmark/BenchmarkTexts.h"
+#include "Model/BenchmarkTexts.h"
 
 #include <QDateTime>
 #include <QLocale>

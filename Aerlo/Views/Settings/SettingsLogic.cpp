@@ -2,12 +2,11 @@
 
 #include "Platform/JsonCoding.h"
 #include "Views/Settings/WebPage.h"
+#include "Widgets/LiveActivity.h"
 
 #include <QMetaEnum>
 
-#include <QRegularExpression>
 #include <cmath>
-#include <tuple>
 
 namespace aerlo {
 
@@ -19,13 +18,7 @@ std::vector<SettingsTab> SettingsLogic::sidebarTabs(bool liveActivitiesAvailable
 }
 
 bool SettingsLogic::liveActivitiesAvailable(const std::optional<std::string>& systemVersion) {
-    if (!systemVersion) return false;
-    static const QRegularExpression number(QStringLiteral("(\\d+)(?:\\.(\\d+))?"));
-    const auto match = number.match(QString::fromStdString(*systemVersion));
-    if (!match.hasMatch()) return false;
-    const int major = match.captured(1).toInt();
-    const int minor = match.captured(2).toInt();
-    return std::tie(major, minor) >= std::make_tuple(27, 3);
+    return liveActivitiesSupported(systemVersion);
 }
 
 std::optional<SettingsTab> SettingsLogic::tabFromRawValue(const QString& raw) {

@@ -1,6 +1,6 @@
 // The words of the Thermal Benchmark: setup names, verdict sentences, stop reasons and the status line.
+#include "Model/BenchmarkTexts.h"
 #include "Support/ScopedEnvironment.h"
-#include "Views/Benchmark/BenchmarkTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Views/Benchmark/BenchmarkTexts.h"
+#include "Model/BenchmarkTexts.h"
 
 #include "Formatting/Quantities.h"
 
