@@ -1,7 +1,7 @@
 #include "Views/Insights/InsightTabs.h"
 
 #include "Formatting/Quantities.h"
-#include "Views/Benchmark/BenchmarkTexts.h"
+#include "Model/BenchmarkTexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "Views/Insights/InsightsPresenter.h"
 
 #include "Formatting/Quantities.h"
+#include "Model/BenchmarkTexts.h"
 #include "Model/FanModel.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/OpenAICompatibleModel.h"
 #include "Platform/UserDefaults.h"
 #include "Sensing/ProfileGeneration.h"
-#include "Views/Benchmark/BenchmarkTexts.h"
 #include "Views/Insights/CoolingInsightNarrator.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
