@@ -183,7 +183,11 @@ private slots:
         show(SettingsTab::about, {SettingsDestination::diagnose});
         const auto& identity = truth["identity"];
         QCOMPARE(property("chipRow", "title"), QString::fromStdString(identity["chip"]));
-        QCOMPARE(property("chipRow", "subtitle"), QString::fromStdString(identity["model"].get<std::string>() + " · macOS 26"));
+        // "Version 27.3 (Build …)" reads as its major version.
+        const auto system = QString::fromStdString(identity["system"].get<std::string>());
+        const QString major = system.section(' ', 1, 1).section('.', 0, 0);
+        QCOMPARE(property("chipRow", "subtitle"),
+                 QString::fromStdString(identity["model"].get<std::string>()) + " · macOS " + major);
         QCOMPARE(property("chipStatus", "text"), "Supported");
         QVERIFY(property("detectedSensors", "subtitle").startsWith("CPU "));
         shoot("diagnose");
