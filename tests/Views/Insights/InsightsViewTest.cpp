@@ -4,6 +4,7 @@
 
 #include "Model/HelperFixture.h"
 #include "Support/LearnedWeek.h"
+#include "Support/PresenterWindow.h"
 #include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/PlusDiagnosticsPage.h"
@@ -54,11 +55,7 @@ class InsightsViewTest : public QObject {
         benchmark = std::make_unique<BenchmarkPresenter>(model());
         presenter = std::make_unique<SettingsPresenter>(model(), SettingsPresenter::Services{.benchmark = benchmark.get()});
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->setInitialProperties({{"presenter", QVariant::fromValue(static_cast<QObject*>(presenter.get()))}});
-        engine->load(QUrl::fromLocalFile(QStringLiteral(INSIGHTS_TEST_DIR "/InsightsOnTest.qml")));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+        window = aerlo::testing::loadPresenterWindow(*engine, presenter.get(), QStringLiteral(INSIGHTS_TEST_DIR "/InsightsOnTest.qml"));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }

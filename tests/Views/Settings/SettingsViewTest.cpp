@@ -6,6 +6,7 @@
 #include "Model/ModelFixture.h"
 #include "Model/SettingsKeys.h"
 #include "Support/FakeHttpServer.h"
+#include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Settings/SettingsPresenter.h"
 
@@ -110,11 +111,7 @@ class SettingsViewTest : public QObject {
                          .hardware = {"Mac15,3", "Apple M3", "Version 26.1 (Build 25B78)"},
                      });
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->setInitialProperties({{"presenter", QVariant::fromValue(static_cast<QObject*>(presenter.get()))}});
-        engine->load(QUrl::fromLocalFile(QStringLiteral(SETTINGS_TEST_DIR "/SettingsOnTest.qml")));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+        window = aerlo::testing::loadPresenterWindow(*engine, presenter.get(), QStringLiteral(SETTINGS_TEST_DIR "/SettingsOnTest.qml"));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
