@@ -5,3933 +5,3933 @@
     <name>AboutSettings</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>想安静时，它很安静。</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要降温时，它很凉爽。</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎屏幕</translation>
     </message>
     <message>
         <source>See the introduction and setup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>再次查看介绍和设置。</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>重新播放</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>Guides and answers to common questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>指南和常见问题解答。</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>See the sensors Aerlo found and export a diagnostic report.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看Aerlo找到的传感器并导出诊断报告。</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>法律信息</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载</translation>
     </message>
     <message>
         <source>Uninstall Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <translation>移除辅助程序和Aerlo的所有数据，然后将Aerlo移到废纸篓。</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Mellorin。为安静、凉爽的电脑而生。</translation>
     </message>
 </context>
 <context>
     <name>ActivityLines</name>
     <message>
         <source>Needs more observations</source>
-        <translation type="unfinished"></translation>
+        <translation>需要更多观察</translation>
     </message>
     <message>
         <source>Prepares cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备散热</translation>
     </message>
     <message>
         <source>Still learning its pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在学习其规律</translation>
     </message>
     <message>
         <source>Working hard</source>
-        <translation type="unfinished"></translation>
+        <translation>高负荷运行</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>位于前台</translation>
     </message>
     <message>
         <source>Seen once</source>
-        <translation type="unfinished"></translation>
+        <translation>见过1次</translation>
     </message>
     <message>
         <source>Seen %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>见过%1次</translation>
     </message>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation type="unfinished"></translation>
+        <translation>已见%1项，其中%2项观察次数太少，尚不可靠。</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation type="unfinished"></translation>
+        <translation>已见%1项，按功率从高到低排列。</translation>
     </message>
 </context>
 <context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>关于Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>退出Aerlo</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇控制</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Help Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助中心</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私政策</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>服务条款</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Uninstall Aerlo…</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载Aerlo…</translation>
     </message>
 </context>
 <context>
     <name>AllFansRow</name>
     <message>
         <source>All Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>所有风扇</translation>
     </message>
     <message>
         <source>Hide individual fans</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏单个风扇</translation>
     </message>
     <message>
         <source>Control fans individually</source>
-        <translation type="unfinished"></translation>
+        <translation>单独控制风扇</translation>
     </message>
 </context>
 <context>
     <name>BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>基准测试未完成便已结束（%1）。未保存任何结果。</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
-        <translation type="unfinished"></translation>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>以较早、较宽松的检查运行，因此不用于认定修正。</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>Comprehensive</source>
-        <translation type="unfinished"></translation>
+        <translation>全面</translation>
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1基准测试，%2，目标%3。</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>比标准更好地保持目标</translation>
     </message>
     <message>
         <source>Never clearly worse on any workload</source>
-        <translation type="unfinished"></translation>
+        <translation>在任何工作负载下都不明显更差</translation>
     </message>
     <message>
         <source>Quieter at the same temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>相同温度下更安静</translation>
     </message>
     <message>
         <source>Never hotter than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>从不比标准更热</translation>
     </message>
     <message>
         <source>About %1 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>约%1分钟。</translation>
     </message>
     <message>
         <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>短时突发、持续工作和重复突发。比较标准温度模式与Reduvovuviv Uzez+。</translation>
     </message>
     <message>
         <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>增加图形工作和缓慢爬升，并单独测试自适应散热和预测工作负载。</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
 </context>
 <context>
     <name>CalibrationInstructions</name>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始之前</translation>
     </message>
     <message>
         <source>Fans run up to full speed during calibration, then go back to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准期间风扇会升至全速，然后恢复原来的设置。</translation>
     </message>
     <message>
         <source>Find a quiet room</source>
-        <translation type="unfinished"></translation>
+        <translation>找一个安静的房间</translation>
     </message>
     <message>
         <source>Brief sounds are filtered out, but steady noise like an air conditioner raises every reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>短暂的声音会被过滤，但空调等持续噪声会抬高每个读数。</translation>
     </message>
     <message>
-        <source>Keep the microphone where it&apos;ll be</source>
-        <translation type="unfinished"></translation>
+        <source>Keep the microphone where it'll be</source>
+        <translation>麦克风保持在原位</translation>
     </message>
     <message>
         <source>Use the same microphone and keep the Mac where you normally use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用同一个麦克风，并将Mac放在你平时使用的位置。</translation>
     </message>
     <message>
         <source>Allow about 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>预留约10分钟</translation>
     </message>
     <message>
         <source>Aerlo measures 13 speeds twice, adds extra speeds where needed, then checks its own curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo会将13个转速各测量两次，在需要处增加额外转速，然后检查自己的曲线。</translation>
     </message>
 </context>
 <context>
     <name>CalibrationProgress</name>
     <message>
         <source>Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校准</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>Measured So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>目前已测量</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordSheet</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此记录？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为“用于曲线”的记录会合并用于噪声模式。使用同一麦克风的所有记录都会用于比较风扇健康。</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无记录</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准噪声或检查风扇健康会添加一条记录。</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Stay quiet nearby. Stopping returns the fans to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在附近保持安静。停止后风扇会恢复原来的设置。</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在“风扇控制”中安装辅助程序。</translation>
     </message>
     <message>
         <source>Delete this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此结果？</translation>
     </message>
     <message>
-        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation type="unfinished"></translation>
+        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <translation>测量不会被存储，噪声模式和健康都不会改变。</translation>
     </message>
 </context>
 <context>
     <name>CapabilitySection</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
-        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation type="unfinished"></translation>
+        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>“活跃”表示已通过认定，只要温度模式保持目标就会发挥作用。其他功能会继续学习，但不影响风扇。</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>No fans found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到风扇</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report any controllable fans.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report any controllable fans.</source>
+        <translation>此Mac未报告任何可控制的风扇。</translation>
     </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>散热偏好</translation>
     </message>
     <message>
         <source>Choose how Aerlo balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择Aerlo如何平衡温度稳定性和风扇噪声。</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <translation>无论选择哪种偏好，Mac的过热保护始终有效。实际温度和风扇噪声仍取决于你的工作负载和环境。</translation>
     </message>
     <message>
         <source>Quieter</source>
-        <translation type="unfinished"></translation>
+        <translation>更安静</translation>
     </message>
     <message>
         <source>Prioritises quieter fans and fewer speed changes, allowing brief temperature fluctuations within safe limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>优先保持风扇安静、减少转速变化，允许在安全范围内短暂的温度波动。</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡</translation>
     </message>
     <message>
         <source>Balances temperature stability, fan noise and cooling responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡温度稳定性、风扇噪声和散热响应速度。</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>精确</translation>
     </message>
     <message>
         <source>Prioritises keeping your Mac close to the target temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>优先让Mac接近目标温度。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>DetailSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>DiagnosePage</name>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器</translation>
     </message>
     <message>
         <source>Detected Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到的传感器</translation>
     </message>
     <message>
         <source>Diagnostic Report</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断报告</translation>
     </message>
     <message>
         <source>Save a file you can send to help Aerlo support your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储一个文件，你可以发送它以帮助Aerlo支持你的Mac。</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>The SMC keys Aerlo reads on this Mac, grouped by what they measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo在此Mac上读取的SMC键，按测量内容分组。</translation>
     </message>
 </context>
 <context>
     <name>EvaluateSection</name>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>评估</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>散热基准测试</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过受控工作负载评估Mac的散热性能。</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行…</translation>
     </message>
 </context>
 <context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>睡眠</translation>
     </message>
     <message>
         <source>Set to Auto on Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>睡眠时设为自动</translation>
     </message>
     <message>
         <source>Hands the fans back to the system while your computer sleeps, then sets your mode again when it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑睡眠时将风扇交还给系统，唤醒后重新设置你的模式。</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs as a system service.</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序是更改风扇转速的后台组件。它作为系统服务运行。</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs in your session while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序是更改风扇转速的后台组件。它在Aerlo打开期间于你的会话中运行。</translation>
     </message>
     <message>
         <source>Turn off Set to Auto on Sleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭“睡眠时设为自动”？</translation>
     </message>
     <message>
         <source>The fans will stay at the speed Aerlo set while your computer sleeps, and nothing can adjust them until it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑睡眠时，风扇会保持Aerlo设置的转速，在唤醒之前无法调整。</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Uninstall the helper?</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载辅助程序？</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
-        <translation type="unfinished"></translation>
+        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <translation>风扇会恢复自动控制，重新安装辅助程序之前Aerlo无法更改风扇转速。</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载</translation>
     </message>
 </context>
 <context>
     <name>FeatureState</name>
     <message>
         <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭。Aerlo会继续学习，因此开启后立即生效。</translation>
     </message>
     <message>
-        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>其预测不够可靠，因此在继续学习期间使用标准散热。</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无足够把握投入使用。</translation>
     </message>
     <message>
         <source>Learning how your Mac responds to heat.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在学习Mac对热量的反应。</translation>
     </message>
     <message>
         <source>In use while its latest learning is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用，同时检查最新学习结果。</translation>
     </message>
     <message>
         <source>Using an earlier version that predicted better.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用预测更好的较早版本。</translation>
     </message>
     <message>
         <source>Tunes fan speed with what it has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据所学内容调节风扇转速。</translation>
     </message>
     <message>
         <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚不比更简单的方法准确。见到更多工作负载后会再次检查。</translation>
     </message>
     <message>
         <source>Turned off. Keeps learning in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭。在后台继续学习。</translation>
     </message>
     <message>
         <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation type="unfinished"></translation>
+        <translation>预测高负荷工作开始后的发展。持续改进中。</translation>
     </message>
     <message>
         <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>已准备好在Mac空闲并接通电源时进行首次训练。</translation>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次训练前需观察%2天，已观察%1天。</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次训练前需%2次工作负载观察，已完成%1次。</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在记录你使用此Mac的方式。</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>这需要几秒钟。</translation>
     </message>
     <message>
         <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>在证明准确之前，预测即将到来的工作而不影响风扇。</translation>
     </message>
     <message>
-        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
-        <translation type="unfinished"></translation>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>最近的训练没有帮助，因此会等待更多新数据后再尝试。</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查实时预测及其对散热的影响。</translation>
     </message>
     <message>
         <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过认定。高级优化活跃后即发挥作用。</translation>
     </message>
     <message>
         <source>Gives early warning of upcoming heavy work.</source>
-        <translation type="unfinished"></translation>
+        <translation>提前预警即将到来的高负荷工作。</translation>
     </message>
     <message>
         <source>Prepares cooling for work it has learned to expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>为已学会预期的工作提前准备散热。</translation>
     </message>
     <message>
         <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>为熟悉的App提前准备散热；其预测仍在学习中。</translation>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在学习高负荷工作负载如何发展。</translation>
     </message>
     <message>
         <source>The Thermal Benchmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>散热基准测试正在运行。</translation>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在记录Mac如何升温和降温：首次检查前需%2小时，已记录%1小时。</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在根据你记录的温度检查其预测。</translation>
     </message>
     <message>
         <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>在预测证明准确之前，只预测而不更改风扇转速。</translation>
     </message>
     <message>
         <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>学习并检查其预测。修正需要预测工作负载，因此单独使用自适应散热时与以前一样。</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>进行经过检查的小幅修正，最多为风扇转速的%1。</translation>
     </message>
     <message>
         <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>与自适应散热或预测工作负载一同开启。</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report what it needs.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>此Mac未报告所需的信息。</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此Mac上尚不优于标准散热，因此仅进行观察。</translation>
     </message>
 </context>
 <context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Current Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>当前专注模式</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message>
         <source>Focus Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式规则</translation>
     </message>
     <message>
         <source>Adjust Fans During Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式期间调整风扇</translation>
     </message>
     <message>
         <source>Applies whenever any Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>只要开启任何专注模式即适用。</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>转速</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式开启时，在除最大以外的所有模式下适用。</translation>
     </message>
     <message>
         <source>Fan Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇转速上限</translation>
     </message>
     <message>
         <source>The fastest Aerlo runs the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo运行风扇的最高转速。</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Used instead of your usual responsiveness while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式开启时，用于替代你通常的响应速度。</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>响应速度</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇转速跟随温度变化的快慢。</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声上限</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇相对于最安静转速可达到的最大音量。</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动</translation>
     </message>
     <message>
         <source>Open Aerlo automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时自动打开Aerlo。</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>At least one stays on, so Aerlo is always reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>至少保留一项开启，确保始终能访问Aerlo。</translation>
     </message>
     <message>
         <source>Show in Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>在任务栏中显示</translation>
     </message>
     <message>
-        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation type="unfinished"></translation>
+        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>关闭时：Aerlo的窗口不出现在任务栏中，可通过托盘图标打开。</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>显示托盘图标</translation>
     </message>
     <message>
-        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the fastest fan's speed when you point at it.</source>
+        <translation>指针悬停时显示最快风扇的转速。</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
-        <source>Also used by Aerlo&apos;s widgets.</source>
-        <translation type="unfinished"></translation>
+        <source>Also used by Aerlo's widgets.</source>
+        <translation>也用于Aerlo的小组件。</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
 </context>
 <context>
     <name>Health</name>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇%1</translation>
     </message>
 </context>
 <context>
     <name>HealthPage</name>
     <message>
         <source>Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇健康</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <translation>Aerlo会比较风扇在相同转速下的音量随时间的变化。每次检查时播放的测试音可避免麦克风位置造成偏差。</translation>
     </message>
     <message>
         <source>New Whine</source>
-        <translation type="unfinished"></translation>
+        <translation>新出现的啸叫</translation>
     </message>
     <message>
-        <source>A tone that wasn&apos;t there at the first check.</source>
-        <translation type="unfinished"></translation>
+        <source>A tone that wasn't there at the first check.</source>
+        <translation>首次检查时没有的音调。</translation>
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>音量变化</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个点代表一次检查，与首次检查相比。高于零表示在相同转速下更响。阴影带内的变化属于正常波动。</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最高转速</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <translation>每当风扇全速运行时，Aerlo都会记录其转速，因此变慢的风扇在两次检查之间也会显现。无需麦克风。</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查会像校准噪声一样在每个转速下聆听风扇，约需10分钟。请在安静的房间进行，并将麦克风保持在平时的位置。每次检查还会让噪声模式更准确。</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>检查风扇健康</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即检查</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>校准记录</translation>
     </message>
 </context>
 <context>
     <name>HelperPage</name>
     <message>
         <source>Optional · You can change these later</source>
-        <translation type="unfinished"></translation>
+        <translation>可选 · 以后可更改</translation>
     </message>
 </context>
 <context>
     <name>HelperRow</name>
     <message>
         <source>Uninstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载辅助程序</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>安装辅助程序</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次请求</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安装辅助程序</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>更多信息</translation>
     </message>
 </context>
 <context>
     <name>InsightsPresenter</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>散热</translation>
     </message>
     <message>
         <source>Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>工作负载</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>性能</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应散热</translation>
     </message>
     <message>
         <source>Learns how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>学习Mac如何升温和降温。</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>预测工作负载</translation>
     </message>
     <message>
         <source>Learns which work is coming and how it develops.</source>
-        <translation type="unfinished"></translation>
+        <translation>学习即将到来的工作及其发展方式。</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>高级优化</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation type="unfinished"></translation>
+        <translation>结合两者，提前规划小幅风扇修正。</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要由%1生成</translation>
     </message>
     <message>
         <source>the local language model</source>
-        <translation type="unfinished"></translation>
+        <translation>本地语言模型</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>已根据记录的温度检查</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>估计</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>学习</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>已学习%1。所有学习内容都保留在此Mac上。</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>学习重复出现的使用规律，以预测即将到来的工作负载。</translation>
     </message>
     <message>
         <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation type="unfinished"></translation>
+        <translation>学习高负荷工作负载如何发展以及通常持续多久。</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>有修正</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>无修正</translation>
     </message>
     <message>
         <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation type="unfinished"></translation>
+        <translation>在修正可用的时间中，有%1的时间修正实际生效。</translation>
     </message>
     <message>
         <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation type="unfinished"></translation>
+        <translation>高级优化活跃，且在有修正和无修正状态下各运行至少两小时后显示。</translation>
     </message>
     <message>
         <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo需要在相似条件下进行更多观察，才能准确比较散热性能。</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过规划器重放你记录的温度中的%1个时刻得出的估计，而非测量值。</translation>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中%1个时刻它会调整风扇转速，平均降低规划成本约%2。</translation>
     </message>
     <message>
-        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
-        <translation type="unfinished"></translation>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>在这些时刻中它都不会更改风扇转速。</translation>
     </message>
 </context>
 <context>
     <name>KitLogic</name>
     <message>
         <source>Quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>最安静</translation>
     </message>
     <message>
         <source>+%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB</translation>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 最高%2转速</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>无上限</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>Same as System</source>
-        <translation type="unfinished"></translation>
+        <translation>与系统相同</translation>
     </message>
 </context>
 <context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <source>Widgets follow your system's language.</source>
+        <translation>小组件跟随系统语言。</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>App语言</translation>
     </message>
     <message>
         <source>Restart to Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动以应用</translation>
     </message>
     <message>
         <source>Aerlo shows the new language after it reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo重新打开后将显示新语言。</translation>
     </message>
     <message>
         <source>Restart Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动Aerlo</translation>
     </message>
 </context>
 <context>
     <name>LearningDataPage</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
-        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
-        <translation type="unfinished"></translation>
+        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <translation>还原不会更改你的设置或散热偏好。在Aerlo重新学习期间，温度模式继续使用标准散热。</translation>
     </message>
     <message>
         <source>Reset Thermal Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>还原散热学习</translation>
     </message>
     <message>
         <source>Forgets how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记Mac如何升温和降温。</translation>
     </message>
     <message>
         <source>Reset Usage Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>还原使用学习</translation>
     </message>
     <message>
         <source>Forgets your usage patterns and workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记你的使用规律和工作负载。</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私</translation>
     </message>
     <message>
         <source>All learning is performed on your Mac. Your learned usage patterns and thermal data stay on this device, unless you choose to send a diagnostic report from Diagnose.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有学习都在你的Mac上进行。学习到的使用规律和散热数据保留在此设备上，除非你选择从“诊断”发送诊断报告。</translation>
     </message>
     <message>
         <source>Stays on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>保留在此Mac上</translation>
     </message>
     <message>
         <source>Aerlo notes which apps are busy and how much power your Mac draws, never document contents, typing or browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo记录哪些App处于忙碌状态以及Mac的耗电量，绝不记录文稿内容、键入内容或浏览记录。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Reset thermal learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>还原散热学习？</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <translation>移除Aerlo学到的关于Mac升温和降温的内容、记录的温度和模型检查。自适应散热和高级优化将重新开始学习。此操作无法撤销。</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>还原使用学习？</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <translation>移除学到的使用规律、活动和工作负载观察。预测工作负载将重新开始学习。此操作无法撤销。</translation>
     </message>
 </context>
 <context>
     <name>LearningInsightsPage</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>类别</translation>
     </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
-        <translation type="unfinished"></translation>
+        <translation>正在降温</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>实时活动只能在Aerlo窗口显示时开始。待机时它已存在，因此“正在降温”可随时出现。它会一直显示，系统会在8小时后结束它；下次打开Aerlo时会重新出现。</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>待机时保留</translation>
     </message>
     <message>
         <source>Shows the temperature while Temperature mode holds, and Cooling Down when it rises above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度模式保持时显示温度，温度升至目标以上时显示“正在降温”。</translation>
     </message>
 </context>
 <context>
     <name>LoudnessChart</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>首次检查</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>打开Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>退出Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>此桌面没有系统托盘，因此无法显示Aerlo的菜单栏图标。Aerlo会在启动时打开窗口。</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MetricTable</name>
     <message>
         <source>Time over target</source>
-        <translation type="unfinished"></translation>
+        <translation>超出目标的时间</translation>
     </message>
     <message>
         <source>Average overshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>平均超调</translation>
     </message>
     <message>
         <source>Overshoot per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>每小时超调</translation>
     </message>
     <message>
         <source>Average fan activity</source>
-        <translation type="unfinished"></translation>
+        <translation>平均风扇活动</translation>
     </message>
     <message>
         <source>Significant speed changes</source>
-        <translation type="unfinished"></translation>
+        <translation>明显转速变化</translation>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation type="unfinished"></translation>
+        <translation>每小时%1</translation>
     </message>
     <message>
         <source>Fan movement</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇变化量</translation>
     </message>
     <message>
         <source>%1 per min</source>
-        <translation type="unfinished"></translation>
+        <translation>每分钟%1</translation>
     </message>
     <message>
         <source>Time measured</source>
-        <translation type="unfinished"></translation>
+        <translation>测量时长</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSection</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation type="unfinished"></translation>
+        <translation>检查时会将内建扬声器设为%1几秒钟，然后恢复你的音量。</translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <translation>噪声上限是相对值，因此更改输入电平不会改变它们。</translation>
     </message>
     <message>
         <source>Check Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>检查麦克风</translation>
     </message>
     <message>
         <source>Since Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>自校准以来</translation>
     </message>
 </context>
 <context>
     <name>ModePicker</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>转速</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
 </context>
 <context>
     <name>ModesPage</name>
     <message>
         <source>Three ways to run</source>
-        <translation type="unfinished"></translation>
+        <translation>三种方式</translation>
     </message>
     <message>
         <source>your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行你的风扇。</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>转速</translation>
     </message>
     <message>
         <source>Pin the fans at any speed, or Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>将风扇固定在任意转速，或最大。</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Pick a target and Aerlo keeps adjusting the fans to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个目标，Aerlo会持续调整风扇以保持目标。</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>绝不超过你选择的音量。</translation>
     </message>
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>随时切换。“自动”始终将风扇交还给macOS。</translation>
     </message>
 </context>
 <context>
     <name>MoreMenu</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>打开窗口</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新到%1</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>退出Aerlo</translation>
     </message>
 </context>
 <context>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇转速（RPM）</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation type="unfinished"></translation>
+        <translation>高于目前最安静的dB</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>高于最安静的dB</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Points appear as each speed is measured</source>
-        <translation type="unfinished"></translation>
+        <translation>每测量一个转速就会出现一个点</translation>
     </message>
 </context>
 <context>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声上限</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声上限</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于所有模式：除最大外，Aerlo运行风扇的音量绝不超过此值。超过它的转速在滑块上显示为暗色。</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>最大噪声</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇相对于最安静转速可达到的最大音量。</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>已校准</translation>
     </message>
     <message>
         <source>Not Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>未校准</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>测量风扇在每个转速下的音量。</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>重新校准</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>准确度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>曲线与未用于构建它的转速的吻合程度。</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>改进校准</translation>
     </message>
     <message>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>改进</translation>
     </message>
     <message>
         <source>Remove Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>移除校准</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>在重新校准之前，噪声模式不可用。记录保留在“健康”中。</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>测得的噪声</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>移除噪声校准？</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>在重新校准之前，噪声模式和噪声上限将停止工作。你的记录保留在“健康”中。</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>校准噪声模式</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo会测量一次风扇在每个转速下的音量，然后将其保持在你选择的水平之下。</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>目标噪声</translation>
     </message>
 </context>
 <context>
     <name>NotComparable</name>
     <message>
         <source>Not enough comparable data</source>
-        <translation type="unfinished"></translation>
+        <translation>可比较的数据不足</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>Aerlo can notify once your desktop runs a notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面运行通知服务后，Aerlo即可发送通知。</translation>
     </message>
     <message>
-        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>无法从Aerlo打开桌面的通知设置；请在桌面设置中查找“通知”。</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>允许通知</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message>
         <source>Time Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>时效性</translation>
     </message>
     <message>
         <source>Lets update notifications through while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式开启时仍允许更新通知。</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation type="unfinished"></translation>
+        <translation>通知我</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“更新”中开启“自动检查”即可收到新版本通知。</translation>
     </message>
     <message>
         <source>New Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>When a new version of Aerlo is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo新版本可供安装时。</translation>
     </message>
     <message>
         <source>Fan Check Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇检查提醒</translation>
     </message>
     <message>
         <source>A reminder to recheck your fans, repeated until you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒你重新检查风扇，直到你完成检查。</translation>
     </message>
     <message>
         <source>How Often</source>
-        <translation type="unfinished"></translation>
+        <translation>频率</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPresenter</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始使用</translation>
     </message>
     <message>
         <source>Start Using Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>开始使用Aerlo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1步，共%2步</translation>
     </message>
     <message>
         <source>The helper is installed and allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序已安装并获得允许。</translation>
     </message>
     <message>
         <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统要求输入密码时请批准。批准后Aerlo会立即察觉。</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次请求</translation>
     </message>
     <message>
         <source>First install the helper. Your system may ask for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先安装辅助程序。系统可能会要求输入密码。</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>安装辅助程序</translation>
     </message>
     <message>
         <source>All set.</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪。</translation>
     </message>
     <message>
         <source>Allow Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>允许Aerlo</translation>
     </message>
     <message>
         <source>Aerlo can run your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo可以控制你的风扇。</translation>
     </message>
     <message>
         <source>to control your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制你的风扇。</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>不共享并继续</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用Aerlo</translation>
     </message>
 </context>
 <context>
     <name>OptionalPermissions</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>When an update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可用时</translation>
     </message>
     <message>
         <source>This desktop has no notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>此桌面没有通知服务。</translation>
     </message>
     <message>
         <source>Focus status</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式状态</translation>
     </message>
     <message>
         <source>Quieter fans during Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式期间让风扇更安静</translation>
     </message>
     <message>
-        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <translation>此桌面不会在勿扰模式开启时通知App。</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>仅用于校准噪声模式</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音服务器没有可用于录音的麦克风。</translation>
     </message>
 </context>
 <context>
     <name>OverallEstimateSection</name>
     <message>
         <source>Overall Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>整体温度</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <translation>“整体”显示Mac整体的温热程度，而不仅是最热的部位。短暂的热量突发会被平滑处理，持续的热量仍会计入。这是估计值，并非测得的温度。</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>此Mac的配置文件</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>整体温度配置文件</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看Mac各部位所占的比重。</translation>
     </message>
 </context>
 <context>
     <name>OverallProfilePage</name>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待传感器…</translation>
     </message>
     <message>
         <source>Parts of Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac的各个部位</translation>
     </message>
 </context>
 <context>
     <name>OverviewTab</name>
     <message>
         <source>Verified Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>已验证的性能</translation>
     </message>
     <message>
         <source>Measured on this Mac, under comparable conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此Mac上于可比较条件下测得。</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>学习数据</translation>
     </message>
     <message>
         <source>What Aerlo keeps, and resetting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo保留的内容以及如何还原。</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>高级诊断</translation>
     </message>
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型检查、预测和限制的详细信息。</translation>
     </message>
 </context>
 <context>
     <name>PanelLogic</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标%1</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>目标%1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式上限 · %1</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声上限 · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>目标%1温度</translation>
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>当前%1</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>%1温度</translation>
     </message>
     <message>
         <source>set a target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>设置目标温度</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保持在%1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>正在降温</translation>
     </message>
     <message>
         <source>Below target, fans easing off</source>
-        <translation type="unfinished"></translation>
+        <translation>低于目标，风扇正在减速</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>达到目标</translation>
     </message>
     <message>
         <source>%1 · Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 受限</translation>
     </message>
     <message>
         <source>Now about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>当前约%1</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation type="unfinished"></translation>
+        <translation>估计风扇噪声</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校准。风扇控制已暂停。</translation>
     </message>
     <message>
         <source>set a target noise</source>
-        <translation type="unfinished"></translation>
+        <translation>设置目标噪声</translation>
     </message>
     <message>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>高于目标</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>低于目标</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声%1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>整体温度：根据所有传感器估计的Mac整体温热程度。可在设置中更改来源。</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1温度。可在设置中更改来源。</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式已开启：风扇限制为%1。</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式已开启：你的专注模式设置生效。</translation>
     </message>
     <message>
         <source>Helper Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新安装辅助程序</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerlo的辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安装辅助程序</translation>
     </message>
     <message>
         <source>Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要批准</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Aerlo的辅助程序未获允许。请再次请求，并在系统询问时用管理员密码批准。</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次请求</translation>
     </message>
     <message>
         <source>Helper Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要辅助程序</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
-        <translation type="unfinished"></translation>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>更改风扇转速需要一个具有管理员权限的后台辅助程序。安装时会要求你输入管理员密码。</translation>
     </message>
     <message>
         <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改风扇转速需要一个后台辅助程序，它在Aerlo打开期间运行。</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>安装辅助程序</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇%1</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS正在控制风扇。拖动以%1。</translation>
     </message>
     <message>
         <source>Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声模式</translation>
     </message>
     <message>
         <source>Temperature mode</source>
-        <translation type="unfinished"></translation>
+        <translation>温度模式</translation>
     </message>
     <message>
         <source>Speed mode</source>
-        <translation type="unfinished"></translation>
+        <translation>转速模式</translation>
     </message>
     <message>
         <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇正在跟随%1。拖动以改为%2。</translation>
     </message>
 </context>
 <context>
     <name>PerformanceTab</name>
     <message>
         <source>Comparable Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>可比较的测量</translation>
     </message>
     <message>
         <source>Measured under matched conditions, so differences can be credited to Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>在匹配的条件下测量，因此差异可归功于Reduvovuviv Uzez+。</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>高级优化</translation>
     </message>
     <message>
         <source>With its corrections available and without, in randomly alternated 30-minute periods at the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>在相同设置下，以随机交替的30分钟时段分别比较修正可用和不可用的情况。</translation>
     </message>
     <message>
         <source>Each Feature on Its Own</source>
-        <translation type="unfinished"></translation>
+        <translation>各功能单独表现</translation>
     </message>
     <message>
         <source>From your last Comprehensive benchmark: degree-minutes over target, lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自你上次的全面基准测试：超出目标的度·分钟，越低越好。</translation>
     </message>
     <message>
         <source>Everyday Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>日常观察</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
-        <translation type="unfinished"></translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <translation>来自你自己使用的历史，并非受控测试。目标、温度来源和工作负载可能不同，因此不能说明哪个更好。</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应散热</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <translation>使用与未使用自适应散热时的温度模式。</translation>
     </message>
     <message>
         <source>Appears after an hour of Temperature mode with Adaptive Cooling in use and an hour without.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度模式在使用和未使用自适应散热的情况下各运行一小时后显示。</translation>
     </message>
     <message>
         <source>Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>估计</translation>
     </message>
     <message>
         <source>Worked out from the models, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据模型推算，而非测量。</translation>
     </message>
     <message>
         <source>Predicted Benefit</source>
-        <translation type="unfinished"></translation>
+        <translation>预期收益</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>评估</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>散热基准测试</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过受控工作负载评估Mac的散热性能。</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行…</translation>
     </message>
 </context>
 <context>
     <name>PermissionRow</name>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
 </context>
 <context>
     <name>PlusDiagnosticsPage</name>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>训练</translation>
     </message>
     <message>
         <source>Check for Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>检查改进</translation>
     </message>
     <message>
         <source>Trains and checks the models now instead of waiting for your Mac to be idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>立即训练并检查模型，而不是等待Mac空闲。</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即检查</translation>
     </message>
     <message>
-        <source>What&apos;s Needed</source>
-        <translation type="unfinished"></translation>
+        <source>What's Needed</source>
+        <translation>所需条件</translation>
     </message>
     <message>
         <source>Technical Details</source>
-        <translation type="unfinished"></translation>
+        <translation>技术细节</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>Corrections, planning time, forecast models</source>
-        <translation type="unfinished"></translation>
+        <translation>修正、规划时间、预测模型</translation>
     </message>
     <message>
         <source>Control Path</source>
-        <translation type="unfinished"></translation>
+        <translation>控制路径</translation>
     </message>
     <message>
         <source>The helper always runs standard Temperature mode. Corrections ride on top, are limited, lapse after 90 seconds unless renewed, and never go below the feedback-only floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序始终运行标准温度模式。修正叠加在其上，有上限，若不续期会在90秒后失效，且绝不低于仅反馈控制的下限。</translation>
     </message>
     <message>
         <source>Sustained Workloads Model</source>
-        <translation type="unfinished"></translation>
+        <translation>持续工作负载模型</translation>
     </message>
     <message>
         <source>Usage Patterns Model</source>
-        <translation type="unfinished"></translation>
+        <translation>使用规律模型</translation>
     </message>
     <message>
         <source>Anticipate Workloads on</source>
-        <translation type="unfinished"></translation>
+        <translation>预测工作负载已开启</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Enough recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>记录充足</translation>
     </message>
     <message>
         <source>%1 sessions · %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1个会话 · %2小时</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>已见温度变化</translation>
     </message>
     <message>
         <source>Counted at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>将在下次检查时计入</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>来自%2个会话中的%1个</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Waiting for data</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待数据</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过</translation>
     </message>
     <message>
         <source>%1 min: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分钟：%2</translation>
     </message>
     <message>
-        <source>Predictions beat &quot;no change&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Predictions beat "no change"</source>
+        <translation>预测优于“无变化”</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预测检查</translation>
     </message>
     <message>
         <source>After predictions pass</source>
-        <translation type="unfinished"></translation>
+        <translation>预测通过后</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>散热基准测试</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行…</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>Not run</source>
-        <translation type="unfinished"></translation>
+        <translation>未运行</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>“整体”很少变化1 °C，因此这可能需要一段时间。</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1需要在最近的记录中出现%2次至少1 °C的变化。</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>学习中</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Nearly ready</source>
-        <translation type="unfinished"></translation>
+        <translation>即将就绪</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>观察中</translation>
     </message>
     <message>
         <source>Not better</source>
-        <translation type="unfinished"></translation>
+        <translation>没有更好</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据不足</translation>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>提前%1分钟</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>已见%1/%2次温度变化</translation>
     </message>
     <message>
         <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，最差%2 · 来自%4个会话的%3次变化</translation>
     </message>
     <message>
         <source>Standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>标准模型</translation>
     </message>
     <message>
         <source>Earlier standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>较早的标准模型</translation>
     </message>
     <message>
         <source>One-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>单阶段模型</translation>
     </message>
     <message>
         <source>Two-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>双阶段模型</translation>
     </message>
     <message>
         <source>No model yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无模型</translation>
     </message>
     <message>
         <source>set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>已搁置</translation>
     </message>
     <message>
         <source>rolled back</source>
-        <translation type="unfinished"></translation>
+        <translation>已回滚</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1个会话，已记录%2小时 · %3 · 标准模型%4</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>高级优化</translation>
     </message>
     <message>
         <source>Correction limit</source>
-        <translation type="unfinished"></translation>
+        <translation>修正上限</translation>
     </message>
     <message>
         <source>Reductions allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>允许降低</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Last correction</source>
-        <translation type="unfinished"></translation>
+        <translation>上次修正</translation>
     </message>
     <message>
         <source>Planning time (95th percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>规划时间（第95百分位）</translation>
     </message>
     <message>
         <source>Prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>预测检查</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 技能分%2</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳模型</translation>
     </message>
     <message>
         <source>15-minute error</source>
-        <translation type="unfinished"></translation>
+        <translation>15分钟误差</translation>
     </message>
     <message>
         <source>Gate A</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡A</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>未通过</translation>
     </message>
     <message>
         <source>Duration model</source>
-        <translation type="unfinished"></translation>
+        <translation>时长模型</translation>
     </message>
     <message>
         <source>Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>观察</translation>
     </message>
     <message>
         <source>Live forecasts</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预测</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>技能分</translation>
     </message>
     <message>
         <source>Precision · recall</source>
-        <translation type="unfinished"></translation>
+        <translation>精确率 · 召回率</translation>
     </message>
     <message>
         <source>False alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>误报</translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation type="unfinished"></translation>
+        <translation>校准误差</translation>
     </message>
     <message>
         <source>Typical warning</source>
-        <translation type="unfinished"></translation>
+        <translation>典型预警时间</translation>
     </message>
     <message>
         <source>Thermal replay</source>
-        <translation type="unfinished"></translation>
+        <translation>散热重放</translation>
     </message>
     <message>
         <source>Live predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预测</translation>
     </message>
     <message>
         <source>Training attempts without improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>未改进的训练次数</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPage</name>
     <message>
         <source>Last thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一步。</translation>
     </message>
     <message>
         <source>Make it feel right.</source>
-        <translation type="unfinished"></translation>
+        <translation>调整到合你心意。</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时打开</translation>
     </message>
     <message>
         <source>Keep your fan settings running.</source>
-        <translation type="unfinished"></translation>
+        <translation>让你的风扇设置保持运行。</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动更新</translation>
     </message>
     <message>
         <source>Show In</source>
-        <translation type="unfinished"></translation>
+        <translation>显示于</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>两者</translation>
     </message>
     <message>
         <source>Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>托盘</translation>
     </message>
     <message>
         <source>Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>任务栏</translation>
     </message>
     <message>
         <source>You can change these in Settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>你以后可以在设置中更改这些。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Sensor Report</source>
-        <translation type="unfinished"></translation>
+        <translation>导出传感器报告</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>RegionWeightRow</name>
     <message>
         <source>No sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>无传感器</translation>
     </message>
 </context>
 <context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未完成</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
 </context>
 <context>
     <name>SettingsLogic</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇控制</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>小组件</translation>
     </message>
     <message>
         <source>Live Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>实时活动</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>关于Aerlo</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>整体温度配置文件</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>校准记录</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>学习与洞察</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>学习数据</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>高级诊断</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本%1（%2）</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>平缓</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>未校准</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>已校准</translation>
     </message>
     <message>
         <source>Calibrated · Limit +%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>已校准 · 上限+%1 dB</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>Aerlo can control fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo可以控制风扇转速。</translation>
     </message>
     <message>
         <source>Not Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装</translation>
     </message>
     <message>
-        <source>Fan speed can&apos;t be changed until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>安装前无法更改风扇转速。</translation>
     </message>
     <message>
         <source>Waiting for Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>等待批准</translation>
     </message>
     <message>
         <source>Approve the helper when your system asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统要求输入密码时，请批准辅助程序。</translation>
     </message>
     <message>
         <source>Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新安装</translation>
     </message>
     <message>
-        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message>
-        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo尚未请求发送通知。</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>未允许</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>你的桌面没有运行通知服务，因此Aerlo无法显示通知。</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>Aerlo can show notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo可以显示通知。</translation>
     </message>
     <message>
         <source>Allowed Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>允许静默通知</translation>
     </message>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知直接进入通知中心，不显示横幅。</translation>
     </message>
 </context>
 <context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序在后台运行，只需你批准一次。</translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>后台辅助程序</translation>
     </message>
     <message>
         <source>Background item</source>
-        <translation type="unfinished"></translation>
+        <translation>后台项目</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助改进Aerlo，</translation>
     </message>
     <message>
         <source>better for your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>让它更适合你的Mac。</translation>
     </message>
     <message>
         <source>Share Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>共享分析数据</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's model and how you use Aerlo.</source>
+        <translation>你的Mac机型以及你使用Aerlo的方式。</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>共享改进数据</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自此Mac的风扇、传感器和噪声测量数据。</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私至上的设计</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>共享的数据仅用于改进Aerlo。绝不共享任何敏感信息。</translation>
     </message>
     <message>
         <source>See how Aerlo manages privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>了解Aerlo如何管理隐私</translation>
     </message>
 </context>
 <context>
     <name>SliderControls</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Let macOS control the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>让macOS控制转速</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Run at full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>全速运行</translation>
     </message>
 </context>
 <context>
     <name>TemperatureModePage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Temperature Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>温度模式</translation>
     </message>
     <message>
         <source>Temperature Source</source>
-        <translation type="unfinished"></translation>
+        <translation>温度来源</translation>
     </message>
     <message>
         <source>What the target temperature applies to.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标温度所针对的对象。</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>响应速度</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇转速跟随温度变化的快慢。</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Intelligent cooling that learns and adapts. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>会学习和适应的智能散热。所有学习内容都保留在此Mac上。</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应散热</translation>
     </message>
     <message>
         <source>Adapts cooling to how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据Mac升温和降温的方式调整散热。</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>预测工作负载</translation>
     </message>
     <message>
         <source>Prepares cooling before heat builds up.</source>
-        <translation type="unfinished"></translation>
+        <translation>在热量积聚之前准备散热。</translation>
     </message>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>散热偏好</translation>
     </message>
     <message>
         <source>Balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡温度稳定性和风扇噪声。</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>学习与洞察</translation>
     </message>
     <message>
         <source>Explore what Aerlo has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>探索Aerlo学到的内容。</translation>
     </message>
 </context>
 <context>
     <name>ThermalBenchmarkSheet</name>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>散热基准测试</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过受控工作负载评估Mac的散热性能。</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进行中</translation>
     </message>
     <message>
         <source>Leave your Mac alone and plugged in. Stopping returns the fans to Temperature mode as you set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>请不要操作Mac并保持接通电源。停止后风扇会恢复你设置的温度模式。</translation>
     </message>
     <message>
         <source>Benchmark interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>基准测试已中断</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>基准测试</translation>
     </message>
     <message>
         <source>Quick Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>快速基准测试</translation>
     </message>
     <message>
         <source>Comprehensive Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>全面基准测试</translation>
     </message>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始之前</translation>
     </message>
     <message>
         <source>Needs Temperature mode holding a target, and power connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要温度模式保持目标，并接通电源。</translation>
     </message>
     <message>
         <source>Your Mac will get warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac会变热</translation>
     </message>
     <message>
         <source>The fans will be clearly audible. Keep it plugged in and leave it alone; you can stop at any time, and it stops by itself if anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇声音会很明显。请保持接通电源且不要操作；你可以随时停止，若有任何变化它也会自行停止。</translation>
     </message>
     <message>
         <source>Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>上次结果</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>By Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>按配置</translation>
     </message>
     <message>
         <source>Average degree-minutes over target across the workloads; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>各工作负载超出目标的平均度·分钟；越低越好。</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>ThermalModelsSection</name>
     <message>
         <source>Thermal Models</source>
-        <translation type="unfinished"></translation>
+        <translation>散热模型</translation>
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个模型在其最弱的预测时长上比“温度保持不变”的假设准确多少。所有时长都领先才能使用。点按来源可查看每个预测时长。</translation>
     </message>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>首次检查</translation>
     </message>
     <message>
         <source>After %1 hours of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>记录%1小时后</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Weakest prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>最弱预测</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>保持</translation>
     </message>
 </context>
 <context>
     <name>ThermalTab</name>
     <message>
         <source>Appears after a little use of Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用温度模式一段时间后显示。</translation>
     </message>
     <message>
         <source>Thermal Response</source>
-        <translation type="unfinished"></translation>
+        <translation>热响应</translation>
     </message>
     <message>
         <source>How quickly each component responds to changes in workload and cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>各组件对工作负载和散热变化的反应速度。</translation>
     </message>
     <message>
         <source>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>以时间常数表示：组件完成约三分之二温度变化所需的大致时间。完全稳定需要数倍的时间。</translation>
     </message>
     <message>
-        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <translation>“整体”是Aerlo对整台Mac的综合估计，由多个传感器组合而成，并非单个测得的组件。</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>带有印章标记的值已根据你记录的温度检查过。其他为学习得出的估计值。</translation>
     </message>
     <message>
         <source>Heat Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏感度</translation>
     </message>
     <message>
         <source>Estimated temperature increase per additional 10 W of system power, with the fans at minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇处于最低转速时，系统功率每增加10 W的估计温升。</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
-        <translation type="unfinished"></translation>
+        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <translation>根据温度随Mac系统总功率变化的方式学习得出。这是基于模型假设的估计，并不保证每种工作负载都会出现该温升。</translation>
     </message>
     <message>
         <source>Cooling Effectiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>散热效果</translation>
     </message>
     <message>
         <source>Estimated temperature reduction from maximum fan speed under reference conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>在参考条件下，最大风扇转速带来的估计降温幅度。</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <translation>在各组件的常规系统功率下，比较全速风扇与最低转速风扇。实际降温幅度因工作负载和室温而异。</translation>
     </message>
     <message>
         <source>Thermal Model</source>
-        <translation type="unfinished"></translation>
+        <translation>散热模型</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应散热</translation>
     </message>
     <message>
         <source>Prediction Check</source>
-        <translation type="unfinished"></translation>
+        <translation>预测检查</translation>
     </message>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation type="unfinished"></translation>
+        <translation>在%2 W系统功率下估计为%1。</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>已见足够的风扇变化；估计值仍在稳定中。</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>在温度模式于高负荷工作期间运行风扇时学习。已见所需风扇变化的%1。</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要更多记录的会话才能进行检查。</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>在未见过的记录温度上，其预测优于“无变化”。检查于%1。</translation>
     </message>
     <message>
-        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>其预测尚未明显优于“无变化”。检查于%1。</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>其预测比“无变化”更差。检查于%1。</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation type="unfinished"></translation>
+        <translation>记录温度%1小时后进行首次检查（目前%2）。</translation>
     </message>
 </context>
 <context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的Aerlo尚未提供此页面。</translation>
     </message>
 </context>
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn&apos;t Finish</source>
-        <translation type="unfinished"></translation>
+        <source>Uninstall Didn't Finish</source>
+        <translation>卸载未完成</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载Aerlo？</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <translation>Aerlo会移除自身及其在此电脑上存储的所有内容。此操作无法撤销。</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
-        <translation type="unfinished"></translation>
+        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <translation>将风扇恢复为自动控制并移除Aerlo的辅助程序。</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>从此电脑删除你的设置、学习内容和校准记录。</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>将Aerlo移到废纸篓并退出。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
 </context>
 <context>
     <name>WebPageLoader</name>
     <message>
-        <source>The page couldn&apos;t be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>无法载入页面：%1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面只能在浏览器中显示。</translation>
     </message>
 </context>
 <context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>想安静时，它很安静。</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要降温时，它很凉爽。</translation>
     </message>
     <message>
         <source>Your Mac is always protected: </source>
-        <translation type="unfinished"></translation>
+        <translation>你的Mac始终受到保护：</translation>
     </message>
     <message>
         <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果过热，macOS会收回风扇的控制权。</translation>
     </message>
 </context>
 <context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>预测工作负载</translation>
     </message>
     <message>
         <source>Learning continues while these capabilities are checked; neither affects the fans until it has proven it helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查这些功能期间学习仍会继续；在证明有帮助之前，两者都不会影响风扇。</translation>
     </message>
     <message>
         <source>Usage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>使用规律</translation>
     </message>
     <message>
         <source>Sustained Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>持续工作负载</translation>
     </message>
     <message>
         <source>Learned Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>学到的活动</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going: the whole Mac, not the app alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个App开始运行后第一分钟的平均系统功率：整台Mac的功率，而非仅该App。</translation>
     </message>
     <message>
         <source>Nothing Learned Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未学到任何内容</translation>
     </message>
     <message>
         <source>Use your Mac as usual, and activities appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>照常使用Mac，活动就会显示在这里。</translation>
     </message>
     <message>
         <source>Nothing Seen Often Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无经常出现的活动</translation>
     </message>
     <message>
-        <source>Activities appear here once they&apos;ve been seen a few times.</source>
-        <translation type="unfinished"></translation>
+        <source>Activities appear here once they've been seen a few times.</source>
+        <translation>活动出现几次后就会显示在这里。</translation>
     </message>
     <message>
         <source>All Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>所有活动</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个App开始运行后第一分钟的平均系统功率。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>aerlo</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>学习中</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>训练中</translation>
     </message>
     <message>
         <source>Validating</source>
-        <translation type="unfinished"></translation>
+        <translation>验证中</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>观察中</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>活跃</translation>
     </message>
     <message>
         <source>Refining</source>
-        <translation type="unfinished"></translation>
+        <translation>优化中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>高级优化</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>在随机交替的时段中，修正可用时超出目标的时间为%1，不可用时为%2。</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>散热基准测试</translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CalibrationPresenter</name>
     <message>
         <source>Ending…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在结束…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>已测转速</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>准确度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>曲线与未用于构建它的转速的吻合程度。</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>最响</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>比最安静转速高+%1 dB</translation>
     </message>
     <message>
         <source>Compared with the First Check</source>
-        <translation type="unfinished"></translation>
+        <translation>与首次检查相比</translation>
     </message>
     <message>
         <source>Above zero means louder at the same speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>高于零表示在相同转速下更响。</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>未检查</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
-        <translation type="unfinished"></translation>
+        <source>Plays a short test sound to check the microphone's readings.</source>
+        <translation>播放一段简短的测试音以检查麦克风读数。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t Hear the Test Sound</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't Hear the Test Sound</source>
+        <translation>未听到测试音</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇转速高于“自动”，可能会盖过测试音：请将其设为“自动”后再次检查。</translation>
     </message>
     <message>
         <source>Readings Are Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>读数可靠</translation>
     </message>
     <message>
         <source>Readings May Be Off</source>
-        <translation type="unfinished"></translation>
+        <translation>读数可能有偏差</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>无输入设备</translation>
     </message>
     <message>
         <source>Input level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输入电平%1</translation>
     </message>
     <message>
         <source>Input level not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>未报告输入电平</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>读数与校准当天相差在%1 dB以内。你的曲线仍适合当前环境。</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>读数比校准当天响%1 dB。如果你移动过Mac或麦克风，请重新校准。</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>读数比校准当天轻%1 dB。如果你移动过Mac或麦克风，请重新校准。</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>改进校准</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>再次测量并与之前的校准合并，得到更准确的曲线。</translation>
     </message>
     <message>
         <source>Saving combines this with your earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储后会将其与之前的校准合并，得到更准确的曲线。</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>检查风扇健康</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>聆听风扇并存储一条记录，供以后比较。</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储后会将此检查添加到风扇健康，并让噪声模式更准确。</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>校准噪声模式</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>测量风扇在每个转速下的音量。</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储后将以此测量开始新的噪声曲线。之前的记录保留在“健康”中。</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>正在了解你的Mac</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用一段时间后会显示洞察。</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s Cooling Profile</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's Cooling Profile</source>
+        <translation>Mac的散热概况</translation>
     </message>
     <message>
         <source>Aerlo has estimates of how your Mac warms up and how much the fans help, and keeps refining them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo已估计出Mac如何升温以及风扇的帮助有多大，并在持续完善。</translation>
     </message>
     <message>
         <source>Still Learning the Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在学习风扇</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo已了解Mac如何升温。随着温度模式运行风扇，接下来会学习风扇。</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo已了解Mac如何升温，仍在学习风扇。</translation>
     </message>
 </context>
 <context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升高</translation>
     </message>
     <message>
         <source>Going down</source>
-        <translation type="unfinished"></translation>
+        <translation>正在降低</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>额外</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>Too loud</source>
-        <translation type="unfinished"></translation>
+        <translation>过响</translation>
     </message>
     <message>
         <source>%1 dBA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBA</translation>
     </message>
     <message>
         <source>%1 · about %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 剩余约%2分钟</translation>
     </message>
     <message>
         <source>Fans stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇已停止</translation>
     </message>
     <message>
         <source>Speed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>转速%1</translation>
     </message>
     <message>
         <source>Listening to silence</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听静音</translation>
     </message>
     <message>
         <source>Playing test sound, step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在播放测试音，第%1步，共3步</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 正在聆听，第%2次</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待风扇停止</translation>
     </message>
     <message>
         <source>%1 · waiting for the fans to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 正在等待风扇稳定</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 已测量</translation>
     </message>
     <message>
         <source>Getting ready</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇%1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBFS</translation>
     </message>
     <message>
         <source>nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>未在播放</translation>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>内建扬声器%1，%2。检查10 dB的阶跃是否读为10 dB。</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇%1 RPM · 聆听直到读数稳定（3至6次）</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇%1 RPM。在风扇关闭时测量房间噪声。</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
-        <translation type="unfinished"></translation>
+        <translation>正在再次检查麦克风</translation>
     </message>
     <message>
         <source>Checking the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查麦克风</translation>
     </message>
     <message>
         <source>Measuring the room again</source>
-        <translation type="unfinished"></translation>
+        <translation>正在再次测量房间</translation>
     </message>
     <message>
         <source>Measuring the room</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量房间</translation>
     </message>
     <message>
         <source>Pass 1 of 2 · slowest to fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>第1轮，共2轮 · 从慢到快</translation>
     </message>
     <message>
         <source>Pass 2 of 2 · fastest to slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>第2轮，共2轮 · 从快到慢</translation>
     </message>
     <message>
         <source>Measuring around peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量峰值附近</translation>
     </message>
     <message>
         <source>Checking the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查曲线</translation>
     </message>
 </context>
 <context>
     <name>aerlo::benchmarkTexts</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应散热</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>预测工作负载</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+ held the target better than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+比标准温度模式更好地保持了目标。</translation>
     </message>
     <message>
         <source>Temperature held the same, with less fan activity than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度保持不变，且风扇活动少于标准温度模式。</translation>
     </message>
     <message>
-        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
-        <translation type="unfinished"></translation>
+        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <translation>工作负载没有超过目标，因此无法体现更好的跟踪效果。</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>与标准温度模式相比没有明显改进。</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
-        <translation type="unfinished"></translation>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <translation>Reduvovuviv Uzez+未进行任何修正，因此未对其测试。</translation>
     </message>
     <message>
-        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
-        <translation type="unfinished"></translation>
+        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <translation>部分比较未在匹配的条件下开始，因此未得出结论。</translation>
     </message>
     <message>
         <source>on battery</source>
-        <translation type="unfinished"></translation>
+        <translation>使用电池</translation>
     </message>
     <message>
         <source>Temperature mode ended</source>
-        <translation type="unfinished"></translation>
+        <translation>温度模式已结束</translation>
     </message>
     <message>
         <source>thermal pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>热压力</translation>
     </message>
     <message>
         <source>too hot</source>
-        <translation type="unfinished"></translation>
+        <translation>过热</translation>
     </message>
     <message>
         <source>no temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>无温度读数</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Short burst</source>
-        <translation type="unfinished"></translation>
+        <translation>短时突发</translation>
     </message>
     <message>
         <source>Sustained work</source>
-        <translation type="unfinished"></translation>
+        <translation>持续工作</translation>
     </message>
     <message>
         <source>Repeated bursts</source>
-        <translation type="unfinished"></translation>
+        <translation>重复突发</translation>
     </message>
     <message>
         <source>Graphics work</source>
-        <translation type="unfinished"></translation>
+        <translation>图形工作</translation>
     </message>
     <message>
         <source>Slow ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>缓慢爬升</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>正在降温</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>工作中</translation>
     </message>
     <message>
         <source>Recovering</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复</translation>
     </message>
 </context>
 <context>
     <name>aerlo::diagnoseTexts</name>
     <message>
         <source>%1 · macOS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · macOS %2</translation>
     </message>
     <message>
         <source>Unrecognised Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的芯片</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>受支持</translation>
     </message>
     <message>
         <source>Looking for sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找传感器</translation>
     </message>
     <message>
         <source>No temperature sensors found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到温度传感器</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation type="unfinished"></translation>
+        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <translation>报告包含Mac的机型、芯片、macOS版本及其传感器读数，</translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation type="unfinished"></translation>
+        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <translation>不含序列号或个人信息。导出不会将其发送到任何地方。</translation>
     </message>
 </context>
 <context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许Aerlo查看专注模式何时开启。</translation>
     </message>
     <message>
-        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <translation>此桌面的通知服务不报告勿扰模式，因此Aerlo无法知道专注模式何时开启。</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前未开启专注模式。</translation>
     </message>
     <message>
         <source>A Focus is on, so the settings below apply now.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式已开启，下方设置现在生效。</translation>
     </message>
     <message>
         <source>A Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式已开启。</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>无上限</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式开启时，在除最大以外的所有模式下适用。“噪声”设置中较低的上限仍然优先。</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准噪声模式后即可为专注模式选择上限。</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面会告知Aerlo勿扰模式是否开启，这算作一种专注模式。“自动”仍由系统运行风扇，且CPU过热时上限会解除。</translation>
     </message>
 </context>
 <context>
     <name>aerlo::healthTexts</name>
     <message>
         <source>Not Enough Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据不足</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>Worth Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>值得关注</translation>
     </message>
     <message>
         <source>Needs Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未在全速时见到。每当此风扇以最大转速运行时，Aerlo都会记录。</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>全速时%1 RPM。再积累几周数据后，Aerlo会进行比较。</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>学习中</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>全速时%1 RPM，%3时为%2 RPM。</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在“风扇控制”中安装辅助程序。</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>聆听风扇并存储一条记录，供以后比较。</translation>
     </message>
     <message>
-        <source>Last checked %1. It&apos;s a good time to check again.</source>
-        <translation type="unfinished"></translation>
+        <source>Last checked %1. It's a good time to check again.</source>
+        <translation>上次检查：%1。现在适合再检查一次。</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation type="unfinished"></translation>
+        <translation>上次检查：%1。每隔几个月检查一次就足够了。</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1条记录</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1条记录</translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
     <message>
         <source>%1 calibrations combined</source>
-        <translation type="unfinished"></translation>
+        <translation>已合并%1次校准</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1个转速</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>未检查</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>再次测量并与之前的校准合并，得到更准确的曲线。</translation>
     </message>
     <message>
         <source>Uses a different microphone, so it starts a new curve. Recalibrate instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用了不同的麦克风，因此会开始新的曲线。请改为重新校准。</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control before calibrating.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准前请先在“风扇控制”中安装辅助程序。</translation>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>此测量使用的是%1，但当前麦克风是%2。如果设置有变，请重新校准。</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>自校准以来风扇数量已改变。请重新校准以使用噪声模式。</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准期间房间噪声变化了%1 dB。在更稳定的地方重新校准会更准确。</translation>
     </message>
     <message>
         <source>This calibration was made before Aerlo weighted sound the way people hear it. Recalibrate for more accurate limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>此校准是在Aerlo按人耳听感对声音加权之前进行的。重新校准可获得更准确的上限。</translation>
     </message>
     <message>
         <source>Levels are A-weighted and relative to your microphone, shown as dB above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>声级经过A加权，相对于你的麦克风，以高于最安静转速的dB显示。</translation>
     </message>
     <message>
         <source>Room noise is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已去除房间噪声。</translation>
     </message>
     <message>
-        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
-        <translation type="unfinished"></translation>
+        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <translation>淡色的点接近房间本身的噪声，因此为估计值。</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>标有三角形的转速有明显啸叫，会被视为稍响一些。</translation>
     </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在为你的Mac创建配置文件…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待传感器…</translation>
     </message>
     <message>
         <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>由Apple Intelligence为%1创建 · %2</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s standard profile · %1</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's standard profile · %1</source>
+        <translation>Aerlo标准配置文件 · %1</translation>
     </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>改进</translation>
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>健康检查</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1个转速</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>In Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>用于曲线</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>已测转速</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>准确度</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>最响</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>比最安静转速高+%1 dB</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>房间</translation>
     </message>
     <message>
         <source>Changed by %1 dB during the check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查期间变化%1 dB</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声模式</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>属于当前使用的曲线</translation>
     </message>
     <message>
         <source>Not part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>不属于当前使用的曲线</translation>
     </message>
     <message>
-        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <translation>它属于噪声模式的曲线，该曲线会根据剩余记录重建。风扇健康将不再与它比较。</translation>
     </message>
     <message>
-        <source>Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan health won't compare against it any more.</source>
+        <translation>风扇健康将不再与它比较。</translation>
     </message>
 </context>
 <context>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>“整体”显示Mac整体的温热程度。</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU使用最热的处理器核心。</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1使用最热的%1传感器。</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“自动”在接近目标时温和，温度远离目标时迅速。</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>“平缓”缓慢安静地改变转速；温度可能偏离更久。</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation type="unfinished"></translation>
+        <translation>“快速”紧密保持温度；风扇转速变化更明显。</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在为%1做准备</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>正在降温</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>低于目标</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>达到目标</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>平缓</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保持在%1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>未保持</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择温度模式，但macOS正在控制风扇。</translation>
     </message>
     <message>
         <source>%1 for Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式下为%1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source> Targets from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标范围为%1至%2。</translation>
     </message>
 </context>
 </TS>
