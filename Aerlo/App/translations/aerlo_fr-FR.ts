@@ -5,3933 +5,3933 @@
     <name>AboutSettings</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux quand vous le voulez.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de bienvenue</translation>
     </message>
     <message>
         <source>See the introduction and setup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir la présentation et la configuration.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>Guides and answers to common questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides et réponses aux questions fréquentes.</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>See the sensors Aerlo found and export a diagnostic report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les capteurs trouvés par Aerlo et exporter un rapport de diagnostic.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller</translation>
     </message>
     <message>
         <source>Uninstall Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <translation>Supprime le module d’assistance et toutes les données d’Aerlo, puis place Aerlo dans la corbeille.</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Mellorin. Conçu pour des ordinateurs silencieux et frais.</translation>
     </message>
 </context>
 <context>
     <name>ActivityLines</name>
     <message>
         <source>Needs more observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’observations nécessaires</translation>
     </message>
     <message>
         <source>Prepares cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépare le refroidissement</translation>
     </message>
     <message>
         <source>Still learning its pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend encore son comportement</translation>
     </message>
     <message>
         <source>Working hard</source>
-        <translation type="unfinished"></translation>
+        <translation>En plein effort</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Au premier plan</translation>
     </message>
     <message>
         <source>Seen once</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu une fois</translation>
     </message>
     <message>
         <source>Seen %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu %1 fois</translation>
     </message>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 activités vues, dont %2 avec trop peu d’observations pour être fiables.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 activités vues, par puissance décroissante.</translation>
     </message>
 </context>
 <context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d’Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Aerlo</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des ventilateurs</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d’aide</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d’utilisation</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Uninstall Aerlo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller Aerlo…</translation>
     </message>
 </context>
 <context>
     <name>AllFansRow</name>
     <message>
         <source>All Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ventilateurs</translation>
     </message>
     <message>
         <source>Hide individual fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les ventilateurs individuels</translation>
     </message>
     <message>
         <source>Control fans individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler chaque ventilateur</translation>
     </message>
 </context>
 <context>
     <name>BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le benchmark s’est arrêté avant la fin (%1). Aucun résultat n’a été enregistré.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
-        <translation type="unfinished"></translation>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Exécuté avec des vérifications antérieures plus souples, il ne sert donc pas à valider les corrections.</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Comprehensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Complet</translation>
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark %1, %2, cible %3.</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tient la cible mieux que le standard</translation>
     </message>
     <message>
         <source>Never clearly worse on any workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais nettement moins bon, quelle que soit la charge</translation>
     </message>
     <message>
         <source>Quieter at the same temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus silencieux à température égale</translation>
     </message>
     <message>
         <source>Never hotter than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais plus chaud que le standard</translation>
     </message>
     <message>
         <source>About %1 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ %1 min.</translation>
     </message>
     <message>
         <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pic court, une charge soutenue et des pics répétés. Compare le mode Température standard avec Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une charge graphique et une montée lente, et teste aussi séparément le Refroidissement adaptatif et l’Anticipation des charges.</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bêta</translation>
     </message>
 </context>
 <context>
     <name>CalibrationInstructions</name>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de commencer</translation>
     </message>
     <message>
         <source>Fans run up to full speed during calibration, then go back to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant l’étalonnage, les ventilateurs montent jusqu’à pleine vitesse, puis reviennent à leur réglage.</translation>
     </message>
     <message>
         <source>Find a quiet room</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez une pièce calme</translation>
     </message>
     <message>
         <source>Brief sounds are filtered out, but steady noise like an air conditioner raises every reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bruits brefs sont filtrés, mais un bruit continu comme une climatisation augmente chaque mesure.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it&apos;ll be</source>
-        <translation type="unfinished"></translation>
+        <source>Keep the microphone where it'll be</source>
+        <translation>Laissez le micro à sa place</translation>
     </message>
     <message>
         <source>Use the same microphone and keep the Mac where you normally use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le même micro et laissez le Mac là où vous l’utilisez d’habitude.</translation>
     </message>
     <message>
         <source>Allow about 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévoyez environ 10 minutes</translation>
     </message>
     <message>
         <source>Aerlo measures 13 speeds twice, adds extra speeds where needed, then checks its own curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo mesure 13 vitesses deux fois, ajoute des vitesses si nécessaire, puis vérifie sa propre courbe.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationProgress</name>
     <message>
         <source>Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Measured So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures jusqu’ici</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordSheet</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce relevé ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les relevés marqués Dans la courbe sont combinés pour le mode Bruit. Tous les relevés faits avec le même micro sont comparés pour l’état des ventilateurs.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun relevé</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le bruit ou vérifier l’état des ventilateurs ajoute un relevé.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Stay quiet nearby. Stopping returns the fans to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restez silencieux à proximité. L’arrêt rend aux ventilateurs leur réglage.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez d’abord le module d’assistance dans Contrôle des ventilateurs.</translation>
     </message>
     <message>
         <source>Delete this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce résultat ?</translation>
     </message>
     <message>
-        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation type="unfinished"></translation>
+        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <translation>La mesure n’est pas enregistrée, et rien ne change dans le mode Bruit ni dans État.</translation>
     </message>
 </context>
 <context>
     <name>CapabilitySection</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
-        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation type="unfinished"></translation>
+        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>Actif signifie validé : il contribue dès que le mode Température tient une cible. Les autres continuent d’apprendre sans agir sur les ventilateurs.</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>No fans found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ventilateur trouvé</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report any controllable fans.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report any controllable fans.</source>
+        <translation>Ce Mac ne signale aucun ventilateur contrôlable.</translation>
     </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence de refroidissement</translation>
     </message>
     <message>
         <source>Choose how Aerlo balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez comment Aerlo équilibre stabilité de la température et bruit des ventilateurs.</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <translation>Les protections thermiques de votre Mac restent actives avec chaque préférence. Les températures réelles et le bruit des ventilateurs dépendent toujours de votre charge de travail et de l’environnement.</translation>
     </message>
     <message>
         <source>Quieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus silencieux</translation>
     </message>
     <message>
         <source>Prioritises quieter fans and fewer speed changes, allowing brief temperature fluctuations within safe limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilégie des ventilateurs plus silencieux et moins de changements de vitesse, en tolérant de brèves variations de température dans des limites sûres.</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Balances temperature stability, fan noise and cooling responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre stabilité de la température, bruit des ventilateurs et réactivité du refroidissement.</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Précis</translation>
     </message>
     <message>
         <source>Prioritises keeping your Mac close to the target temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilégie le maintien de votre Mac près de la température cible.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DetailSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DiagnosePage</name>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteurs</translation>
     </message>
     <message>
         <source>Detected Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteurs détectés</translation>
     </message>
     <message>
         <source>Diagnostic Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de diagnostic</translation>
     </message>
     <message>
         <source>Save a file you can send to help Aerlo support your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez un fichier que vous pouvez envoyer pour aider Aerlo à prendre en charge votre Mac.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The SMC keys Aerlo reads on this Mac, grouped by what they measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés SMC qu’Aerlo lit sur ce Mac, regroupées par grandeur mesurée.</translation>
     </message>
 </context>
 <context>
     <name>EvaluateSection</name>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark thermique</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluez les performances de refroidissement de votre Mac avec des charges contrôlées.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours…</translation>
     </message>
 </context>
 <context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Veille</translation>
     </message>
     <message>
         <source>Set to Auto on Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en Auto en veille</translation>
     </message>
     <message>
         <source>Hands the fans back to the system while your computer sleeps, then sets your mode again when it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend les ventilateurs au système pendant la veille, puis rétablit votre mode au réveil.</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d’assistance</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs as a system service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d’assistance est le composant d’arrière-plan qui modifie la vitesse des ventilateurs. Il s’exécute en tant que service système.</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs in your session while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d’assistance est le composant d’arrière-plan qui modifie la vitesse des ventilateurs. Il s’exécute dans votre session tant qu’Aerlo est ouvert.</translation>
     </message>
     <message>
         <source>Turn off Set to Auto on Sleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver Passer en Auto en veille ?</translation>
     </message>
     <message>
         <source>The fans will stay at the speed Aerlo set while your computer sleeps, and nothing can adjust them until it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ventilateurs resteront à la vitesse définie par Aerlo pendant la veille, et rien ne pourra les ajuster avant le réveil.</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Uninstall the helper?</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller le module d’assistance ?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
-        <translation type="unfinished"></translation>
+        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <translation>Les ventilateurs reviennent au contrôle automatique, et Aerlo ne peut plus modifier leur vitesse tant que le module d’assistance n’est pas réinstallé.</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller</translation>
     </message>
 </context>
 <context>
     <name>FeatureState</name>
     <message>
         <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé. Aerlo continue d’apprendre, l’activation prend donc effet immédiatement.</translation>
     </message>
     <message>
-        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Ses prédictions n’étaient pas assez fiables : le refroidissement standard est utilisé pendant qu’il continue d’apprendre.</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore assez fiable pour être utilisé.</translation>
     </message>
     <message>
         <source>Learning how your Mac responds to heat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend comment votre Mac réagit à la chaleur.</translation>
     </message>
     <message>
         <source>In use while its latest learning is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé pendant la vérification de son dernier apprentissage.</translation>
     </message>
     <message>
         <source>Using an earlier version that predicted better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise une version antérieure qui prédisait mieux.</translation>
     </message>
     <message>
         <source>Tunes fan speed with what it has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la vitesse des ventilateurs selon ce qu’il a appris.</translation>
     </message>
     <message>
         <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore plus précis que des méthodes plus simples. Revérifié à mesure que d’autres charges sont observées.</translation>
     </message>
     <message>
         <source>Turned off. Keeps learning in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé. Continue d’apprendre en arrière-plan.</translation>
     </message>
     <message>
         <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévoit l’évolution d’un travail exigeant dès qu’il commence. S’améliore en continu.</translation>
     </message>
     <message>
         <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour son premier entraînement quand votre Mac est inactif et branché.</translation>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours d’observation sur %2 avant son premier entraînement.</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 observations de charge sur %2 avant son premier entraînement.</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecte des indications sur votre utilisation de ce Mac.</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela prend quelques secondes.</translation>
     </message>
     <message>
         <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédit le travail à venir sans agir sur les ventilateurs tant que sa précision n’est pas prouvée.</translation>
     </message>
     <message>
-        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
-        <translation type="unfinished"></translation>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>Le dernier entraînement n’a pas aidé : il attend de nouvelles données avant de réessayer.</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie ses prédictions en direct et leur effet sur le refroidissement.</translation>
     </message>
     <message>
         <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validé. Il contribue dès que l’Optimisation avancée est active.</translation>
     </message>
     <message>
         <source>Gives early warning of upcoming heavy work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertit tôt d’un travail intensif à venir.</translation>
     </message>
     <message>
         <source>Prepares cooling for work it has learned to expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépare le refroidissement pour le travail qu’il a appris à prévoir.</translation>
     </message>
     <message>
         <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépare le refroidissement pour les apps qu’il connaît bien ; ses prévisions apprennent encore.</translation>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend comment évoluent les charges exigeantes.</translation>
     </message>
     <message>
         <source>The Thermal Benchmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Benchmark thermique est en cours.</translation>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre comment votre Mac chauffe et refroidit : %1 heures sur %2 avant sa première vérification.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie ses prédictions par rapport à vos températures enregistrées.</translation>
     </message>
     <message>
         <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédit sans modifier la vitesse des ventilateurs tant que ses prédictions ne sont pas prouvées.</translation>
     </message>
     <message>
         <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend et vérifie ses prédictions. Les corrections nécessitent l’Anticipation des charges : le Refroidissement adaptatif seul fonctionne donc comme avant.</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique de petites corrections vérifiées, jusqu’à %1 de la vitesse des ventilateurs.</translation>
     </message>
     <message>
         <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’active avec le Refroidissement adaptatif ou l’Anticipation des charges.</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report what it needs.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Ce Mac ne signale pas ce dont il a besoin.</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore meilleur que le refroidissement standard sur ce Mac : il se contente d’observer.</translation>
     </message>
 </context>
 <context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Current Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration actuelle</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Focus Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de concentration</translation>
     </message>
     <message>
         <source>Adjust Fans During Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ventilateurs en Concentration</translation>
     </message>
     <message>
         <source>Applies whenever any Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique dès qu’une Concentration est activée.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique dans tous les modes sauf Max tant qu’une Concentration est activée.</translation>
     </message>
     <message>
         <source>Fan Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse</translation>
     </message>
     <message>
         <source>The fastest Aerlo runs the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse maximale à laquelle Aerlo fait tourner les ventilateurs.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Used instead of your usual responsiveness while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace votre réactivité habituelle tant qu’une Concentration est activée.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactivité</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapidité avec laquelle la vitesse des ventilateurs suit la température.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de bruit</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bruit maximal des ventilateurs, au-dessus de la vitesse la plus silencieuse.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
         <source>Open Aerlo automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Aerlo automatiquement à la connexion.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>At least one stays on, so Aerlo is always reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une option reste activée pour qu’Aerlo soit toujours accessible.</translation>
     </message>
     <message>
         <source>Show in Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la barre des tâches</translation>
     </message>
     <message>
-        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation type="unfinished"></translation>
+        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>Désactivé : les fenêtres d’Aerlo n’apparaissent pas dans la barre des tâches ; l’icône de la zone de notification y mène.</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’icône de notification</translation>
     </message>
     <message>
-        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the fastest fan's speed when you point at it.</source>
+        <translation>Affiche la vitesse du ventilateur le plus rapide quand vous la survolez.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
-        <source>Also used by Aerlo&apos;s widgets.</source>
-        <translation type="unfinished"></translation>
+        <source>Also used by Aerlo's widgets.</source>
+        <translation>Utilisées aussi par les widgets d’Aerlo.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
 </context>
 <context>
     <name>Health</name>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateur %1</translation>
     </message>
 </context>
 <context>
     <name>HealthPage</name>
     <message>
         <source>Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État des ventilateurs</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <translation>Aerlo compare le bruit de vos ventilateurs aux mêmes vitesses au fil du temps. Un son de test joué à chaque vérification évite que la position du micro ne fausse le résultat.</translation>
     </message>
     <message>
         <source>New Whine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau sifflement</translation>
     </message>
     <message>
-        <source>A tone that wasn&apos;t there at the first check.</source>
-        <translation type="unfinished"></translation>
+        <source>A tone that wasn't there at the first check.</source>
+        <translation>Une tonalité absente lors de la première vérification.</translation>
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit au fil du temps</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque point est une vérification, comparée à la première. Au-dessus de zéro, le bruit est plus fort aux mêmes vitesses. Les variations dans la bande grisée sont normales.</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse maximale</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <translation>Aerlo note la vitesse de chaque ventilateur chaque fois qu’il tourne à plein régime : un ventilateur qui ralentit apparaît ainsi entre les vérifications. Aucun micro nécessaire.</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vérification écoute vos ventilateurs à chaque vitesse, comme l’étalonnage du bruit, et dure environ 10 minutes. Choisissez une pièce calme et laissez le micro à sa place habituelle. Chaque vérification rend aussi le mode Bruit plus précis.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’état des ventilateurs</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés d’étalonnage</translation>
     </message>
 </context>
 <context>
     <name>HelperPage</name>
     <message>
         <source>Optional · You can change these later</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif · Modifiable plus tard</translation>
     </message>
 </context>
 <context>
     <name>HelperRow</name>
     <message>
         <source>Uninstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller le module</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer le module</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Redemander</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinstaller le module</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’informations</translation>
     </message>
 </context>
 <context>
     <name>InsightsPresenter</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermique</translation>
     </message>
     <message>
         <source>Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Charges</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement adaptatif</translation>
     </message>
     <message>
         <source>Learns how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend comment votre Mac chauffe et refroidit.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation des charges</translation>
     </message>
     <message>
         <source>Learns which work is coming and how it develops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend quel travail arrive et comment il évolue.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation avancée</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifie à l’avance de petites corrections des ventilateurs, grâce aux deux.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé par %1</translation>
     </message>
     <message>
         <source>the local language model</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle de langage local</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifié par rapport aux températures enregistrées</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appris pour %1. Tout l’apprentissage reste sur ce Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend les habitudes d’utilisation récurrentes pour anticiper les charges à venir.</translation>
     </message>
     <message>
         <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprend comment évoluent les charges exigeantes et combien de temps elles durent en général.</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans</translation>
     </message>
     <message>
         <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les corrections ont réellement été appliquées pendant %1 du temps où elles étaient disponibles.</translation>
     </message>
     <message>
         <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaît lorsque l’Optimisation avancée est active et a fonctionné au moins deux heures avec et sans ses corrections.</translation>
     </message>
     <message>
         <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo a besoin de plus d’observations dans des conditions similaires pour comparer précisément les performances de refroidissement.</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Non utilisé</translation>
     </message>
     <message>
         <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une estimation obtenue en rejouant %1 moments de vos températures enregistrées dans le planificateur, pas une mesure.</translation>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il aurait ajusté la vitesse des ventilateurs à %1 d’entre eux, réduisant son coût de planification d’environ %2 en moyenne.</translation>
     </message>
     <message>
-        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
-        <translation type="unfinished"></translation>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Il n’aurait modifié la vitesse des ventilateurs à aucun d’entre eux.</translation>
     </message>
 </context>
 <context>
     <name>KitLogic</name>
     <message>
         <source>Quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus silencieux</translation>
     </message>
     <message>
         <source>+%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB</translation>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · jusqu’à %2 de vitesse</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limite</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>Same as System</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le système</translation>
     </message>
 </context>
 <context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <source>Widgets follow your system's language.</source>
+        <translation>Les widgets suivent la langue du système.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’app</translation>
     </message>
     <message>
         <source>Restart to Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer pour appliquer</translation>
     </message>
     <message>
         <source>Aerlo shows the new language after it reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo affiche la nouvelle langue après sa réouverture.</translation>
     </message>
     <message>
         <source>Restart Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer Aerlo</translation>
     </message>
 </context>
 <context>
     <name>LearningDataPage</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
-        <translation type="unfinished"></translation>
+        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <translation>La réinitialisation ne modifie ni vos réglages ni votre préférence de refroidissement. Le mode Température continue avec le refroidissement standard pendant qu’Aerlo réapprend.</translation>
     </message>
     <message>
         <source>Reset Thermal Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’apprentissage thermique</translation>
     </message>
     <message>
         <source>Forgets how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublie comment votre Mac chauffe et refroidit.</translation>
     </message>
     <message>
         <source>Reset Usage Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’apprentissage d’utilisation</translation>
     </message>
     <message>
         <source>Forgets your usage patterns and workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublie vos habitudes d’utilisation et vos charges.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>All learning is performed on your Mac. Your learned usage patterns and thermal data stay on this device, unless you choose to send a diagnostic report from Diagnose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout l’apprentissage s’effectue sur votre Mac. Vos habitudes d’utilisation apprises et vos données thermiques restent sur cet appareil, sauf si vous choisissez d’envoyer un rapport de diagnostic depuis Diagnostic.</translation>
     </message>
     <message>
         <source>Stays on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste sur ce Mac</translation>
     </message>
     <message>
         <source>Aerlo notes which apps are busy and how much power your Mac draws, never document contents, typing or browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo note quelles apps sont actives et la puissance consommée par votre Mac, jamais le contenu des documents, la saisie ou la navigation.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reset thermal learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’apprentissage thermique ?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <translation>Supprime ce qu’Aerlo a appris sur la façon dont votre Mac chauffe et refroidit, ses températures enregistrées et ses vérifications de modèle. Le Refroidissement adaptatif et l’Optimisation avancée recommencent à apprendre. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’apprentissage d’utilisation ?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <translation>Supprime les habitudes d’utilisation, activités et observations de charge apprises. L’Anticipation des charges recommence à apprendre. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
     <name>LearningInsightsPage</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>Une activité en direct ne peut démarrer que lorsque la fenêtre d’Aerlo est affichée. En veille, elle est déjà là : Refroidissement peut donc apparaître à tout moment. Elle reste visible entre-temps, et le système y met fin après 8 heures ; elle revient à la prochaine ouverture d’Aerlo.</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder en veille</translation>
     </message>
     <message>
         <source>Shows the temperature while Temperature mode holds, and Cooling Down when it rises above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la température tant que le mode Température tient, et Refroidissement quand elle dépasse la cible.</translation>
     </message>
 </context>
 <context>
     <name>LoudnessChart</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Première vérification</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Ce bureau n’a pas de zone de notification : l’icône de barre des menus d’Aerlo ne peut pas s’afficher. Aerlo ouvre sa fenêtre au lancement à la place.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tr/min</translation>
     </message>
 </context>
 <context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MetricTable</name>
     <message>
         <source>Time over target</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps au-dessus de la cible</translation>
     </message>
     <message>
         <source>Average overshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement moyen</translation>
     </message>
     <message>
         <source>Overshoot per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement par heure</translation>
     </message>
     <message>
         <source>Average fan activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité moyenne des ventilateurs</translation>
     </message>
     <message>
         <source>Significant speed changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de vitesse importants</translation>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par h</translation>
     </message>
     <message>
         <source>Fan movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement des ventilateurs</translation>
     </message>
     <message>
         <source>%1 per min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par min</translation>
     </message>
     <message>
         <source>Time measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée mesurée</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSection</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification règle les haut-parleurs intégrés sur %1 pendant quelques secondes, puis rétablit votre volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <translation>Les limites de bruit sont relatives : changer le niveau d’entrée ne les modifie pas.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le micro</translation>
     </message>
     <message>
         <source>Since Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis l’étalonnage</translation>
     </message>
 </context>
 <context>
     <name>ModePicker</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>
     <name>ModesPage</name>
     <message>
         <source>Three ways to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois façons de faire</translation>
     </message>
     <message>
         <source>your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner vos ventilateurs.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Pin the fans at any speed, or Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixez les ventilateurs à n’importe quelle vitesse, ou sur Max.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Pick a target and Aerlo keeps adjusting the fans to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une cible, et Aerlo ajuste sans cesse les ventilateurs pour la tenir.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais plus fort que le niveau que vous choisissez.</translation>
     </message>
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changez à tout moment. Auto rend toujours les ventilateurs à macOS.</translation>
     </message>
 </context>
 <context>
     <name>MoreMenu</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour vers %1</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Aerlo</translation>
     </message>
 </context>
 <context>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des ventilateurs (tr/min)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation type="unfinished"></translation>
+        <translation>dB au-dessus du plus silencieux jusqu’ici</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>dB au-dessus du plus silencieux</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Points appear as each speed is measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points apparaissent à mesure que chaque vitesse est mesurée</translation>
     </message>
 </context>
 <context>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de bruit</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de bruit</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique dans tous les modes : Aerlo ne fait jamais tourner les ventilateurs plus fort, sauf en Max. Les vitesses au-delà sont estompées sur les curseurs.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit maximal</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bruit maximal des ventilateurs, au-dessus de la vitesse la plus silencieuse.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné</translation>
     </message>
     <message>
         <source>Not Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non étalonné</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurez le bruit de vos ventilateurs à chaque vitesse.</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Réétalonner</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>La précision de la courbe sur des vitesses qui n’ont pas servi à la construire.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l’étalonnage</translation>
     </message>
     <message>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer</translation>
     </message>
     <message>
         <source>Remove Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’étalonnage</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Bruit reste indisponible jusqu’au prochain étalonnage. Les relevés restent dans État.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit mesuré</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’étalonnage du bruit ?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Bruit et vos limites de bruit cessent de fonctionner jusqu’au prochain étalonnage. Vos relevés restent dans État.</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le mode Bruit</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo mesure une fois le bruit de vos ventilateurs à chaque vitesse, puis les maintient sous le niveau choisi.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit cible</translation>
     </message>
 </context>
 <context>
     <name>NotComparable</name>
     <message>
         <source>Not enough comparable data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de données comparables</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation</translation>
     </message>
     <message>
         <source>Aerlo can notify once your desktop runs a notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo pourra envoyer des notifications dès que votre bureau exécutera un service de notifications.</translation>
     </message>
     <message>
-        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>Les réglages de notification de votre bureau ne peuvent pas être ouverts depuis Aerlo ; cherchez Notifications dans ses paramètres.</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les notifications</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages</translation>
     </message>
     <message>
         <source>Time Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent</translation>
     </message>
     <message>
         <source>Lets update notifications through while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse passer les notifications de mise à jour pendant une Concentration.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation type="unfinished"></translation>
+        <translation>Me notifier pour</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Rechercher automatiquement dans Mises à jour pour être informé des nouvelles versions.</translation>
     </message>
     <message>
         <source>New Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles versions</translation>
     </message>
     <message>
         <source>When a new version of Aerlo is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une nouvelle version d’Aerlo est prête à être installée.</translation>
     </message>
     <message>
         <source>Fan Check Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels de vérification</translation>
     </message>
     <message>
         <source>A reminder to recheck your fans, repeated until you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rappel pour revérifier vos ventilateurs, répété jusqu’à ce que vous le fassiez.</translation>
     </message>
     <message>
         <source>How Often</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPresenter</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Start Using Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à utiliser Aerlo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>The helper is installed and allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d’assistance est installé et autorisé.</translation>
     </message>
     <message>
         <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuvez-le quand votre système demande votre mot de passe. Aerlo le remarque aussitôt.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Redemander</translation>
     </message>
     <message>
         <source>First install the helper. Your system may ask for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez d’abord le module d’assistance. Votre système peut demander votre mot de passe.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer le module</translation>
     </message>
     <message>
         <source>All set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt.</translation>
     </message>
     <message>
         <source>Allow Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisez Aerlo</translation>
     </message>
     <message>
         <source>Aerlo can run your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo peut piloter vos ventilateurs.</translation>
     </message>
     <message>
         <source>to control your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>à contrôler vos ventilateurs.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sans partager</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Aerlo</translation>
     </message>
 </context>
 <context>
     <name>OptionalPermissions</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>When an update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une mise à jour est prête</translation>
     </message>
     <message>
         <source>This desktop has no notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’a pas de service de notifications.</translation>
     </message>
     <message>
         <source>Focus status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de concentration</translation>
     </message>
     <message>
         <source>Quieter fans during Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateurs plus silencieux en Concentration</translation>
     </message>
     <message>
-        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <translation>Ce bureau n’indique pas aux apps quand Ne pas déranger est activé.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement pour étalonner le mode Bruit</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de son n’a aucun micro pour enregistrer.</translation>
     </message>
 </context>
 <context>
     <name>OverallEstimateSection</name>
     <message>
         <source>Overall Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température globale</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <translation>Global indique la chaleur de votre Mac dans son ensemble, pas seulement de sa partie la plus chaude. Les pics de chaleur brefs sont lissés, la chaleur durable compte toujours. C’est une estimation, pas une température mesurée.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil pour ce Mac</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de température globale</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez le poids de chaque partie de votre Mac.</translation>
     </message>
 </context>
 <context>
     <name>OverallProfilePage</name>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente des capteurs…</translation>
     </message>
     <message>
         <source>Parts of Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties de votre Mac</translation>
     </message>
 </context>
 <context>
     <name>OverviewTab</name>
     <message>
         <source>Verified Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances vérifiées</translation>
     </message>
     <message>
         <source>Measured on this Mac, under comparable conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurées sur ce Mac, dans des conditions comparables.</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’apprentissage</translation>
     </message>
     <message>
         <source>What Aerlo keeps, and resetting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’Aerlo conserve, et comment le réinitialiser.</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics avancés</translation>
     </message>
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifications de modèle, prédictions et limites, en détail.</translation>
     </message>
 </context>
 <context>
     <name>PanelLogic</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible %1</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible %1 tr/min</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tr/min</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite Concentration · %1</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de bruit · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible %1 Température</translation>
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement %1</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température %1</translation>
     </message>
     <message>
         <source>set a target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>définir une température cible</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien à %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <source>Below target, fans easing off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible, ventilateurs en ralentissement</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>À la cible</translation>
     </message>
     <message>
         <source>%1 · Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Limité</translation>
     </message>
     <message>
         <source>Now about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement environ %1</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit estimé des ventilateurs</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage en cours. Contrôle des ventilateurs en pause.</translation>
     </message>
     <message>
         <source>set a target noise</source>
-        <translation type="unfinished"></translation>
+        <translation>définir un bruit cible</translation>
     </message>
     <message>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit %1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Température globale : la chaleur de votre Mac dans son ensemble, estimée à partir de tous ses capteurs. Changez la source dans Réglages.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Température %1. Changez la source dans Réglages.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration activée : les ventilateurs sont limités à %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration activée : vos réglages de Concentration s’appliquent.</translation>
     </message>
     <message>
         <source>Helper Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Module à réinstaller</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Le module d’assistance d’Aerlo ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinstaller le module</translation>
     </message>
     <message>
         <source>Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Approbation requise</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Le module d’assistance d’Aerlo n’a pas été autorisé. Redemandez, puis approuvez-le avec un mot de passe administrateur lorsqu’il vous est demandé.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Redemander</translation>
     </message>
     <message>
         <source>Helper Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d’assistance requis</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
-        <translation type="unfinished"></translation>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan avec des droits d’administrateur. Un mot de passe administrateur vous sera demandé pour l’installer.</translation>
     </message>
     <message>
         <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan, qui s’exécute tant qu’Aerlo est ouvert.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer le module</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateur %1</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS contrôle les ventilateurs. Faites glisser pour %1.</translation>
     </message>
     <message>
         <source>Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode Bruit</translation>
     </message>
     <message>
         <source>Temperature mode</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode Température</translation>
     </message>
     <message>
         <source>Speed mode</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode Vitesse</translation>
     </message>
     <message>
         <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ventilateurs suivent %1. Faites glisser pour %2 à la place.</translation>
     </message>
 </context>
 <context>
     <name>PerformanceTab</name>
     <message>
         <source>Comparable Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures comparables</translation>
     </message>
     <message>
         <source>Measured under matched conditions, so differences can be credited to Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurées dans des conditions équivalentes, les écarts peuvent donc être attribués à Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation avancée</translation>
     </message>
     <message>
         <source>With its corrections available and without, in randomly alternated 30-minute periods at the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec et sans ses corrections, en périodes de 30 minutes alternées au hasard, avec les mêmes réglages.</translation>
     </message>
     <message>
         <source>Each Feature on Its Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fonction séparément</translation>
     </message>
     <message>
         <source>From your last Comprehensive benchmark: degree-minutes over target, lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’après votre dernier benchmark complet : degrés-minutes au-dessus de la cible, plus c’est bas, mieux c’est.</translation>
     </message>
     <message>
         <source>Everyday Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observations au quotidien</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
-        <translation type="unfinished"></translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <translation>Historique de votre propre utilisation, pas un test contrôlé. Cibles, sources de température et charges ont pu différer : cela ne prouve pas que l’un est meilleur.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement adaptatif</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <translation>Le mode Température avec et sans le Refroidissement adaptatif.</translation>
     </message>
     <message>
         <source>Appears after an hour of Temperature mode with Adaptive Cooling in use and an hour without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaît après une heure de mode Température avec le Refroidissement adaptatif et une heure sans.</translation>
     </message>
     <message>
         <source>Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimations</translation>
     </message>
     <message>
         <source>Worked out from the models, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculées à partir des modèles, pas mesurées.</translation>
     </message>
     <message>
         <source>Predicted Benefit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéfice prévu</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark thermique</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluez les performances de refroidissement de votre Mac avec des charges contrôlées.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours…</translation>
     </message>
 </context>
 <context>
     <name>PermissionRow</name>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
     <name>PlusDiagnosticsPage</name>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Check for Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des améliorations</translation>
     </message>
     <message>
         <source>Trains and checks the models now instead of waiting for your Mac to be idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîne et vérifie les modèles maintenant au lieu d’attendre que votre Mac soit inactif.</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
-        <source>What&apos;s Needed</source>
-        <translation type="unfinished"></translation>
+        <source>What's Needed</source>
+        <translation>Conditions requises</translation>
     </message>
     <message>
         <source>Technical Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails techniques</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichés</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqués</translation>
     </message>
     <message>
         <source>Corrections, planning time, forecast models</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrections, temps de planification, modèles de prévision</translation>
     </message>
     <message>
         <source>Control Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de contrôle</translation>
     </message>
     <message>
         <source>The helper always runs standard Temperature mode. Corrections ride on top, are limited, lapse after 90 seconds unless renewed, and never go below the feedback-only floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d’assistance exécute toujours le mode Température standard. Les corrections s’y ajoutent, sont limitées, expirent après 90 secondes sans renouvellement et ne descendent jamais sous le plancher de la seule rétroaction.</translation>
     </message>
     <message>
         <source>Sustained Workloads Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle des charges soutenues</translation>
     </message>
     <message>
         <source>Usage Patterns Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle des habitudes d’utilisation</translation>
     </message>
     <message>
         <source>Anticipate Workloads on</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation des charges activée</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enough recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements suffisants</translation>
     </message>
     <message>
         <source>%1 sessions · %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessions · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de température observés</translation>
     </message>
     <message>
         <source>Counted at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptés à la prochaine vérification</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1 sessions sur %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Waiting for data</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de données</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
     <message>
         <source>%1 min: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min : %2</translation>
     </message>
     <message>
-        <source>Predictions beat &quot;no change&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Predictions beat "no change"</source>
+        <translation>Les prédictions battent « aucun changement »</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifications des prédictions en direct</translation>
     </message>
     <message>
         <source>After predictions pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Après réussite des prédictions</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark thermique</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours…</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsolète</translation>
     </message>
     <message>
         <source>Not run</source>
-        <translation type="unfinished"></translation>
+        <translation>Non exécuté</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Global varie rarement de 1 °C, cela peut donc prendre du temps.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite %2 changements d’au moins 1 °C dans ses derniers enregistrements.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Nearly ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque prêt</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Observation</translation>
     </message>
     <message>
         <source>Not better</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas meilleur</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de données</translation>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min d’avance</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changements de température observés sur %2</translation>
     </message>
     <message>
         <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, au pire %2 · %3 changements issus de %4 sessions</translation>
     </message>
     <message>
         <source>Standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle standard</translation>
     </message>
     <message>
         <source>Earlier standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien modèle standard</translation>
     </message>
     <message>
         <source>One-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle à une étape</translation>
     </message>
     <message>
         <source>Two-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle à deux étapes</translation>
     </message>
     <message>
         <source>No model yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle</translation>
     </message>
     <message>
         <source>set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>mis de côté</translation>
     </message>
     <message>
         <source>rolled back</source>
-        <translation type="unfinished"></translation>
+        <translation>restauré</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisé</translation>
     </message>
     <message>
         <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessions, %2 h enregistrées · %3 · Modèle standard %4</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation avancée</translation>
     </message>
     <message>
         <source>Correction limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de correction</translation>
     </message>
     <message>
         <source>Reductions allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réductions autorisées</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Last correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière correction</translation>
     </message>
     <message>
         <source>Planning time (95th percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de planification (95e centile)</translation>
     </message>
     <message>
         <source>Prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifications des prédictions</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · score %2</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur modèle</translation>
     </message>
     <message>
         <source>15-minute error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à 15 minutes</translation>
     </message>
     <message>
         <source>Gate A</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil A</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non réussi</translation>
     </message>
     <message>
         <source>Duration model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de durée</translation>
     </message>
     <message>
         <source>Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observations</translation>
     </message>
     <message>
         <source>Live forecasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévisions en direct</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Precision · recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision · rappel</translation>
     </message>
     <message>
         <source>False alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausses alertes</translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’étalonnage</translation>
     </message>
     <message>
         <source>Typical warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Préavis typique</translation>
     </message>
     <message>
         <source>Thermal replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeu thermique</translation>
     </message>
     <message>
         <source>Live predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédictions en direct</translation>
     </message>
     <message>
         <source>Training attempts without improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînements sans amélioration</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPage</name>
     <message>
         <source>Last thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière étape.</translation>
     </message>
     <message>
         <source>Make it feel right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites-en votre outil.</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
         <source>Keep your fan settings running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que vos réglages de ventilateurs restent actifs.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour automatiquement</translation>
     </message>
     <message>
         <source>Show In</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de notification</translation>
     </message>
     <message>
         <source>Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre des tâches</translation>
     </message>
     <message>
         <source>You can change these in Settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez modifier ces options plus tard dans Réglages.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Sensor Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le rapport des capteurs</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>RegionWeightRow</name>
     <message>
         <source>No sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun capteur</translation>
     </message>
 </context>
 <context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
 </context>
 <context>
     <name>SettingsLogic</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des ventilateurs</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget</translation>
     </message>
     <message>
         <source>Live Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité en direct</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d’Aerlo</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de température globale</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés d’étalonnage</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage et analyses</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’apprentissage</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics avancés</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressif</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non étalonné</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné</translation>
     </message>
     <message>
         <source>Calibrated · Limit +%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné · Limite +%1 dB</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé</translation>
     </message>
     <message>
         <source>Aerlo can control fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo peut contrôler la vitesse des ventilateurs.</translation>
     </message>
     <message>
         <source>Not Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installé</translation>
     </message>
     <message>
-        <source>Fan speed can&apos;t be changed until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>La vitesse des ventilateurs ne peut pas être modifiée tant qu’il n’est pas installé.</translation>
     </message>
     <message>
         <source>Waiting for Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’approbation</translation>
     </message>
     <message>
         <source>Approve the helper when your system asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuvez le module d’assistance quand votre système demande votre mot de passe.</translation>
     </message>
     <message>
         <source>Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>À réinstaller</translation>
     </message>
     <message>
-        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Le module d’assistance ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Non configuré</translation>
     </message>
     <message>
-        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo n’a pas encore demandé à envoyer des notifications.</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Aucun service de notifications ne s’exécute sur votre bureau : Aerlo ne peut pas afficher de notifications.</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé</translation>
     </message>
     <message>
         <source>Aerlo can show notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo peut afficher des notifications.</translation>
     </message>
     <message>
         <source>Allowed Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé discrètement</translation>
     </message>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications vont directement au centre de notifications, sans bannière.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d’assistance s’exécute en arrière-plan et nécessite votre approbation une seule fois. </translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d’assistance en arrière-plan</translation>
     </message>
     <message>
         <source>Background item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément d’arrière-plan</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aidez à rendre Aerlo</translation>
     </message>
     <message>
         <source>better for your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleur pour votre Mac.</translation>
     </message>
     <message>
         <source>Share Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les analyses</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's model and how you use Aerlo.</source>
+        <translation>Le modèle de votre Mac et votre utilisation d’Aerlo.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les données d’amélioration</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures des ventilateurs, capteurs et bruit de ce Mac.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité dès la conception</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données partagées servent uniquement à améliorer Aerlo. Rien de sensible n’est jamais partagé.</translation>
     </message>
     <message>
         <source>See how Aerlo manages privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrir comment Aerlo gère la confidentialité</translation>
     </message>
 </context>
 <context>
     <name>SliderControls</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Let macOS control the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser macOS contrôler la vitesse</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Run at full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à pleine vitesse</translation>
     </message>
 </context>
 <context>
     <name>TemperatureModePage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Temperature Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Température</translation>
     </message>
     <message>
         <source>Temperature Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de température</translation>
     </message>
     <message>
         <source>What the target temperature applies to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce à quoi s’applique la température cible.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactivité</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapidité avec laquelle la vitesse des ventilateurs suit la température.</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Intelligent cooling that learns and adapts. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un refroidissement intelligent qui apprend et s’adapte. Tout l’apprentissage reste sur ce Mac.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement adaptatif</translation>
     </message>
     <message>
         <source>Adapts cooling to how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapte le refroidissement à la façon dont votre Mac chauffe et refroidit.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation des charges</translation>
     </message>
     <message>
         <source>Prepares cooling before heat builds up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépare le refroidissement avant que la chaleur ne s’accumule.</translation>
     </message>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence de refroidissement</translation>
     </message>
     <message>
         <source>Balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre stabilité de la température et bruit des ventilateurs.</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage et analyses</translation>
     </message>
     <message>
         <source>Explore what Aerlo has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrez ce qu’Aerlo a appris.</translation>
     </message>
 </context>
 <context>
     <name>ThermalBenchmarkSheet</name>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark thermique</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluez les performances de refroidissement de votre Mac avec des charges contrôlées.</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Leave your Mac alone and plugged in. Stopping returns the fans to Temperature mode as you set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne touchez pas à votre Mac et laissez-le branché. L’arrêt rend les ventilateurs au mode Température tel que vous l’avez réglé.</translation>
     </message>
     <message>
         <source>Benchmark interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark interrompu</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Quick Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark rapide</translation>
     </message>
     <message>
         <source>Comprehensive Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark complet</translation>
     </message>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de commencer</translation>
     </message>
     <message>
         <source>Needs Temperature mode holding a target, and power connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite le mode Température tenant une cible, et l’alimentation branchée.</translation>
     </message>
     <message>
         <source>Your Mac will get warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac va chauffer</translation>
     </message>
     <message>
         <source>The fans will be clearly audible. Keep it plugged in and leave it alone; you can stop at any time, and it stops by itself if anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ventilateurs seront bien audibles. Laissez-le branché et n’y touchez pas ; vous pouvez arrêter à tout moment, et le benchmark s’arrête de lui-même si quelque chose change.</translation>
     </message>
     <message>
         <source>Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier résultat</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>By Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Par configuration</translation>
     </message>
     <message>
         <source>Average degree-minutes over target across the workloads; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés-minutes moyens au-dessus de la cible sur l’ensemble des charges ; plus c’est bas, mieux c’est.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
 </context>
 <context>
     <name>ThermalModelsSection</name>
     <message>
         <source>Thermal Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles thermiques</translation>
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>De combien chaque modèle est plus précis que l’hypothèse d’une température constante, à son horizon le plus faible. Tous doivent être en avance avant de pouvoir être utilisés. Cliquez sur une source pour voir chaque horizon.</translation>
     </message>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Première vérification</translation>
     </message>
     <message>
         <source>After %1 hours of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Après %1 heures d’enregistrement</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Weakest prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiction la plus faible</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien</translation>
     </message>
 </context>
 <context>
     <name>ThermalTab</name>
     <message>
         <source>Appears after a little use of Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaît après une courte utilisation du mode Température.</translation>
     </message>
     <message>
         <source>Thermal Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse thermique</translation>
     </message>
     <message>
         <source>How quickly each component responds to changes in workload and cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapidité avec laquelle chaque composant réagit aux changements de charge et de refroidissement.</translation>
     </message>
     <message>
         <source>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exprimée en constante de temps : environ le temps qu’il faut à un composant pour parcourir deux tiers d’un changement de température. La stabilisation complète prend plusieurs fois plus longtemps.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <translation>Global est l’estimation composite d’Aerlo pour l’ensemble de votre Mac, combinée à partir de plusieurs capteurs, et non un composant mesuré.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs marquées d’un sceau ont été vérifiées par rapport à vos températures enregistrées. Les autres sont des estimations apprises.</translation>
     </message>
     <message>
         <source>Heat Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité à la chaleur</translation>
     </message>
     <message>
         <source>Estimated temperature increase per additional 10 W of system power, with the fans at minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse de température estimée pour chaque 10 W de puissance système supplémentaire, ventilateurs au minimum.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
-        <translation type="unfinished"></translation>
+        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <translation>Appris à partir de la façon dont les températures ont suivi la puissance système totale de votre Mac. C’est une estimation selon les hypothèses du modèle, pas une hausse garantie pour chaque charge.</translation>
     </message>
     <message>
         <source>Cooling Effectiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacité du refroidissement</translation>
     </message>
     <message>
         <source>Estimated temperature reduction from maximum fan speed under reference conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisse de température estimée à la vitesse maximale des ventilateurs, dans des conditions de référence.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <translation>Compare les ventilateurs à pleine vitesse et au minimum, à la puissance système habituelle de chaque composant. Les baisses réelles varient selon la charge et la température de la pièce.</translation>
     </message>
     <message>
         <source>Thermal Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle thermique</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement adaptatif</translation>
     </message>
     <message>
         <source>Prediction Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des prédictions</translation>
     </message>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estimé à %2 W de puissance système.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assez de mouvement des ventilateurs observé ; l’estimation se stabilise encore.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appris quand le mode Température fait tourner les ventilateurs pendant un travail intensif. %1 du mouvement des ventilateurs nécessaire a été observé.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A besoin de plus de sessions enregistrées avant de pouvoir être vérifié.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Ses prédictions battent « aucun changement » sur des températures enregistrées qu’il n’avait pas vues. Vérifié %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Ses prédictions ne sont pas encore nettement meilleures que « aucun changement ». Vérifié %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses prédictions étaient moins bonnes que « aucun changement ». Vérifié %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation type="unfinished"></translation>
+        <translation>Première vérification après %1 heures de températures enregistrées (%2 jusqu’ici).</translation>
     </message>
 </context>
 <context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page n’est pas encore disponible dans cette version d’Aerlo.</translation>
     </message>
 </context>
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn&apos;t Finish</source>
-        <translation type="unfinished"></translation>
+        <source>Uninstall Didn't Finish</source>
+        <translation>La désinstallation n’a pas abouti</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller Aerlo ?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <translation>Aerlo se supprime, ainsi que tout ce qu’il a stocké sur cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
-        <translation type="unfinished"></translation>
+        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <translation>Rend les ventilateurs au contrôle automatique et supprime le module d’assistance d’Aerlo.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime vos réglages, votre apprentissage et vos relevés d’étalonnage de cet ordinateur.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place Aerlo dans la corbeille et le quitte.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WebPageLoader</name>
     <message>
-        <source>The page couldn&apos;t be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Impossible de charger la page : %1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page ne peut s’afficher que dans le navigateur.</translation>
     </message>
 </context>
 <context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux quand vous le voulez.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Your Mac is always protected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac est toujours protégé : </translation>
     </message>
     <message>
         <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>en cas de surchauffe, macOS reprend le contrôle des ventilateurs.</translation>
     </message>
 </context>
 <context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation des charges</translation>
     </message>
     <message>
         <source>Learning continues while these capabilities are checked; neither affects the fans until it has proven it helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’apprentissage continue pendant la vérification de ces capacités ; aucune n’agit sur les ventilateurs avant d’avoir prouvé son utilité.</translation>
     </message>
     <message>
         <source>Usage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Habitudes d’utilisation</translation>
     </message>
     <message>
         <source>Sustained Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Charges soutenues</translation>
     </message>
     <message>
         <source>Learned Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Activités apprises</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going: the whole Mac, not the app alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance système moyenne durant la première minute après le démarrage de chaque app : le Mac entier, pas l’app seule.</translation>
     </message>
     <message>
         <source>Nothing Learned Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d’appris pour l’instant</translation>
     </message>
     <message>
         <source>Use your Mac as usual, and activities appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez votre Mac comme d’habitude, et les activités apparaîtront ici.</translation>
     </message>
     <message>
         <source>Nothing Seen Often Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de fréquent pour l’instant</translation>
     </message>
     <message>
-        <source>Activities appear here once they&apos;ve been seen a few times.</source>
-        <translation type="unfinished"></translation>
+        <source>Activities appear here once they've been seen a few times.</source>
+        <translation>Les activités apparaissent ici une fois vues plusieurs fois.</translation>
     </message>
     <message>
         <source>All Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les activités</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance système moyenne durant la première minute après le démarrage de chaque app.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>aerlo</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Validating</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Observation</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Refining</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinage</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation avancée</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible %1 du temps avec ses corrections disponibles, %2 sans, en périodes alternées au hasard.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark thermique</translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CalibrationPresenter</name>
     <message>
         <source>Ending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesses mesurées</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>La précision de la courbe sur des vitesses qui n’ont pas servi à la construire.</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus fort</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB au-dessus de la vitesse la plus silencieuse</translation>
     </message>
     <message>
         <source>Compared with the First Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Par rapport à la première vérification</translation>
     </message>
     <message>
         <source>Above zero means louder at the same speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de zéro, le bruit est plus fort aux mêmes vitesses.</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non vérifié</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
-        <translation type="unfinished"></translation>
+        <source>Plays a short test sound to check the microphone's readings.</source>
+        <translation>Joue un court son de test pour vérifier les mesures du micro.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t Hear the Test Sound</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't Hear the Test Sound</source>
+        <translation>Son de test inaudible</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ventilateurs tournent plus vite qu’en Auto et peuvent le couvrir : passez-les en Auto et vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>Readings Are Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures fiables</translation>
     </message>
     <message>
         <source>Readings May Be Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures peut-être faussées</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique d’entrée</translation>
     </message>
     <message>
         <source>Input level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d’entrée %1</translation>
     </message>
     <message>
         <source>Input level not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d’entrée non signalé</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à %1 dB près du jour de l’étalonnage. Votre courbe convient toujours à cette configuration.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1 dB de plus que le jour de l’étalonnage. Si vous avez déplacé le Mac ou le micro, réétalonnez.</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1 dB de moins que le jour de l’étalonnage. Si vous avez déplacé le Mac ou le micro, réétalonnez.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l’étalonnage</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à nouveau et combine le résultat aux étalonnages précédents pour une courbe plus précise.</translation>
     </message>
     <message>
         <source>Saving combines this with your earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement combine ce résultat à vos étalonnages précédents pour une courbe plus précise.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’état des ventilateurs</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute vos ventilateurs et enregistre un relevé à comparer plus tard.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement ajoute cette vérification à État des ventilateurs et rend le mode Bruit plus précis.</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le mode Bruit</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurez le bruit de vos ventilateurs à chaque vitesse.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement démarre une nouvelle courbe de bruit à partir de cette mesure. Les relevés précédents restent dans État.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte de votre Mac</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les analyses apparaissent après une courte utilisation.</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s Cooling Profile</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's Cooling Profile</source>
+        <translation>Profil de refroidissement de votre Mac</translation>
     </message>
     <message>
         <source>Aerlo has estimates of how your Mac warms up and how much the fans help, and keeps refining them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo dispose d’estimations de la façon dont votre Mac chauffe et de l’aide apportée par les ventilateurs, et continue de les affiner.</translation>
     </message>
     <message>
         <source>Still Learning the Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage des ventilateurs en cours</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo sait comment votre Mac chauffe. Les ventilateurs viennent ensuite, à mesure que le mode Température les fait tourner.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo sait comment votre Mac chauffe et apprend encore les ventilateurs.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
-        <translation type="unfinished"></translation>
+        <translation>En hausse</translation>
     </message>
     <message>
         <source>Going down</source>
-        <translation type="unfinished"></translation>
+        <translation>En baisse</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplémentaire</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Too loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop fort</translation>
     </message>
     <message>
         <source>%1 dBA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBA</translation>
     </message>
     <message>
         <source>%1 · about %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · environ %2 min restantes</translation>
     </message>
     <message>
         <source>Fans stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateurs arrêtés</translation>
     </message>
     <message>
         <source>Speed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse %1</translation>
     </message>
     <message>
         <source>Listening to silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute du silence</translation>
     </message>
     <message>
         <source>Playing test sound, step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du son de test, étape %1 sur 3</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · écoute, prise %2</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’arrêt des ventilateurs</translation>
     </message>
     <message>
         <source>%1 · waiting for the fans to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · en attente de la stabilisation des ventilateurs</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · mesuré</translation>
     </message>
     <message>
         <source>Getting ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateurs à %1 tr/min</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBFS</translation>
     </message>
     <message>
         <source>nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune lecture</translation>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleurs intégrés à %1, %2. Vérifie que des paliers de 10 dB se mesurent comme 10 dB.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateurs à %1 tr/min · écoute jusqu’à une mesure stable (3 à 6 prises)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateurs à %1 tr/min. La pièce est mesurée ventilateurs arrêtés.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle vérification du micro</translation>
     </message>
     <message>
         <source>Checking the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du micro</translation>
     </message>
     <message>
         <source>Measuring the room again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle mesure de la pièce</translation>
     </message>
     <message>
         <source>Measuring the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure de la pièce</translation>
     </message>
     <message>
         <source>Pass 1 of 2 · slowest to fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe 1 sur 2 · du plus lent au plus rapide</translation>
     </message>
     <message>
         <source>Pass 2 of 2 · fastest to slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe 2 sur 2 · du plus rapide au plus lent</translation>
     </message>
     <message>
         <source>Measuring around peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure autour des pics</translation>
     </message>
     <message>
         <source>Checking the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la courbe</translation>
     </message>
 </context>
 <context>
     <name>aerlo::benchmarkTexts</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement adaptatif</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation des charges</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+ held the target better than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+ a mieux tenu la cible que le mode Température standard.</translation>
     </message>
     <message>
         <source>Temperature held the same, with less fan activity than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même température, avec moins d’activité des ventilateurs que le mode Température standard.</translation>
     </message>
     <message>
-        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
-        <translation type="unfinished"></translation>
+        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <translation>Les charges n’ont pas dépassé la cible : un meilleur suivi n’a pas pu être montré.</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration nette par rapport au mode Température standard.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
-        <translation type="unfinished"></translation>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <translation>Reduvovuviv Uzez+ n’a fait aucune correction, il n’a donc pas été testé.</translation>
     </message>
     <message>
-        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
-        <translation type="unfinished"></translation>
+        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <translation>Certaines comparaisons n’ont pas démarré dans des conditions équivalentes : aucune conclusion n’a été tirée.</translation>
     </message>
     <message>
         <source>on battery</source>
-        <translation type="unfinished"></translation>
+        <translation>sur batterie</translation>
     </message>
     <message>
         <source>Temperature mode ended</source>
-        <translation type="unfinished"></translation>
+        <translation>mode Température terminé</translation>
     </message>
     <message>
         <source>thermal pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>contrainte thermique</translation>
     </message>
     <message>
         <source>too hot</source>
-        <translation type="unfinished"></translation>
+        <translation>trop chaud</translation>
     </message>
     <message>
         <source>no temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune mesure de température</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>Short burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic court</translation>
     </message>
     <message>
         <source>Sustained work</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge soutenue</translation>
     </message>
     <message>
         <source>Repeated bursts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics répétés</translation>
     </message>
     <message>
         <source>Graphics work</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge graphique</translation>
     </message>
     <message>
         <source>Slow ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée lente</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Recovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération</translation>
     </message>
 </context>
 <context>
     <name>aerlo::diagnoseTexts</name>
     <message>
         <source>%1 · macOS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · macOS %2</translation>
     </message>
     <message>
         <source>Unrecognised Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce non reconnue</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris en charge</translation>
     </message>
     <message>
         <source>Looking for sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de capteurs</translation>
     </message>
     <message>
         <source>No temperature sensors found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun capteur de température trouvé</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation type="unfinished"></translation>
+        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <translation>Le rapport contient le modèle, la puce, la version de macOS et les mesures des capteurs de votre Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation type="unfinished"></translation>
+        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <translation>sans numéro de série ni information personnelle. L’exportation ne l’envoie nulle part.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisez Aerlo à voir quand une Concentration est activée.</translation>
     </message>
     <message>
-        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <translation>Le service de notifications de ce bureau ne signale pas Ne pas déranger : Aerlo ne peut donc pas voir quand une Concentration est activée.</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune Concentration n’est activée.</translation>
     </message>
     <message>
         <source>A Focus is on, so the settings below apply now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Concentration est activée : les réglages ci-dessous s’appliquent maintenant.</translation>
     </message>
     <message>
         <source>A Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Concentration est activée.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limite</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique dans tous les modes sauf Max tant qu’une Concentration est activée. Une limite plus basse dans les réglages Bruit l’emporte toujours.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnez le mode Bruit pour choisir une limite en Concentration.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau indique à Aerlo si Ne pas déranger est activé, ce qui compte comme une Concentration. Auto laisse toujours le système piloter les ventilateurs, et la limite est levée si le processeur devient très chaud.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::healthTexts</name>
     <message>
         <source>Not Enough Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de données</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon état</translation>
     </message>
     <message>
         <source>Worth Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>À surveiller</translation>
     </message>
     <message>
         <source>Needs Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention requise</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tr/min</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore vu à pleine vitesse. Aerlo le note chaque fois que ce ventilateur tourne en Max.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tr/min à pleine vitesse. Aerlo comparera une fois quelques semaines de plus écoulées.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tr/min à pleine vitesse, %2 tr/min en %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez d’abord le module d’assistance dans Contrôle des ventilateurs.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute vos ventilateurs et enregistre un relevé à comparer plus tard.</translation>
     </message>
     <message>
-        <source>Last checked %1. It&apos;s a good time to check again.</source>
-        <translation type="unfinished"></translation>
+        <source>Last checked %1. It's a good time to check again.</source>
+        <translation>Dernière vérification : %1. C’est le bon moment pour vérifier à nouveau.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %1. Une vérification tous les quelques mois suffit.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 relevé</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 relevés</translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
     <message>
         <source>%1 calibrations combined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étalonnages combinés</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vitesses</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non vérifié</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à nouveau et combine le résultat aux étalonnages précédents pour une courbe plus précise.</translation>
     </message>
     <message>
         <source>Uses a different microphone, so it starts a new curve. Recalibrate instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise un autre micro et démarre donc une nouvelle courbe. Réétalonnez plutôt.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control before calibrating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez le module d’assistance dans Contrôle des ventilateurs avant l’étalonnage.</translation>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré avec %1, mais le micro actuel est %2. Réétalonnez si la configuration a changé.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de ventilateurs a changé depuis l’étalonnage. Réétalonnez pour utiliser le mode Bruit.</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bruit de la pièce a varié de %1 dB pendant l’étalonnage. Réétalonner dans un endroit plus stable sera plus précis.</translation>
     </message>
     <message>
         <source>This calibration was made before Aerlo weighted sound the way people hear it. Recalibrate for more accurate limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet étalonnage date d’avant qu’Aerlo pondère le son comme l’oreille humaine. Réétalonnez pour des limites plus précises.</translation>
     </message>
     <message>
         <source>Levels are A-weighted and relative to your microphone, shown as dB above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux sont pondérés A et relatifs à votre micro, affichés en dB au-dessus de la vitesse la plus silencieuse.</translation>
     </message>
     <message>
         <source>Room noise is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bruit de la pièce est retiré.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
-        <translation type="unfinished"></translation>
+        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <translation>Les points estompés étaient proches du bruit propre de la pièce : ce sont des estimations.</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vitesses marquées d’un triangle ont un sifflement notable et comptent comme un peu plus fortes.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d’un profil pour votre Mac…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente des capteurs…</translation>
     </message>
     <message>
         <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par Apple Intelligence pour %1 · %2</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s standard profile · %1</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's standard profile · %1</source>
+        <translation>Profil standard d’Aerlo · %1</translation>
     </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration</translation>
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’état</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vitesses</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>In Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la courbe</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesses mesurées</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus fort</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB au-dessus de la vitesse la plus silencieuse</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Changed by %1 dB during the check</source>
-        <translation type="unfinished"></translation>
+        <translation>A varié de %1 dB pendant la vérification</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Bruit</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait partie de la courbe utilisée</translation>
     </message>
     <message>
         <source>Not part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne fait pas partie de la courbe utilisée</translation>
     </message>
     <message>
-        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <translation>Il fait partie de la courbe du mode Bruit, qui est reconstruite à partir des relevés restants. L’état des ventilateurs ne sera plus comparé à ce relevé.</translation>
     </message>
     <message>
-        <source>Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan health won't compare against it any more.</source>
+        <translation>L’état des ventilateurs ne sera plus comparé à ce relevé.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Global indique la chaleur de votre Mac dans son ensemble.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU utilise le cœur de processeur le plus chaud.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise le capteur %1 le plus chaud.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto est doux près de la cible et rapide quand la température en est éloignée.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressif change la vitesse lentement et silencieusement ; la température peut dériver plus longtemps.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide tient la température de près ; les changements de vitesse sont plus perceptibles.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation pour %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>À la cible</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressif</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien à %1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de maintien</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Température est sélectionné, mais macOS contrôle les ventilateurs.</translation>
     </message>
     <message>
         <source>%1 for Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en Concentration</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source> Targets from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cibles de %1 à %2.</translation>
     </message>
 </context>
 </TS>
