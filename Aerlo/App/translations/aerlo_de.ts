@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation>%1 Benchmark, %2, Ziel %3.</translation>
+        <translation>Benchmark (%1), %2, Ziel %3.</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Seit %1 gelernt. Alles Gelernte bleibt auf diesem Mac.</translation>
+        <translation>Für %1 gelernt. Alles Gelernte bleibt auf diesem Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>

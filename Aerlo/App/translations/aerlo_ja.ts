@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>%1にわたって学習。学習内容はすべてこのMac上に保存されます。</translation>
+        <translation>%1について学習。学習内容はすべてこのMac上に保存されます。</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>

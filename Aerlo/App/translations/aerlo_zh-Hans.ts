@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>已学习%1。所有学习内容都保留在此Mac上。</translation>
+        <translation>已针对%1学习。所有学习内容都保留在此Mac上。</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
