@@ -5,3933 +5,3933 @@
     <name>AboutSettings</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso cuando quieras.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de bienvenida</translation>
     </message>
     <message>
         <source>See the introduction and setup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a ver la introducción y la configuración.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ver</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Guides and answers to common questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guías y respuestas a preguntas frecuentes.</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>See the sensors Aerlo found and export a diagnostic report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta los sensores que ha encontrado Aerlo y exporta un informe de diagnóstico.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>Uninstall Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <translation>Elimina la herramienta auxiliar y todos los datos de Aerlo, y después mueve Aerlo a la papelera.</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Mellorin. Hecho para ordenadores silenciosos y frescos.</translation>
     </message>
 </context>
 <context>
     <name>ActivityLines</name>
     <message>
         <source>Needs more observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita más observaciones</translation>
     </message>
     <message>
         <source>Prepares cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara la refrigeración</translation>
     </message>
     <message>
         <source>Still learning its pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún aprende su patrón</translation>
     </message>
     <message>
         <source>Working hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando a fondo</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>En primer plano</translation>
     </message>
     <message>
         <source>Seen once</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto una vez</translation>
     </message>
     <message>
         <source>Seen %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto %1 veces</translation>
     </message>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 actividades vistas, incluidas %2 con muy pocas observaciones para ser fiables.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 actividades vistas, de mayor a menor consumo.</translation>
     </message>
 </context>
 <context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Aerlo</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de ventiladores</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de ayuda</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Uninstall Aerlo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar Aerlo…</translation>
     </message>
 </context>
 <context>
     <name>AllFansRow</name>
     <message>
         <source>All Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ventiladores</translation>
     </message>
     <message>
         <source>Hide individual fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ventiladores individuales</translation>
     </message>
     <message>
         <source>Control fans individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar cada ventilador</translation>
     </message>
 </context>
 <context>
     <name>BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba terminó antes de completarse (%1). No se ha guardado ningún resultado.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
-        <translation type="unfinished"></translation>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Se ejecutó con comprobaciones anteriores más laxas, así que no se usa para validar correcciones.</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Comprehensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1, %2, objetivo %3.</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene el objetivo mejor que el estándar</translation>
     </message>
     <message>
         <source>Never clearly worse on any workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca claramente peor con ninguna carga</translation>
     </message>
     <message>
         <source>Quieter at the same temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Más silencioso a la misma temperatura</translation>
     </message>
     <message>
         <source>Never hotter than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca más caliente que el estándar</translation>
     </message>
     <message>
         <source>About %1 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unos %1 min.</translation>
     </message>
     <message>
         <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pico corto, trabajo sostenido y picos repetidos. Compara el modo Temperatura estándar con Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade carga gráfica y una subida lenta, y prueba también Refrigeración adaptativa y Anticipar cargas por separado.</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
 </context>
 <context>
     <name>CalibrationInstructions</name>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de empezar</translation>
     </message>
     <message>
         <source>Fans run up to full speed during calibration, then go back to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la calibración, los ventiladores suben hasta la velocidad máxima y luego vuelven a su ajuste.</translation>
     </message>
     <message>
         <source>Find a quiet room</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca una habitación silenciosa</translation>
     </message>
     <message>
         <source>Brief sounds are filtered out, but steady noise like an air conditioner raises every reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sonidos breves se filtran, pero un ruido constante como el del aire acondicionado eleva todas las lecturas.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it&apos;ll be</source>
-        <translation type="unfinished"></translation>
+        <source>Keep the microphone where it'll be</source>
+        <translation>Deja el micrófono donde vaya a estar</translation>
     </message>
     <message>
         <source>Use the same microphone and keep the Mac where you normally use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el mismo micrófono y deja el Mac donde lo usas normalmente.</translation>
     </message>
     <message>
         <source>Allow about 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva unos 10 minutos</translation>
     </message>
     <message>
         <source>Aerlo measures 13 speeds twice, adds extra speeds where needed, then checks its own curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo mide 13 velocidades dos veces, añade velocidades adicionales donde hace falta y después comprueba su propia curva.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationProgress</name>
     <message>
         <source>Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Measured So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido hasta ahora</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordSheet</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este registro?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros marcados como En la curva se combinan para el modo Ruido. Todos los registros hechos con el mismo micrófono se comparan para el estado de los ventiladores.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay registros</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar el ruido o comprobar el estado de los ventiladores añade un registro.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Stay quiet nearby. Stopping returns the fans to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hagas ruido cerca. Al detener, los ventiladores vuelven a su ajuste.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero instala la herramienta auxiliar en Control de ventiladores.</translation>
     </message>
     <message>
         <source>Delete this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este resultado?</translation>
     </message>
     <message>
-        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation type="unfinished"></translation>
+        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <translation>La medición no se guarda y no cambia nada en el modo Ruido ni en Estado.</translation>
     </message>
 </context>
 <context>
     <name>CapabilitySection</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
-        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation type="unfinished"></translation>
+        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>Activo significa que está validado y contribuye siempre que el modo Temperatura mantiene un objetivo. Los demás siguen aprendiendo sin afectar a los ventiladores.</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>No fans found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado ventiladores</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report any controllable fans.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report any controllable fans.</source>
+        <translation>Este Mac no indica ningún ventilador controlable.</translation>
     </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencia de refrigeración</translation>
     </message>
     <message>
         <source>Choose how Aerlo balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo equilibra Aerlo la estabilidad de la temperatura y el ruido de los ventiladores.</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencia</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <translation>Las protecciones térmicas de tu Mac siguen activas con cualquier preferencia. Las temperaturas reales y el ruido de los ventiladores siguen dependiendo de tu carga de trabajo y del entorno.</translation>
     </message>
     <message>
         <source>Quieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Más silencioso</translation>
     </message>
     <message>
         <source>Prioritises quieter fans and fewer speed changes, allowing brief temperature fluctuations within safe limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza ventiladores más silenciosos y menos cambios de velocidad, permitiendo breves variaciones de temperatura dentro de límites seguros.</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Balances temperature stability, fan noise and cooling responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibra la estabilidad de la temperatura, el ruido de los ventiladores y la rapidez de la refrigeración.</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso</translation>
     </message>
     <message>
         <source>Prioritises keeping your Mac close to the target temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza mantener tu Mac cerca de la temperatura objetivo.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DetailSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DiagnosePage</name>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores</translation>
     </message>
     <message>
         <source>Detected Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores detectados</translation>
     </message>
     <message>
         <source>Diagnostic Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de diagnóstico</translation>
     </message>
     <message>
         <source>Save a file you can send to help Aerlo support your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda un archivo que puedes enviar para ayudar a Aerlo a dar soporte a tu Mac.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>The SMC keys Aerlo reads on this Mac, grouped by what they measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las claves SMC que Aerlo lee en este Mac, agrupadas por lo que miden.</translation>
     </message>
 </context>
 <context>
     <name>EvaluateSection</name>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluar</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba térmica</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa el rendimiento de refrigeración de tu Mac con cargas controladas.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso…</translation>
     </message>
 </context>
 <context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposo</translation>
     </message>
     <message>
         <source>Set to Auto on Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar a Auto en reposo</translation>
     </message>
     <message>
         <source>Hands the fans back to the system while your computer sleeps, then sets your mode again when it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve los ventiladores al sistema mientras el ordenador está en reposo y vuelve a aplicar tu modo al activarse.</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta auxiliar</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs as a system service.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta auxiliar es el componente en segundo plano que cambia la velocidad de los ventiladores. Se ejecuta como servicio del sistema.</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs in your session while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta auxiliar es el componente en segundo plano que cambia la velocidad de los ventiladores. Se ejecuta en tu sesión mientras Aerlo está abierto.</translation>
     </message>
     <message>
         <source>Turn off Set to Auto on Sleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desactivar Pasar a Auto en reposo?</translation>
     </message>
     <message>
         <source>The fans will stay at the speed Aerlo set while your computer sleeps, and nothing can adjust them until it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ventiladores se quedarán a la velocidad que fijó Aerlo mientras el ordenador está en reposo, y nada podrá ajustarlos hasta que se active.</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Uninstall the helper?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desinstalar la herramienta auxiliar?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
-        <translation type="unfinished"></translation>
+        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <translation>Los ventiladores vuelven al control automático y Aerlo no puede cambiar su velocidad hasta que se vuelva a instalar la herramienta auxiliar.</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
 </context>
 <context>
     <name>FeatureState</name>
     <message>
         <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado. Aerlo sigue aprendiendo, así que al activarlo surte efecto al instante.</translation>
     </message>
     <message>
-        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Sus predicciones no eran lo bastante fiables, así que se usa la refrigeración estándar mientras sigue aprendiendo.</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no tiene suficiente confianza para usarse.</translation>
     </message>
     <message>
         <source>Learning how your Mac responds to heat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiendo cómo responde tu Mac al calor.</translation>
     </message>
     <message>
         <source>In use while its latest learning is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso mientras se comprueba su último aprendizaje.</translation>
     </message>
     <message>
         <source>Using an earlier version that predicted better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una versión anterior que predecía mejor.</translation>
     </message>
     <message>
         <source>Tunes fan speed with what it has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la velocidad de los ventiladores con lo que ha aprendido.</translation>
     </message>
     <message>
         <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no es más preciso que métodos más sencillos. Se vuelve a comprobar a medida que se observan más cargas.</translation>
     </message>
     <message>
         <source>Turned off. Keeps learning in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado. Sigue aprendiendo en segundo plano.</translation>
     </message>
     <message>
         <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevé cómo evoluciona el trabajo exigente una vez que empieza. Sigue mejorando.</translation>
     </message>
     <message>
         <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para su primer entrenamiento cuando tu Mac esté inactivo y conectado a la corriente.</translation>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 días de observación antes de su primer entrenamiento.</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 observaciones de carga antes de su primer entrenamiento.</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopilando datos sobre cómo usas este Mac.</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto tarda unos segundos.</translation>
     </message>
     <message>
         <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predice el trabajo próximo sin afectar a los ventiladores hasta demostrar que es preciso.</translation>
     </message>
     <message>
-        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
-        <translation type="unfinished"></translation>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>El último entrenamiento no ayudó, así que espera a tener más datos nuevos antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando sus predicciones en directo y su efecto en la refrigeración.</translation>
     </message>
     <message>
         <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validado. Contribuye cuando la Optimización avanzada está activa.</translation>
     </message>
     <message>
         <source>Gives early warning of upcoming heavy work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa con antelación del trabajo intenso que se avecina.</translation>
     </message>
     <message>
         <source>Prepares cooling for work it has learned to expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara la refrigeración para el trabajo que ha aprendido a esperar.</translation>
     </message>
     <message>
         <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara la refrigeración para las apps que conoce bien; sus previsiones aún están aprendiendo.</translation>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiendo cómo evolucionan las cargas exigentes.</translation>
     </message>
     <message>
         <source>The Thermal Benchmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba térmica está en curso.</translation>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando cómo se calienta y se enfría tu Mac: %1 de %2 horas antes de su primera comprobación.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando sus predicciones con tus temperaturas registradas.</translation>
     </message>
     <message>
         <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predice sin cambiar la velocidad de los ventiladores hasta que sus predicciones demuestren ser precisas.</translation>
     </message>
     <message>
         <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende y comprueba sus predicciones. Las correcciones requieren Anticipar cargas, así que Refrigeración adaptativa por sí sola funciona como antes.</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica pequeñas correcciones comprobadas de hasta %1 de la velocidad de los ventiladores.</translation>
     </message>
     <message>
         <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se activa con Refrigeración adaptativa o Anticipar cargas.</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report what it needs.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Este Mac no indica lo que necesita.</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no es mejor que la refrigeración estándar en este Mac, así que solo observa.</translation>
     </message>
 </context>
 <context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Current Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración actual</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Focus Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de concentración</translation>
     </message>
     <message>
         <source>Adjust Fans During Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar ventiladores en Concentración</translation>
     </message>
     <message>
         <source>Applies whenever any Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica siempre que haya una Concentración activada.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica en todos los modos excepto Máx. mientras haya una Concentración activada.</translation>
     </message>
     <message>
         <source>Fan Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad</translation>
     </message>
     <message>
         <source>The fastest Aerlo runs the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad máxima a la que Aerlo hace girar los ventiladores.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Used instead of your usual responsiveness while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en lugar de tu capacidad de respuesta habitual mientras haya una Concentración activada.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad de respuesta</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapidez con la que la velocidad de los ventiladores sigue a la temperatura.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de ruido</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más fuerte que pueden sonar los ventiladores, por encima de la velocidad más silenciosa.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Open Aerlo automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Aerlo automáticamente al iniciar sesión.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>At least one stays on, so Aerlo is always reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos uno sigue activado para que Aerlo esté siempre accesible.</translation>
     </message>
     <message>
         <source>Show in Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la barra de tareas</translation>
     </message>
     <message>
-        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation type="unfinished"></translation>
+        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>Desactivado: las ventanas de Aerlo no aparecen en la barra de tareas y el icono de la bandeja lleva a ellas.</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar icono en la bandeja</translation>
     </message>
     <message>
-        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the fastest fan's speed when you point at it.</source>
+        <translation>Muestra la velocidad del ventilador más rápido al pasar el puntero por encima.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
-        <source>Also used by Aerlo&apos;s widgets.</source>
-        <translation type="unfinished"></translation>
+        <source>Also used by Aerlo's widgets.</source>
+        <translation>También las usan los widgets de Aerlo.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
     <name>Health</name>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1</translation>
     </message>
 </context>
 <context>
     <name>HealthPage</name>
     <message>
         <source>Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los ventiladores</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <translation>Aerlo compara con el tiempo lo fuerte que suenan tus ventiladores a las mismas velocidades. Un sonido de prueba en cada comprobación evita que la posición del micrófono altere el resultado.</translation>
     </message>
     <message>
         <source>New Whine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo pitido</translation>
     </message>
     <message>
-        <source>A tone that wasn&apos;t there at the first check.</source>
-        <translation type="unfinished"></translation>
+        <source>A tone that wasn't there at the first check.</source>
+        <translation>Un tono que no estaba en la primera comprobación.</translation>
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido a lo largo del tiempo</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punto es una comprobación, comparada con la primera. Por encima de cero significa más ruido a las mismas velocidades. Los cambios dentro de la franja sombreada son variación normal.</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad máxima</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <translation>Aerlo anota lo rápido que gira cada ventilador siempre que funciona a toda velocidad, así que un ventilador que se ralentiza se detecta entre comprobaciones. No hace falta micrófono.</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una comprobación escucha tus ventiladores a todas las velocidades, igual que la calibración de ruido, y tarda unos 10 minutos. Usa una habitación silenciosa y deja el micrófono donde suele estar. Cada comprobación también hace más preciso el modo Ruido.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar estado de los ventiladores</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ahora</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de calibración</translation>
     </message>
 </context>
 <context>
     <name>HelperPage</name>
     <message>
         <source>Optional · You can change these later</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional · Puedes cambiarlo más tarde</translation>
     </message>
 </context>
 <context>
     <name>HelperRow</name>
     <message>
         <source>Uninstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar herramienta auxiliar</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar herramienta auxiliar</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pedir</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar herramienta auxiliar</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
     <name>InsightsPresenter</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Térmico</translation>
     </message>
     <message>
         <source>Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración adaptativa</translation>
     </message>
     <message>
         <source>Learns how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende cómo se calienta y se enfría tu Mac.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipar cargas</translation>
     </message>
     <message>
         <source>Learns which work is coming and how it develops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende qué trabajo se avecina y cómo evoluciona.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización avanzada</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifica con antelación pequeñas correcciones de los ventiladores usando ambos.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de %1</translation>
     </message>
     <message>
         <source>the local language model</source>
-        <translation type="unfinished"></translation>
+        <translation>el modelo de lenguaje local</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobado con temperaturas registradas</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimación</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizaje</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendido para %1. Todo el aprendizaje se queda en este Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende patrones de uso recurrentes para anticipar las próximas cargas.</translation>
     </message>
     <message>
         <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende cómo evolucionan las cargas exigentes y cuánto suelen durar.</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Con</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las correcciones estuvieron realmente aplicadas el %1 del tiempo en que estaban disponibles.</translation>
     </message>
     <message>
         <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece cuando la Optimización avanzada está activa y ha funcionado al menos dos horas con sus correcciones y dos sin ellas.</translation>
     </message>
     <message>
         <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo necesita más observaciones en condiciones similares para comparar con precisión el rendimiento de refrigeración.</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin usar</translation>
     </message>
     <message>
         <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una estimación obtenida al reproducir %1 momentos de tus temperaturas registradas en el planificador, no una medición.</translation>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en un %2 de media.</translation>
     </message>
     <message>
-        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
-        <translation type="unfinished"></translation>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>No habría cambiado la velocidad de los ventiladores en ninguno de ellos.</translation>
     </message>
 </context>
 <context>
     <name>KitLogic</name>
     <message>
         <source>Quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más silencioso</translation>
     </message>
     <message>
         <source>+%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB</translation>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · hasta %2 de velocidad</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>Same as System</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el sistema</translation>
     </message>
 </context>
 <context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <source>Widgets follow your system's language.</source>
+        <translation>Los widgets siguen el idioma del sistema.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la app</translation>
     </message>
     <message>
         <source>Restart to Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para aplicar</translation>
     </message>
     <message>
         <source>Aerlo shows the new language after it reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo muestra el nuevo idioma al volver a abrirse.</translation>
     </message>
     <message>
         <source>Restart Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar Aerlo</translation>
     </message>
 </context>
 <context>
     <name>LearningDataPage</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
-        <translation type="unfinished"></translation>
+        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <translation>Restablecer no cambia tus ajustes ni tu preferencia de refrigeración. El modo Temperatura sigue funcionando con la refrigeración estándar mientras Aerlo vuelve a aprender.</translation>
     </message>
     <message>
         <source>Reset Thermal Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer aprendizaje térmico</translation>
     </message>
     <message>
         <source>Forgets how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvida cómo se calienta y se enfría tu Mac.</translation>
     </message>
     <message>
         <source>Reset Usage Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer aprendizaje de uso</translation>
     </message>
     <message>
         <source>Forgets your usage patterns and workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvida tus patrones de uso y cargas.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>All learning is performed on your Mac. Your learned usage patterns and thermal data stay on this device, unless you choose to send a diagnostic report from Diagnose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el aprendizaje se realiza en tu Mac. Tus patrones de uso aprendidos y tus datos térmicos se quedan en este dispositivo, salvo que decidas enviar un informe de diagnóstico desde Diagnóstico.</translation>
     </message>
     <message>
         <source>Stays on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Se queda en este Mac</translation>
     </message>
     <message>
         <source>Aerlo notes which apps are busy and how much power your Mac draws, never document contents, typing or browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo anota qué apps están ocupadas y cuánta energía consume tu Mac, nunca el contenido de documentos, lo que escribes ni lo que navegas.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset thermal learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer el aprendizaje térmico?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <translation>Elimina lo que Aerlo ha aprendido sobre cómo se calienta y se enfría tu Mac, sus temperaturas registradas y las comprobaciones del modelo. Refrigeración adaptativa y Optimización avanzada vuelven a aprender desde cero. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer el aprendizaje de uso?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <translation>Elimina los patrones de uso, actividades y observaciones de carga aprendidos. Anticipar cargas vuelve a aprender desde cero. Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>LearningInsightsPage</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriando</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>Una actividad en directo solo puede empezar mientras se muestra la ventana de Aerlo. En espera ya está ahí, así que Enfriando puede aparecer en cualquier momento. Mientras tanto sigue visible, y el sistema la finaliza pasadas 8 horas; vuelve la próxima vez que abras Aerlo.</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener en espera</translation>
     </message>
     <message>
         <source>Shows the temperature while Temperature mode holds, and Cooling Down when it rises above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la temperatura mientras el modo Temperatura la mantiene, y Enfriando cuando sube por encima del objetivo.</translation>
     </message>
 </context>
 <context>
     <name>LoudnessChart</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera comprobación</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que no se puede mostrar el icono de la barra de menús de Aerlo. En su lugar, Aerlo abre su ventana al iniciarse.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm</translation>
     </message>
 </context>
 <context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MetricTable</name>
     <message>
         <source>Time over target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo por encima del objetivo</translation>
     </message>
     <message>
         <source>Average overshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceso medio</translation>
     </message>
     <message>
         <source>Overshoot per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceso por hora</translation>
     </message>
     <message>
         <source>Average fan activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad media de los ventiladores</translation>
     </message>
     <message>
         <source>Significant speed changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de velocidad significativos</translation>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por h</translation>
     </message>
     <message>
         <source>Fan movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento de los ventiladores</translation>
     </message>
     <message>
         <source>%1 per min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por min</translation>
     </message>
     <message>
         <source>Time measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medido</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSection</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación pone los altavoces integrados al %1 durante unos segundos y después restaura tu volumen. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <translation>Los límites de ruido son relativos, así que cambiar el nivel de entrada no los modifica.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar micrófono</translation>
     </message>
     <message>
         <source>Since Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la calibración</translation>
     </message>
 </context>
 <context>
     <name>ModePicker</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
     <name>ModesPage</name>
     <message>
         <source>Three ways to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres formas de mover</translation>
     </message>
     <message>
         <source>your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>tus ventiladores.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Pin the fans at any speed, or Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija los ventiladores a cualquier velocidad, o a Máx.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Pick a target and Aerlo keeps adjusting the fans to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un objetivo y Aerlo ajusta los ventiladores continuamente para mantenerlo.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca más fuerte que el nivel que elijas.</translation>
     </message>
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cuando quieras. Auto siempre devuelve los ventiladores a macOS.</translation>
     </message>
 </context>
 <context>
     <name>MoreMenu</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ventana</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar a %1</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Aerlo</translation>
     </message>
 </context>
 <context>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de los ventiladores (rpm)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation type="unfinished"></translation>
+        <translation>dB sobre el más silencioso hasta ahora</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>dB sobre el más silencioso</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Points appear as each speed is measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos aparecen a medida que se mide cada velocidad</translation>
     </message>
 </context>
 <context>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de ruido</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de ruido</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica en todos los modos: Aerlo nunca hace sonar los ventiladores más fuerte, excepto en Máx. Las velocidades por encima aparecen atenuadas en los reguladores.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido máximo</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más fuerte que pueden sonar los ventiladores, por encima de la velocidad más silenciosa.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Not Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin calibrar</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mide lo fuerte que suenan tus ventiladores a cada velocidad.</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalibrar</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>Lo bien que la curva se ajustó a velocidades con las que no se construyó.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar calibración</translation>
     </message>
     <message>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar</translation>
     </message>
     <message>
         <source>Remove Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar calibración</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo Ruido no estará disponible hasta que vuelvas a calibrar. Los registros se quedan en Estado.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido medido</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la calibración de ruido?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo Ruido y tus límites de ruido dejan de funcionar hasta que vuelvas a calibrar. Tus registros se quedan en Estado.</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar modo Ruido</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo mide una vez lo fuerte que suenan tus ventiladores a cada velocidad y después los mantiene por debajo del nivel que elijas.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido objetivo</translation>
     </message>
 </context>
 <context>
     <name>NotComparable</name>
     <message>
         <source>Not enough comparable data</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficientes datos comparables</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso</translation>
     </message>
     <message>
         <source>Aerlo can notify once your desktop runs a notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo podrá enviar notificaciones cuando tu escritorio ejecute un servicio de notificaciones.</translation>
     </message>
     <message>
-        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>Los ajustes de notificaciones de tu escritorio no se pueden abrir desde Aerlo; busca Notificaciones en su configuración.</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir notificaciones</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Time Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgentes</translation>
     </message>
     <message>
         <source>Lets update notifications through while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja pasar las notificaciones de actualización mientras hay una Concentración activada.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisarme de</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Buscar automáticamente en Actualizaciones para recibir avisos de nuevas versiones.</translation>
     </message>
     <message>
         <source>New Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas versiones</translation>
     </message>
     <message>
         <source>When a new version of Aerlo is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una nueva versión de Aerlo esté lista para instalarse.</translation>
     </message>
     <message>
         <source>Fan Check Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios de comprobación</translation>
     </message>
     <message>
         <source>A reminder to recheck your fans, repeated until you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un recordatorio para volver a comprobar tus ventiladores, que se repite hasta que lo hagas.</translation>
     </message>
     <message>
         <source>How Often</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPresenter</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Start Using Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a usar Aerlo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <source>The helper is installed and allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta auxiliar está instalada y permitida.</translation>
     </message>
     <message>
         <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apruébala cuando el sistema te pida la contraseña. Aerlo lo detecta al momento.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pedir</translation>
     </message>
     <message>
         <source>First install the helper. Your system may ask for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero instala la herramienta auxiliar. Puede que el sistema te pida la contraseña.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar herramienta auxiliar</translation>
     </message>
     <message>
         <source>All set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo listo.</translation>
     </message>
     <message>
         <source>Allow Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite a Aerlo</translation>
     </message>
     <message>
         <source>Aerlo can run your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo puede mover tus ventiladores.</translation>
     </message>
     <message>
         <source>to control your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>controlar tus ventiladores.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sin compartir</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Aerlo</translation>
     </message>
 </context>
 <context>
     <name>OptionalPermissions</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>When an update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando haya una actualización lista</translation>
     </message>
     <message>
         <source>This desktop has no notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no tiene servicio de notificaciones.</translation>
     </message>
     <message>
         <source>Focus status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Concentración</translation>
     </message>
     <message>
         <source>Quieter fans during Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores más silenciosos en Concentración</translation>
     </message>
     <message>
-        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <translation>Este escritorio no informa a las apps cuando No molestar está activado.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo para calibrar el modo Ruido</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de sonido no tiene ningún micrófono con el que grabar.</translation>
     </message>
 </context>
 <context>
     <name>OverallEstimateSection</name>
     <message>
         <source>Overall Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura global</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <translation>Global muestra lo caliente que está tu Mac en conjunto, no solo su parte más caliente. Los picos breves de calor se suavizan, mientras que el calor prolongado sigue contando. Es una estimación, no una temperatura medida.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil para este Mac</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de temperatura global</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta cuánto cuenta cada parte de tu Mac.</translation>
     </message>
 </context>
 <context>
     <name>OverallProfilePage</name>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a los sensores…</translation>
     </message>
     <message>
         <source>Parts of Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes de tu Mac</translation>
     </message>
 </context>
 <context>
     <name>OverviewTab</name>
     <message>
         <source>Verified Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento verificado</translation>
     </message>
     <message>
         <source>Measured on this Mac, under comparable conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido en este Mac, en condiciones comparables.</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de aprendizaje</translation>
     </message>
     <message>
         <source>What Aerlo keeps, and resetting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que guarda Aerlo y cómo restablecerlo.</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico avanzado</translation>
     </message>
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones del modelo, predicciones y límites, en detalle.</translation>
     </message>
 </context>
 <context>
     <name>PanelLogic</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo %1</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo %1 rpm</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de Concentración · %1</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de ruido · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo %1 Temperatura</translation>
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora %1</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1</translation>
     </message>
     <message>
         <source>set a target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>fijar una temperatura objetivo</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteniendo %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriando</translation>
     </message>
     <message>
         <source>Below target, fans easing off</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo, ventiladores bajando</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>En el objetivo</translation>
     </message>
     <message>
         <source>%1 · Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Limitado</translation>
     </message>
     <message>
         <source>Now about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora unos %1</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido estimado de los ventiladores</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando. Control de ventiladores en pausa.</translation>
     </message>
     <message>
         <source>set a target noise</source>
-        <translation type="unfinished"></translation>
+        <translation>fijar un ruido objetivo</translation>
     </message>
     <message>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido %1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura global: lo caliente que está tu Mac en conjunto, estimado a partir de todos sus sensores. Cambia la fuente en Ajustes.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1. Cambia la fuente en Ajustes.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración activada: los ventiladores están limitados a %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración activada: se aplican tus ajustes de Concentración.</translation>
     </message>
     <message>
         <source>Helper Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que reinstalar la herramienta auxiliar</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>La herramienta auxiliar de Aerlo no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar herramienta auxiliar</translation>
     </message>
     <message>
         <source>Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita aprobación</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>La herramienta auxiliar de Aerlo no se permitió. Vuelve a pedirlo y apruébala con una contraseña de administrador cuando se te pida.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pedir</translation>
     </message>
     <message>
         <source>Helper Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita la herramienta auxiliar</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
-        <translation type="unfinished"></translation>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano con permisos de administrador. Se te pedirá una contraseña de administrador para instalarla.</translation>
     </message>
     <message>
         <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano, que se ejecuta mientras Aerlo está abierto.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar herramienta auxiliar</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS está controlando los ventiladores. Arrastra para %1.</translation>
     </message>
     <message>
         <source>Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo Ruido</translation>
     </message>
     <message>
         <source>Temperature mode</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo Temperatura</translation>
     </message>
     <message>
         <source>Speed mode</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo Velocidad</translation>
     </message>
     <message>
         <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ventiladores siguen %1. Arrastra para %2 en su lugar.</translation>
     </message>
 </context>
 <context>
     <name>PerformanceTab</name>
     <message>
         <source>Comparable Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones comparables</translation>
     </message>
     <message>
         <source>Measured under matched conditions, so differences can be credited to Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido en condiciones equivalentes, así que las diferencias pueden atribuirse a Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización avanzada</translation>
     </message>
     <message>
         <source>With its corrections available and without, in randomly alternated 30-minute periods at the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con sus correcciones disponibles y sin ellas, en periodos de 30 minutos alternados al azar con los mismos ajustes.</translation>
     </message>
     <message>
         <source>Each Feature on Its Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada función por separado</translation>
     </message>
     <message>
         <source>From your last Comprehensive benchmark: degree-minutes over target, lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tu última prueba completa: grados-minuto por encima del objetivo; cuanto menos, mejor.</translation>
     </message>
     <message>
         <source>Everyday Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones diarias</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
-        <translation type="unfinished"></translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <translation>Historial de tu propio uso, no una prueba controlada. Los objetivos, las fuentes de temperatura y las cargas pueden haber sido distintos, así que no demuestran que uno sea mejor.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración adaptativa</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <translation>El modo Temperatura con Refrigeración adaptativa en uso y sin ella.</translation>
     </message>
     <message>
         <source>Appears after an hour of Temperature mode with Adaptive Cooling in use and an hour without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece tras una hora de modo Temperatura con Refrigeración adaptativa en uso y otra sin ella.</translation>
     </message>
     <message>
         <source>Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimaciones</translation>
     </message>
     <message>
         <source>Worked out from the models, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadas a partir de los modelos, no medidas.</translation>
     </message>
     <message>
         <source>Predicted Benefit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficio previsto</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluar</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba térmica</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa el rendimiento de refrigeración de tu Mac con cargas controladas.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso…</translation>
     </message>
 </context>
 <context>
     <name>PermissionRow</name>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
 </context>
 <context>
     <name>PlusDiagnosticsPage</name>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento</translation>
     </message>
     <message>
         <source>Check for Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar mejoras</translation>
     </message>
     <message>
         <source>Trains and checks the models now instead of waiting for your Mac to be idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrena y comprueba los modelos ahora en lugar de esperar a que tu Mac esté inactivo.</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ahora</translation>
     </message>
     <message>
-        <source>What&apos;s Needed</source>
-        <translation type="unfinished"></translation>
+        <source>What's Needed</source>
+        <translation>Qué hace falta</translation>
     </message>
     <message>
         <source>Technical Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles técnicos</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto</translation>
     </message>
     <message>
         <source>Corrections, planning time, forecast models</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcciones, tiempo de planificación, modelos de previsión</translation>
     </message>
     <message>
         <source>Control Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de control</translation>
     </message>
     <message>
         <source>The helper always runs standard Temperature mode. Corrections ride on top, are limited, lapse after 90 seconds unless renewed, and never go below the feedback-only floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta auxiliar siempre ejecuta el modo Temperatura estándar. Las correcciones se aplican encima, están limitadas, caducan a los 90 segundos si no se renuevan y nunca bajan del mínimo de la regulación sola.</translation>
     </message>
     <message>
         <source>Sustained Workloads Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de cargas sostenidas</translation>
     </message>
     <message>
         <source>Usage Patterns Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de patrones de uso</translation>
     </message>
     <message>
         <source>Anticipate Workloads on</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipar cargas activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Enough recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros suficientes</translation>
     </message>
     <message>
         <source>%1 sessions · %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesiones · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de temperatura vistos</translation>
     </message>
     <message>
         <source>Counted at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cuenta en la próxima comprobación</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 de %2 sesiones</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Waiting for data</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando datos</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Superado</translation>
     </message>
     <message>
         <source>%1 min: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat &quot;no change&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Predictions beat "no change"</source>
+        <translation>Las predicciones superan a «sin cambios»</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones de predicción en directo</translation>
     </message>
     <message>
         <source>After predictions pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras superar las predicciones</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba térmica</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso…</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactualizado</translation>
     </message>
     <message>
         <source>Not run</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ejecutar</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Global rara vez cambia 1 °C, así que esto puede tardar.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita %2 cambios de al menos 1 °C en sus registros más recientes.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiendo</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Nearly ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi listo</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Observando</translation>
     </message>
     <message>
         <source>Not better</source>
-        <translation type="unfinished"></translation>
+        <translation>No es mejor</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficientes datos</translation>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min de antelación</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 cambios de temperatura vistos</translation>
     </message>
     <message>
         <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en el peor caso %2 · %3 cambios de %4 sesiones</translation>
     </message>
     <message>
         <source>Standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo estándar</translation>
     </message>
     <message>
         <source>Earlier standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo estándar anterior</translation>
     </message>
     <message>
         <source>One-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de una etapa</translation>
     </message>
     <message>
         <source>Two-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de dos etapas</translation>
     </message>
     <message>
         <source>No model yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay modelo</translation>
     </message>
     <message>
         <source>set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>apartado</translation>
     </message>
     <message>
         <source>rolled back</source>
-        <translation type="unfinished"></translation>
+        <translation>revertido</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>en uso</translation>
     </message>
     <message>
         <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesiones, %2 h registradas · %3 · Modelo estándar %4</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización avanzada</translation>
     </message>
     <message>
         <source>Correction limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de corrección</translation>
     </message>
     <message>
         <source>Reductions allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducciones permitidas</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Last correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Última corrección</translation>
     </message>
     <message>
         <source>Planning time (95th percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de planificación (percentil 95)</translation>
     </message>
     <message>
         <source>Prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones de predicción</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · puntuación %2</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor modelo</translation>
     </message>
     <message>
         <source>15-minute error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error a 15 minutos</translation>
     </message>
     <message>
         <source>Gate A</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral A</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>No superado</translation>
     </message>
     <message>
         <source>Duration model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de duración</translation>
     </message>
     <message>
         <source>Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones</translation>
     </message>
     <message>
         <source>Live forecasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsiones en directo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Precision · recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión · exhaustividad</translation>
     </message>
     <message>
         <source>False alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsas alarmas</translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de calibración</translation>
     </message>
     <message>
         <source>Typical warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso típico</translation>
     </message>
     <message>
         <source>Thermal replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción térmica</translation>
     </message>
     <message>
         <source>Live predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicciones en directo</translation>
     </message>
     <message>
         <source>Training attempts without improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamientos sin mejora</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPage</name>
     <message>
         <source>Last thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una última cosa.</translation>
     </message>
     <message>
         <source>Make it feel right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo a tu gusto.</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Keep your fan settings running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén tus ajustes de ventiladores funcionando.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar automáticamente</translation>
     </message>
     <message>
         <source>Show In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <source>Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja</translation>
     </message>
     <message>
         <source>Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tareas</translation>
     </message>
     <message>
         <source>You can change these in Settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes cambiar esto más tarde en Ajustes.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Sensor Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe de sensores</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>RegionWeightRow</name>
     <message>
         <source>No sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sensor</translation>
     </message>
 </context>
 <context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
 </context>
 <context>
     <name>SettingsLogic</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de ventiladores</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget</translation>
     </message>
     <message>
         <source>Live Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad en directo</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Aerlo</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de temperatura global</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de calibración</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizaje y estadísticas</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de aprendizaje</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico avanzado</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin calibrar</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Calibrated · Limit +%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado · Límite +%1 dB</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalada</translation>
     </message>
     <message>
         <source>Aerlo can control fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo puede controlar la velocidad de los ventiladores.</translation>
     </message>
     <message>
         <source>Not Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalada</translation>
     </message>
     <message>
-        <source>Fan speed can&apos;t be changed until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>La velocidad de los ventiladores no se puede cambiar hasta que esté instalada.</translation>
     </message>
     <message>
         <source>Waiting for Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando aprobación</translation>
     </message>
     <message>
         <source>Approve the helper when your system asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprueba la herramienta auxiliar cuando el sistema te pida la contraseña.</translation>
     </message>
     <message>
         <source>Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que reinstalarla</translation>
     </message>
     <message>
-        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>La herramienta auxiliar no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin configurar</translation>
     </message>
     <message>
-        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo aún no ha pedido permiso para enviar notificaciones.</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>No permitidas</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Tu escritorio no tiene ningún servicio de notificaciones en ejecución, así que Aerlo no puede mostrar notificaciones.</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitidas</translation>
     </message>
     <message>
         <source>Aerlo can show notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo puede mostrar notificaciones.</translation>
     </message>
     <message>
         <source>Allowed Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitidas sin avisos</translation>
     </message>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notificaciones van directamente al centro de notificaciones, sin banner.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta auxiliar se ejecuta en segundo plano y necesita tu aprobación una vez. </translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta auxiliar en segundo plano</translation>
     </message>
     <message>
         <source>Background item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento en segundo plano</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda a que Aerlo</translation>
     </message>
     <message>
         <source>better for your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>sea mejor para tu Mac.</translation>
     </message>
     <message>
         <source>Share Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir análisis</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's model and how you use Aerlo.</source>
+        <translation>El modelo de tu Mac y cómo usas Aerlo.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir datos de mejora</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones de ventiladores, sensores y ruido de este Mac.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado por diseño</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos compartidos solo se usan para mejorar Aerlo. Nunca se comparte nada sensible.</translation>
     </message>
     <message>
         <source>See how Aerlo manages privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo gestiona Aerlo la privacidad</translation>
     </message>
 </context>
 <context>
     <name>SliderControls</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Let macOS control the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja que macOS controle la velocidad</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Run at full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionar a toda velocidad</translation>
     </message>
 </context>
 <context>
     <name>TemperatureModePage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Temperature Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Temperatura</translation>
     </message>
     <message>
         <source>Temperature Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de temperatura</translation>
     </message>
     <message>
         <source>What the target temperature applies to.</source>
-        <translation type="unfinished"></translation>
+        <translation>A qué se aplica la temperatura objetivo.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad de respuesta</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapidez con la que la velocidad de los ventiladores sigue a la temperatura.</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Intelligent cooling that learns and adapts. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración inteligente que aprende y se adapta. Todo el aprendizaje se queda en este Mac.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración adaptativa</translation>
     </message>
     <message>
         <source>Adapts cooling to how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapta la refrigeración a cómo se calienta y se enfría tu Mac.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipar cargas</translation>
     </message>
     <message>
         <source>Prepares cooling before heat builds up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara la refrigeración antes de que se acumule el calor.</translation>
     </message>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencia de refrigeración</translation>
     </message>
     <message>
         <source>Balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibra la estabilidad de la temperatura y el ruido de los ventiladores.</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizaje y estadísticas</translation>
     </message>
     <message>
         <source>Explore what Aerlo has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubre lo que ha aprendido Aerlo.</translation>
     </message>
 </context>
 <context>
     <name>ThermalBenchmarkSheet</name>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba térmica</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa el rendimiento de refrigeración de tu Mac con cargas controladas.</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Leave your Mac alone and plugged in. Stopping returns the fans to Temperature mode as you set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No toques tu Mac y déjalo conectado a la corriente. Al detener, los ventiladores vuelven al modo Temperatura tal como lo ajustaste.</translation>
     </message>
     <message>
         <source>Benchmark interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba interrumpida</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Quick Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba rápida</translation>
     </message>
     <message>
         <source>Comprehensive Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba completa</translation>
     </message>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de empezar</translation>
     </message>
     <message>
         <source>Needs Temperature mode holding a target, and power connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere el modo Temperatura manteniendo un objetivo y la alimentación conectada.</translation>
     </message>
     <message>
         <source>Your Mac will get warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu Mac se calentará</translation>
     </message>
     <message>
         <source>The fans will be clearly audible. Keep it plugged in and leave it alone; you can stop at any time, and it stops by itself if anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ventiladores se oirán claramente. Mantenlo conectado y no lo toques; puedes detenerla en cualquier momento, y se detiene sola si algo cambia.</translation>
     </message>
     <message>
         <source>Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>By Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Por configuración</translation>
     </message>
     <message>
         <source>Average degree-minutes over target across the workloads; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados-minuto medios por encima del objetivo en todas las cargas; cuanto menos, mejor.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>ThermalModelsSection</name>
     <message>
         <source>Thermal Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos térmicos</translation>
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto más preciso es cada modelo que suponer que la temperatura no cambia, en su horizonte más débil. Todos deben ir por delante para poder usarse. Haz clic en una fuente para ver cada horizonte.</translation>
     </message>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera comprobación</translation>
     </message>
     <message>
         <source>After %1 hours of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras %1 horas de registros</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Weakest prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicción más débil</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteniendo</translation>
     </message>
 </context>
 <context>
     <name>ThermalTab</name>
     <message>
         <source>Appears after a little use of Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece tras usar un poco el modo Temperatura.</translation>
     </message>
     <message>
         <source>Thermal Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta térmica</translation>
     </message>
     <message>
         <source>How quickly each component responds to changes in workload and cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapidez con la que cada componente responde a los cambios de carga y refrigeración.</translation>
     </message>
     <message>
         <source>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra como constante de tiempo: aproximadamente lo que tarda un componente en recorrer unos dos tercios de un cambio de temperatura. Estabilizarse del todo lleva varias veces más.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <translation>Global es la estimación combinada de Aerlo para todo tu Mac, a partir de varios sensores, no un componente medido.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores marcados con un sello se han comprobado con tus temperaturas registradas. Los demás son estimaciones aprendidas.</translation>
     </message>
     <message>
         <source>Heat Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad al calor</translation>
     </message>
     <message>
         <source>Estimated temperature increase per additional 10 W of system power, with the fans at minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de temperatura estimado por cada 10 W adicionales de potencia del sistema, con los ventiladores al mínimo.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
-        <translation type="unfinished"></translation>
+        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <translation>Aprendido a partir de cómo siguieron las temperaturas a la potencia total del sistema de tu Mac. Es una estimación según las hipótesis del modelo, no un aumento garantizado con cualquier carga.</translation>
     </message>
     <message>
         <source>Cooling Effectiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficacia de refrigeración</translation>
     </message>
     <message>
         <source>Estimated temperature reduction from maximum fan speed under reference conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de temperatura estimada con la velocidad máxima de los ventiladores en condiciones de referencia.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <translation>Compara los ventiladores a toda velocidad con los ventiladores al mínimo, a la potencia del sistema habitual de cada componente. Las reducciones reales varían según la carga y la temperatura ambiente.</translation>
     </message>
     <message>
         <source>Thermal Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo térmico</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración adaptativa</translation>
     </message>
     <message>
         <source>Prediction Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de predicciones</translation>
     </message>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estimado con %2 W de potencia del sistema.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suficiente movimiento de ventiladores visto; la estimación aún se está asentando.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aprende cuando el modo Temperatura mueve los ventiladores durante trabajo intenso. Se ha visto el %1 del movimiento de ventiladores que necesita.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita más sesiones registradas antes de poder comprobarse.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Sus predicciones superan a «sin cambios» en temperaturas registradas que no había visto. Comprobado %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Sus predicciones aún no son claramente mejores que «sin cambios». Comprobado %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus predicciones fueron peores que «sin cambios». Comprobado %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera comprobación tras %1 horas de temperaturas registradas (%2 hasta ahora).</translation>
     </message>
 </context>
 <context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página aún no está disponible en esta versión de Aerlo.</translation>
     </message>
 </context>
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn&apos;t Finish</source>
-        <translation type="unfinished"></translation>
+        <source>Uninstall Didn't Finish</source>
+        <translation>La desinstalación no ha terminado</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desinstalar Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <translation>Aerlo se elimina a sí mismo y todo lo que ha guardado en este ordenador. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
-        <translation type="unfinished"></translation>
+        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <translation>Devuelve los ventiladores al control automático y elimina la herramienta auxiliar de Aerlo.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tus ajustes, aprendizaje y registros de calibración de este ordenador.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve Aerlo a la papelera y sale.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WebPageLoader</name>
     <message>
-        <source>The page couldn&apos;t be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>No se ha podido cargar la página: %1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página solo se puede mostrar en el navegador.</translation>
     </message>
 </context>
 <context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el navegador</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso cuando quieras.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Your Mac is always protected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu Mac siempre está protegido: </translation>
     </message>
     <message>
         <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>si se sobrecalienta, macOS recupera el control de los ventiladores.</translation>
     </message>
 </context>
 <context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipar cargas</translation>
     </message>
     <message>
         <source>Learning continues while these capabilities are checked; neither affects the fans until it has proven it helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aprendizaje continúa mientras se comprueban estas capacidades; ninguna afecta a los ventiladores hasta demostrar que ayuda.</translation>
     </message>
     <message>
         <source>Usage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones de uso</translation>
     </message>
     <message>
         <source>Sustained Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas sostenidas</translation>
     </message>
     <message>
         <source>Learned Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades aprendidas</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going: the whole Mac, not the app alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia media del sistema en el primer minuto después de que cada app se pone en marcha: todo el Mac, no solo la app.</translation>
     </message>
     <message>
         <source>Nothing Learned Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha aprendido nada</translation>
     </message>
     <message>
         <source>Use your Mac as usual, and activities appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa tu Mac como siempre y las actividades aparecerán aquí.</translation>
     </message>
     <message>
         <source>Nothing Seen Often Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada frecuente</translation>
     </message>
     <message>
-        <source>Activities appear here once they&apos;ve been seen a few times.</source>
-        <translation type="unfinished"></translation>
+        <source>Activities appear here once they've been seen a few times.</source>
+        <translation>Las actividades aparecen aquí cuando se han visto varias veces.</translation>
     </message>
     <message>
         <source>All Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las actividades</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia media del sistema en el primer minuto después de que cada app se pone en marcha.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>aerlo</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiendo</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenando</translation>
     </message>
     <message>
         <source>Validating</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Observando</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Refining</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinando</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización avanzada</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo el %1 del tiempo con sus correcciones disponibles y el %2 sin ellas, en periodos alternados al azar.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba térmica</translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1: %2</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CalibrationPresenter</name>
     <message>
         <source>Ending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades medidas</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>Lo bien que la curva se ajustó a velocidades con las que no se construyó.</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más fuerte</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB sobre la velocidad más silenciosa</translation>
     </message>
     <message>
         <source>Compared with the First Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado con la primera comprobación</translation>
     </message>
     <message>
         <source>Above zero means louder at the same speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima de cero significa más ruido a las mismas velocidades.</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin comprobar</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
-        <translation type="unfinished"></translation>
+        <source>Plays a short test sound to check the microphone's readings.</source>
+        <translation>Reproduce un breve sonido de prueba para comprobar las lecturas del micrófono.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t Hear the Test Sound</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't Hear the Test Sound</source>
+        <translation>No se ha oído el sonido de prueba</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ventiladores giran más rápido que en Auto y pueden taparlo: ponlos en Auto y vuelve a comprobarlo.</translation>
     </message>
     <message>
         <source>Readings Are Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Las lecturas son fiables</translation>
     </message>
     <message>
         <source>Readings May Be Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Las lecturas pueden no ser exactas</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo de entrada</translation>
     </message>
     <message>
         <source>Input level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de entrada %1</translation>
     </message>
     <message>
         <source>Input level not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de entrada no indicado</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee con una diferencia de %1 dB respecto al día de la calibración. Tu curva sigue valiendo para esta configuración.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee %1 dB más alto que el día de la calibración. Si has movido el Mac o el micrófono, recalibra.</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee %1 dB más bajo que el día de la calibración. Si has movido el Mac o el micrófono, recalibra.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar calibración</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a medir y lo combina con calibraciones anteriores para obtener una curva más precisa.</translation>
     </message>
     <message>
         <source>Saving combines this with your earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar, se combina con tus calibraciones anteriores para obtener una curva más precisa.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar estado de los ventiladores</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha tus ventiladores y guarda un registro para compararlo más adelante.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar, esta comprobación se añade a Estado de los ventiladores y el modo Ruido gana precisión.</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar modo Ruido</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mide lo fuerte que suenan tus ventiladores a cada velocidad.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar, se empieza una nueva curva de ruido a partir de esta medición. Los registros anteriores se quedan en Estado.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Conociendo tu Mac</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las estadísticas aparecen tras un poco de uso.</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s Cooling Profile</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's Cooling Profile</source>
+        <translation>Perfil de refrigeración de tu Mac</translation>
     </message>
     <message>
         <source>Aerlo has estimates of how your Mac warms up and how much the fans help, and keeps refining them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo tiene estimaciones de cómo se calienta tu Mac y de cuánto ayudan los ventiladores, y las sigue afinando.</translation>
     </message>
     <message>
         <source>Still Learning the Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún aprendiendo los ventiladores</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo sabe cómo se calienta tu Mac. Los ventiladores van después, a medida que el modo Temperatura los mueve.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo sabe cómo se calienta tu Mac y aún está aprendiendo los ventiladores.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>Going down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajando</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>Too loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado fuerte</translation>
     </message>
     <message>
         <source>%1 dBA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBA</translation>
     </message>
     <message>
         <source>%1 · about %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · quedan unos %2 min</translation>
     </message>
     <message>
         <source>Fans stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores parados</translation>
     </message>
     <message>
         <source>Speed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad %1</translation>
     </message>
     <message>
         <source>Listening to silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando el silencio</translation>
     </message>
     <message>
         <source>Playing test sound, step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo sonido de prueba, paso %1 de 3</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · escuchando, toma %2</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que se paren los ventiladores</translation>
     </message>
     <message>
         <source>%1 · waiting for the fans to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · esperando a que se estabilicen los ventiladores</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · medido</translation>
     </message>
     <message>
         <source>Getting ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores a %1 rpm</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBFS</translation>
     </message>
     <message>
         <source>nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>sin reproducción</translation>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoces integrados al %1, %2. Comprueba que los pasos de 10 dB se leen como 10 dB.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores a %1 rpm · escuchando hasta que la lectura sea estable (de 3 a 6 tomas)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores a %1 rpm. La habitación se mide con los ventiladores apagados.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a comprobar el micrófono</translation>
     </message>
     <message>
         <source>Checking the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el micrófono</translation>
     </message>
     <message>
         <source>Measuring the room again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a medir la habitación</translation>
     </message>
     <message>
         <source>Measuring the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la habitación</translation>
     </message>
     <message>
         <source>Pass 1 of 2 · slowest to fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasada 1 de 2 · de más lenta a más rápida</translation>
     </message>
     <message>
         <source>Pass 2 of 2 · fastest to slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasada 2 de 2 · de más rápida a más lenta</translation>
     </message>
     <message>
         <source>Measuring around peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo alrededor de los picos</translation>
     </message>
     <message>
         <source>Checking the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la curva</translation>
     </message>
 </context>
 <context>
     <name>aerlo::benchmarkTexts</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración adaptativa</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipar cargas</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+ held the target better than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+ mantuvo el objetivo mejor que el modo Temperatura estándar.</translation>
     </message>
     <message>
         <source>Temperature held the same, with less fan activity than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se mantuvo la misma temperatura con menos actividad de los ventiladores que el modo Temperatura estándar.</translation>
     </message>
     <message>
-        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
-        <translation type="unfinished"></translation>
+        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <translation>Las cargas no superaron el objetivo, así que no se pudo demostrar un mejor seguimiento.</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mejora clara respecto al modo Temperatura estándar.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
-        <translation type="unfinished"></translation>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <translation>Reduvovuviv Uzez+ no hizo ninguna corrección, así que no se probó.</translation>
     </message>
     <message>
-        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
-        <translation type="unfinished"></translation>
+        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <translation>Algunas comparaciones no empezaron en condiciones equivalentes, así que no se sacó ninguna conclusión.</translation>
     </message>
     <message>
         <source>on battery</source>
-        <translation type="unfinished"></translation>
+        <translation>con batería</translation>
     </message>
     <message>
         <source>Temperature mode ended</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo Temperatura terminó</translation>
     </message>
     <message>
         <source>thermal pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>presión térmica</translation>
     </message>
     <message>
         <source>too hot</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado caliente</translation>
     </message>
     <message>
         <source>no temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>sin lectura de temperatura</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>detenida</translation>
     </message>
     <message>
         <source>Short burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico corto</translation>
     </message>
     <message>
         <source>Sustained work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo sostenido</translation>
     </message>
     <message>
         <source>Repeated bursts</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos repetidos</translation>
     </message>
     <message>
         <source>Graphics work</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga gráfica</translation>
     </message>
     <message>
         <source>Slow ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida lenta</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriando</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando</translation>
     </message>
     <message>
         <source>Recovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperándose</translation>
     </message>
 </context>
 <context>
     <name>aerlo::diagnoseTexts</name>
     <message>
         <source>%1 · macOS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · macOS %2</translation>
     </message>
     <message>
         <source>Unrecognised Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip no reconocido</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible</translation>
     </message>
     <message>
         <source>Looking for sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando sensores</translation>
     </message>
     <message>
         <source>No temperature sensors found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado sensores de temperatura</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation type="unfinished"></translation>
+        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <translation>El informe contiene el modelo, el chip, la versión de macOS y las lecturas de los sensores de tu Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation type="unfinished"></translation>
+        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <translation>sin número de serie ni información personal. Exportarlo no lo envía a ninguna parte.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que Aerlo vea cuándo hay una Concentración activada.</translation>
     </message>
     <message>
-        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <translation>El servicio de notificaciones de este escritorio no informa de No molestar, así que Aerlo no puede ver cuándo hay una Concentración activada.</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no hay ninguna Concentración activada.</translation>
     </message>
     <message>
         <source>A Focus is on, so the settings below apply now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una Concentración activada, así que ahora se aplican los ajustes de abajo.</translation>
     </message>
     <message>
         <source>A Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una Concentración activada.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica en todos los modos excepto Máx. mientras haya una Concentración activada. Un límite más bajo en los ajustes de Ruido sigue teniendo prioridad.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra el modo Ruido para elegir un límite para Concentración.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. Auto sigue dejando que el sistema mueva los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::healthTexts</name>
     <message>
         <source>Not Enough Data</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficientes datos</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Buen estado</translation>
     </message>
     <message>
         <source>Worth Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Conviene vigilarlo</translation>
     </message>
     <message>
         <source>Needs Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita atención</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha visto a toda velocidad. Aerlo lo anota siempre que este ventilador funciona en Máx.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm a toda velocidad. Aerlo comparará cuando tenga unas semanas más.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiendo</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm a toda velocidad, %2 rpm en %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero instala la herramienta auxiliar en Control de ventiladores.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha tus ventiladores y guarda un registro para compararlo más adelante.</translation>
     </message>
     <message>
-        <source>Last checked %1. It&apos;s a good time to check again.</source>
-        <translation type="unfinished"></translation>
+        <source>Last checked %1. It's a good time to check again.</source>
+        <translation>Última comprobación: %1. Es buen momento para volver a comprobar.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última comprobación: %1. Basta con comprobar cada pocos meses.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún ninguno</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registro</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros</translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
     <message>
         <source>%1 calibrations combined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 calibraciones combinadas</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velocidades</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin comprobar</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a medir y lo combina con calibraciones anteriores para obtener una curva más precisa.</translation>
     </message>
     <message>
         <source>Uses a different microphone, so it starts a new curve. Recalibrate instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa otro micrófono, así que empieza una curva nueva. Mejor recalibra.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control before calibrating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala la herramienta auxiliar en Control de ventiladores antes de calibrar.</translation>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se midió con %1, pero el micrófono actual es %2. Recalibra si la configuración ha cambiado.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de ventiladores ha cambiado desde la calibración. Recalibra para usar el modo Ruido.</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ruido de la habitación varió %1 dB durante la calibración. Recalibrar en un lugar más estable será más preciso.</translation>
     </message>
     <message>
         <source>This calibration was made before Aerlo weighted sound the way people hear it. Recalibrate for more accurate limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta calibración se hizo antes de que Aerlo ponderara el sonido como lo oyen las personas. Recalibra para tener límites más precisos.</translation>
     </message>
     <message>
         <source>Levels are A-weighted and relative to your microphone, shown as dB above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los niveles tienen ponderación A y son relativos a tu micrófono, mostrados en dB sobre la velocidad más silenciosa.</translation>
     </message>
     <message>
         <source>Room noise is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se elimina el ruido de la habitación.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
-        <translation type="unfinished"></translation>
+        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <translation>Los puntos atenuados estaban cerca del ruido propio de la habitación, así que son estimaciones.</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las velocidades marcadas con un triángulo tienen un pitido apreciable y cuentan como algo más fuertes.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando un perfil para tu Mac…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a los sensores…</translation>
     </message>
     <message>
         <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por Apple Intelligence para %1 · %2</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s standard profile · %1</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's standard profile · %1</source>
+        <translation>Perfil estándar de Aerlo · %1</translation>
     </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora</translation>
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de estado</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velocidades</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>In Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>En la curva</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades medidas</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más fuerte</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB sobre la velocidad más silenciosa</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Habitación</translation>
     </message>
     <message>
         <source>Changed by %1 dB during the check</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambió %1 dB durante la comprobación</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Ruido</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma parte de la curva en uso</translation>
     </message>
     <message>
         <source>Not part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>No forma parte de la curva en uso</translation>
     </message>
     <message>
-        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <translation>Forma parte de la curva del modo Ruido, que se reconstruye con los registros restantes. El estado de los ventiladores ya no se comparará con él.</translation>
     </message>
     <message>
-        <source>Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan health won't compare against it any more.</source>
+        <translation>El estado de los ventiladores ya no se comparará con él.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Global muestra lo caliente que está tu Mac en conjunto.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU usa el núcleo de procesador más caliente.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa el sensor %1 más caliente.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto es suave cerca del objetivo y rápido cuando la temperatura está lejos de él.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual cambia la velocidad despacio y en silencio; la temperatura puede desviarse durante más tiempo.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida mantiene la temperatura ajustada; los cambios de velocidad se notan más.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparándose para %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriando</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>En el objetivo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteniendo %1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mantener</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo Temperatura está seleccionado, pero macOS está controlando los ventiladores.</translation>
     </message>
     <message>
         <source>%1 for Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para Concentración</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source> Targets from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Objetivos de %1 a %2.</translation>
     </message>
 </context>
 </TS>
