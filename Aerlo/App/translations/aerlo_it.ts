@@ -5,3933 +5,3933 @@
     <name>AboutSettings</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzioso quando vuoi.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresco quando serve.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata di benvenuto</translation>
     </message>
     <message>
         <source>See the introduction and setup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi l’introduzione e la configurazione.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <source>Guides and answers to common questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide e risposte alle domande frequenti.</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>See the sensors Aerlo found and export a diagnostic report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi i sensori trovati da Aerlo ed esporta un rapporto di diagnostica.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Note legali</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla</translation>
     </message>
     <message>
         <source>Uninstall Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <translation>Rimuove lo strumento di supporto e tutti i dati di Aerlo, poi sposta Aerlo nel cestino.</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Mellorin. Fatto per computer silenziosi e freschi.</translation>
     </message>
 </context>
 <context>
     <name>ActivityLines</name>
     <message>
         <source>Needs more observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Servono altre osservazioni</translation>
     </message>
     <message>
         <source>Prepares cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara il raffreddamento</translation>
     </message>
     <message>
         <source>Still learning its pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta ancora imparando il suo andamento</translation>
     </message>
     <message>
         <source>Working hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto sforzo</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>In primo piano</translation>
     </message>
     <message>
         <source>Seen once</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto una volta</translation>
     </message>
     <message>
         <source>Seen %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto %1 volte</translation>
     </message>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attività viste, di cui %2 con troppe poche osservazioni per essere affidabili.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attività viste, dal consumo più alto.</translation>
     </message>
 </context>
 <context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Aerlo</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo ventole</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Help Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro assistenza</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Termini di servizio</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Uninstall Aerlo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla Aerlo…</translation>
     </message>
 </context>
 <context>
     <name>AllFansRow</name>
     <message>
         <source>All Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le ventole</translation>
     </message>
     <message>
         <source>Hide individual fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le singole ventole</translation>
     </message>
     <message>
         <source>Control fans individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla le ventole singolarmente</translation>
     </message>
 </context>
 <context>
     <name>BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il benchmark è terminato prima di completarsi (%1). Nessun risultato è stato salvato.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
-        <translation type="unfinished"></translation>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Eseguito con controlli precedenti e meno rigorosi, quindi non serve a convalidare le correzioni.</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapido</translation>
     </message>
     <message>
         <source>Comprehensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Completo</translation>
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark %1, %2, obiettivo %3.</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene l’obiettivo meglio dello standard</translation>
     </message>
     <message>
         <source>Never clearly worse on any workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai nettamente peggiore con alcun carico</translation>
     </message>
     <message>
         <source>Quieter at the same temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Più silenzioso a parità di temperatura</translation>
     </message>
     <message>
         <source>Never hotter than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai più caldo dello standard</translation>
     </message>
     <message>
         <source>About %1 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Circa %1 min.</translation>
     </message>
     <message>
         <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un picco breve, lavoro prolungato e picchi ripetuti. Confronta la modalità Temperatura standard con Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge carico grafico e una salita lenta, e prova anche Raffreddamento adattivo e Anticipa carichi da soli.</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
 </context>
 <context>
     <name>CalibrationInstructions</name>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di iniziare</translation>
     </message>
     <message>
         <source>Fans run up to full speed during calibration, then go back to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la calibrazione le ventole salgono fino alla massima velocità, poi tornano alle impostazioni precedenti.</translation>
     </message>
     <message>
         <source>Find a quiet room</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova una stanza silenziosa</translation>
     </message>
     <message>
         <source>Brief sounds are filtered out, but steady noise like an air conditioner raises every reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoni brevi vengono filtrati, ma un rumore costante come quello di un condizionatore alza ogni misura.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it&apos;ll be</source>
-        <translation type="unfinished"></translation>
+        <source>Keep the microphone where it'll be</source>
+        <translation>Tieni il microfono dove starà</translation>
     </message>
     <message>
         <source>Use the same microphone and keep the Mac where you normally use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa lo stesso microfono e lascia il Mac dove lo usi di solito.</translation>
     </message>
     <message>
         <source>Allow about 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedi circa 10 minuti</translation>
     </message>
     <message>
         <source>Aerlo measures 13 speeds twice, adds extra speeds where needed, then checks its own curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo misura 13 velocità due volte, aggiunge altre velocità dove serve, poi verifica la propria curva.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationProgress</name>
     <message>
         <source>Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Measured So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurato finora</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordSheet</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa registrazione?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registrazioni contrassegnate con Nella curva vengono combinate per la modalità Rumore. Tutte le registrazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna registrazione</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare il rumore o controllare lo stato delle ventole aggiunge una registrazione.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Stay quiet nearby. Stopping returns the fans to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta in silenzio qui vicino. Interrompendo, le ventole tornano alle impostazioni precedenti.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa prima lo strumento di supporto in Controllo ventole.</translation>
     </message>
     <message>
         <source>Delete this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questo risultato?</translation>
     </message>
     <message>
-        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation type="unfinished"></translation>
+        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <translation>La misurazione non viene salvata e nulla cambia nella modalità Rumore o in Stato.</translation>
     </message>
 </context>
 <context>
     <name>CapabilitySection</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
-        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation type="unfinished"></translation>
+        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>Attivo significa che è convalidato e contribuisce ogni volta che la modalità Temperatura mantiene un obiettivo. Gli altri continuano a imparare senza influire sulle ventole.</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>No fans found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ventola trovata</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report any controllable fans.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report any controllable fans.</source>
+        <translation>Questo Mac non segnala alcuna ventola controllabile.</translation>
     </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenza di raffreddamento</translation>
     </message>
     <message>
         <source>Choose how Aerlo balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli come Aerlo bilancia stabilità della temperatura e rumore delle ventole.</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenza</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <translation>Le protezioni termiche del Mac restano attive con ogni preferenza. Temperature reali e rumore delle ventole dipendono comunque dal carico di lavoro e dall’ambiente.</translation>
     </message>
     <message>
         <source>Quieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Più silenzioso</translation>
     </message>
     <message>
         <source>Prioritises quieter fans and fewer speed changes, allowing brief temperature fluctuations within safe limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegia ventole più silenziose e meno cambi di velocità, consentendo brevi oscillazioni di temperatura entro limiti sicuri.</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciato</translation>
     </message>
     <message>
         <source>Balances temperature stability, fan noise and cooling responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia stabilità della temperatura, rumore delle ventole e reattività del raffreddamento.</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso</translation>
     </message>
     <message>
         <source>Prioritises keeping your Mac close to the target temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegia il mantenimento del Mac vicino alla temperatura obiettivo.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>DetailSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>DiagnosePage</name>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensori</translation>
     </message>
     <message>
         <source>Detected Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensori rilevati</translation>
     </message>
     <message>
         <source>Diagnostic Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di diagnostica</translation>
     </message>
     <message>
         <source>Save a file you can send to help Aerlo support your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un file da inviare per aiutare Aerlo a supportare il tuo Mac.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>The SMC keys Aerlo reads on this Mac, grouped by what they measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiavi SMC che Aerlo legge su questo Mac, raggruppate per ciò che misurano.</translation>
     </message>
 </context>
 <context>
     <name>EvaluateSection</name>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark termico</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta le prestazioni di raffreddamento del Mac con carichi controllati.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso…</translation>
     </message>
 </context>
 <context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Set to Auto on Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto durante lo stop</translation>
     </message>
     <message>
         <source>Hands the fans back to the system while your computer sleeps, then sets your mode again when it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restituisce le ventole al sistema mentre il computer è in stop, poi reimposta la tua modalità al risveglio.</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di supporto</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs as a system service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di supporto è il componente in background che cambia la velocità delle ventole. Viene eseguito come servizio di sistema.</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs in your session while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di supporto è il componente in background che cambia la velocità delle ventole. Viene eseguito nella tua sessione mentre Aerlo è aperto.</translation>
     </message>
     <message>
         <source>Turn off Set to Auto on Sleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivare Auto durante lo stop?</translation>
     </message>
     <message>
         <source>The fans will stay at the speed Aerlo set while your computer sleeps, and nothing can adjust them until it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante lo stop le ventole resteranno alla velocità impostata da Aerlo e nulla potrà regolarle fino al risveglio.</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Uninstall the helper?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallare lo strumento di supporto?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
-        <translation type="unfinished"></translation>
+        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <translation>Le ventole tornano al controllo automatico e Aerlo non può cambiarne la velocità finché lo strumento di supporto non viene reinstallato.</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla</translation>
     </message>
 </context>
 <context>
     <name>FeatureState</name>
     <message>
         <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato. Aerlo continua a imparare, quindi attivandolo ha effetto subito.</translation>
     </message>
     <message>
-        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Le sue previsioni non erano abbastanza affidabili, quindi si usa il raffreddamento standard mentre continua a imparare.</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora abbastanza affidabile per l’uso.</translation>
     </message>
     <message>
         <source>Learning how your Mac responds to heat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta imparando come il Mac reagisce al calore.</translation>
     </message>
     <message>
         <source>In use while its latest learning is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>In uso mentre viene verificato il suo ultimo apprendimento.</translation>
     </message>
     <message>
         <source>Using an earlier version that predicted better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una versione precedente che prevedeva meglio.</translation>
     </message>
     <message>
         <source>Tunes fan speed with what it has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola la velocità delle ventole con ciò che ha imparato.</translation>
     </message>
     <message>
         <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora più preciso di metodi più semplici. Viene riverificato man mano che si osservano altri carichi.</translation>
     </message>
     <message>
         <source>Turned off. Keeps learning in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato. Continua a imparare in background.</translation>
     </message>
     <message>
         <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevede come evolve il lavoro impegnativo una volta iniziato. Continua a migliorare.</translation>
     </message>
     <message>
         <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per il primo addestramento quando il Mac è inattivo e collegato all’alimentazione.</translation>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 giorni di osservazione prima del primo addestramento.</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 osservazioni di carico prima del primo addestramento.</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccoglie indicazioni su come usi questo Mac.</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’operazione richiede alcuni secondi.</translation>
     </message>
     <message>
         <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevede il lavoro in arrivo senza influire sulle ventole finché non si dimostra preciso.</translation>
     </message>
     <message>
-        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
-        <translation type="unfinished"></translation>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>L’ultimo addestramento non è servito, quindi attende nuovi dati prima di riprovare.</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica le previsioni in tempo reale e il loro effetto sul raffreddamento.</translation>
     </message>
     <message>
         <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalidato. Contribuisce quando Ottimizzazione avanzata è attiva.</translation>
     </message>
     <message>
         <source>Gives early warning of upcoming heavy work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisa in anticipo del lavoro pesante in arrivo.</translation>
     </message>
     <message>
         <source>Prepares cooling for work it has learned to expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara il raffreddamento per il lavoro che ha imparato ad aspettarsi.</translation>
     </message>
     <message>
         <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara il raffreddamento per le app che conosce bene; le sue previsioni stanno ancora imparando.</translation>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta imparando come evolvono i carichi impegnativi.</translation>
     </message>
     <message>
         <source>The Thermal Benchmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il benchmark termico è in corso.</translation>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra come il Mac si scalda e si raffredda: %1 di %2 ore prima della prima verifica.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica le previsioni sulle temperature registrate.</translation>
     </message>
     <message>
         <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevede senza cambiare la velocità delle ventole finché le previsioni non si dimostrano precise.</translation>
     </message>
     <message>
         <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara e verifica le sue previsioni. Le correzioni richiedono Anticipa carichi, quindi Raffreddamento adattivo da solo funziona come prima.</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica piccole correzioni verificate fino al %1 della velocità delle ventole.</translation>
     </message>
     <message>
         <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si attiva con Raffreddamento adattivo o Anticipa carichi.</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report what it needs.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Questo Mac non segnala ciò che serve.</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo Mac non è ancora migliore del raffreddamento standard, quindi si limita a osservare.</translation>
     </message>
 </context>
 <context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Current Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion attuale</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>Focus Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole Full immersion</translation>
     </message>
     <message>
         <source>Adjust Fans During Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola le ventole in Full immersion</translation>
     </message>
     <message>
         <source>Applies whenever any Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica quando una qualsiasi modalità Full immersion è attiva.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica in ogni modalità tranne Max mentre Full immersion è attiva.</translation>
     </message>
     <message>
         <source>Fan Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di velocità</translation>
     </message>
     <message>
         <source>The fastest Aerlo runs the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocità massima a cui Aerlo fa girare le ventole.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Used instead of your usual responsiveness while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usata al posto della reattività abituale mentre Full immersion è attiva.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Reattività</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto rapidamente la velocità delle ventole segue la temperatura.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di rumore</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rumore massimo delle ventole, oltre la velocità più silenziosa.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri al login</translation>
     </message>
     <message>
         <source>Open Aerlo automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Aerlo automaticamente quando accedi.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>At least one stays on, so Aerlo is always reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno uno resta attivo, così Aerlo è sempre raggiungibile.</translation>
     </message>
     <message>
         <source>Show in Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella barra delle applicazioni</translation>
     </message>
     <message>
-        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation type="unfinished"></translation>
+        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>Disattivo: le finestre di Aerlo restano fuori dalla barra delle applicazioni e l’icona nell’area di notifica porta a esse.</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra icona nell’area di notifica</translation>
     </message>
     <message>
-        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the fastest fan's speed when you point at it.</source>
+        <translation>Mostra la velocità della ventola più veloce quando ci passi sopra con il puntatore.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
-        <source>Also used by Aerlo&apos;s widgets.</source>
-        <translation type="unfinished"></translation>
+        <source>Also used by Aerlo's widgets.</source>
+        <translation>Usate anche dai widget di Aerlo.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
     <name>Health</name>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola %1</translation>
     </message>
 </context>
 <context>
     <name>HealthPage</name>
     <message>
         <source>Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato delle ventole</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <translation>Aerlo confronta nel tempo quanto sono rumorose le ventole alle stesse velocità. Un suono di prova a ogni controllo evita che la posizione del microfono falsi il risultato.</translation>
     </message>
     <message>
         <source>New Whine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo fischio</translation>
     </message>
     <message>
-        <source>A tone that wasn&apos;t there at the first check.</source>
-        <translation type="unfinished"></translation>
+        <source>A tone that wasn't there at the first check.</source>
+        <translation>Un tono che al primo controllo non c’era.</translation>
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumorosità nel tempo</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni punto è un controllo, confrontato con il primo. Sopra lo zero significa più rumore alle stesse velocità. Le variazioni nella fascia ombreggiata sono normali.</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità massima</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <translation>Aerlo annota la velocità di ogni ventola ogni volta che gira al massimo, così una ventola che rallenta emerge tra un controllo e l’altro. Non serve il microfono.</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo</translation>
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un controllo ascolta le ventole a ogni velocità, proprio come la calibrazione del rumore, e richiede circa 10 minuti. Usa una stanza silenziosa e tieni il microfono dove si trova di solito. Ogni controllo rende anche più precisa la modalità Rumore.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla stato ventole</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ora</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni di calibrazione</translation>
     </message>
 </context>
 <context>
     <name>HelperPage</name>
     <message>
         <source>Optional · You can change these later</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo · Puoi modificarlo in seguito</translation>
     </message>
 </context>
 <context>
     <name>HelperRow</name>
     <message>
         <source>Uninstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla strumento di supporto</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa strumento di supporto</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi di nuovo</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalla strumento di supporto</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni</translation>
     </message>
 </context>
 <context>
     <name>InsightsPresenter</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Termica</translation>
     </message>
     <message>
         <source>Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi di lavoro</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento adattivo</translation>
     </message>
     <message>
         <source>Learns how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara come il Mac si scalda e si raffredda.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipa carichi</translation>
     </message>
     <message>
         <source>Learns which work is coming and how it develops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara quale lavoro sta arrivando e come evolve.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione avanzata</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica in anticipo piccole correzioni delle ventole, usando entrambi.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo di %1</translation>
     </message>
     <message>
         <source>the local language model</source>
-        <translation type="unfinished"></translation>
+        <translation>il modello linguistico locale</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>verificato sulle temperature registrate</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>stima</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendimento</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appreso per %1. Tutto l’apprendimento resta su questo Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara gli schemi di utilizzo ricorrenti per anticipare i carichi in arrivo.</translation>
     </message>
     <message>
         <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara come evolvono i carichi impegnativi e quanto durano di solito.</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Con</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza</translation>
     </message>
     <message>
         <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le correzioni sono state effettivamente applicate per il %1 del tempo in cui erano disponibili.</translation>
     </message>
     <message>
         <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare quando Ottimizzazione avanzata è attiva e ha funzionato almeno due ore con e due ore senza le sue correzioni.</translation>
     </message>
     <message>
         <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo ha bisogno di altre osservazioni in condizioni simili per confrontare con precisione le prestazioni di raffreddamento.</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>In uso</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Non in uso</translation>
     </message>
     <message>
         <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una stima ottenuta riproducendo %1 momenti delle temperature registrate nel pianificatore, non una misurazione.</translation>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrebbe regolato la velocità delle ventole in %1 di essi, riducendo il costo di pianificazione in media di circa %2.</translation>
     </message>
     <message>
-        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
-        <translation type="unfinished"></translation>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Non avrebbe cambiato la velocità delle ventole in nessuno di essi.</translation>
     </message>
 </context>
 <context>
     <name>KitLogic</name>
     <message>
         <source>Quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più silenzioso</translation>
     </message>
     <message>
         <source>+%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB</translation>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · fino al %2 della velocità</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>Same as System</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema</translation>
     </message>
 </context>
 <context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <source>Widgets follow your system's language.</source>
+        <translation>I widget seguono la lingua del sistema.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell’app</translation>
     </message>
     <message>
         <source>Restart to Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per applicare</translation>
     </message>
     <message>
         <source>Aerlo shows the new language after it reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo mostra la nuova lingua dopo la riapertura.</translation>
     </message>
     <message>
         <source>Restart Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia Aerlo</translation>
     </message>
 </context>
 <context>
     <name>LearningDataPage</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
-        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
-        <translation type="unfinished"></translation>
+        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <translation>Il ripristino non cambia le impostazioni né la preferenza di raffreddamento. La modalità Temperatura continua con il raffreddamento standard mentre Aerlo impara di nuovo.</translation>
     </message>
     <message>
         <source>Reset Thermal Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta apprendimento termico</translation>
     </message>
     <message>
         <source>Forgets how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica come il Mac si scalda e si raffredda.</translation>
     </message>
     <message>
         <source>Reset Usage Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta apprendimento d’uso</translation>
     </message>
     <message>
         <source>Forgets your usage patterns and workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica i tuoi schemi di utilizzo e i carichi.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>All learning is performed on your Mac. Your learned usage patterns and thermal data stay on this device, unless you choose to send a diagnostic report from Diagnose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto l’apprendimento avviene sul Mac. Gli schemi di utilizzo appresi e i dati termici restano su questo dispositivo, a meno che tu non scelga di inviare un rapporto di diagnostica da Diagnostica.</translation>
     </message>
     <message>
         <source>Stays on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta su questo Mac</translation>
     </message>
     <message>
         <source>Aerlo notes which apps are busy and how much power your Mac draws, never document contents, typing or browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo annota quali app sono attive e quanta energia assorbe il Mac, mai il contenuto dei documenti, ciò che digiti o la navigazione.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Reset thermal learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostare l’apprendimento termico?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <translation>Rimuove ciò che Aerlo ha imparato su come il Mac si scalda e si raffredda, le temperature registrate e le verifiche del modello. Raffreddamento adattivo e Ottimizzazione avanzata ricominciano a imparare. L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostare l’apprendimento d’uso?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <translation>Rimuove schemi di utilizzo, attività e osservazioni di carico appresi. Anticipa carichi ricomincia a imparare. L’operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
     <name>LearningInsightsPage</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>Un’attività in tempo reale può avviarsi solo mentre la finestra di Aerlo è visibile. In standby è già presente, quindi Raffreddamento può comparire in qualsiasi momento. Nel frattempo resta visibile e il sistema la termina dopo 8 ore; ricompare alla successiva apertura di Aerlo.</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni in standby</translation>
     </message>
     <message>
         <source>Shows the temperature while Temperature mode holds, and Cooling Down when it rises above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la temperatura mentre la modalità Temperatura la mantiene, e Raffreddamento quando sale sopra l’obiettivo.</translation>
     </message>
 </context>
 <context>
     <name>LoudnessChart</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo controllo</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Questo ambiente desktop non ha un’area di notifica, quindi l’icona di Aerlo nella barra dei menu non può essere mostrata. Aerlo apre invece la sua finestra all’avvio.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giri/min</translation>
     </message>
 </context>
 <context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MetricTable</name>
     <message>
         <source>Time over target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo sopra l’obiettivo</translation>
     </message>
     <message>
         <source>Average overshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Superamento medio</translation>
     </message>
     <message>
         <source>Overshoot per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Superamenti all’ora</translation>
     </message>
     <message>
         <source>Average fan activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività media delle ventole</translation>
     </message>
     <message>
         <source>Significant speed changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi di velocità significativi</translation>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 all’ora</translation>
     </message>
     <message>
         <source>Fan movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento delle ventole</translation>
     </message>
     <message>
         <source>%1 per min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 al minuto</translation>
     </message>
     <message>
         <source>Time measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo misurato</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSection</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo imposta gli altoparlanti integrati al %1 per alcuni secondi, poi ripristina il volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <translation>I limiti di rumore sono relativi, quindi cambiare il livello di ingresso non li modifica.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla microfono</translation>
     </message>
     <message>
         <source>Since Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla calibrazione</translation>
     </message>
 </context>
 <context>
     <name>ModePicker</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
 </context>
 <context>
     <name>ModesPage</name>
     <message>
         <source>Three ways to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre modi per far girare</translation>
     </message>
     <message>
         <source>your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>le tue ventole.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Pin the fans at any speed, or Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca le ventole a qualsiasi velocità, o al Max.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Pick a target and Aerlo keeps adjusting the fans to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un obiettivo e Aerlo regola continuamente le ventole per mantenerlo.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai più rumoroso del livello che scegli.</translation>
     </message>
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia quando vuoi. Auto restituisce sempre le ventole a macOS.</translation>
     </message>
 </context>
 <context>
     <name>MoreMenu</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri finestra</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna a %1</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Aerlo</translation>
     </message>
 </context>
 <context>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità ventole (giri/min)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation type="unfinished"></translation>
+        <translation>dB sopra il più silenzioso finora</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>dB sopra il più silenzioso</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Points appear as each speed is measured</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti compaiono man mano che ogni velocità viene misurata</translation>
     </message>
 </context>
 <context>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di rumore</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di rumore</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica in ogni modalità: Aerlo non fa mai girare le ventole più rumorosamente, tranne che in Max. Le velocità oltre il limite sono attenuate sui cursori.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore massimo</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rumore massimo delle ventole, oltre la velocità più silenziosa.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrato</translation>
     </message>
     <message>
         <source>Not Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibrato</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura quanto sono rumorose le ventole a ogni velocità.</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricalibra</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>Quanto la curva corrispondeva a velocità non usate per costruirla.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora calibrazione</translation>
     </message>
     <message>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora</translation>
     </message>
     <message>
         <source>Remove Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi calibrazione</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità Rumore resta non disponibile finché non calibri di nuovo. Le registrazioni restano in Stato.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore misurato</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la calibrazione del rumore?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità Rumore e i limiti di rumore smettono di funzionare finché non calibri di nuovo. Le registrazioni restano in Stato.</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra modalità Rumore</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo misura una volta quanto sono rumorose le ventole a ogni velocità, poi le mantiene sotto il livello che scegli.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore obiettivo</translation>
     </message>
 </context>
 <context>
     <name>NotComparable</name>
     <message>
         <source>Not enough comparable data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati confrontabili insufficienti</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazione</translation>
     </message>
     <message>
         <source>Aerlo can notify once your desktop runs a notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo potrà inviare notifiche quando l’ambiente desktop eseguirà un servizio di notifica.</translation>
     </message>
     <message>
-        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>Le impostazioni di notifica dell’ambiente desktop non possono essere aperte da Aerlo; cerca Notifiche nelle sue impostazioni.</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti notifiche</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni</translation>
     </message>
     <message>
         <source>Time Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgenti</translation>
     </message>
     <message>
         <source>Lets update notifications through while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia passare le notifiche di aggiornamento mentre Full immersion è attiva.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attive</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattive</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami per</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Verifica automaticamente in Aggiornamenti per ricevere avvisi sulle nuove versioni.</translation>
     </message>
     <message>
         <source>New Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove versioni</translation>
     </message>
     <message>
         <source>When a new version of Aerlo is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando una nuova versione di Aerlo è pronta per l’installazione.</translation>
     </message>
     <message>
         <source>Fan Check Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria di controllo ventole</translation>
     </message>
     <message>
         <source>A reminder to recheck your fans, repeated until you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un promemoria per ricontrollare le ventole, ripetuto finché non lo fai.</translation>
     </message>
     <message>
         <source>How Often</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPresenter</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Start Using Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a usare Aerlo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 di %2</translation>
     </message>
     <message>
         <source>The helper is installed and allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di supporto è installato e autorizzato.</translation>
     </message>
     <message>
         <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva quando il sistema chiede la password. Aerlo se ne accorge subito.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi di nuovo</translation>
     </message>
     <message>
         <source>First install the helper. Your system may ask for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per prima cosa installa lo strumento di supporto. Il sistema potrebbe chiedere la password.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa strumento di supporto</translation>
     </message>
     <message>
         <source>All set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto pronto.</translation>
     </message>
     <message>
         <source>Allow Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti ad Aerlo</translation>
     </message>
     <message>
         <source>Aerlo can run your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo può gestire le tue ventole.</translation>
     </message>
     <message>
         <source>to control your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>di controllare le tue ventole.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua senza condividere</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Aerlo</translation>
     </message>
 </context>
 <context>
     <name>OptionalPermissions</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>When an update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando un aggiornamento è pronto</translation>
     </message>
     <message>
         <source>This desktop has no notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ambiente desktop non ha un servizio di notifica.</translation>
     </message>
     <message>
         <source>Focus status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato Full immersion</translation>
     </message>
     <message>
         <source>Quieter fans during Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventole più silenziose in Full immersion</translation>
     </message>
     <message>
-        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <translation>Questo ambiente desktop non comunica alle app quando Non disturbare è attivo.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo per calibrare la modalità Rumore</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server audio non ha un microfono da cui registrare.</translation>
     </message>
 </context>
 <context>
     <name>OverallEstimateSection</name>
     <message>
         <source>Overall Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura complessiva</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <translation>Complessiva mostra quanto è caldo il Mac nel suo insieme, non solo la parte più calda. I brevi picchi di calore vengono attenuati, mentre il calore persistente conta comunque. È una stima, non una temperatura misurata.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo per questo Mac</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo temperatura complessiva</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi quanto conta ogni parte del Mac.</translation>
     </message>
 </context>
 <context>
     <name>OverallProfilePage</name>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dei sensori…</translation>
     </message>
     <message>
         <source>Parts of Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti del Mac</translation>
     </message>
 </context>
 <context>
     <name>OverviewTab</name>
     <message>
         <source>Verified Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni verificate</translation>
     </message>
     <message>
         <source>Measured on this Mac, under comparable conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurate su questo Mac, in condizioni confrontabili.</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di apprendimento</translation>
     </message>
     <message>
         <source>What Aerlo keeps, and resetting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa conserva Aerlo e come reimpostarlo.</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica avanzata</translation>
     </message>
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiche dei modelli, previsioni e limiti, nel dettaglio.</translation>
     </message>
 </context>
 <context>
     <name>PanelLogic</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo %1</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo %1 giri/min</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giri/min</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite Full immersion · %1</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di rumore · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo %1 Temperatura</translation>
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora %1</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1</translation>
     </message>
     <message>
         <source>set a target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>impostare una temperatura obiettivo</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
         <source>Below target, fans easing off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto l’obiettivo, ventole in rallentamento</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>In obiettivo</translation>
     </message>
     <message>
         <source>%1 · Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Limitato</translation>
     </message>
     <message>
         <source>Now about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora circa %1</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore stimato delle ventole</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione in corso. Controllo ventole in pausa.</translation>
     </message>
     <message>
         <source>set a target noise</source>
-        <translation type="unfinished"></translation>
+        <translation>impostare un rumore obiettivo</translation>
     </message>
     <message>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopra l’obiettivo</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto l’obiettivo</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore %1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura complessiva: quanto è caldo il Mac nel suo insieme, stimato da tutti i sensori. Cambia la sorgente in Impostazioni.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1. Cambia la sorgente in Impostazioni.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion attiva: le ventole sono limitate a %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion attiva: si applicano le tue impostazioni di Full immersion.</translation>
     </message>
     <message>
         <source>Helper Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di supporto da reinstallare</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Lo strumento di supporto di Aerlo non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalla strumento di supporto</translation>
     </message>
     <message>
         <source>Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione richiesta</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Lo strumento di supporto di Aerlo non è stato autorizzato. Chiedi di nuovo e approvalo con una password di amministratore quando richiesto.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi di nuovo</translation>
     </message>
     <message>
         <source>Helper Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di supporto richiesto</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
-        <translation type="unfinished"></translation>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background con diritti di amministratore. Per installarlo ti verrà chiesta una password di amministratore.</translation>
     </message>
     <message>
         <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background, attivo mentre Aerlo è aperto.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa strumento di supporto</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola %1</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS sta controllando le ventole. Trascina per %1.</translation>
     </message>
     <message>
         <source>Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>la modalità Rumore</translation>
     </message>
     <message>
         <source>Temperature mode</source>
-        <translation type="unfinished"></translation>
+        <translation>la modalità Temperatura</translation>
     </message>
     <message>
         <source>Speed mode</source>
-        <translation type="unfinished"></translation>
+        <translation>la modalità Velocità</translation>
     </message>
     <message>
         <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ventole seguono %1. Trascina per %2 invece.</translation>
     </message>
 </context>
 <context>
     <name>PerformanceTab</name>
     <message>
         <source>Comparable Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazioni confrontabili</translation>
     </message>
     <message>
         <source>Measured under matched conditions, so differences can be credited to Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurate in condizioni equivalenti, quindi le differenze si possono attribuire a Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione avanzata</translation>
     </message>
     <message>
         <source>With its corrections available and without, in randomly alternated 30-minute periods at the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con le sue correzioni disponibili e senza, in periodi di 30 minuti alternati casualmente con le stesse impostazioni.</translation>
     </message>
     <message>
         <source>Each Feature on Its Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni funzione da sola</translation>
     </message>
     <message>
         <source>From your last Comprehensive benchmark: degree-minutes over target, lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal tuo ultimo benchmark completo: gradi-minuto sopra l’obiettivo, meno è meglio.</translation>
     </message>
     <message>
         <source>Everyday Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni quotidiane</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
-        <translation type="unfinished"></translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <translation>Cronologia del tuo uso reale, non un test controllato. Obiettivi, sorgenti di temperatura e carichi possono essere stati diversi, quindi non dimostrano che uno sia migliore.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento adattivo</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <translation>La modalità Temperatura con Raffreddamento adattivo in uso e senza.</translation>
     </message>
     <message>
         <source>Appears after an hour of Temperature mode with Adaptive Cooling in use and an hour without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare dopo un’ora di modalità Temperatura con Raffreddamento adattivo in uso e un’ora senza.</translation>
     </message>
     <message>
         <source>Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Stime</translation>
     </message>
     <message>
         <source>Worked out from the models, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolate dai modelli, non misurate.</translation>
     </message>
     <message>
         <source>Predicted Benefit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficio previsto</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark termico</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta le prestazioni di raffreddamento del Mac con carichi controllati.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso…</translation>
     </message>
 </context>
 <context>
     <name>PermissionRow</name>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
 </context>
 <context>
     <name>PlusDiagnosticsPage</name>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Addestramento</translation>
     </message>
     <message>
         <source>Check for Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca miglioramenti</translation>
     </message>
     <message>
         <source>Trains and checks the models now instead of waiting for your Mac to be idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Addestra e verifica i modelli adesso invece di aspettare che il Mac sia inattivo.</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica ora</translation>
     </message>
     <message>
-        <source>What&apos;s Needed</source>
-        <translation type="unfinished"></translation>
+        <source>What's Needed</source>
+        <translation>Cosa serve</translation>
     </message>
     <message>
         <source>Technical Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli tecnici</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrati</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascosti</translation>
     </message>
     <message>
         <source>Corrections, planning time, forecast models</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzioni, tempo di pianificazione, modelli di previsione</translation>
     </message>
     <message>
         <source>Control Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di controllo</translation>
     </message>
     <message>
         <source>The helper always runs standard Temperature mode. Corrections ride on top, are limited, lapse after 90 seconds unless renewed, and never go below the feedback-only floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di supporto esegue sempre la modalità Temperatura standard. Le correzioni si aggiungono sopra, sono limitate, scadono dopo 90 secondi se non rinnovate e non scendono mai sotto la soglia della sola retroazione.</translation>
     </message>
     <message>
         <source>Sustained Workloads Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello dei carichi prolungati</translation>
     </message>
     <message>
         <source>Usage Patterns Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello degli schemi di utilizzo</translation>
     </message>
     <message>
         <source>Anticipate Workloads on</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipa carichi attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Enough recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni sufficienti</translation>
     </message>
     <message>
         <source>%1 sessions · %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessioni · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazioni di temperatura osservate</translation>
     </message>
     <message>
         <source>Counted at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggiate al prossimo controllo</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Da %1 di %2 sessioni</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Waiting for data</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di dati</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato</translation>
     </message>
     <message>
         <source>%1 min: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat &quot;no change&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Predictions beat "no change"</source>
+        <translation>Le previsioni battono «nessuna variazione»</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiche delle previsioni in tempo reale</translation>
     </message>
     <message>
         <source>After predictions pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo il superamento delle previsioni</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark termico</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso…</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aggiornato</translation>
     </message>
     <message>
         <source>Not run</source>
-        <translation type="unfinished"></translation>
+        <translation>Non eseguito</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessiva cambia raramente di 1 °C, quindi può volerci un po’.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede %2 variazioni di almeno 1 °C nelle registrazioni più recenti.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendimento</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Nearly ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Quasi pronto</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <source>Not better</source>
-        <translation type="unfinished"></translation>
+        <translation>Non migliore</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati insufficienti</translation>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min di anticipo</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 variazioni di temperatura osservate</translation>
     </message>
     <message>
         <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nel caso peggiore %2 · %3 variazioni da %4 sessioni</translation>
     </message>
     <message>
         <source>Standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello standard</translation>
     </message>
     <message>
         <source>Earlier standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello standard precedente</translation>
     </message>
     <message>
         <source>One-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello a uno stadio</translation>
     </message>
     <message>
         <source>Two-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello a due stadi</translation>
     </message>
     <message>
         <source>No model yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun modello</translation>
     </message>
     <message>
         <source>set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>accantonato</translation>
     </message>
     <message>
         <source>rolled back</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristinato</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso</translation>
     </message>
     <message>
         <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessioni, %2 h registrate · %3 · Modello standard %4</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione avanzata</translation>
     </message>
     <message>
         <source>Correction limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di correzione</translation>
     </message>
     <message>
         <source>Reductions allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzioni consentite</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Last correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima correzione</translation>
     </message>
     <message>
         <source>Planning time (95th percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di pianificazione (95° percentile)</translation>
     </message>
     <message>
         <source>Prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiche delle previsioni</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · punteggio %2</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello migliore</translation>
     </message>
     <message>
         <source>15-minute error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore a 15 minuti</translation>
     </message>
     <message>
         <source>Gate A</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia A</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non superato</translation>
     </message>
     <message>
         <source>Duration model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di durata</translation>
     </message>
     <message>
         <source>Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni</translation>
     </message>
     <message>
         <source>Live forecasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsioni in tempo reale</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Precision · recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione · richiamo</translation>
     </message>
     <message>
         <source>False alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsi allarmi</translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di calibrazione</translation>
     </message>
     <message>
         <source>Typical warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Preavviso tipico</translation>
     </message>
     <message>
         <source>Thermal replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione termica</translation>
     </message>
     <message>
         <source>Live predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsioni in tempo reale</translation>
     </message>
     <message>
         <source>Training attempts without improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Addestramenti senza miglioramento</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPage</name>
     <message>
         <source>Last thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’ultima cosa.</translation>
     </message>
     <message>
         <source>Make it feel right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendilo su misura.</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri al login</translation>
     </message>
     <message>
         <source>Keep your fan settings running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni attive le impostazioni delle ventole.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna automaticamente</translation>
     </message>
     <message>
         <source>Show In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe</translation>
     </message>
     <message>
         <source>Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di notifica</translation>
     </message>
     <message>
         <source>Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra delle applicazioni</translation>
     </message>
     <message>
         <source>You can change these in Settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi modificarle in seguito in Impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Sensor Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta rapporto sensori</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>RegionWeightRow</name>
     <message>
         <source>No sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sensore</translation>
     </message>
 </context>
 <context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
 </context>
 <context>
     <name>SettingsLogic</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo ventole</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget</translation>
     </message>
     <message>
         <source>Live Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività in tempo reale</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Aerlo</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo temperatura complessiva</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni di calibrazione</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendimento e analisi</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di apprendimento</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica avanzata</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1 (%2)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapida</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibrato</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrato</translation>
     </message>
     <message>
         <source>Calibrated · Limit +%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrato · Limite +%1 dB</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installato</translation>
     </message>
     <message>
         <source>Aerlo can control fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo può controllare la velocità delle ventole.</translation>
     </message>
     <message>
         <source>Not Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installato</translation>
     </message>
     <message>
-        <source>Fan speed can&apos;t be changed until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>La velocità delle ventole non può essere cambiata finché non è installato.</translation>
     </message>
     <message>
         <source>Waiting for Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di approvazione</translation>
     </message>
     <message>
         <source>Approve the helper when your system asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva lo strumento di supporto quando il sistema chiede la password.</translation>
     </message>
     <message>
         <source>Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Da reinstallare</translation>
     </message>
     <message>
-        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Lo strumento di supporto non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Non configurato</translation>
     </message>
     <message>
-        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo non ha ancora chiesto di inviare notifiche.</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non consentite</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Nell’ambiente desktop non è in esecuzione alcun servizio di notifica, quindi Aerlo non può mostrare notifiche.</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentite</translation>
     </message>
     <message>
         <source>Aerlo can show notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo può mostrare notifiche.</translation>
     </message>
     <message>
         <source>Allowed Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentite silenziosamente</translation>
     </message>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le notifiche vanno direttamente al Centro Notifiche senza banner.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di supporto viene eseguito in background e richiede la tua approvazione una sola volta. </translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di supporto in background</translation>
     </message>
     <message>
         <source>Background item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento in background</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuta a rendere Aerlo</translation>
     </message>
     <message>
         <source>better for your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Share Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi analisi</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's model and how you use Aerlo.</source>
+        <translation>Il modello del Mac e come usi Aerlo.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi dati di miglioramento</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazioni di ventole, sensori e rumore di questo Mac.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy fin dalla progettazione</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati condivisi servono solo a migliorare Aerlo. Nulla di sensibile viene mai condiviso.</translation>
     </message>
     <message>
         <source>See how Aerlo manages privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri come Aerlo gestisce la privacy</translation>
     </message>
 </context>
 <context>
     <name>SliderControls</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Let macOS control the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia che sia macOS a controllare la velocità</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Run at full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona alla massima velocità</translation>
     </message>
 </context>
 <context>
     <name>TemperatureModePage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Temperature Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Temperatura</translation>
     </message>
     <message>
         <source>Temperature Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente temperatura</translation>
     </message>
     <message>
         <source>What the target temperature applies to.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cosa si applica la temperatura obiettivo.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Reattività</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto rapidamente la velocità delle ventole segue la temperatura.</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Intelligent cooling that learns and adapts. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento intelligente che impara e si adatta. Tutto l’apprendimento resta su questo Mac.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento adattivo</translation>
     </message>
     <message>
         <source>Adapts cooling to how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta il raffreddamento al modo in cui il Mac si scalda e si raffredda.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipa carichi</translation>
     </message>
     <message>
         <source>Prepares cooling before heat builds up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara il raffreddamento prima che il calore si accumuli.</translation>
     </message>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenza di raffreddamento</translation>
     </message>
     <message>
         <source>Balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia stabilità della temperatura e rumore delle ventole.</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendimento e analisi</translation>
     </message>
     <message>
         <source>Explore what Aerlo has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri cosa ha imparato Aerlo.</translation>
     </message>
 </context>
 <context>
     <name>ThermalBenchmarkSheet</name>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark termico</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta le prestazioni di raffreddamento del Mac con carichi controllati.</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Leave your Mac alone and plugged in. Stopping returns the fans to Temperature mode as you set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare il Mac e lascialo collegato all’alimentazione. Interrompendo, le ventole tornano alla modalità Temperatura come l’hai impostata.</translation>
     </message>
     <message>
         <source>Benchmark interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark interrotto</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Quick Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark rapido</translation>
     </message>
     <message>
         <source>Comprehensive Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark completo</translation>
     </message>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di iniziare</translation>
     </message>
     <message>
         <source>Needs Temperature mode holding a target, and power connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede la modalità Temperatura che mantiene un obiettivo e l’alimentazione collegata.</translation>
     </message>
     <message>
         <source>Your Mac will get warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Mac si scalderà</translation>
     </message>
     <message>
         <source>The fans will be clearly audible. Keep it plugged in and leave it alone; you can stop at any time, and it stops by itself if anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ventole saranno ben udibili. Lascialo collegato e non usarlo; puoi interrompere in qualsiasi momento e il benchmark si ferma da solo se qualcosa cambia.</translation>
     </message>
     <message>
         <source>Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo risultato</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>By Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Per configurazione</translation>
     </message>
     <message>
         <source>Average degree-minutes over target across the workloads; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi-minuto medi sopra l’obiettivo su tutti i carichi; meno è meglio.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
 </context>
 <context>
     <name>ThermalModelsSection</name>
     <message>
         <source>Thermal Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli termici</translation>
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto ogni modello è più preciso rispetto all’ipotesi che la temperatura resti invariata, al suo orizzonte più debole. Devono essere tutti in vantaggio prima di poter essere usati. Fai clic su una sorgente per ogni orizzonte.</translation>
     </message>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo controllo</translation>
     </message>
     <message>
         <source>After %1 hours of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo %1 ore di registrazioni</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente</translation>
     </message>
     <message>
         <source>Weakest prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione più debole</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene</translation>
     </message>
 </context>
 <context>
     <name>ThermalTab</name>
     <message>
         <source>Appears after a little use of Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare dopo un breve uso della modalità Temperatura.</translation>
     </message>
     <message>
         <source>Thermal Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta termica</translation>
     </message>
     <message>
         <source>How quickly each component responds to changes in workload and cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto rapidamente ogni componente risponde ai cambi di carico e di raffreddamento.</translation>
     </message>
     <message>
         <source>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicata come costante di tempo: circa il tempo che un componente impiega a coprire due terzi di una variazione di temperatura. Stabilizzarsi del tutto richiede diverse volte di più.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <translation>Complessiva è la stima composita di Aerlo per l’intero Mac, combinata da più sensori, non un singolo componente misurato.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori contrassegnati da un sigillo sono stati verificati sulle temperature registrate. Gli altri sono stime apprese.</translation>
     </message>
     <message>
         <source>Heat Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità al calore</translation>
     </message>
     <message>
         <source>Estimated temperature increase per additional 10 W of system power, with the fans at minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di temperatura stimato per ogni 10 W in più di potenza di sistema, con le ventole al minimo.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
-        <translation type="unfinished"></translation>
+        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <translation>Appreso da come le temperature hanno seguito la potenza totale di sistema del Mac. È una stima secondo le ipotesi del modello, non un aumento garantito per ogni carico.</translation>
     </message>
     <message>
         <source>Cooling Effectiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacia del raffreddamento</translation>
     </message>
     <message>
         <source>Estimated temperature reduction from maximum fan speed under reference conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione di temperatura stimata con la velocità massima delle ventole in condizioni di riferimento.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <translation>Confronta le ventole alla massima velocità con le ventole al minimo, alla potenza di sistema abituale di ogni componente. Le riduzioni reali variano con il carico e la temperatura ambiente.</translation>
     </message>
     <message>
         <source>Thermal Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello termico</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento adattivo</translation>
     </message>
     <message>
         <source>Prediction Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica delle previsioni</translation>
     </message>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stimato a %2 W di potenza di sistema.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento delle ventole sufficiente; la stima si sta ancora assestando.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si impara quando la modalità Temperatura fa girare le ventole durante il lavoro pesante. È stato osservato il %1 del movimento delle ventole necessario.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servono altre sessioni registrate prima di poterlo verificare.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Le sue previsioni battono «nessuna variazione» su temperature registrate mai viste. Verificato %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Le sue previsioni non sono ancora nettamente migliori di «nessuna variazione». Verificato %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sue previsioni sono state peggiori di «nessuna variazione». Verificato %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo controllo dopo %1 ore di temperature registrate (%2 finora).</translation>
     </message>
 </context>
 <context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina non è ancora disponibile in questa versione di Aerlo.</translation>
     </message>
 </context>
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn&apos;t Finish</source>
-        <translation type="unfinished"></translation>
+        <source>Uninstall Didn't Finish</source>
+        <translation>Disinstallazione non completata</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallare Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <translation>Aerlo rimuove se stesso e tutto ciò che ha archiviato su questo computer. L’operazione non può essere annullata.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
-        <translation type="unfinished"></translation>
+        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <translation>Restituisce le ventole al controllo automatico e rimuove lo strumento di supporto di Aerlo.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina impostazioni, apprendimento e registrazioni di calibrazione da questo computer.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta Aerlo nel cestino ed esce.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WebPageLoader</name>
     <message>
-        <source>The page couldn&apos;t be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Impossibile caricare la pagina: %1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina può essere mostrata solo nel browser.</translation>
     </message>
 </context>
 <context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel browser</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzioso quando vuoi.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresco quando serve.</translation>
     </message>
     <message>
         <source>Your Mac is always protected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Il Mac è sempre protetto: </translation>
     </message>
     <message>
         <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>se si surriscalda, macOS riprende il controllo delle ventole.</translation>
     </message>
 </context>
 <context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipa carichi</translation>
     </message>
     <message>
         <source>Learning continues while these capabilities are checked; neither affects the fans until it has proven it helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’apprendimento continua mentre queste capacità vengono verificate; nessuna influisce sulle ventole finché non dimostra di essere utile.</translation>
     </message>
     <message>
         <source>Usage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemi di utilizzo</translation>
     </message>
     <message>
         <source>Sustained Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi prolungati</translation>
     </message>
     <message>
         <source>Learned Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività apprese</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going: the whole Mac, not the app alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza media di sistema nel primo minuto dopo l’avvio di ogni app: l’intero Mac, non la sola app.</translation>
     </message>
     <message>
         <source>Nothing Learned Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente di appreso</translation>
     </message>
     <message>
         <source>Use your Mac as usual, and activities appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il Mac come al solito e le attività compariranno qui.</translation>
     </message>
     <message>
         <source>Nothing Seen Often Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente di frequente</translation>
     </message>
     <message>
-        <source>Activities appear here once they&apos;ve been seen a few times.</source>
-        <translation type="unfinished"></translation>
+        <source>Activities appear here once they've been seen a few times.</source>
+        <translation>Le attività compaiono qui dopo essere state viste alcune volte.</translation>
     </message>
     <message>
         <source>All Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le attività</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza media di sistema nel primo minuto dopo l’avvio di ogni app.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>aerlo</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendimento</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Addestramento</translation>
     </message>
     <message>
         <source>Validating</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Refining</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfezionamento</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione avanzata</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopra l’obiettivo per il %1 del tempo con le sue correzioni disponibili, %2 senza, in periodi alternati casualmente.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark termico</translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il %1: %2</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CalibrationPresenter</name>
     <message>
         <source>Ending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità misurate</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>Quanto la curva corrispondeva a velocità non usate per costruirla.</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più rumoroso</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB sopra la velocità più silenziosa</translation>
     </message>
     <message>
         <source>Compared with the First Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispetto al primo controllo</translation>
     </message>
     <message>
         <source>Above zero means louder at the same speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopra lo zero significa più rumore alle stesse velocità.</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non controllato</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
-        <translation type="unfinished"></translation>
+        <source>Plays a short test sound to check the microphone's readings.</source>
+        <translation>Riproduce un breve suono di prova per controllare le misure del microfono.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t Hear the Test Sound</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't Hear the Test Sound</source>
+        <translation>Suono di prova non udito</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ventole girano più veloci di Auto e potrebbero coprirlo: impostale su Auto e controlla di nuovo.</translation>
     </message>
     <message>
         <source>Readings Are Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure affidabili</translation>
     </message>
     <message>
         <source>Readings May Be Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure forse imprecise</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo di ingresso</translation>
     </message>
     <message>
         <source>Input level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di ingresso %1</translation>
     </message>
     <message>
         <source>Input level not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di ingresso non disponibile</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura entro %1 dB dal giorno della calibrazione. La curva è ancora adatta a questa configurazione.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura %1 dB in più rispetto al giorno della calibrazione. Se hai spostato il Mac o il microfono, ricalibra.</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura %1 dB in meno rispetto al giorno della calibrazione. Se hai spostato il Mac o il microfono, ricalibra.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora calibrazione</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura di nuovo e combina il risultato con le calibrazioni precedenti per una curva più precisa.</translation>
     </message>
     <message>
         <source>Saving combines this with your earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando, questa misura viene combinata con le calibrazioni precedenti per una curva più precisa.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla stato ventole</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando, questo controllo viene aggiunto a Stato delle ventole e la modalità Rumore diventa più precisa.</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra modalità Rumore</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura quanto sono rumorose le ventole a ogni velocità.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando, da questa misura parte una nuova curva del rumore. Le registrazioni precedenti restano in Stato.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Conoscere il tuo Mac</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le analisi compaiono dopo un breve uso.</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s Cooling Profile</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's Cooling Profile</source>
+        <translation>Profilo di raffreddamento del Mac</translation>
     </message>
     <message>
         <source>Aerlo has estimates of how your Mac warms up and how much the fans help, and keeps refining them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo ha stime di come il Mac si scalda e di quanto aiutano le ventole, e continua a perfezionarle.</translation>
     </message>
     <message>
         <source>Still Learning the Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta ancora imparando le ventole</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo sa come si scalda il Mac. Le ventole vengono dopo, man mano che la modalità Temperatura le fa girare.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo sa come si scalda il Mac e sta ancora imparando le ventole.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
-        <translation type="unfinished"></translation>
+        <translation>In salita</translation>
     </message>
     <message>
         <source>Going down</source>
-        <translation type="unfinished"></translation>
+        <translation>In discesa</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo</translation>
     </message>
     <message>
         <source>Too loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo rumoroso</translation>
     </message>
     <message>
         <source>%1 dBA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBA</translation>
     </message>
     <message>
         <source>%1 · about %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · circa %2 min rimanenti</translation>
     </message>
     <message>
         <source>Fans stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventole ferme</translation>
     </message>
     <message>
         <source>Speed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità %1</translation>
     </message>
     <message>
         <source>Listening to silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolto del silenzio</translation>
     </message>
     <message>
         <source>Playing test sound, step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione suono di prova, passo %1 di 3</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ascolto, ripresa %2</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che le ventole si fermino</translation>
     </message>
     <message>
         <source>%1 · waiting for the fans to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · in attesa che le ventole si stabilizzino</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · misurato</translation>
     </message>
     <message>
         <source>Getting ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventole a %1 giri/min</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBFS</translation>
     </message>
     <message>
         <source>nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna riproduzione</translation>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlanti integrati al %1, %2. Verifica che passi di 10 dB vengano misurati come 10 dB.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventole a %1 giri/min · ascolto finché la misura è stabile (da 3 a 6 riprese)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventole a %1 giri/min. La stanza viene misurata con le ventole spente.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo controllo del microfono</translation>
     </message>
     <message>
         <source>Checking the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del microfono</translation>
     </message>
     <message>
         <source>Measuring the room again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova misura della stanza</translation>
     </message>
     <message>
         <source>Measuring the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura della stanza</translation>
     </message>
     <message>
         <source>Pass 1 of 2 · slowest to fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Passata 1 di 2 · dalla più lenta alla più veloce</translation>
     </message>
     <message>
         <source>Pass 2 of 2 · fastest to slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Passata 2 di 2 · dalla più veloce alla più lenta</translation>
     </message>
     <message>
         <source>Measuring around peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura intorno ai picchi</translation>
     </message>
     <message>
         <source>Checking the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della curva</translation>
     </message>
 </context>
 <context>
     <name>aerlo::benchmarkTexts</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento adattivo</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipa carichi</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+ held the target better than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+ ha mantenuto l’obiettivo meglio della modalità Temperatura standard.</translation>
     </message>
     <message>
         <source>Temperature held the same, with less fan activity than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura invariata, con meno attività delle ventole rispetto alla modalità Temperatura standard.</translation>
     </message>
     <message>
-        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
-        <translation type="unfinished"></translation>
+        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <translation>I carichi non hanno superato l’obiettivo, quindi non è stato possibile mostrare un inseguimento migliore.</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento netto rispetto alla modalità Temperatura standard.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
-        <translation type="unfinished"></translation>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <translation>Reduvovuviv Uzez+ non ha applicato correzioni, quindi non è stato provato.</translation>
     </message>
     <message>
-        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
-        <translation type="unfinished"></translation>
+        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <translation>Alcuni confronti non sono partiti in condizioni equivalenti, quindi non è stata tratta alcuna conclusione.</translation>
     </message>
     <message>
         <source>on battery</source>
-        <translation type="unfinished"></translation>
+        <translation>a batteria</translation>
     </message>
     <message>
         <source>Temperature mode ended</source>
-        <translation type="unfinished"></translation>
+        <translation>modalità Temperatura terminata</translation>
     </message>
     <message>
         <source>thermal pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>stress termico</translation>
     </message>
     <message>
         <source>too hot</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo caldo</translation>
     </message>
     <message>
         <source>no temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna lettura della temperatura</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotto</translation>
     </message>
     <message>
         <source>Short burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco breve</translation>
     </message>
     <message>
         <source>Sustained work</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro prolungato</translation>
     </message>
     <message>
         <source>Repeated bursts</source>
-        <translation type="unfinished"></translation>
+        <translation>Picchi ripetuti</translation>
     </message>
     <message>
         <source>Graphics work</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro grafico</translation>
     </message>
     <message>
         <source>Slow ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita lenta</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>In lavoro</translation>
     </message>
     <message>
         <source>Recovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupero</translation>
     </message>
 </context>
 <context>
     <name>aerlo::diagnoseTexts</name>
     <message>
         <source>%1 · macOS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · macOS %2</translation>
     </message>
     <message>
         <source>Unrecognised Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip non riconosciuto</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportato</translation>
     </message>
     <message>
         <source>Looking for sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei sensori</translation>
     </message>
     <message>
         <source>No temperature sensors found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sensore di temperatura trovato</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation type="unfinished"></translation>
+        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <translation>Il rapporto contiene modello, chip, versione di macOS e letture dei sensori del Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation type="unfinished"></translation>
+        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <translation>senza numero di serie né informazioni personali. L’esportazione non lo invia da nessuna parte.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti ad Aerlo di vedere quando Full immersion è attiva.</translation>
     </message>
     <message>
-        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <translation>Il servizio di notifica di questo ambiente desktop non segnala Non disturbare, quindi Aerlo non può vedere quando Full immersion è attiva.</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna Full immersion attiva al momento.</translation>
     </message>
     <message>
         <source>A Focus is on, so the settings below apply now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion è attiva, quindi ora si applicano le impostazioni qui sotto.</translation>
     </message>
     <message>
         <source>A Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion è attiva.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica in ogni modalità tranne Max mentre Full immersion è attiva. Un limite più basso nelle impostazioni Rumore ha comunque la precedenza.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra la modalità Rumore per scegliere un limite per Full immersion.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ambiente desktop comunica ad Aerlo se Non disturbare è attivo, il che vale come Full immersion. Auto lascia comunque che sia il sistema a gestire le ventole, e il limite viene rimosso se la CPU si scalda molto.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::healthTexts</name>
     <message>
         <source>Not Enough Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati insufficienti</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>In buono stato</translation>
     </message>
     <message>
         <source>Worth Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Da tenere d’occhio</translation>
     </message>
     <message>
         <source>Needs Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede attenzione</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giri/min</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora vista alla massima velocità. Aerlo la annota ogni volta che questa ventola gira al Max.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giri/min alla massima velocità. Aerlo confronterà quando avrà qualche settimana in più.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendimento</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giri/min alla massima velocità, %2 giri/min a %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa prima lo strumento di supporto in Controllo ventole.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
     </message>
     <message>
-        <source>Last checked %1. It&apos;s a good time to check again.</source>
-        <translation type="unfinished"></translation>
+        <source>Last checked %1. It's a good time to check again.</source>
+        <translation>Ultimo controllo: %1. È un buon momento per ricontrollare.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo: %1. Un controllo ogni qualche mese è sufficiente.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registrazione</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registrazioni</translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
     <message>
         <source>%1 calibrations combined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 calibrazioni combinate</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velocità</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non controllato</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura di nuovo e combina il risultato con le calibrazioni precedenti per una curva più precisa.</translation>
     </message>
     <message>
         <source>Uses a different microphone, so it starts a new curve. Recalibrate instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un microfono diverso, quindi avvia una nuova curva. Ricalibra invece.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control before calibrating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa lo strumento di supporto in Controllo ventole prima di calibrare.</translation>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato misurato con %1, ma il microfono attuale è %2. Ricalibra se la configurazione è cambiata.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di ventole è cambiato dalla calibrazione. Ricalibra per usare la modalità Rumore.</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rumore della stanza è variato di %1 dB durante la calibrazione. Ricalibrare in un luogo più stabile sarà più preciso.</translation>
     </message>
     <message>
         <source>This calibration was made before Aerlo weighted sound the way people hear it. Recalibrate for more accurate limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa calibrazione risale a prima che Aerlo pesasse il suono come lo sente l’orecchio umano. Ricalibra per limiti più precisi.</translation>
     </message>
     <message>
         <source>Levels are A-weighted and relative to your microphone, shown as dB above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I livelli sono ponderati A e relativi al microfono, mostrati come dB sopra la velocità più silenziosa.</translation>
     </message>
     <message>
         <source>Room noise is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rumore della stanza viene rimosso.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
-        <translation type="unfinished"></translation>
+        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <translation>I punti sbiaditi erano vicini al rumore proprio della stanza, quindi sono stime.</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le velocità contrassegnate da un triangolo hanno un fischio percepibile e contano come un po’ più rumorose.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione di un profilo per il Mac…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dei sensori…</translation>
     </message>
     <message>
         <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato da Apple Intelligence per %1 · %2</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s standard profile · %1</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's standard profile · %1</source>
+        <translation>Profilo standard di Aerlo · %1</translation>
     </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento</translation>
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo stato</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velocità</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>In Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella curva</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità misurate</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più rumoroso</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB sopra la velocità più silenziosa</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanza</translation>
     </message>
     <message>
         <source>Changed by %1 dB during the check</source>
-        <translation type="unfinished"></translation>
+        <translation>Variata di %1 dB durante il controllo</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Rumore</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte della curva in uso</translation>
     </message>
     <message>
         <source>Not part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fa parte della curva in uso</translation>
     </message>
     <message>
-        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <translation>Fa parte della curva della modalità Rumore, che viene ricostruita dalle registrazioni rimanenti. Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
     </message>
     <message>
-        <source>Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan health won't compare against it any more.</source>
+        <translation>Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessiva mostra quanto è caldo il Mac nel suo insieme.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU usa il core del processore più caldo.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa il sensore %1 più caldo.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto è delicato vicino all’obiettivo e rapido quando la temperatura ne è lontana.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduale cambia velocità lentamente e silenziosamente; la temperatura può scostarsi più a lungo.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapida mantiene la temperatura stretta; i cambi di velocità delle ventole si notano di più.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione per %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto l’obiettivo</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>In obiettivo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapida</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene %1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mantiene</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità Temperatura è selezionata, ma macOS sta controllando le ventole.</translation>
     </message>
     <message>
         <source>%1 for Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per Full immersion</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source> Targets from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Obiettivi da %1 a %2.</translation>
     </message>
 </context>
 </TS>
