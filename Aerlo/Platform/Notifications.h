@@ -18,6 +18,9 @@ struct NotificationRequest {
     std::string body;
     bool playsSound = true;
     std::optional<Date> due;
+    // Lets the notification through while the desktop holds others back. Not stored: only notifications
+    // shown at once are time-sensitive.
+    bool timeSensitive = false;
 
     bool operator==(const NotificationRequest&) const = default;
 

@@ -40,6 +40,8 @@ void DesktopNotificationPresenter::show(const NotificationRequest& request) {
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(bundleIdentifier));
     if (!request.playsSound) hints.insert(QStringLiteral("suppress-sound"), true);
+    // Critical urgency is what the desktop lets through while notifications are held back.
+    if (request.timeSensitive) hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
 
     auto message = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     message << QStringLiteral("Aerlo") << uint(0) << QStringLiteral("aerlo")

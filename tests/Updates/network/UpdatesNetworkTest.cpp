@@ -1,5 +1,9 @@
 #include "Platform/Desktop/NetworkFetcher.h"
+#include "Platform/UserDefaults.h"
 #include "Support/FakeHttpServer.h"
+#include "Support/TemporaryDirectory.h"
+#include "Updates/SoftwareUpdater.h"
+#include "../SignedFeed.h"
 #include "Updates/ReleaseNotesStore.h"
 
 #include <QElapsedTimer>
@@ -81,6 +85,45 @@ private slots:
         QVERIFY(settle(store));
         QCOMPARE(int(store.state().failure), int(ReleaseNotesStore::Failure::connection));
         QVERIFY(clock.elapsed() < 5000);
+    }
+
+    // The updater over the app's fetcher: a signed feed on one local server, its package on another.
+    void aPackageIsRevealedOnlyWhenItsSignatureHolds_data() {
+        QTest::addColumn<bool>("tampered");
+        QTest::newRow("signed") << false;
+        QTest::newRow("tampered") << true;
+    }
+
+    void aPackageIsRevealedOnlyWhenItsSignatureHolds() {
+        QFETCH(bool, tampered);
+        const auto keys = testing::TestKeys::make();
+        const std::string package(300000, 'p');
+        std::string served = package;
+        if (tampered) served[1234] = 'q';
+        FakeHttpServer packageServer({raw(200, served)});
+        const std::string packageUrl = packageServer.url("/Aerlo-1.1.tar.gz");
+        FakeHttpServer feedServer({raw(200, testing::signedFeed(keys, {{"1.1", 46, packageUrl, package, nullptr}}))});
+
+        testing::TemporaryDirectory folder;
+        UserDefaults defaults(folder.path() / "defaults.json");
+        NetworkFetcher http;
+        std::vector<std::filesystem::path> revealed;
+        SoftwareUpdater updater({http, defaults, feedServer.url("/feed.json"), keys.publicKey, 45,
+                                 folder.path() / "Downloads",
+                                 [&](const std::filesystem::path& path) { revealed.push_back(path); }});
+        updater.checkForUpdates();
+        QVERIFY(QTest::qWaitFor([&] { return updater.phase() == SoftwareUpdater::Phase::available; }, 10000));
+        updater.installUpdate();
+        QVERIFY(QTest::qWaitFor([&] { return updater.phase() != SoftwareUpdater::Phase::downloading; }, 10000));
+        if (tampered) {
+            QCOMPARE(int(updater.failure()), int(SoftwareUpdater::Failure::signature));
+            QVERIFY(revealed.empty());
+            QVERIFY(!std::filesystem::exists(folder.path() / "Downloads" / "Aerlo-1.1.tar.gz"));
+        } else {
+            QCOMPARE(int(updater.phase()), int(SoftwareUpdater::Phase::ready));
+            QCOMPARE(revealed.size(), size_t(1));
+            QCOMPARE(std::filesystem::file_size(revealed[0]), package.size());
+        }
     }
 
     void addressesOffThisMachineOverPlainHttpAreNeverAsked() {
