@@ -5,3933 +5,3933 @@
     <name>AboutSettings</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso quando você quer.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de Boas-vindas</translation>
     </message>
     <message>
         <source>See the introduction and setup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja a introdução e a configuração novamente.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rever</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Guides and answers to common questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guias e respostas a perguntas frequentes.</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>See the sensors Aerlo found and export a diagnostic report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja os sensores que o Aerlo encontrou e exporte um relatório de diagnóstico.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações legais</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>Uninstall Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar o Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <translation>Remove a ferramenta auxiliar e todos os dados do Aerlo e depois move o Aerlo para a Lixeira.</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Mellorin. Feito para computadores silenciosos e frescos.</translation>
     </message>
 </context>
 <context>
     <name>ActivityLines</name>
     <message>
         <source>Needs more observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de mais observações</translation>
     </message>
     <message>
         <source>Prepares cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara o resfriamento</translation>
     </message>
     <message>
         <source>Still learning its pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda aprendendo seu padrão</translation>
     </message>
     <message>
         <source>Working hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando pesado</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Em primeiro plano</translation>
     </message>
     <message>
         <source>Seen once</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto uma vez</translation>
     </message>
     <message>
         <source>Seen %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto %1 vezes</translation>
     </message>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atividades vistas, incluindo %2 com poucas observações para serem confiáveis.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atividades vistas, da maior para a menor potência.</translation>
     </message>
 </context>
 <context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar Atualizações…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o Aerlo</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle das Ventoinhas</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Central de Ajuda</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de Privacidade</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de Serviço</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Uninstall Aerlo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar o Aerlo…</translation>
     </message>
 </context>
 <context>
     <name>AllFansRow</name>
     <message>
         <source>All Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as Ventoinhas</translation>
     </message>
     <message>
         <source>Hide individual fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ventoinhas individuais</translation>
     </message>
     <message>
         <source>Control fans individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar cada ventoinha</translation>
     </message>
 </context>
 <context>
     <name>BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O benchmark terminou antes de concluir (%1). Nenhum resultado foi salvo.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
-        <translation type="unfinished"></translation>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Executado com verificações anteriores e mais brandas, por isso não é usado para validar correções.</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Comprehensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Completo</translation>
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark %1, %2, alvo %3.</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém o alvo melhor que o padrão</translation>
     </message>
     <message>
         <source>Never clearly worse on any workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca claramente pior em nenhuma carga</translation>
     </message>
     <message>
         <source>Quieter at the same temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais silencioso na mesma temperatura</translation>
     </message>
     <message>
         <source>Never hotter than standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca mais quente que o padrão</translation>
     </message>
     <message>
         <source>About %1 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca de %1 min.</translation>
     </message>
     <message>
         <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pico curto, trabalho contínuo e picos repetidos. Compara o modo Temperatura padrão com o Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona carga gráfica e uma subida lenta, e também testa o Resfriamento adaptativo e o Antecipar cargas isoladamente.</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
 </context>
 <context>
     <name>CalibrationInstructions</name>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de Começar</translation>
     </message>
     <message>
         <source>Fans run up to full speed during calibration, then go back to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ventoinhas vão até a velocidade máxima durante a calibração e depois voltam à configuração anterior.</translation>
     </message>
     <message>
         <source>Find a quiet room</source>
-        <translation type="unfinished"></translation>
+        <translation>Procure um ambiente silencioso</translation>
     </message>
     <message>
         <source>Brief sounds are filtered out, but steady noise like an air conditioner raises every reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons breves são filtrados, mas um ruído constante, como o de um ar-condicionado, aumenta todas as leituras.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it&apos;ll be</source>
-        <translation type="unfinished"></translation>
+        <source>Keep the microphone where it'll be</source>
+        <translation>Mantenha o microfone onde ele vai ficar</translation>
     </message>
     <message>
         <source>Use the same microphone and keep the Mac where you normally use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o mesmo microfone e deixe o Mac onde você costuma usá-lo.</translation>
     </message>
     <message>
         <source>Allow about 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve cerca de 10 minutos</translation>
     </message>
     <message>
         <source>Aerlo measures 13 speeds twice, adds extra speeds where needed, then checks its own curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo mede 13 velocidades duas vezes, adiciona velocidades extras onde for preciso e depois confere a própria curva.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationProgress</name>
     <message>
         <source>Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Measured So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido até Agora</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordSheet</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar este registro?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os registros marcados como Na Curva são combinados para o modo Ruído. Todos os registros feitos com o mesmo microfone são comparados para a saúde das ventoinhas.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum Registro</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar o ruído ou verificar a saúde das ventoinhas adiciona um registro.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Stay quiet nearby. Stopping returns the fans to how they were set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fique em silêncio por perto. Ao parar, as ventoinhas voltam à configuração anterior.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale primeiro a ferramenta auxiliar em Controle das Ventoinhas.</translation>
     </message>
     <message>
         <source>Delete this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar este resultado?</translation>
     </message>
     <message>
-        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation type="unfinished"></translation>
+        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <translation>A medição não é salva e nada muda no modo Ruído nem em Saúde.</translation>
     </message>
 </context>
 <context>
     <name>CapabilitySection</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
-        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation type="unfinished"></translation>
+        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>Ativo significa que foi validado e contribui sempre que o modo Temperatura mantém um alvo. Os outros continuam aprendendo sem afetar as ventoinhas.</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>No fans found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ventoinha encontrada</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report any controllable fans.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report any controllable fans.</source>
+        <translation>Este Mac não informa nenhuma ventoinha controlável.</translation>
     </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferência de Resfriamento</translation>
     </message>
     <message>
         <source>Choose how Aerlo balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha como o Aerlo equilibra a estabilidade da temperatura e o ruído das ventoinhas.</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferência</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <translation>As proteções térmicas do seu Mac continuam ativas em qualquer preferência. As temperaturas reais e o ruído das ventoinhas ainda dependem da sua carga de trabalho e do ambiente.</translation>
     </message>
     <message>
         <source>Quieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais silencioso</translation>
     </message>
     <message>
         <source>Prioritises quieter fans and fewer speed changes, allowing brief temperature fluctuations within safe limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza ventoinhas mais silenciosas e menos mudanças de velocidade, permitindo breves variações de temperatura dentro de limites seguros.</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Balances temperature stability, fan noise and cooling responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibra a estabilidade da temperatura, o ruído das ventoinhas e a rapidez do resfriamento.</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso</translation>
     </message>
     <message>
         <source>Prioritises keeping your Mac close to the target temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza manter o Mac perto da temperatura alvo.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DetailSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DiagnosePage</name>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores</translation>
     </message>
     <message>
         <source>Detected Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores Detectados</translation>
     </message>
     <message>
         <source>Diagnostic Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de Diagnóstico</translation>
     </message>
     <message>
         <source>Save a file you can send to help Aerlo support your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve um arquivo que você pode enviar para ajudar o Aerlo a dar suporte ao seu Mac.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>The SMC keys Aerlo reads on this Mac, grouped by what they measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chaves SMC que o Aerlo lê neste Mac, agrupadas pelo que medem.</translation>
     </message>
 </context>
 <context>
     <name>EvaluateSection</name>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliar</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Térmico</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalie o desempenho de resfriamento do Mac com cargas controladas.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução…</translation>
     </message>
 </context>
 <context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Repouso</translation>
     </message>
     <message>
         <source>Set to Auto on Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como Auto no Repouso</translation>
     </message>
     <message>
         <source>Hands the fans back to the system while your computer sleeps, then sets your mode again when it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolve as ventoinhas ao sistema enquanto o computador está em repouso e restaura seu modo ao despertar.</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta Auxiliar</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs as a system service.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta auxiliar é o componente em segundo plano que altera a velocidade das ventoinhas. Ela é executada como um serviço do sistema.</translation>
     </message>
     <message>
         <source>The helper is the background component that changes fan speed. It runs in your session while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta auxiliar é o componente em segundo plano que altera a velocidade das ventoinhas. Ela é executada na sua sessão enquanto o Aerlo está aberto.</translation>
     </message>
     <message>
         <source>Turn off Set to Auto on Sleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar Definir como Auto no Repouso?</translation>
     </message>
     <message>
         <source>The fans will stay at the speed Aerlo set while your computer sleeps, and nothing can adjust them until it wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ventoinhas ficarão na velocidade definida pelo Aerlo enquanto o computador estiver em repouso, e nada poderá ajustá-las até que ele desperte.</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Uninstall the helper?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar a ferramenta auxiliar?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
-        <translation type="unfinished"></translation>
+        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <translation>As ventoinhas voltam ao controle automático, e o Aerlo não poderá alterar a velocidade até que a ferramenta auxiliar seja instalada novamente.</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
 </context>
 <context>
     <name>FeatureState</name>
     <message>
         <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado. O Aerlo continua aprendendo, então ativá-lo tem efeito imediato.</translation>
     </message>
     <message>
-        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>As previsões não foram confiáveis o bastante, então o resfriamento padrão é usado enquanto ele continua aprendendo.</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem confiança suficiente para ser usado.</translation>
     </message>
     <message>
         <source>Learning how your Mac responds to heat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendendo como o Mac reage ao calor.</translation>
     </message>
     <message>
         <source>In use while its latest learning is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso enquanto o aprendizado mais recente é verificado.</translation>
     </message>
     <message>
         <source>Using an earlier version that predicted better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando uma versão anterior que previa melhor.</translation>
     </message>
     <message>
         <source>Tunes fan speed with what it has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a velocidade das ventoinhas com o que aprendeu.</translation>
     </message>
     <message>
         <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não é mais preciso que métodos mais simples. Será verificado de novo à medida que mais cargas forem observadas.</translation>
     </message>
     <message>
         <source>Turned off. Keeps learning in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado. Continua aprendendo em segundo plano.</translation>
     </message>
     <message>
         <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevê como um trabalho pesado evolui depois de começar. Continua melhorando.</translation>
     </message>
     <message>
         <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para o primeiro treinamento quando o Mac estiver ocioso e conectado à energia.</translation>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 dias de observação antes do primeiro treinamento.</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 observações de carga antes do primeiro treinamento.</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coletando informações sobre como você usa este Mac.</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso leva alguns segundos.</translation>
     </message>
     <message>
         <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevendo o trabalho futuro sem afetar as ventoinhas até provar que é preciso.</translation>
     </message>
     <message>
-        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
-        <translation type="unfinished"></translation>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>O treinamento recente não ajudou, então ele aguarda mais dados novos antes de tentar de novo.</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando as previsões em tempo real e seu efeito no resfriamento.</translation>
     </message>
     <message>
         <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validado. Contribui quando a Otimização avançada está ativa.</translation>
     </message>
     <message>
         <source>Gives early warning of upcoming heavy work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa com antecedência sobre trabalho pesado a caminho.</translation>
     </message>
     <message>
         <source>Prepares cooling for work it has learned to expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara o resfriamento para o trabalho que aprendeu a esperar.</translation>
     </message>
     <message>
         <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara o resfriamento para apps que conhece bem; as previsões ainda estão aprendendo.</translation>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendendo como cargas pesadas evoluem.</translation>
     </message>
     <message>
         <source>The Thermal Benchmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Benchmark Térmico está em execução.</translation>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando como o Mac esquenta e esfria: %1 de %2 horas antes da primeira verificação.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando as previsões com as temperaturas registradas.</translation>
     </message>
     <message>
         <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevendo sem alterar a velocidade das ventoinhas até que as previsões se provem precisas.</translation>
     </message>
     <message>
         <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende e verifica as previsões. As correções precisam do Antecipar cargas, então o Resfriamento adaptativo sozinho funciona como antes.</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz pequenas correções verificadas de até %1 da velocidade das ventoinhas.</translation>
     </message>
     <message>
         <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>É ativado com o Resfriamento adaptativo ou o Antecipar cargas.</translation>
     </message>
     <message>
-        <source>This Mac doesn&apos;t report what it needs.</source>
-        <translation type="unfinished"></translation>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Este Mac não informa o que é necessário.</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não é melhor que o resfriamento padrão neste Mac, então apenas observa.</translation>
     </message>
 </context>
 <context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Current Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco Atual</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Focus Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de Foco</translation>
     </message>
     <message>
         <source>Adjust Fans During Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar Ventoinhas Durante o Foco</translation>
     </message>
     <message>
         <source>Applies whenever any Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale sempre que algum Foco estiver ativado.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale em todos os modos enquanto um Foco estiver ativado, exceto Máx.</translation>
     </message>
     <message>
         <source>Fan Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de Velocidade</translation>
     </message>
     <message>
         <source>The fastest Aerlo runs the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade máxima com que o Aerlo gira as ventoinhas.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Used instead of your usual responsiveness while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usada no lugar da sua capacidade de resposta habitual enquanto um Foco estiver ativado.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de Resposta</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rapidez com que a velocidade das ventoinhas acompanha a temperatura.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de Ruído</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O máximo de ruído das ventoinhas, acima da velocidade mais silenciosa.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao Iniciar Sessão</translation>
     </message>
     <message>
         <source>Open Aerlo automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Aerlo automaticamente ao iniciar a sessão.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>At least one stays on, so Aerlo is always reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos um fica ativado, para que o Aerlo esteja sempre acessível.</translation>
     </message>
     <message>
         <source>Show in Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na Barra de Tarefas</translation>
     </message>
     <message>
-        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation type="unfinished"></translation>
+        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>Desativado: as janelas do Aerlo ficam fora da barra de tarefas, e o ícone da bandeja leva até elas.</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Ícone na Bandeja</translation>
     </message>
     <message>
-        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
-        <translation type="unfinished"></translation>
+        <source>Shows the fastest fan's speed when you point at it.</source>
+        <translation>Mostra a velocidade da ventoinha mais rápida ao passar o ponteiro sobre ele.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
-        <source>Also used by Aerlo&apos;s widgets.</source>
-        <translation type="unfinished"></translation>
+        <source>Also used by Aerlo's widgets.</source>
+        <translation>Também usadas pelos widgets do Aerlo.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
     <name>Health</name>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinha %1</translation>
     </message>
 </context>
 <context>
     <name>HealthPage</name>
     <message>
         <source>Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde das Ventoinhas</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <translation>O Aerlo compara ao longo do tempo o ruído das ventoinhas nas mesmas velocidades. Um som de teste tocado a cada verificação impede que a posição do microfone distorça o resultado.</translation>
     </message>
     <message>
         <source>New Whine</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo Chiado</translation>
     </message>
     <message>
-        <source>A tone that wasn&apos;t there at the first check.</source>
-        <translation type="unfinished"></translation>
+        <source>A tone that wasn't there at the first check.</source>
+        <translation>Um tom que não existia na primeira verificação.</translation>
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído ao Longo do Tempo</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ponto é uma verificação, comparada à primeira. Acima de zero significa mais ruído nas mesmas velocidades. Mudanças dentro da faixa sombreada são variação normal.</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade Máxima</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <translation>O Aerlo anota a velocidade de cada ventoinha sempre que ela gira no máximo, então uma ventoinha que está ficando lenta aparece entre as verificações. Não precisa de microfone.</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação</translation>
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma verificação escuta as ventoinhas em todas as velocidades, como na calibração de ruído, e leva cerca de 10 minutos. Use um ambiente silencioso e mantenha o microfone onde ele costuma ficar. Cada verificação também deixa o modo Ruído mais preciso.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar Saúde das Ventoinhas</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar Agora</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de Calibração</translation>
     </message>
 </context>
 <context>
     <name>HelperPage</name>
     <message>
         <source>Optional · You can change these later</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional · Você pode alterar isso depois</translation>
     </message>
 </context>
 <context>
     <name>HelperRow</name>
     <message>
         <source>Uninstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar Ferramenta Auxiliar</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar Ferramenta Auxiliar</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir Novamente</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar Ferramenta Auxiliar</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais Informações</translation>
     </message>
 </context>
 <context>
     <name>InsightsPresenter</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão Geral</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Térmico</translation>
     </message>
     <message>
         <source>Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriamento adaptativo</translation>
     </message>
     <message>
         <source>Learns how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende como o Mac esquenta e esfria.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Antecipar cargas</translation>
     </message>
     <message>
         <source>Learns which work is coming and how it develops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende qual trabalho vem aí e como ele evolui.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização avançada</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeja pequenas correções das ventoinhas com antecedência, usando os dois.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo por %1</translation>
     </message>
     <message>
         <source>the local language model</source>
-        <translation type="unfinished"></translation>
+        <translation>o modelo de linguagem local</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>verificado com as temperaturas registradas</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimativa</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizado</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendido para %1. Todo o aprendizado fica neste Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende padrões de uso recorrentes para antecipar as próximas cargas.</translation>
     </message>
     <message>
         <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende como cargas pesadas evoluem e quanto tempo costumam durar.</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Com</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem</translation>
     </message>
     <message>
         <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation type="unfinished"></translation>
+        <translation>As correções estiveram de fato em vigor em %1 do tempo em que estavam disponíveis.</translation>
     </message>
     <message>
         <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece quando a Otimização avançada está ativa e já funcionou pelo menos duas horas com e duas horas sem as correções.</translation>
     </message>
     <message>
         <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo precisa de mais observações em condições parecidas para comparar o desempenho de resfriamento com precisão.</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora de uso</translation>
     </message>
     <message>
         <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma estimativa obtida ao reproduzir %1 momentos das temperaturas registradas no planejador, não uma medição.</translation>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teria ajustado a velocidade das ventoinhas em %1 deles, reduzindo o custo de planejamento em cerca de %2 em média.</translation>
     </message>
     <message>
-        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
-        <translation type="unfinished"></translation>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Não teria alterado a velocidade das ventoinhas em nenhum deles.</translation>
     </message>
 </context>
 <context>
     <name>KitLogic</name>
     <message>
         <source>Quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais silencioso</translation>
     </message>
     <message>
         <source>+%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB</translation>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · até %2 de velocidade</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem Limite</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>Same as System</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual ao Sistema</translation>
     </message>
 </context>
 <context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <source>Widgets follow your system's language.</source>
+        <translation>Os widgets seguem o idioma do sistema.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do App</translation>
     </message>
     <message>
         <source>Restart to Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para Aplicar</translation>
     </message>
     <message>
         <source>Aerlo shows the new language after it reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo mostra o novo idioma depois de reabrir.</translation>
     </message>
     <message>
         <source>Restart Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o Aerlo</translation>
     </message>
 </context>
 <context>
     <name>LearningDataPage</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
-        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
-        <translation type="unfinished"></translation>
+        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <translation>Redefinir não altera seus ajustes nem a preferência de resfriamento. O modo Temperatura continua com o resfriamento padrão enquanto o Aerlo aprende de novo.</translation>
     </message>
     <message>
         <source>Reset Thermal Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir Aprendizado Térmico</translation>
     </message>
     <message>
         <source>Forgets how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquece como o Mac esquenta e esfria.</translation>
     </message>
     <message>
         <source>Reset Usage Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir Aprendizado de Uso</translation>
     </message>
     <message>
         <source>Forgets your usage patterns and workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquece seus padrões de uso e cargas.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>All learning is performed on your Mac. Your learned usage patterns and thermal data stay on this device, unless you choose to send a diagnostic report from Diagnose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o aprendizado é feito no seu Mac. Os padrões de uso aprendidos e os dados térmicos ficam neste dispositivo, a menos que você escolha enviar um relatório de diagnóstico em Diagnóstico.</translation>
     </message>
     <message>
         <source>Stays on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Fica Neste Mac</translation>
     </message>
     <message>
         <source>Aerlo notes which apps are busy and how much power your Mac draws, never document contents, typing or browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo anota quais apps estão ocupados e quanta energia o Mac consome, nunca o conteúdo de documentos, o que você digita ou navega.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset thermal learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o aprendizado térmico?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <translation>Remove o que o Aerlo aprendeu sobre como o Mac esquenta e esfria, as temperaturas registradas e as verificações do modelo. O Resfriamento adaptativo e a Otimização avançada começam a aprender de novo. Não é possível desfazer esta ação.</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o aprendizado de uso?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <translation>Remove os padrões de uso, atividades e observações de carga aprendidos. O Antecipar cargas começa a aprender de novo. Não é possível desfazer esta ação.</translation>
     </message>
 </context>
 <context>
     <name>LearningInsightsPage</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriando</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>Uma Atividade ao Vivo só pode começar enquanto a janela do Aerlo estiver aparecendo. Em espera ela já está lá, então Resfriando pode aparecer a qualquer momento. Ela continua visível nesse meio tempo, e o sistema a encerra após 8 horas; ela volta na próxima vez que você abrir o Aerlo.</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter em Espera</translation>
     </message>
     <message>
         <source>Shows the temperature while Temperature mode holds, and Cooling Down when it rises above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a temperatura enquanto o modo Temperatura a mantém, e Resfriando quando ela sobe acima do alvo.</translation>
     </message>
 </context>
 <context>
     <name>LoudnessChart</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira verificação</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Aerlo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Este ambiente de trabalho não tem bandeja do sistema, então o ícone do Aerlo na barra de menus não pode ser mostrado. Em vez disso, o Aerlo abre a janela ao iniciar.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerlo</translation>
     </message>
 </context>
 <context>
     <name>MetricTable</name>
     <message>
         <source>Time over target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo acima do alvo</translation>
     </message>
     <message>
         <source>Average overshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Excesso médio</translation>
     </message>
     <message>
         <source>Overshoot per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Excesso por hora</translation>
     </message>
     <message>
         <source>Average fan activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade média das ventoinhas</translation>
     </message>
     <message>
         <source>Significant speed changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudanças significativas de velocidade</translation>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por h</translation>
     </message>
     <message>
         <source>Fan movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento das ventoinhas</translation>
     </message>
     <message>
         <source>%1 per min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por min</translation>
     </message>
     <message>
         <source>Time measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo medido</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSection</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação ajusta os alto-falantes integrados para %1 por alguns segundos e depois restaura o seu volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <translation>Os limites de ruído são relativos, então mudar o nível de entrada não os altera.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar Microfone</translation>
     </message>
     <message>
         <source>Since Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde a Calibração</translation>
     </message>
 </context>
 <context>
     <name>ModePicker</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
     <name>ModesPage</name>
     <message>
         <source>Three ways to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Três maneiras de girar</translation>
     </message>
     <message>
         <source>your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>suas ventoinhas.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Pin the fans at any speed, or Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe as ventoinhas em qualquer velocidade, ou no Máx.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Pick a target and Aerlo keeps adjusting the fans to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um alvo e o Aerlo ajusta as ventoinhas continuamente para mantê-lo.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca mais alto que o nível que você escolher.</translation>
     </message>
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troque quando quiser. O Auto sempre devolve as ventoinhas ao macOS.</translation>
     </message>
 </context>
 <context>
     <name>MoreMenu</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Janela</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar para %1</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o Aerlo</translation>
     </message>
 </context>
 <context>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade das ventoinhas (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation type="unfinished"></translation>
+        <translation>dB acima do mais silencioso até agora</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>dB acima do mais silencioso</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Points appear as each speed is measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pontos aparecem à medida que cada velocidade é medida</translation>
     </message>
 </context>
 <context>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de Ruído</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de Ruído</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale em todos os modos: o Aerlo nunca faz as ventoinhas mais barulhentas que isso, exceto no Máx. Velocidades acima dele ficam esmaecidas nos controles deslizantes.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído Máximo</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O máximo de ruído das ventoinhas, acima da velocidade mais silenciosa.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Not Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Calibrado</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça o ruído das ventoinhas em cada velocidade.</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalibrar</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>Quanto a curva acertou velocidades que não foram usadas para construí-la.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorar Calibração</translation>
     </message>
     <message>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorar</translation>
     </message>
     <message>
         <source>Remove Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover Calibração</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo Ruído fica indisponível até você calibrar de novo. Os registros ficam em Saúde.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído Medido</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a calibração de ruído?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo Ruído e seus limites de ruído param de funcionar até você calibrar de novo. Seus registros ficam em Saúde.</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar o Modo Ruído</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo mede uma vez o ruído das ventoinhas em cada velocidade e depois as mantém abaixo do nível que você escolher.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído Alvo</translation>
     </message>
 </context>
 <context>
     <name>NotComparable</name>
     <message>
         <source>Not enough comparable data</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dados comparáveis suficientes</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão</translation>
     </message>
     <message>
         <source>Aerlo can notify once your desktop runs a notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo poderá enviar notificações quando o seu ambiente de trabalho executar um serviço de notificações.</translation>
     </message>
     <message>
-        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>Os ajustes de notificação do seu ambiente de trabalho não podem ser abertos pelo Aerlo; procure Notificações nas configurações dele.</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir Notificações</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Ajustes</translation>
     </message>
     <message>
         <source>Time Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgentes</translation>
     </message>
     <message>
         <source>Lets update notifications through while a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite notificações de atualização enquanto um Foco estiver ativado.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar Sobre</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative Verificar Automaticamente em Atualizações para ser avisado sobre novas versões.</translation>
     </message>
     <message>
         <source>New Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas Versões</translation>
     </message>
     <message>
         <source>When a new version of Aerlo is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando uma nova versão do Aerlo estiver pronta para instalar.</translation>
     </message>
     <message>
         <source>Fan Check Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes de Verificação</translation>
     </message>
     <message>
         <source>A reminder to recheck your fans, repeated until you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um lembrete para verificar as ventoinhas de novo, repetido até você fazer isso.</translation>
     </message>
     <message>
         <source>How Often</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPresenter</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Start Using Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a Usar o Aerlo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de %2</translation>
     </message>
     <message>
         <source>The helper is installed and allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta auxiliar está instalada e permitida.</translation>
     </message>
     <message>
         <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprove quando o sistema pedir sua senha. O Aerlo percebe assim que você aprovar.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir Novamente</translation>
     </message>
     <message>
         <source>First install the helper. Your system may ask for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro instale a ferramenta auxiliar. O sistema pode pedir sua senha.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar Ferramenta Auxiliar</translation>
     </message>
     <message>
         <source>All set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto.</translation>
     </message>
     <message>
         <source>Allow Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Aerlo</translation>
     </message>
     <message>
         <source>Aerlo can run your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo pode controlar suas ventoinhas.</translation>
     </message>
     <message>
         <source>to control your fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>controle suas ventoinhas.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem compartilhar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Aerlo</translation>
     </message>
 </context>
 <context>
     <name>OptionalPermissions</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>When an update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando uma atualização estiver pronta</translation>
     </message>
     <message>
         <source>This desktop has no notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente de trabalho não tem serviço de notificações.</translation>
     </message>
     <message>
         <source>Focus status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do Foco</translation>
     </message>
     <message>
         <source>Quieter fans during Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinhas mais silenciosas durante o Foco</translation>
     </message>
     <message>
-        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <translation>Este ambiente de trabalho não informa aos apps quando o Não Perturbe está ativado.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas para calibrar o modo Ruído</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de som não tem microfone para gravar.</translation>
     </message>
 </context>
 <context>
     <name>OverallEstimateSection</name>
     <message>
         <source>Overall Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura Geral</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <translation>Geral mostra o quanto o Mac está quente como um todo, não só a parte mais quente. Picos curtos de calor são suavizados, enquanto o calor persistente continua contando. É uma estimativa, não uma temperatura medida.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil para Este Mac</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil da Temperatura Geral</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja quanto cada parte do Mac conta.</translation>
     </message>
 </context>
 <context>
     <name>OverallProfilePage</name>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando os sensores…</translation>
     </message>
     <message>
         <source>Parts of Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes do Mac</translation>
     </message>
 </context>
 <context>
     <name>OverviewTab</name>
     <message>
         <source>Verified Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho Verificado</translation>
     </message>
     <message>
         <source>Measured on this Mac, under comparable conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido neste Mac, em condições comparáveis.</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de Aprendizado</translation>
     </message>
     <message>
         <source>What Aerlo keeps, and resetting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o Aerlo guarda e como redefinir.</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico Avançado</translation>
     </message>
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificações dos modelos, previsões e limites, em detalhes.</translation>
     </message>
 </context>
 <context>
     <name>PanelLogic</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo %1</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite do Foco · %1</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de ruído · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo %1 Temperatura</translation>
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora %1</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1</translation>
     </message>
     <message>
         <source>set a target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>definir uma temperatura alvo</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantendo %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriando</translation>
     </message>
     <message>
         <source>Below target, fans easing off</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo do alvo, ventoinhas desacelerando</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>No alvo</translation>
     </message>
     <message>
         <source>%1 · Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Limitado</translation>
     </message>
     <message>
         <source>Now about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora cerca de %1</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído estimado das ventoinhas</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando. Controle das ventoinhas pausado.</translation>
     </message>
     <message>
         <source>set a target noise</source>
-        <translation type="unfinished"></translation>
+        <translation>definir um ruído alvo</translation>
     </message>
     <message>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima do alvo</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo do alvo</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído %1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura geral: o quanto o Mac está quente como um todo, estimado a partir de todos os sensores. Altere a fonte em Ajustes.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura %1. Altere a fonte em Ajustes.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Foco está ativado: as ventoinhas estão limitadas a %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Foco está ativado: seus ajustes de Foco se aplicam.</translation>
     </message>
     <message>
         <source>Helper Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta Auxiliar Precisa Ser Reinstalada</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>A ferramenta auxiliar do Aerlo não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar Ferramenta Auxiliar</translation>
     </message>
     <message>
         <source>Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovação Necessária</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>A ferramenta auxiliar do Aerlo não foi permitida. Peça novamente e aprove com a senha de um administrador quando for solicitado.</translation>
     </message>
     <message>
         <source>Ask Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir Novamente</translation>
     </message>
     <message>
         <source>Helper Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta Auxiliar Necessária</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
-        <translation type="unfinished"></translation>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano com privilégios de administrador. A senha de um administrador será pedida para instalá-la.</translation>
     </message>
     <message>
         <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano, que é executada enquanto o Aerlo está aberto.</translation>
     </message>
     <message>
         <source>Install Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar Ferramenta Auxiliar</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinha %1</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O macOS está controlando as ventoinhas. Arraste para %1.</translation>
     </message>
     <message>
         <source>Noise mode</source>
-        <translation type="unfinished"></translation>
+        <translation>o modo Ruído</translation>
     </message>
     <message>
         <source>Temperature mode</source>
-        <translation type="unfinished"></translation>
+        <translation>o modo Temperatura</translation>
     </message>
     <message>
         <source>Speed mode</source>
-        <translation type="unfinished"></translation>
+        <translation>o modo Velocidade</translation>
     </message>
     <message>
         <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ventoinhas estão seguindo %1. Arraste para %2 em vez disso.</translation>
     </message>
 </context>
 <context>
     <name>PerformanceTab</name>
     <message>
         <source>Comparable Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medições Comparáveis</translation>
     </message>
     <message>
         <source>Measured under matched conditions, so differences can be credited to Reduvovuviv Uzez+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido em condições equivalentes, então as diferenças podem ser atribuídas ao Reduvovuviv Uzez+.</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização avançada</translation>
     </message>
     <message>
         <source>With its corrections available and without, in randomly alternated 30-minute periods at the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com as correções disponíveis e sem elas, em períodos de 30 minutos alternados aleatoriamente com os mesmos ajustes.</translation>
     </message>
     <message>
         <source>Each Feature on Its Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada Recurso Isoladamente</translation>
     </message>
     <message>
         <source>From your last Comprehensive benchmark: degree-minutes over target, lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do seu último benchmark completo: graus-minuto acima do alvo; quanto menor, melhor.</translation>
     </message>
     <message>
         <source>Everyday Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações do Dia a Dia</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
-        <translation type="unfinished"></translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <translation>Histórico do seu próprio uso, não um teste controlado. Alvos, fontes de temperatura e cargas podem ter sido diferentes, então isso não mostra que um é melhor.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriamento adaptativo</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <translation>Modo Temperatura com o Resfriamento adaptativo em uso e sem ele.</translation>
     </message>
     <message>
         <source>Appears after an hour of Temperature mode with Adaptive Cooling in use and an hour without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece depois de uma hora de modo Temperatura com o Resfriamento adaptativo em uso e uma hora sem.</translation>
     </message>
     <message>
         <source>Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimativas</translation>
     </message>
     <message>
         <source>Worked out from the models, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadas a partir dos modelos, não medidas.</translation>
     </message>
     <message>
         <source>Predicted Benefit</source>
-        <translation type="unfinished"></translation>
+        <translation>Benefício Previsto</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliar</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Térmico</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalie o desempenho de resfriamento do Mac com cargas controladas.</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução…</translation>
     </message>
 </context>
 <context>
     <name>PermissionRow</name>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
 </context>
 <context>
     <name>PlusDiagnosticsPage</name>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinamento</translation>
     </message>
     <message>
         <source>Check for Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar Melhorias</translation>
     </message>
     <message>
         <source>Trains and checks the models now instead of waiting for your Mac to be idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treina e verifica os modelos agora, em vez de esperar o Mac ficar ocioso.</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar Agora</translation>
     </message>
     <message>
-        <source>What&apos;s Needed</source>
-        <translation type="unfinished"></translation>
+        <source>What's Needed</source>
+        <translation>O Que Falta</translation>
     </message>
     <message>
         <source>Technical Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes Técnicos</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto</translation>
     </message>
     <message>
         <source>Corrections, planning time, forecast models</source>
-        <translation type="unfinished"></translation>
+        <translation>Correções, tempo de planejamento, modelos de previsão</translation>
     </message>
     <message>
         <source>Control Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho de Controle</translation>
     </message>
     <message>
         <source>The helper always runs standard Temperature mode. Corrections ride on top, are limited, lapse after 90 seconds unless renewed, and never go below the feedback-only floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta auxiliar sempre executa o modo Temperatura padrão. As correções se somam a ele, são limitadas, expiram após 90 segundos se não forem renovadas e nunca ficam abaixo do piso do controle só por realimentação.</translation>
     </message>
     <message>
         <source>Sustained Workloads Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de Cargas Contínuas</translation>
     </message>
     <message>
         <source>Usage Patterns Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de Padrões de Uso</translation>
     </message>
     <message>
         <source>Anticipate Workloads on</source>
-        <translation type="unfinished"></translation>
+        <translation>Antecipar cargas ativado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Enough recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros suficientes</translation>
     </message>
     <message>
         <source>%1 sessions · %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessões · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudanças de temperatura vistas</translation>
     </message>
     <message>
         <source>Counted at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado na próxima verificação</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 de %2 sessões</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Waiting for data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando dados</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovado</translation>
     </message>
     <message>
         <source>%1 min: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat &quot;no change&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Predictions beat "no change"</source>
+        <translation>As previsões superam "sem mudança"</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificações de previsões em tempo real</translation>
     </message>
     <message>
         <source>After predictions pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois que as previsões forem aprovadas</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Térmico</translation>
     </message>
     <message>
         <source>Running…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução…</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatualizado</translation>
     </message>
     <message>
         <source>Not run</source>
-        <translation type="unfinished"></translation>
+        <translation>Não executado</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Geral raramente muda 1 °C, então isso pode demorar.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de %2 mudanças de pelo menos 1 °C nos registros mais recentes.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendendo</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Nearly ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase pronto</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Observando</translation>
     </message>
     <message>
         <source>Not better</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é melhor</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados insuficientes</translation>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min à frente</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 mudanças de temperatura vistas</translation>
     </message>
     <message>
         <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, no pior caso %2 · %3 mudanças de %4 sessões</translation>
     </message>
     <message>
         <source>Standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo padrão</translation>
     </message>
     <message>
         <source>Earlier standard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo padrão anterior</translation>
     </message>
     <message>
         <source>One-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de uma etapa</translation>
     </message>
     <message>
         <source>Two-stage model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de duas etapas</translation>
     </message>
     <message>
         <source>No model yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum modelo ainda</translation>
     </message>
     <message>
         <source>set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>deixado de lado</translation>
     </message>
     <message>
         <source>rolled back</source>
-        <translation type="unfinished"></translation>
+        <translation>revertido</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso</translation>
     </message>
     <message>
         <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessões, %2 h registradas · %3 · Modelo padrão %4</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização avançada</translation>
     </message>
     <message>
         <source>Correction limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de correção</translation>
     </message>
     <message>
         <source>Reductions allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduções permitidas</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Last correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Última correção</translation>
     </message>
     <message>
         <source>Planning time (95th percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de planejamento (percentil 95)</translation>
     </message>
     <message>
         <source>Prediction checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificações de previsão</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · pontuação %2</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor modelo</translation>
     </message>
     <message>
         <source>15-minute error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em 15 minutos</translation>
     </message>
     <message>
         <source>Gate A</source>
-        <translation type="unfinished"></translation>
+        <translation>Critério A</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aprovado</translation>
     </message>
     <message>
         <source>Duration model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de duração</translation>
     </message>
     <message>
         <source>Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>Live forecasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsões em tempo real</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação</translation>
     </message>
     <message>
         <source>Precision · recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão · revocação</translation>
     </message>
     <message>
         <source>False alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes falsos</translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de calibração</translation>
     </message>
     <message>
         <source>Typical warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso típico</translation>
     </message>
     <message>
         <source>Thermal replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução térmica</translation>
     </message>
     <message>
         <source>Live predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsões em tempo real</translation>
     </message>
     <message>
         <source>Training attempts without improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinamentos sem melhoria</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPage</name>
     <message>
         <source>Last thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última coisa.</translation>
     </message>
     <message>
         <source>Make it feel right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe do seu jeito.</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao Iniciar Sessão</translation>
     </message>
     <message>
         <source>Keep your fan settings running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha seus ajustes das ventoinhas funcionando.</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar Automaticamente</translation>
     </message>
     <message>
         <source>Show In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Em</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja</translation>
     </message>
     <message>
         <source>Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Tarefas</translation>
     </message>
     <message>
         <source>You can change these in Settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar isso depois em Ajustes.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Sensor Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Relatório de Sensores</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>RegionWeightRow</name>
     <message>
         <source>No sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem sensor</translation>
     </message>
 </context>
 <context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
 </context>
 <context>
     <name>SettingsLogic</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle das Ventoinhas</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde</translation>
     </message>
     <message>
         <source>Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget</translation>
     </message>
     <message>
         <source>Live Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade ao Vivo</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>About Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Aerlo</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil da Temperatura Geral</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de Calibração</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizado e Análises</translation>
     </message>
     <message>
         <source>Learning Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de Aprendizado</translation>
     </message>
     <message>
         <source>Advanced Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico Avançado</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1 (%2)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Não calibrado</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Calibrated · Limit +%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado · Limite +%1 dB</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalada</translation>
     </message>
     <message>
         <source>Aerlo can control fan speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo pode controlar a velocidade das ventoinhas.</translation>
     </message>
     <message>
         <source>Not Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Instalada</translation>
     </message>
     <message>
-        <source>Fan speed can&apos;t be changed until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>A velocidade das ventoinhas não pode ser alterada até que ela seja instalada.</translation>
     </message>
     <message>
         <source>Waiting for Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando Aprovação</translation>
     </message>
     <message>
         <source>Approve the helper when your system asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprove a ferramenta auxiliar quando o sistema pedir sua senha.</translation>
     </message>
     <message>
         <source>Needs Reinstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa Ser Reinstalada</translation>
     </message>
     <message>
-        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
-        <translation type="unfinished"></translation>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>A ferramenta auxiliar não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Configurado</translation>
     </message>
     <message>
-        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>O Aerlo ainda não pediu para enviar notificações.</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Permitidas</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
-        <translation type="unfinished"></translation>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Seu ambiente de trabalho não tem um serviço de notificações em execução, então o Aerlo não pode mostrar notificações.</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitidas</translation>
     </message>
     <message>
         <source>Aerlo can show notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo pode mostrar notificações.</translation>
     </message>
     <message>
         <source>Allowed Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitidas Silenciosamente</translation>
     </message>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações vão direto para a Central de Notificações, sem faixa.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta auxiliar é executada em segundo plano e precisa da sua aprovação uma vez. </translation>
     </message>
     <message>
         <source>Background Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta Auxiliar em Segundo Plano</translation>
     </message>
     <message>
         <source>Background item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item em segundo plano</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajude a tornar o Aerlo</translation>
     </message>
     <message>
         <source>better for your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>melhor para o seu Mac.</translation>
     </message>
     <message>
         <source>Share Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar Análises</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's model and how you use Aerlo.</source>
+        <translation>O modelo do seu Mac e como você usa o Aerlo.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar Dados de Melhoria</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medições de ventoinhas, sensores e ruído deste Mac.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado desde a Concepção</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados compartilhados são usados apenas para melhorar o Aerlo. Nada sensível é compartilhado.</translation>
     </message>
     <message>
         <source>See how Aerlo manages privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja como o Aerlo cuida da privacidade</translation>
     </message>
 </context>
 <context>
     <name>SliderControls</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Let macOS control the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar o macOS controlar a velocidade</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Run at full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar na velocidade máxima</translation>
     </message>
 </context>
 <context>
     <name>TemperatureModePage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Temperature Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Temperatura</translation>
     </message>
     <message>
         <source>Temperature Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de Temperatura</translation>
     </message>
     <message>
         <source>What the target temperature applies to.</source>
-        <translation type="unfinished"></translation>
+        <translation>A que a temperatura alvo se aplica.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de Resposta</translation>
     </message>
     <message>
         <source>How quickly fan speed follows the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rapidez com que a velocidade das ventoinhas acompanha a temperatura.</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Intelligent cooling that learns and adapts. All learning stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriamento inteligente que aprende e se adapta. Todo o aprendizado fica neste Mac.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriamento adaptativo</translation>
     </message>
     <message>
         <source>Adapts cooling to how your Mac heats and cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapta o resfriamento à forma como o Mac esquenta e esfria.</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Antecipar cargas</translation>
     </message>
     <message>
         <source>Prepares cooling before heat builds up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara o resfriamento antes que o calor se acumule.</translation>
     </message>
     <message>
         <source>Cooling Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferência de Resfriamento</translation>
     </message>
     <message>
         <source>Balances temperature stability and fan noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibra a estabilidade da temperatura e o ruído das ventoinhas.</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizado e Análises</translation>
     </message>
     <message>
         <source>Explore what Aerlo has learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore o que o Aerlo aprendeu.</translation>
     </message>
 </context>
 <context>
     <name>ThermalBenchmarkSheet</name>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Térmico</translation>
     </message>
     <message>
         <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalie o desempenho de resfriamento do Mac com cargas controladas.</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Em Andamento</translation>
     </message>
     <message>
         <source>Leave your Mac alone and plugged in. Stopping returns the fans to Temperature mode as you set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mexa no Mac e deixe-o conectado à energia. Ao parar, as ventoinhas voltam ao modo Temperatura como você o configurou.</translation>
     </message>
     <message>
         <source>Benchmark interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark interrompido</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Quick Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Rápido</translation>
     </message>
     <message>
         <source>Comprehensive Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Completo</translation>
     </message>
     <message>
         <source>Before You Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de Começar</translation>
     </message>
     <message>
         <source>Needs Temperature mode holding a target, and power connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer o modo Temperatura mantendo um alvo e a energia conectada.</translation>
     </message>
     <message>
         <source>Your Mac will get warm</source>
-        <translation type="unfinished"></translation>
+        <translation>O Mac vai esquentar</translation>
     </message>
     <message>
         <source>The fans will be clearly audible. Keep it plugged in and leave it alone; you can stop at any time, and it stops by itself if anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ventoinhas ficarão bem audíveis. Mantenha-o conectado e não mexa nele; você pode parar a qualquer momento, e o benchmark para sozinho se algo mudar.</translation>
     </message>
     <message>
         <source>Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último Resultado</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>By Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Por Configuração</translation>
     </message>
     <message>
         <source>Average degree-minutes over target across the workloads; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média de graus-minuto acima do alvo em todas as cargas; quanto menor, melhor.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>ThermalModelsSection</name>
     <message>
         <source>Thermal Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos Térmicos</translation>
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto cada modelo é mais preciso do que supor que a temperatura fica igual, no seu horizonte mais fraco. Todos precisam estar à frente antes que ele possa ser usado. Clique em uma fonte para ver cada horizonte.</translation>
     </message>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira verificação</translation>
     </message>
     <message>
         <source>After %1 hours of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Após %1 horas de registros</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Weakest prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão mais fraca</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantendo</translation>
     </message>
 </context>
 <context>
     <name>ThermalTab</name>
     <message>
         <source>Appears after a little use of Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece depois de usar um pouco o modo Temperatura.</translation>
     </message>
     <message>
         <source>Thermal Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta Térmica</translation>
     </message>
     <message>
         <source>How quickly each component responds to changes in workload and cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rapidez com que cada componente reage a mudanças de carga e de resfriamento.</translation>
     </message>
     <message>
         <source>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrada como constante de tempo: aproximadamente quanto um componente leva para cobrir cerca de dois terços de uma mudança de temperatura. Estabilizar totalmente leva várias vezes mais.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation type="unfinished"></translation>
+        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <translation>Geral é a estimativa combinada do Aerlo para o Mac inteiro, a partir de vários sensores, não um componente medido.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores marcados com um selo foram verificados com as temperaturas registradas. Os outros são estimativas aprendidas.</translation>
     </message>
     <message>
         <source>Heat Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade ao Calor</translation>
     </message>
     <message>
         <source>Estimated temperature increase per additional 10 W of system power, with the fans at minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de temperatura estimado para cada 10 W a mais de potência do sistema, com as ventoinhas no mínimo.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
-        <translation type="unfinished"></translation>
+        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <translation>Aprendido a partir de como as temperaturas acompanharam a potência total do sistema do Mac. É uma estimativa segundo as premissas do modelo, não um aumento garantido para toda carga.</translation>
     </message>
     <message>
         <source>Cooling Effectiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficácia do Resfriamento</translation>
     </message>
     <message>
         <source>Estimated temperature reduction from maximum fan speed under reference conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução de temperatura estimada com a velocidade máxima das ventoinhas em condições de referência.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
-        <translation type="unfinished"></translation>
+        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <translation>Compara ventoinhas na velocidade máxima com ventoinhas no mínimo, na potência de sistema habitual de cada componente. As reduções reais variam com a carga e a temperatura do ambiente.</translation>
     </message>
     <message>
         <source>Thermal Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo Térmico</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriamento adaptativo</translation>
     </message>
     <message>
         <source>Prediction Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de Previsões</translation>
     </message>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estimado com %2 W de potência do sistema.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento das ventoinhas suficiente; a estimativa ainda está se estabilizando.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendido quando o modo Temperatura gira as ventoinhas durante trabalho pesado. Foram vistos %1 do movimento das ventoinhas necessário.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de mais sessões registradas antes de poder ser verificado.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>As previsões superam "sem mudança" em temperaturas registradas que não tinha visto. Verificado %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>As previsões ainda não são claramente melhores que "sem mudança". Verificado %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As previsões foram piores que "sem mudança". Verificado %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira verificação após %1 horas de temperaturas registradas (%2 até agora).</translation>
     </message>
 </context>
 <context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página ainda não está disponível nesta versão do Aerlo.</translation>
     </message>
 </context>
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn&apos;t Finish</source>
-        <translation type="unfinished"></translation>
+        <source>Uninstall Didn't Finish</source>
+        <translation>A Desinstalação Não Terminou</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar o Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <translation>O Aerlo remove a si mesmo e tudo o que guardou neste computador. Não é possível desfazer esta ação.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
-        <translation type="unfinished"></translation>
+        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <translation>Devolve as ventoinhas ao controle automático e remove a ferramenta auxiliar do Aerlo.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga seus ajustes, aprendizado e registros de calibração deste computador.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Move o Aerlo para a Lixeira e encerra.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WebPageLoader</name>
     <message>
-        <source>The page couldn&apos;t be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Não foi possível carregar a página: %1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página só pode ser mostrada no navegador.</translation>
     </message>
 </context>
 <context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no Navegador</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Quiet when you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso quando você quer.</translation>
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Your Mac is always protected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Seu Mac está sempre protegido: </translation>
     </message>
     <message>
         <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ele superaquecer, o macOS retoma o controle das ventoinhas.</translation>
     </message>
 </context>
 <context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Antecipar cargas</translation>
     </message>
     <message>
         <source>Learning continues while these capabilities are checked; neither affects the fans until it has proven it helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>O aprendizado continua enquanto esses recursos são verificados; nenhum deles afeta as ventoinhas até provar que ajuda.</translation>
     </message>
     <message>
         <source>Usage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões de Uso</translation>
     </message>
     <message>
         <source>Sustained Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas Contínuas</translation>
     </message>
     <message>
         <source>Learned Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividades Aprendidas</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going: the whole Mac, not the app alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência média do sistema no primeiro minuto depois que cada app começa a trabalhar: o Mac inteiro, não só o app.</translation>
     </message>
     <message>
         <source>Nothing Learned Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada Aprendido Ainda</translation>
     </message>
     <message>
         <source>Use your Mac as usual, and activities appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o Mac normalmente e as atividades aparecerão aqui.</translation>
     </message>
     <message>
         <source>Nothing Seen Often Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada Frequente Ainda</translation>
     </message>
     <message>
-        <source>Activities appear here once they&apos;ve been seen a few times.</source>
-        <translation type="unfinished"></translation>
+        <source>Activities appear here once they've been seen a few times.</source>
+        <translation>As atividades aparecem aqui depois de serem vistas algumas vezes.</translation>
     </message>
     <message>
         <source>All Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as Atividades</translation>
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência média do sistema no primeiro minuto depois que cada app começa a trabalhar.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>aerlo</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendendo</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinando</translation>
     </message>
     <message>
         <source>Validating</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando</translation>
     </message>
     <message>
         <source>Observing</source>
-        <translation type="unfinished"></translation>
+        <translation>Observando</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Refining</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinando</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Advanced Optimisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização avançada</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima do alvo em %1 do tempo com as correções disponíveis e %2 sem elas, em períodos alternados aleatoriamente.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark Térmico</translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1: %2</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CalibrationPresenter</name>
     <message>
         <source>Ending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrando…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar Novamente</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades Medidas</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
-        <translation type="unfinished"></translation>
+        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <translation>Quanto a curva acertou velocidades que não foram usadas para construí-la.</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais Alto</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB acima da velocidade mais silenciosa</translation>
     </message>
     <message>
         <source>Compared with the First Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado com a Primeira Verificação</translation>
     </message>
     <message>
         <source>Above zero means louder at the same speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima de zero significa mais ruído nas mesmas velocidades.</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Verificado</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
-        <translation type="unfinished"></translation>
+        <source>Plays a short test sound to check the microphone's readings.</source>
+        <translation>Toca um som de teste curto para verificar as leituras do microfone.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t Hear the Test Sound</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't Hear the Test Sound</source>
+        <translation>Não Foi Possível Ouvir o Som de Teste</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ventoinhas estão girando mais rápido que no Auto e podem abafá-lo: coloque-as no Auto e verifique de novo.</translation>
     </message>
     <message>
         <source>Readings Are Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras Confiáveis</translation>
     </message>
     <message>
         <source>Readings May Be Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras Podem Estar Imprecisas</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo de entrada</translation>
     </message>
     <message>
         <source>Input level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de entrada %1</translation>
     </message>
     <message>
         <source>Input level not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de entrada não informado</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mede dentro de %1 dB do dia da calibração. Sua curva ainda serve para esta configuração.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mede %1 dB mais alto que no dia da calibração. Se você moveu o Mac ou o microfone, recalibre.</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mede %1 dB mais baixo que no dia da calibração. Se você moveu o Mac ou o microfone, recalibre.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorar Calibração</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mede de novo e combina com calibrações anteriores para uma curva mais precisa.</translation>
     </message>
     <message>
         <source>Saving combines this with your earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar combina isto com suas calibrações anteriores para uma curva mais precisa.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar Saúde das Ventoinhas</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta as ventoinhas e salva um registro para comparar depois.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar adiciona esta verificação à Saúde das Ventoinhas e deixa o modo Ruído mais preciso.</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar o Modo Ruído</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça o ruído das ventoinhas em cada velocidade.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar inicia uma nova curva de ruído a partir desta medição. Os registros anteriores ficam em Saúde.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Conhecendo o Seu Mac</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
-        <translation type="unfinished"></translation>
+        <translation>As análises aparecem depois de um pouco de uso.</translation>
     </message>
     <message>
-        <source>Your Mac&apos;s Cooling Profile</source>
-        <translation type="unfinished"></translation>
+        <source>Your Mac's Cooling Profile</source>
+        <translation>Perfil de Resfriamento do Seu Mac</translation>
     </message>
     <message>
         <source>Aerlo has estimates of how your Mac warms up and how much the fans help, and keeps refining them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo tem estimativas de como o Mac esquenta e de quanto as ventoinhas ajudam, e continua refinando-as.</translation>
     </message>
     <message>
         <source>Still Learning the Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda Aprendendo as Ventoinhas</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo sabe como o Mac esquenta. As ventoinhas vêm em seguida, conforme o modo Temperatura as gira.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Aerlo sabe como o Mac esquenta e ainda está aprendendo as ventoinhas.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subindo</translation>
     </message>
     <message>
         <source>Going down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendo</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação</translation>
     </message>
     <message>
         <source>Too loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto demais</translation>
     </message>
     <message>
         <source>%1 dBA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBA</translation>
     </message>
     <message>
         <source>%1 · about %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · cerca de %2 min restantes</translation>
     </message>
     <message>
         <source>Fans stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinhas paradas</translation>
     </message>
     <message>
         <source>Speed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade %1</translation>
     </message>
     <message>
         <source>Listening to silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvindo o silêncio</translation>
     </message>
     <message>
         <source>Playing test sound, step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocando som de teste, passo %1 de 3</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ouvindo, tomada %2</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando as ventoinhas pararem</translation>
     </message>
     <message>
         <source>%1 · waiting for the fans to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · aguardando as ventoinhas se estabilizarem</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · medido</translation>
     </message>
     <message>
         <source>Getting ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinhas a %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBFS</translation>
     </message>
     <message>
         <source>nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada tocando</translation>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto-falantes integrados em %1, %2. Verifica se degraus de 10 dB são lidos como 10 dB.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinhas a %1 RPM · ouvindo até a leitura estabilizar (3 a 6 tomadas)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinhas a %1 RPM. O ambiente é medido com as ventoinhas desligadas.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o microfone novamente</translation>
     </message>
     <message>
         <source>Checking the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o microfone</translation>
     </message>
     <message>
         <source>Measuring the room again</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo o ambiente novamente</translation>
     </message>
     <message>
         <source>Measuring the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo o ambiente</translation>
     </message>
     <message>
         <source>Pass 1 of 2 · slowest to fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagem 1 de 2 · da mais lenta à mais rápida</translation>
     </message>
     <message>
         <source>Pass 2 of 2 · fastest to slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagem 2 de 2 · da mais rápida à mais lenta</translation>
     </message>
     <message>
         <source>Measuring around peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo em torno dos picos</translation>
     </message>
     <message>
         <source>Checking the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a curva</translation>
     </message>
 </context>
 <context>
     <name>aerlo::benchmarkTexts</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriamento adaptativo</translation>
     </message>
     <message>
         <source>Anticipate Workloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Antecipar cargas</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduvovuviv Uzez+</translation>
     </message>
     <message>
         <source>Reduvovuviv Uzez+ held the target better than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Reduvovuviv Uzez+ manteve o alvo melhor que o modo Temperatura padrão.</translation>
     </message>
     <message>
         <source>Temperature held the same, with less fan activity than standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura se manteve igual, com menos atividade das ventoinhas que no modo Temperatura padrão.</translation>
     </message>
     <message>
-        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
-        <translation type="unfinished"></translation>
+        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <translation>As cargas não passaram do alvo, então não foi possível mostrar um acompanhamento melhor.</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma melhora clara em relação ao modo Temperatura padrão.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
-        <translation type="unfinished"></translation>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <translation>O Reduvovuviv Uzez+ não fez correções, então não foi testado.</translation>
     </message>
     <message>
-        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
-        <translation type="unfinished"></translation>
+        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <translation>Algumas comparações não começaram em condições equivalentes, então nenhuma conclusão foi tirada.</translation>
     </message>
     <message>
         <source>on battery</source>
-        <translation type="unfinished"></translation>
+        <translation>na bateria</translation>
     </message>
     <message>
         <source>Temperature mode ended</source>
-        <translation type="unfinished"></translation>
+        <translation>o modo Temperatura terminou</translation>
     </message>
     <message>
         <source>thermal pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>pressão térmica</translation>
     </message>
     <message>
         <source>too hot</source>
-        <translation type="unfinished"></translation>
+        <translation>quente demais</translation>
     </message>
     <message>
         <source>no temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>sem leitura de temperatura</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parado</translation>
     </message>
     <message>
         <source>Short burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico curto</translation>
     </message>
     <message>
         <source>Sustained work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho contínuo</translation>
     </message>
     <message>
         <source>Repeated bursts</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos repetidos</translation>
     </message>
     <message>
         <source>Graphics work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho gráfico</translation>
     </message>
     <message>
         <source>Slow ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida lenta</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriando</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando</translation>
     </message>
     <message>
         <source>Recovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperando</translation>
     </message>
 </context>
 <context>
     <name>aerlo::diagnoseTexts</name>
     <message>
         <source>%1 · macOS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · macOS %2</translation>
     </message>
     <message>
         <source>Unrecognised Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip Não Reconhecido</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatível</translation>
     </message>
     <message>
         <source>Looking for sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando sensores</translation>
     </message>
     <message>
         <source>No temperature sensors found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum sensor de temperatura encontrado</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation type="unfinished"></translation>
+        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <translation>O relatório contém o modelo, o chip, a versão do macOS e as leituras dos sensores do Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation type="unfinished"></translation>
+        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <translation>sem número de série nem informações pessoais. Exportar não o envia a lugar nenhum.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Aerlo veja quando um Foco está ativado.</translation>
     </message>
     <message>
-        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <translation>O serviço de notificações deste ambiente de trabalho não informa o Não Perturbe, então o Aerlo não consegue ver quando um Foco está ativado.</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum Foco ativado agora.</translation>
     </message>
     <message>
         <source>A Focus is on, so the settings below apply now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Foco está ativado, então os ajustes abaixo se aplicam agora.</translation>
     </message>
     <message>
         <source>A Focus is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Foco está ativado.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem Limite</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale em todos os modos enquanto um Foco estiver ativado, exceto Máx. Um limite mais baixo nos ajustes de Ruído continua prevalecendo.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibre o modo Ruído para escolher um limite para o Foco.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de trabalho informa ao Aerlo se o Não Perturbe está ativado, o que conta como um Foco. O Auto continua deixando o sistema controlar as ventoinhas, e o limite é suspenso se a CPU ficar muito quente.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::healthTexts</name>
     <message>
         <source>Not Enough Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados Insuficientes</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudável</translation>
     </message>
     <message>
         <source>Worth Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale Observar</translation>
     </message>
     <message>
         <source>Needs Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de Atenção</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não vista na velocidade máxima. O Aerlo anota sempre que esta ventoinha gira no Máx.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM na velocidade máxima. O Aerlo compara quando tiver mais algumas semanas.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendendo</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RPM na velocidade máxima, %2 RPM em %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale primeiro a ferramenta auxiliar em Controle das Ventoinhas.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta as ventoinhas e salva um registro para comparar depois.</translation>
     </message>
     <message>
-        <source>Last checked %1. It&apos;s a good time to check again.</source>
-        <translation type="unfinished"></translation>
+        <source>Last checked %1. It's a good time to check again.</source>
+        <translation>Última verificação: %1. É um bom momento para verificar de novo.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última verificação: %1. Verificar a cada poucos meses é suficiente.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum ainda</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registro</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros</translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
     <message>
         <source>%1 calibrations combined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 calibrações combinadas</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velocidades</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Não verificado</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>Measures again and combines it with earlier calibrations for a more accurate curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mede de novo e combina com calibrações anteriores para uma curva mais precisa.</translation>
     </message>
     <message>
         <source>Uses a different microphone, so it starts a new curve. Recalibrate instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa um microfone diferente, então inicia uma nova curva. Recalibre em vez disso.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control before calibrating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale a ferramenta auxiliar em Controle das Ventoinhas antes de calibrar.</translation>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto foi medido com %1, mas o microfone atual é %2. Recalibre se a configuração mudou.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de ventoinhas mudou desde a calibração. Recalibre para usar o modo Ruído.</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente ficou %1 dB mais alto ou mais baixo durante a calibração. Recalibrar em um lugar mais estável será mais preciso.</translation>
     </message>
     <message>
         <source>This calibration was made before Aerlo weighted sound the way people hear it. Recalibrate for more accurate limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta calibração foi feita antes de o Aerlo ponderar o som da forma como as pessoas o ouvem. Recalibre para ter limites mais precisos.</translation>
     </message>
     <message>
         <source>Levels are A-weighted and relative to your microphone, shown as dB above the quietest speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os níveis têm ponderação A e são relativos ao seu microfone, mostrados como dB acima da velocidade mais silenciosa.</translation>
     </message>
     <message>
         <source>Room noise is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ruído do ambiente é removido.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
-        <translation type="unfinished"></translation>
+        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <translation>Os pontos esmaecidos estavam perto do ruído do próprio ambiente, então são estimativas.</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades marcadas com um triângulo têm um chiado perceptível e contam como um pouco mais altas.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando um perfil para o seu Mac…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando os sensores…</translation>
     </message>
     <message>
         <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito pela Apple Intelligence para %1 · %2</translation>
     </message>
     <message>
-        <source>Aerlo&apos;s standard profile · %1</source>
-        <translation type="unfinished"></translation>
+        <source>Aerlo's standard profile · %1</source>
+        <translation>Perfil padrão do Aerlo · %1</translation>
     </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhoria</translation>
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de Saúde</translation>
     </message>
     <message>
         <source>%1 speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velocidades</translation>
     </message>
     <message>
         <source>±%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 dB</translation>
     </message>
     <message>
         <source>In Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Curva</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Speeds Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades Medidas</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
     <message>
         <source>Loudest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais Alto</translation>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dB acima da velocidade mais silenciosa</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Changed by %1 dB during the check</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudou %1 dB durante a verificação</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Ruído</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte da curva em uso</translation>
     </message>
     <message>
         <source>Not part of the curve in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora da curva em uso</translation>
     </message>
     <message>
-        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <translation>Ele faz parte da curva do modo Ruído, que é reconstruída com os registros restantes. A saúde das ventoinhas não será mais comparada com ele.</translation>
     </message>
     <message>
-        <source>Fan health won&apos;t compare against it any more.</source>
-        <translation type="unfinished"></translation>
+        <source>Fan health won't compare against it any more.</source>
+        <translation>A saúde das ventoinhas não será mais comparada com ele.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral mostra o quanto o Mac está quente como um todo.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU usa o núcleo de processador mais quente.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa o sensor %1 mais quente.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto é suave perto do alvo e rápido quando a temperatura está longe dele.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual muda a velocidade devagar e em silêncio; a temperatura pode se desviar por mais tempo.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida mantém a temperatura justa; as mudanças de velocidade são mais perceptíveis.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando para %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriando</translation>
     </message>
     <message>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo do alvo</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>No alvo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantendo %1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Mantém</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo Temperatura está selecionado, mas o macOS está controlando as ventoinhas.</translation>
     </message>
     <message>
         <source>%1 for Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para o Foco</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source> Targets from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Alvos de %1 a %2.</translation>
     </message>
 </context>
 </TS>
