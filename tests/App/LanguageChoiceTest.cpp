@@ -43,7 +43,8 @@ private slots:
 
         const auto choices = choice.choices();
         QCOMPARE(choices.size(), 13);
-        QCOMPARE(choices.first().toMap().value("name").toString(), QString("Same as System"));
+        // The installed catalogue answers the app's own tr() calls, so its contexts match the classes'.
+        QCOMPARE(choices.first().toMap().value("name").toString(), QString::fromUtf8("システムと同じ"));
         QCOMPARE(choices.last().toMap().value("code").toString(), QString("zh-HK"));
     }
 };

@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>Braucht mehr Beobachtungen</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>Bereitet Kühlung vor</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>Lernt sein Muster noch</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>Arbeitet intensiv</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>Im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>Einmal gesehen</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>%1-mal gesehen</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 gesehen, davon %2 mit zu wenigen Beobachtungen, um sich darauf zu verlassen.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1 gesehen, höchste Leistung zuerst.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>Lüfter einzeln steuern</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>Der Benchmark endete vorzeitig (%1). Es wurden keine Ergebnisse gespeichert.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Mit früheren, lockereren Prüfungen ausgeführt, daher nicht zur Freigabe von Korrekturen verwendet.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>Umfassend</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>Benchmark (%1), %2, Ziel %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>Hält das Ziel besser als Standard</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>Bei keiner Last deutlich schlechter</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>Leiser bei gleicher Temperatur</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>Nie heißer als Standard</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>Etwa %1 Min.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>Eine kurze Lastspitze, Dauerlast und wiederholte Lastspitzen. Vergleicht den Standard-Temperaturmodus mit Reduvovuviv Uzez+.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>Ergänzt Grafiklast und einen langsamen Anstieg und testet auch Adaptive Kühlung und Lasten vorhersehen einzeln.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>Ausgeschaltet. Aerlo lernt weiter, daher wirkt das Einschalten sofort.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Die Vorhersagen waren nicht zuverlässig genug, daher wird Standardkühlung verwendet, während weiter gelernt wird.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>Noch nicht sicher genug für den Einsatz.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Lernt, wie Ihr Mac auf Wärme reagiert.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>In Verwendung, während das zuletzt Gelernte geprüft wird.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>Verwendet eine frühere Version mit besseren Vorhersagen.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>Passt die Lüfterdrehzahl mit dem Gelernten an.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>Noch nicht genauer als einfachere Methoden. Wird erneut geprüft, wenn mehr Lasten beobachtet wurden.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>Ausgeschaltet. Lernt im Hintergrund weiter.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>Sagt vorher, wie sich anspruchsvolle Arbeit nach dem Start entwickelt. Wird laufend besser.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Bereit für das erste Training, während Ihr Mac inaktiv ist und am Strom hängt.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 von %2 Tagen Beobachtung bis zum ersten Training.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 von %2 Lastbeobachtungen bis zum ersten Training.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>Sammelt Hinweise, wie Sie diesen Mac verwenden.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>Dies dauert einige Sekunden.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>Sagt kommende Arbeit vorher, ohne die Lüfter zu beeinflussen, bis es sich als genau erweist.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>Das letzte Training hat nicht geholfen, daher wird auf neue Daten gewartet, bevor es erneut versucht wird.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>Prüft seine Live-Vorhersagen und ihre Wirkung auf die Kühlung.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>Freigegeben. Wirkt mit, sobald die Erweiterte Optimierung aktiv ist.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>Warnt frühzeitig vor kommender hoher Last.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>Bereitet die Kühlung auf erwartete Arbeit vor.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Bereitet die Kühlung für gut bekannte Apps vor; die Prognosen lernen noch.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>Lernt, wie sich anspruchsvolle Lasten entwickeln.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>Der Thermo-Benchmark läuft.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Zeichnet auf, wie Ihr Mac sich erwärmt und abkühlt: %1 von %2 Stunden bis zur ersten Prüfung.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>Prüft die Vorhersagen anhand Ihrer aufgezeichneten Temperaturen.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>Sagt vorher, ohne die Lüfterdrehzahl zu ändern, bis sich die Vorhersagen als genau erweisen.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Lernt und prüft seine Vorhersagen. Korrekturen erfordern „Lasten vorhersehen“, daher arbeitet Adaptive Kühlung allein wie bisher.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Nimmt kleine, geprüfte Korrekturen von bis zu %1 der Lüfterdrehzahl vor.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>Wird mit Adaptiver Kühlung oder „Lasten vorhersehen“ eingeschaltet.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>Dieser Mac meldet nicht, was benötigt wird.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Auf diesem Mac noch nicht besser als Standardkühlung, daher nur Beobachtung.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>Thermik</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>Arbeitslasten</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>Adaptive Kühlung</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Lernt, wie Ihr Mac sich erwärmt und abkühlt.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>Lasten vorhersehen</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>Lernt, welche Arbeit ansteht und wie sie sich entwickelt.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Erweiterte Optimierung</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Plant kleine Lüfterkorrekturen im Voraus, mithilfe beider.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>Zusammenfassung von %1</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>dem lokalen Sprachmodell</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>anhand aufgezeichneter Temperaturen geprüft</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>Schätzung</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Lernen</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Für %1 gelernt. Alles Gelernte bleibt auf diesem Mac.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>Lernt wiederkehrende Nutzungsmuster, um kommende Lasten vorherzusehen.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>Lernt, wie sich anspruchsvolle Lasten entwickeln und wie lange sie meist dauern.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>Mit</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>Ohne</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>Korrekturen waren während %1 der verfügbaren Zeit tatsächlich wirksam.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>Erscheint, sobald die Erweiterte Optimierung aktiv ist und je mindestens zwei Stunden mit und ohne Korrekturen gelaufen ist.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo braucht mehr Beobachtungen unter ähnlichen Bedingungen, um die Kühlleistung genau zu vergleichen.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>In Verwendung</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>Nicht in Verwendung</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Eine Schätzung durch Nachspielen von %1 Momenten Ihrer aufgezeichneten Temperaturen im Planer, keine Messung.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>Bei %1 davon hätte es die Lüfterdrehzahl angepasst und seine Planungskosten im Schnitt um etwa %2 gesenkt.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>Bei keinem davon hätte es die Lüfterdrehzahl geändert.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>Am leisesten</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · bis zu %2 Drehzahl</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>Kein Limit</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>Wie System</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Aerlo öffnen</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Einstellungen …</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Aerlo beenden</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher kann das Menüleistensymbol von Aerlo nicht angezeigt werden. Aerlo öffnet stattdessen beim Start sein Fenster.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>Zeit über Ziel</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>Mittleres Überschwingen</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>Überschwingen pro Stunde</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>Mittlere Lüfteraktivität</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>Deutliche Drehzahlwechsel</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1 pro Std.</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>Lüfterbewegung</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1 pro Min.</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>Messdauer</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>Los geht’s</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Aerlo verwenden</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Fortfahren</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Schritt %1 von %2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>Das Hilfsprogramm ist installiert und erlaubt.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>Bestätigen Sie, wenn Ihr System nach Ihrem Passwort fragt. Aerlo bemerkt es sofort.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Erneut anfragen</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>Installieren Sie zuerst das Hilfsprogramm. Ihr System fragt eventuell nach Ihrem Passwort.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Hilfsprogramm installieren</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>Alles bereit.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Aerlo erlauben,</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo kann Ihre Lüfter steuern.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>Ihre Lüfter zu steuern.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>Modellprüfungen, Vorhersagen und Grenzen im Detail.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>Ziel %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>Ziel %1 U/min</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>Fokuslimit · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>Lautstärkelimit · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>Ziel %1 Temperatur</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>Jetzt %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>%1-Temperatur</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>eine Zieltemperatur festzulegen</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Hält %1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>Kühlt ab</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>Unter Ziel, Lüfter werden langsamer</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>Am Ziel</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · Begrenzt</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>Jetzt etwa %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>Geschätzte Lüfterlautstärke</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>Kalibrierung läuft. Lüftersteuerung pausiert.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>eine Ziellautstärke festzulegen</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>Über Ziel</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>Unter Ziel</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>Lautstärke %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Gesamttemperatur: wie warm Ihr Mac insgesamt ist, geschätzt aus allen Sensoren. Die Quelle lässt sich in den Einstellungen ändern.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>%1-Temperatur. Die Quelle lässt sich in den Einstellungen ändern.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>Fokus ist aktiv: Lüfter sind auf %1 begrenzt.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>Fokus ist aktiv: Ihre Fokuseinstellungen gelten.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>Hilfsprogramm neu installieren</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Das kann passieren, nachdem Aerlo bewegt oder aktualisiert wurde.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>Hilfsprogramm neu installieren</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>Genehmigung erforderlich</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Das Hilfsprogramm von Aerlo wurde nicht erlaubt. Fragen Sie erneut an und bestätigen Sie mit einem Administratorpasswort, wenn Sie gefragt werden.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Erneut anfragen</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>Hilfsprogramm erforderlich</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>Zum Ändern der Lüfterdrehzahl ist ein Hintergrund-Hilfsprogramm mit Administratorrechten nötig. Zur Installation werden Sie nach einem Administratorpasswort gefragt.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>Zum Ändern der Lüfterdrehzahl ist ein Hintergrund-Hilfsprogramm nötig, das läuft, solange Aerlo geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Hilfsprogramm installieren</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>Lüfter %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS steuert die Lüfter. Ziehen, um %1.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>Lautstärkemodus</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>Temperaturmodus</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>Drehzahlmodus</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Die Lüfter folgen dem %1. Ziehen, um stattdessen %2.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>Modell für Nutzungsmuster</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>„Lasten vorhersehen“ ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>Genug Aufzeichnungen</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 Sitzungen · %2 h</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>Beobachtete Temperaturänderungen</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>Wird bei der nächsten Prüfung gezählt</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>Aus %1 von %2 Sitzungen</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>Warten auf Daten</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1 Min.: %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Vorhersagen schlagen „keine Änderung“</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>Live-Vorhersageprüfungen</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>Nach bestandenen Vorhersagen</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Thermo-Benchmark</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>Läuft …</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>Veraltet</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>Nicht ausgeführt</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>„Gesamt“ ändert sich selten um 1 °C, daher kann dies dauern.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 braucht %2 Änderungen von mindestens 1 °C in den letzten Aufzeichnungen.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Lernt</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>Fast bereit</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>Beobachtet</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>Nicht besser</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>Nicht genug Daten</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1 Min. voraus</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 von %2 Temperaturänderungen beobachtet</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, schlechtestens %2 · %3 Änderungen aus %4 Sitzungen</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>Standardmodell</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>Früheres Standardmodell</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>Einstufiges Modell</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>Zweistufiges Modell</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>Noch kein Modell</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>zurückgestellt</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>in Verwendung</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 Sitzungen, %2 h aufgezeichnet · %3 · Standardmodell %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Erweiterte Optimierung</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>Korrekturlimit</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>Absenkungen erlaubt</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>Letzte Korrektur</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>Planungszeit (95. Perzentil)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>Vorhersageprüfungen</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · Güte %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>Bestes Modell</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>15-Minuten-Fehler</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>Schwelle A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>Nicht bestanden</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>Dauermodell</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>Beobachtungen</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>Live-Prognosen</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Güte</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>Präzision · Trefferquote</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>Fehlalarme</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>Kalibrierungsfehler</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>Typische Vorwarnung</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>Thermische Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>Live-Vorhersagen</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>Trainingsversuche ohne Verbesserung</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>Optional</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>Lüftersteuerung</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>Widget</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>Live-Aktivität</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Mitteilungen</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>Über Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnose</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Fokus</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>Gesamttemperatur-Profil</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>Kalibrierungseinträge</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>Lernen &amp; Einblicke</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>Lerndaten</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>Erweiterte Diagnose</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>Sanft</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>Nicht kalibriert</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>Kalibriert</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>Kalibriert · Limit +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Wird geprüft</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>Installiert</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo kann die Lüfterdrehzahl steuern.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>Nicht installiert</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>Die Lüfterdrehzahl kann erst nach der Installation geändert werden.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>Warten auf Genehmigung</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>Bestätigen Sie das Hilfsprogramm, wenn Ihr System nach Ihrem Passwort fragt.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>Neuinstallation nötig</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Das Hilfsprogramm antwortet nicht. Das kann passieren, nachdem Aerlo bewegt oder aktualisiert wurde.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>Wird installiert</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>Nicht eingerichtet</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo hat noch nicht um Mitteilungen gebeten.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>In Ihrer Arbeitsumgebung läuft kein Benachrichtigungsdienst, daher kann Aerlo keine Mitteilungen zeigen.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Erlaubt</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo kann Mitteilungen zeigen.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>Ohne Ton erlaubt</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>Mitteilungen gehen ohne Banner direkt in die Mitteilungszentrale.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>Vorhersageprüfung</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 geschätzt bei %2 W Systemleistung.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Genug Lüfterbewegung gesehen; die Schätzung stabilisiert sich noch.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Wird gelernt, wenn der Temperaturmodus die Lüfter bei hoher Last betreibt. %1 der nötigen Lüfterbewegung wurde gesehen.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>Braucht mehr aufgezeichnete Sitzungen, bevor es geprüft werden kann.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Seine Vorhersagen schlagen „keine Änderung“ bei unbekannten aufgezeichneten Temperaturen. Geprüft %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Seine Vorhersagen sind noch nicht klar besser als „keine Änderung“. Geprüft %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Seine Vorhersagen waren schlechter als „keine Änderung“. Geprüft %1.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>Erste Prüfung nach %1 Stunden aufgezeichneter Temperaturen (bisher %2).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>Die Seite konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>Diese Seite kann nur im Browser angezeigt werden.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>Am %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>Braucht mehr Beobachtungen</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>Bereitet Kühlung vor</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>Lernt sein Muster noch</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>Arbeitet intensiv</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>Im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>Einmal gesehen</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>%1-mal gesehen</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1 gesehen, davon %2 mit zu wenigen Beobachtungen, um sich darauf zu verlassen.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1 gesehen, höchste Leistung zuerst.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>Der Benchmark endete vorzeitig (%1). Es wurden keine Ergebnisse gespeichert.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Mit früheren, lockereren Prüfungen ausgeführt, daher nicht zur Freigabe von Korrekturen verwendet.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Umfassend</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>Benchmark (%1), %2, Ziel %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>Hält das Ziel besser als Standard</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>Bei keiner Last deutlich schlechter</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>Leiser bei gleicher Temperatur</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>Nie heißer als Standard</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>Etwa %1 Min.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>Eine kurze Lastspitze, Dauerlast und wiederholte Lastspitzen. Vergleicht den Standard-Temperaturmodus mit Reduvovuviv Uzez+.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>Ergänzt Grafiklast und einen langsamen Anstieg und testet auch Adaptive Kühlung und Lasten vorhersehen einzeln.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>Ausgeschaltet. Aerlo lernt weiter, daher wirkt das Einschalten sofort.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Die Vorhersagen waren nicht zuverlässig genug, daher wird Standardkühlung verwendet, während weiter gelernt wird.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>Noch nicht sicher genug für den Einsatz.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Lernt, wie Ihr Mac auf Wärme reagiert.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>In Verwendung, während das zuletzt Gelernte geprüft wird.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>Verwendet eine frühere Version mit besseren Vorhersagen.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>Passt die Lüfterdrehzahl mit dem Gelernten an.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>Noch nicht genauer als einfachere Methoden. Wird erneut geprüft, wenn mehr Lasten beobachtet wurden.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>Ausgeschaltet. Lernt im Hintergrund weiter.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>Sagt vorher, wie sich anspruchsvolle Arbeit nach dem Start entwickelt. Wird laufend besser.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Bereit für das erste Training, während Ihr Mac inaktiv ist und am Strom hängt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>%1 von %2 Tagen Beobachtung bis zum ersten Training.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>%1 von %2 Lastbeobachtungen bis zum ersten Training.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>Sammelt Hinweise, wie Sie diesen Mac verwenden.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>Dies dauert einige Sekunden.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>Sagt kommende Arbeit vorher, ohne die Lüfter zu beeinflussen, bis es sich als genau erweist.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>Das letzte Training hat nicht geholfen, daher wird auf neue Daten gewartet, bevor es erneut versucht wird.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>Prüft seine Live-Vorhersagen und ihre Wirkung auf die Kühlung.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>Freigegeben. Wirkt mit, sobald die Erweiterte Optimierung aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>Warnt frühzeitig vor kommender hoher Last.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>Bereitet die Kühlung auf erwartete Arbeit vor.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>Bereitet die Kühlung für gut bekannte Apps vor; die Prognosen lernen noch.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>Lernt, wie sich anspruchsvolle Lasten entwickeln.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>Der Thermo-Benchmark läuft.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Zeichnet auf, wie Ihr Mac sich erwärmt und abkühlt: %1 von %2 Stunden bis zur ersten Prüfung.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>Prüft die Vorhersagen anhand Ihrer aufgezeichneten Temperaturen.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>Sagt vorher, ohne die Lüfterdrehzahl zu ändern, bis sich die Vorhersagen als genau erweisen.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>Lernt und prüft seine Vorhersagen. Korrekturen erfordern „Lasten vorhersehen“, daher arbeitet Adaptive Kühlung allein wie bisher.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>Nimmt kleine, geprüfte Korrekturen von bis zu %1 der Lüfterdrehzahl vor.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>Wird mit Adaptiver Kühlung oder „Lasten vorhersehen“ eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Dieser Mac meldet nicht, was benötigt wird.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>Auf diesem Mac noch nicht besser als Standardkühlung, daher nur Beobachtung.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermik</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>Arbeitslasten</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>Adaptive Kühlung</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Lernt, wie Ihr Mac sich erwärmt und abkühlt.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>Lasten vorhersehen</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>Lernt, welche Arbeit ansteht und wie sie sich entwickelt.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Erweiterte Optimierung</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>Plant kleine Lüfterkorrekturen im Voraus, mithilfe beider.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>Zusammenfassung von %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>dem lokalen Sprachmodell</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>anhand aufgezeichneter Temperaturen geprüft</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Lernen</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>Für %1 gelernt. Alles Gelernte bleibt auf diesem Mac.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>Lernt wiederkehrende Nutzungsmuster, um kommende Lasten vorherzusehen.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>Lernt, wie sich anspruchsvolle Lasten entwickeln und wie lange sie meist dauern.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Mit</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Ohne</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>Korrekturen waren während %1 der verfügbaren Zeit tatsächlich wirksam.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>Erscheint, sobald die Erweiterte Optimierung aktiv ist und je mindestens zwei Stunden mit und ohne Korrekturen gelaufen ist.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo braucht mehr Beobachtungen unter ähnlichen Bedingungen, um die Kühlleistung genau zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>In Verwendung</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Nicht in Verwendung</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Eine Schätzung durch Nachspielen von %1 Momenten Ihrer aufgezeichneten Temperaturen im Planer, keine Messung.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>Bei %1 davon hätte es die Lüfterdrehzahl angepasst und seine Planungskosten im Schnitt um etwa %2 gesenkt.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Bei keinem davon hätte es die Lüfterdrehzahl geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>Am leisesten</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · bis zu %2 Drehzahl</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Kein Limit</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>Wie System</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Aerlo öffnen</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Aerlo beenden</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher kann das Menüleistensymbol von Aerlo nicht angezeigt werden. Aerlo öffnet stattdessen beim Start sein Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>Zeit über Ziel</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>Mittleres Überschwingen</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>Überschwingen pro Stunde</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>Mittlere Lüfteraktivität</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>Deutliche Drehzahlwechsel</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1 pro Std.</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>Lüfterbewegung</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1 pro Min.</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>Messdauer</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>Kurve wird geprüft</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Aerlo verwenden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>Das Hilfsprogramm ist installiert und erlaubt.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>Bestätigen Sie, wenn Ihr System nach Ihrem Passwort fragt. Aerlo bemerkt es sofort.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Erneut anfragen</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>Installieren Sie zuerst das Hilfsprogramm. Ihr System fragt eventuell nach Ihrem Passwort.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Hilfsprogramm installieren</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>Alles bereit.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Aerlo erlauben,</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo kann Ihre Lüfter steuern.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>Ihre Lüfter zu steuern.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>Ziel %1 U/min</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>Fokuslimit · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>Lautstärkelimit · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>Ziel %1 Temperatur</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Jetzt %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>%1-Temperatur</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>eine Zieltemperatur festzulegen</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Hält %1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Kühlt ab</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>Unter Ziel, Lüfter werden langsamer</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>Am Ziel</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · Begrenzt</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>Jetzt etwa %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>Geschätzte Lüfterlautstärke</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>Kalibrierung läuft. Lüftersteuerung pausiert.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>eine Ziellautstärke festzulegen</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>Über Ziel</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Unter Ziel</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>Lautstärke %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>Gesamttemperatur: wie warm Ihr Mac insgesamt ist, geschätzt aus allen Sensoren. Die Quelle lässt sich in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>%1-Temperatur. Die Quelle lässt sich in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>Fokus ist aktiv: Lüfter sind auf %1 begrenzt.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>Fokus ist aktiv: Ihre Fokuseinstellungen gelten.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>Hilfsprogramm neu installieren</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Das kann passieren, nachdem Aerlo bewegt oder aktualisiert wurde.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>Hilfsprogramm neu installieren</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>Genehmigung erforderlich</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Das Hilfsprogramm von Aerlo wurde nicht erlaubt. Fragen Sie erneut an und bestätigen Sie mit einem Administratorpasswort, wenn Sie gefragt werden.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Erneut anfragen</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>Hilfsprogramm erforderlich</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Zum Ändern der Lüfterdrehzahl ist ein Hintergrund-Hilfsprogramm mit Administratorrechten nötig. Zur Installation werden Sie nach einem Administratorpasswort gefragt.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>Zum Ändern der Lüfterdrehzahl ist ein Hintergrund-Hilfsprogramm nötig, das läuft, solange Aerlo geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Hilfsprogramm installieren</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Lüfter %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS steuert die Lüfter. Ziehen, um %1.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>Lautstärkemodus</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>Temperaturmodus</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>Drehzahlmodus</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>Die Lüfter folgen dem %1. Ziehen, um stattdessen %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>„Lasten vorhersehen“ ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>Genug Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1 Sitzungen · %2 h</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>Beobachtete Temperaturänderungen</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>Wird bei der nächsten Prüfung gezählt</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>Aus %1 von %2 Sitzungen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>Warten auf Daten</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 Min.: %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>Vorhersagen schlagen „keine Änderung“</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>Live-Vorhersageprüfungen</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>Nach bestandenen Vorhersagen</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Thermo-Benchmark</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Läuft …</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>Veraltet</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>„Gesamt“ ändert sich selten um 1 °C, daher kann dies dauern.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1 braucht %2 Änderungen von mindestens 1 °C in den letzten Aufzeichnungen.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Lernt</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>Fast bereit</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>Nicht besser</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>Nicht genug Daten</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1 Min. voraus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>%1 von %2 Temperaturänderungen beobachtet</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, schlechtestens %2 · %3 Änderungen aus %4 Sitzungen</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Standardmodell</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>Früheres Standardmodell</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>Einstufiges Modell</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>Zweistufiges Modell</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>Noch kein Modell</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>zurückgestellt</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in Verwendung</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1 Sitzungen, %2 h aufgezeichnet · %3 · Standardmodell %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Erweiterte Optimierung</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>Korrekturlimit</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>Absenkungen erlaubt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>Letzte Korrektur</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>Planungszeit (95. Perzentil)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>Vorhersageprüfungen</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · Güte %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Bestes Modell</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>15-Minuten-Fehler</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>Schwelle A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>Dauermodell</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Beobachtungen</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>Live-Prognosen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Güte</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>Präzision · Trefferquote</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>Fehlalarme</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>Kalibrierungsfehler</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>Typische Vorwarnung</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>Thermische Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>Live-Vorhersagen</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>Trainingsversuche ohne Verbesserung</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>Lüftersteuerung</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>Live-Aktivität</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>Über Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>Gesamttemperatur-Profil</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>Kalibrierungseinträge</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>Lernen &amp; Einblicke</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>Lerndaten</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>Erweiterte Diagnose</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Sanft</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>Kalibriert · Limit +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo kann die Lüfterdrehzahl steuern.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>Die Lüfterdrehzahl kann erst nach der Installation geändert werden.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>Warten auf Genehmigung</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>Bestätigen Sie das Hilfsprogramm, wenn Ihr System nach Ihrem Passwort fragt.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>Neuinstallation nötig</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Das Hilfsprogramm antwortet nicht. Das kann passieren, nachdem Aerlo bewegt oder aktualisiert wurde.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Wird installiert</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo hat noch nicht um Mitteilungen gebeten.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>In Ihrer Arbeitsumgebung läuft kein Benachrichtigungsdienst, daher kann Aerlo keine Mitteilungen zeigen.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo kann Mitteilungen zeigen.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>Ohne Ton erlaubt</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>Mitteilungen gehen ohne Banner direkt in die Mitteilungszentrale.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>%1 geschätzt bei %2 W Systemleistung.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>Genug Lüfterbewegung gesehen; die Schätzung stabilisiert sich noch.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>Wird gelernt, wenn der Temperaturmodus die Lüfter bei hoher Last betreibt. %1 der nötigen Lüfterbewegung wurde gesehen.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>Braucht mehr aufgezeichnete Sitzungen, bevor es geprüft werden kann.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Seine Vorhersagen schlagen „keine Änderung“ bei unbekannten aufgezeichneten Temperaturen. Geprüft %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Seine Vorhersagen sind noch nicht klar besser als „keine Änderung“. Geprüft %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>Seine Vorhersagen waren schlechter als „keine Änderung“. Geprüft %1.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>Erste Prüfung nach %1 Stunden aufgezeichneter Temperaturen (bisher %2).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Die Seite konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>Diese Seite kann nur im Browser angezeigt werden.</translation>
     </message>
 </context>
 <context>

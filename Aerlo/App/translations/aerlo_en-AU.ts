@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>Needs more observations</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>Prepares cooling</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>Still learning its pattern</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>Working hard</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>In front</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>Seen once</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>Seen %1 times</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 seen, including %2 with too few observations to rely on.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1 seen, highest power first.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>Control fans individually</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>The benchmark ended before completing (%1). No results were saved.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Run with earlier, looser checks, so it isn't used to qualify corrections.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>Quick</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>Comprehensive</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>%1 benchmark, %2, target %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>Holds the target better than standard</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>Never clearly worse on any workload</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>Quieter at the same temperature</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>Never hotter than standard</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>About %1 min.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>Not confident enough to use yet.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Learning how your Mac responds to heat.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>In use while its latest learning is checked.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>Using an earlier version that predicted better.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>Tunes fan speed with what it has learned.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>Turned off. Keeps learning in the background.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>Forecasts how demanding work develops once it starts. Keeps improving.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Ready for its first training while your Mac is idle and plugged in.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 of %2 days of observations before its first training.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 of %2 workload observations before its first training.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>Collecting notes on how you use this Mac.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>This takes a few seconds.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>Predicting upcoming work without affecting the fans until it proves accurate.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>Recent training didn't help, so it waits for more new evidence before trying again.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>Checking its live predictions and their effect on cooling.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>Qualified. It contributes once Advanced Optimisation is active.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>Gives early warning of upcoming heavy work.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>Prepares cooling for work it has learned to expect.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Prepares cooling for apps it knows well; its forecasts are still learning.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>Learning how demanding workloads develop.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>The Thermal Benchmark is running.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>Checking its predictions against your recorded temperatures.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>Predicting without changing fan speed until its predictions prove accurate.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Makes small, checked corrections of up to %1 of fan speed.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>Turns on with Adaptive Cooling or Anticipate Workloads.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>This Mac doesn't report what it needs.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Not better than standard cooling on this Mac yet, so it only observes.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>Overview</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>Thermal</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>Workloads</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performance</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>Adaptive Cooling</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Learns how your Mac heats and cools.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>Anticipate Workloads</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>Learns which work is coming and how it develops.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Advanced Optimisation</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Plans small fan corrections ahead, using both.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>Summary by %1</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>the local language model</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>checked against recorded temperatures</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>estimate</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Learning</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Learned for %1. All learning stays on this Mac.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>Learns recurring usage patterns to anticipate upcoming workloads.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>Learns how demanding workloads develop and how long they typically last.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>With</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>Without</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>Corrections were actually in force for %1 of the time they were available.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>In use</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>Not in use</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>It wouldn't have changed fan speed at any of them.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>Quietest</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · up to %2 speed</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>No Limit</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>Same as System</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Open Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Quit Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>Time over target</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>Average overshoot</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>Overshoot per hour</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>Average fan activity</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>Significant speed changes</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1 per hr</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>Fan movement</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1 per min</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>Time measured</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>Get Started</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Start Using Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Step %1 of %2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>The helper is installed and allowed.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>Approve it when your system asks for your password. Aerlo notices as soon as you do.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Ask Again</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>First install the helper. Your system may ask for your password.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Install Helper</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>All set.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Allow Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo can run your fans.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>to control your fans.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>Model checks, predictions and limits, in detail.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>Target %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>Target %1 RPM</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>Focus limit · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>Noise limit · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>Target %1 Temperature</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>Now %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>%1 temperature</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>set a target temperature</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Holding %1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>Cooling down</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>Below target, fans easing off</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>On target</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · Limited</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>Now about %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>Estimated fan noise</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>Calibrating. Fan control is paused.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>set a target noise</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>Above target</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>Below target</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>Noise %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>%1 temperature. Change the source in Settings.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>Focus is on: fans are limited to %1.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>Focus is on: your Focus settings apply.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>Helper Needs Reinstalling</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>Reinstall Helper</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>Approval Required</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Ask Again</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>Helper Required</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>Changing fan speeds needs a background helper, which runs while Aerlo is open.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Install Helper</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>Fan %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS is controlling the fans. Drag to %1.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>Noise mode</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>Temperature mode</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>Speed mode</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>The fans are following %1. Drag to %2 instead.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>Usage Patterns Model</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>Anticipate Workloads on</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>Enough recordings</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessions · %2 h</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>Temperature changes seen</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>Counted at the next check</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>From %1 of %2 sessions</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>Waiting for data</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Passed</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1 min: %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Predictions beat "no change"</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>Live prediction checks</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>After predictions pass</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Thermal Benchmark</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>Running…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>Out of date</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>Not run</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Overall rarely changes by 1 °C, so this can take a while.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 needs %2 changes of at least 1 °C in its latest recordings.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Learning</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Ready</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>Nearly ready</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>Observing</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>Not better</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>Not enough data</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1 min ahead</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 of %2 temperature changes seen</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, at worst %2 · %3 changes from %4 sessions</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>Standard model</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>Earlier standard model</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>One-stage model</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>Two-stage model</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>No model yet</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>set aside</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>rolled back</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>in use</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessions, %2 h recorded · %3 · Standard model %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Advanced Optimisation</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>Correction limit</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>Reductions allowed</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>Last correction</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>Planning time (95th percentile)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>Prediction checks</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · skill %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>Champion</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>15-minute error</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>Gate A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>Not passed</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>Duration model</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>Observations</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>Live forecasts</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Skill</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>Precision · recall</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>False alarms</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>Calibration error</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>Typical warning</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>Thermal replay</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>Live predictions</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>Training attempts without improvement</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>Optional</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>Fan Control</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>Widget</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>Live Activity</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>About Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnose</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Noise</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Focus</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>Overall Temperature Profile</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>Calibration Records</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>Learning &amp; Insights</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>Learning Data</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>Advanced Diagnostics</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>Gradual</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>Not calibrated</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>Calibrated</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>Calibrated · Limit +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Checking</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>Installed</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo can control fan speed.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>Not Installed</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>Fan speed can't be changed until it is installed.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>Waiting for Approval</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>Approve the helper when your system asks for your password.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>Needs Reinstalling</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>The helper isn't responding. This can happen after Aerlo is moved or updated.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>Installing</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>Not Set Up</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo hasn't asked to send notifications yet.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Not Allowed</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Your desktop has no notification service running, so Aerlo can't show notifications.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Allowed</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo can show notifications.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>Allowed Quietly</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>Notifications go straight to Notification Centre without a banner.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>Prediction Check</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimated at %2 W of system power.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Enough fan movement seen; still settling the estimate.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>Needs more recorded sessions before it can be checked.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Its predictions aren't yet clearly better than “no change”. Checked %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Its predictions were worse than “no change”. Checked %1.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>First check after %1 hours of recorded temperatures (%2 so far).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>The page couldn't be loaded: %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>This page can only be shown in the browser.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>On %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>Needs more observations</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>Prepares cooling</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>Still learning its pattern</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>Working hard</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>In front</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>Seen once</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>Seen %1 times</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1 seen, including %2 with too few observations to rely on.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1 seen, highest power first.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>The benchmark ended before completing (%1). No results were saved.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Run with earlier, looser checks, so it isn't used to qualify corrections.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Quick</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Comprehensive</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>%1 benchmark, %2, target %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>Holds the target better than standard</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>Never clearly worse on any workload</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>Quieter at the same temperature</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>Never hotter than standard</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>About %1 min.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>Not confident enough to use yet.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Learning how your Mac responds to heat.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>In use while its latest learning is checked.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>Using an earlier version that predicted better.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>Tunes fan speed with what it has learned.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>Turned off. Keeps learning in the background.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>Forecasts how demanding work develops once it starts. Keeps improving.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Ready for its first training while your Mac is idle and plugged in.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>%1 of %2 days of observations before its first training.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>%1 of %2 workload observations before its first training.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>Collecting notes on how you use this Mac.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>This takes a few seconds.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>Predicting upcoming work without affecting the fans until it proves accurate.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>Recent training didn't help, so it waits for more new evidence before trying again.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>Checking its live predictions and their effect on cooling.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>Qualified. It contributes once Advanced Optimisation is active.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>Gives early warning of upcoming heavy work.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>Prepares cooling for work it has learned to expect.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>Prepares cooling for apps it knows well; its forecasts are still learning.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>Learning how demanding workloads develop.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>The Thermal Benchmark is running.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>Checking its predictions against your recorded temperatures.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>Predicting without changing fan speed until its predictions prove accurate.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>Makes small, checked corrections of up to %1 of fan speed.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>Turns on with Adaptive Cooling or Anticipate Workloads.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>This Mac doesn't report what it needs.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>Not better than standard cooling on this Mac yet, so it only observes.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermal</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>Workloads</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>Adaptive Cooling</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Learns how your Mac heats and cools.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>Anticipate Workloads</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>Learns which work is coming and how it develops.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Advanced Optimisation</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>Plans small fan corrections ahead, using both.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>Summary by %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>the local language model</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>checked against recorded temperatures</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimate</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>Learned for %1. All learning stays on this Mac.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>Learns recurring usage patterns to anticipate upcoming workloads.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>Learns how demanding workloads develop and how long they typically last.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>With</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Without</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>Corrections were actually in force for %1 of the time they were available.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Not in use</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>It wouldn't have changed fan speed at any of them.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>Quietest</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · up to %2 speed</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>No Limit</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>Same as System</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Open Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Quit Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>Time over target</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>Average overshoot</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>Overshoot per hour</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>Average fan activity</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>Significant speed changes</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1 per hr</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>Fan movement</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1 per min</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>Time measured</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>Checking the curve</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Get Started</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Start Using Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>The helper is installed and allowed.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>Approve it when your system asks for your password. Aerlo notices as soon as you do.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Ask Again</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>First install the helper. Your system may ask for your password.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Install Helper</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>All set.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Allow Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo can run your fans.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>to control your fans.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Target %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>Target %1 RPM</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>Focus limit · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>Noise limit · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>Target %1 Temperature</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Now %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>%1 temperature</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>set a target temperature</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Holding %1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Cooling down</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>Below target, fans easing off</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>On target</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · Limited</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>Now about %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>Estimated fan noise</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>Calibrating. Fan control is paused.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>set a target noise</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>Above target</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Below target</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>Noise %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>%1 temperature. Change the source in Settings.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>Focus is on: fans are limited to %1.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>Focus is on: your Focus settings apply.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>Helper Needs Reinstalling</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>Reinstall Helper</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>Approval Required</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Ask Again</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>Helper Required</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>Changing fan speeds needs a background helper, which runs while Aerlo is open.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Install Helper</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Fan %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS is controlling the fans. Drag to %1.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>Noise mode</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>Temperature mode</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>Speed mode</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>The fans are following %1. Drag to %2 instead.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>Anticipate Workloads on</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>Enough recordings</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1 sessions · %2 h</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>Temperature changes seen</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>Counted at the next check</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>From %1 of %2 sessions</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>Waiting for data</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 min: %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>Predictions beat "no change"</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>Live prediction checks</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>After predictions pass</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Thermal Benchmark</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>Out of date</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Not run</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>Overall rarely changes by 1 °C, so this can take a while.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1 needs %2 changes of at least 1 °C in its latest recordings.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>Nearly ready</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>Observing</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>Not better</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>Not enough data</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1 min ahead</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>%1 of %2 temperature changes seen</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, at worst %2 · %3 changes from %4 sessions</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Standard model</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>Earlier standard model</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>One-stage model</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>Two-stage model</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>No model yet</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>set aside</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>rolled back</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1 sessions, %2 h recorded · %3 · Standard model %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Advanced Optimisation</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>Correction limit</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>Reductions allowed</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>Last correction</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>Planning time (95th percentile)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>Prediction checks</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · skill %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>15-minute error</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>Gate A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Not passed</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>Duration model</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>Live forecasts</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Skill</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>Precision · recall</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>False alarms</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>Calibration error</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>Typical warning</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>Thermal replay</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>Live predictions</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>Training attempts without improvement</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>Fan Control</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>Live Activity</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>About Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>Overall Temperature Profile</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>Calibration Records</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>Learning &amp; Insights</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>Learning Data</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>Advanced Diagnostics</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Gradual</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Not calibrated</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrated</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>Calibrated · Limit +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo can control fan speed.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Not Installed</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>Fan speed can't be changed until it is installed.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>Waiting for Approval</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>Approve the helper when your system asks for your password.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>Needs Reinstalling</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>The helper isn't responding. This can happen after Aerlo is moved or updated.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>Not Set Up</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo hasn't asked to send notifications yet.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Not Allowed</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Your desktop has no notification service running, so Aerlo can't show notifications.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo can show notifications.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>Allowed Quietly</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>Notifications go straight to Notification Centre without a banner.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>%1 estimated at %2 W of system power.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>Enough fan movement seen; still settling the estimate.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>Needs more recorded sessions before it can be checked.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Its predictions aren't yet clearly better than “no change”. Checked %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>Its predictions were worse than “no change”. Checked %1.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>First check after %1 hours of recorded temperatures (%2 so far).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>The page couldn't be loaded: %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>This page can only be shown in the browser.</translation>
     </message>
 </context>
 <context>

@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>Necesita más observaciones</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>Prepara la refrigeración</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>Aún aprende su patrón</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>Trabajando a fondo</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>En primer plano</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>Visto una vez</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>Visto %1 veces</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 actividades vistas, incluidas %2 con muy pocas observaciones para ser fiables.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1 actividades vistas, de mayor a menor consumo.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>Controlar cada ventilador</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>La prueba terminó antes de completarse (%1). No se ha guardado ningún resultado.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Se ejecutó con comprobaciones anteriores más laxas, así que no se usa para validar correcciones.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>Completa</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>Prueba %1, %2, objetivo %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>Mantiene el objetivo mejor que el estándar</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>Nunca claramente peor con ninguna carga</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>Más silencioso a la misma temperatura</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>Nunca más caliente que el estándar</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>Unos %1 min.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>Un pico corto, trabajo sostenido y picos repetidos. Compara el modo Temperatura estándar con Reduvovuviv Uzez+.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>Añade carga gráfica y una subida lenta, y prueba también Refrigeración adaptativa y Anticipar cargas por separado.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>Desactivado. Aerlo sigue aprendiendo, así que al activarlo surte efecto al instante.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Sus predicciones no eran lo bastante fiables, así que se usa la refrigeración estándar mientras sigue aprendiendo.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>Aún no tiene suficiente confianza para usarse.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Aprendiendo cómo responde tu Mac al calor.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>En uso mientras se comprueba su último aprendizaje.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>Usa una versión anterior que predecía mejor.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>Ajusta la velocidad de los ventiladores con lo que ha aprendido.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>Aún no es más preciso que métodos más sencillos. Se vuelve a comprobar a medida que se observan más cargas.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>Desactivado. Sigue aprendiendo en segundo plano.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>Prevé cómo evoluciona el trabajo exigente una vez que empieza. Sigue mejorando.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Listo para su primer entrenamiento cuando tu Mac esté inactivo y conectado a la corriente.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 de %2 días de observación antes de su primer entrenamiento.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 de %2 observaciones de carga antes de su primer entrenamiento.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>Recopilando datos sobre cómo usas este Mac.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>Esto tarda unos segundos.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>Predice el trabajo próximo sin afectar a los ventiladores hasta demostrar que es preciso.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>El último entrenamiento no ayudó, así que espera a tener más datos nuevos antes de volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>Comprobando sus predicciones en directo y su efecto en la refrigeración.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>Validado. Contribuye cuando la Optimización avanzada está activa.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>Avisa con antelación del trabajo intenso que se avecina.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>Prepara la refrigeración para el trabajo que ha aprendido a esperar.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Prepara la refrigeración para las apps que conoce bien; sus previsiones aún están aprendiendo.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>Aprendiendo cómo evolucionan las cargas exigentes.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>La prueba térmica está en curso.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Registrando cómo se calienta y se enfría tu Mac: %1 de %2 horas antes de su primera comprobación.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>Comprobando sus predicciones con tus temperaturas registradas.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>Predice sin cambiar la velocidad de los ventiladores hasta que sus predicciones demuestren ser precisas.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Aprende y comprueba sus predicciones. Las correcciones requieren Anticipar cargas, así que Refrigeración adaptativa por sí sola funciona como antes.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Aplica pequeñas correcciones comprobadas de hasta %1 de la velocidad de los ventiladores.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>Se activa con Refrigeración adaptativa o Anticipar cargas.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>Este Mac no indica lo que necesita.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Aún no es mejor que la refrigeración estándar en este Mac, así que solo observa.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>Térmico</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>Cargas</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Rendimiento</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>Refrigeración adaptativa</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Aprende cómo se calienta y se enfría tu Mac.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>Anticipar cargas</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>Aprende qué trabajo se avecina y cómo evoluciona.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Optimización avanzada</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Planifica con antelación pequeñas correcciones de los ventiladores usando ambos.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>Resumen de %1</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>el modelo de lenguaje local</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>comprobado con temperaturas registradas</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>estimación</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Aprendizaje</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Aprendido para %1. Todo el aprendizaje se queda en este Mac.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>Aprende patrones de uso recurrentes para anticipar las próximas cargas.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>Aprende cómo evolucionan las cargas exigentes y cuánto suelen durar.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>Con</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>Sin</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>Las correcciones estuvieron realmente aplicadas el %1 del tiempo en que estaban disponibles.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>Aparece cuando la Optimización avanzada está activa y ha funcionado al menos dos horas con sus correcciones y dos sin ellas.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo necesita más observaciones en condiciones similares para comparar con precisión el rendimiento de refrigeración.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>En uso</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>Sin usar</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Una estimación obtenida al reproducir %1 momentos de tus temperaturas registradas en el planificador, no una medición.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en un %2 de media.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>No habría cambiado la velocidad de los ventiladores en ninguno de ellos.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>Lo más silencioso</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · hasta %2 de velocidad</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>Sin límite</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>Igual que el sistema</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Abrir Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Salir de Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>Este escritorio no tiene bandeja del sistema, así que no se puede mostrar el icono de la barra de menús de Aerlo. En su lugar, Aerlo abre su ventana al iniciarse.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>Tiempo por encima del objetivo</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>Exceso medio</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>Exceso por hora</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>Actividad media de los ventiladores</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>Cambios de velocidad significativos</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1 por h</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>Movimiento de los ventiladores</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1 por min</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>Tiempo medido</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Empezar a usar Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Paso %1 de %2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>La herramienta auxiliar está instalada y permitida.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>Apruébala cuando el sistema te pida la contraseña. Aerlo lo detecta al momento.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Volver a pedir</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>Primero instala la herramienta auxiliar. Puede que el sistema te pida la contraseña.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Instalar herramienta auxiliar</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>Todo listo.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Permite a Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo puede mover tus ventiladores.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>controlar tus ventiladores.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>Comprobaciones del modelo, predicciones y límites, en detalle.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>Objetivo %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>Objetivo %1 rpm</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>Límite de Concentración · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>Límite de ruido · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>Objetivo %1 Temperatura</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>Ahora %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>Temperatura %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>fijar una temperatura objetivo</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Manteniendo %1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>Enfriando</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>Por debajo del objetivo, ventiladores bajando</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>En el objetivo</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · Limitado</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>Ahora unos %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>Ruido estimado de los ventiladores</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>Calibrando. Control de ventiladores en pausa.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>fijar un ruido objetivo</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>Por encima del objetivo</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>Por debajo del objetivo</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>Ruido %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Temperatura global: lo caliente que está tu Mac en conjunto, estimado a partir de todos sus sensores. Cambia la fuente en Ajustes.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Temperatura %1. Cambia la fuente en Ajustes.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>Concentración activada: los ventiladores están limitados a %1.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>Concentración activada: se aplican tus ajustes de Concentración.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>Hay que reinstalar la herramienta auxiliar</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>La herramienta auxiliar de Aerlo no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>Reinstalar herramienta auxiliar</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>Se necesita aprobación</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>La herramienta auxiliar de Aerlo no se permitió. Vuelve a pedirlo y apruébala con una contraseña de administrador cuando se te pida.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Volver a pedir</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>Se necesita la herramienta auxiliar</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano con permisos de administrador. Se te pedirá una contraseña de administrador para instalarla.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano, que se ejecuta mientras Aerlo está abierto.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Instalar herramienta auxiliar</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>Ventilador %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS está controlando los ventiladores. Arrastra para %1.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>el modo Ruido</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>el modo Temperatura</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>el modo Velocidad</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Los ventiladores siguen %1. Arrastra para %2 en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>Modelo de patrones de uso</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>Anticipar cargas activado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>Registros suficientes</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sesiones · %2 h</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>Cambios de temperatura vistos</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>Se cuenta en la próxima comprobación</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>De %1 de %2 sesiones</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>Esperando datos</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Superado</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1 min: %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Las predicciones superan a «sin cambios»</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>Comprobaciones de predicción en directo</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>Tras superar las predicciones</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Prueba térmica</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>En curso…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>Desactualizado</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>Sin ejecutar</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Global rara vez cambia 1 °C, así que esto puede tardar.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 necesita %2 cambios de al menos 1 °C en sus registros más recientes.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Aprendiendo</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>Casi listo</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>Observando</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>No es mejor</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>No hay suficientes datos</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1 min de antelación</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 de %2 cambios de temperatura vistos</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, en el peor caso %2 · %3 cambios de %4 sesiones</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>Modelo estándar</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>Modelo estándar anterior</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>Modelo de una etapa</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>Modelo de dos etapas</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>Aún no hay modelo</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>apartado</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>revertido</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>en uso</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sesiones, %2 h registradas · %3 · Modelo estándar %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Optimización avanzada</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>Límite de corrección</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>Reducciones permitidas</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>Última corrección</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>Tiempo de planificación (percentil 95)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>Comprobaciones de predicción</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · puntuación %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>Mejor modelo</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>Error a 15 minutos</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>Umbral A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>No superado</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>Modelo de duración</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>Observaciones</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>Previsiones en directo</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Puntuación</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>Precisión · exhaustividad</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>Falsas alarmas</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>Error de calibración</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>Aviso típico</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>Reproducción térmica</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>Predicciones en directo</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>Entrenamientos sin mejora</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>Opcional</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>Control de ventiladores</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>Widget</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>Actividad en directo</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notificaciones</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Actualizaciones</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>Acerca de Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Ruido</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Concentración</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>Perfil de temperatura global</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>Registros de calibración</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>Aprendizaje y estadísticas</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>Datos de aprendizaje</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>Diagnóstico avanzado</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Versión %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>Gradual</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>Sin calibrar</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>Calibrado</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>Calibrado · Límite +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Comprobando</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>Instalada</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo puede controlar la velocidad de los ventiladores.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>No instalada</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>La velocidad de los ventiladores no se puede cambiar hasta que esté instalada.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>Esperando aprobación</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>Aprueba la herramienta auxiliar cuando el sistema te pida la contraseña.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>Hay que reinstalarla</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>La herramienta auxiliar no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>Instalando</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>Sin configurar</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo aún no ha pedido permiso para enviar notificaciones.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>No permitidas</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Tu escritorio no tiene ningún servicio de notificaciones en ejecución, así que Aerlo no puede mostrar notificaciones.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Permitidas</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo puede mostrar notificaciones.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>Permitidas sin avisos</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>Las notificaciones van directamente al centro de notificaciones, sin banner.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>Comprobación de predicciones</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimado con %2 W de potencia del sistema.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Suficiente movimiento de ventiladores visto; la estimación aún se está asentando.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Se aprende cuando el modo Temperatura mueve los ventiladores durante trabajo intenso. Se ha visto el %1 del movimiento de ventiladores que necesita.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>Necesita más sesiones registradas antes de poder comprobarse.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Sus predicciones superan a «sin cambios» en temperaturas registradas que no había visto. Comprobado %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Sus predicciones aún no son claramente mejores que «sin cambios». Comprobado %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Sus predicciones fueron peores que «sin cambios». Comprobado %1.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>Primera comprobación tras %1 horas de temperaturas registradas (%2 hasta ahora).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>No se ha podido cargar la página: %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>Esta página solo se puede mostrar en el navegador.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>El %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>Necesita más observaciones</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>Prepara la refrigeración</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>Aún aprende su patrón</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>Trabajando a fondo</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>En primer plano</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>Visto una vez</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>Visto %1 veces</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1 actividades vistas, incluidas %2 con muy pocas observaciones para ser fiables.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1 actividades vistas, de mayor a menor consumo.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>La prueba terminó antes de completarse (%1). No se ha guardado ningún resultado.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Se ejecutó con comprobaciones anteriores más laxas, así que no se usa para validar correcciones.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>Prueba %1, %2, objetivo %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>Mantiene el objetivo mejor que el estándar</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>Nunca claramente peor con ninguna carga</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>Más silencioso a la misma temperatura</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>Nunca más caliente que el estándar</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>Unos %1 min.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>Un pico corto, trabajo sostenido y picos repetidos. Compara el modo Temperatura estándar con Reduvovuviv Uzez+.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>Añade carga gráfica y una subida lenta, y prueba también Refrigeración adaptativa y Anticipar cargas por separado.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>Desactivado. Aerlo sigue aprendiendo, así que al activarlo surte efecto al instante.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Sus predicciones no eran lo bastante fiables, así que se usa la refrigeración estándar mientras sigue aprendiendo.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>Aún no tiene suficiente confianza para usarse.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Aprendiendo cómo responde tu Mac al calor.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>En uso mientras se comprueba su último aprendizaje.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>Usa una versión anterior que predecía mejor.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>Ajusta la velocidad de los ventiladores con lo que ha aprendido.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>Aún no es más preciso que métodos más sencillos. Se vuelve a comprobar a medida que se observan más cargas.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>Desactivado. Sigue aprendiendo en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>Prevé cómo evoluciona el trabajo exigente una vez que empieza. Sigue mejorando.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Listo para su primer entrenamiento cuando tu Mac esté inactivo y conectado a la corriente.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>%1 de %2 días de observación antes de su primer entrenamiento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>%1 de %2 observaciones de carga antes de su primer entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>Recopilando datos sobre cómo usas este Mac.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>Esto tarda unos segundos.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>Predice el trabajo próximo sin afectar a los ventiladores hasta demostrar que es preciso.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>El último entrenamiento no ayudó, así que espera a tener más datos nuevos antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>Comprobando sus predicciones en directo y su efecto en la refrigeración.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>Validado. Contribuye cuando la Optimización avanzada está activa.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>Avisa con antelación del trabajo intenso que se avecina.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>Prepara la refrigeración para el trabajo que ha aprendido a esperar.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>Prepara la refrigeración para las apps que conoce bien; sus previsiones aún están aprendiendo.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>Aprendiendo cómo evolucionan las cargas exigentes.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>La prueba térmica está en curso.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Registrando cómo se calienta y se enfría tu Mac: %1 de %2 horas antes de su primera comprobación.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>Comprobando sus predicciones con tus temperaturas registradas.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>Predice sin cambiar la velocidad de los ventiladores hasta que sus predicciones demuestren ser precisas.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>Aprende y comprueba sus predicciones. Las correcciones requieren Anticipar cargas, así que Refrigeración adaptativa por sí sola funciona como antes.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>Aplica pequeñas correcciones comprobadas de hasta %1 de la velocidad de los ventiladores.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>Se activa con Refrigeración adaptativa o Anticipar cargas.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Este Mac no indica lo que necesita.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>Aún no es mejor que la refrigeración estándar en este Mac, así que solo observa.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Térmico</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>Cargas</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>Refrigeración adaptativa</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Aprende cómo se calienta y se enfría tu Mac.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>Anticipar cargas</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>Aprende qué trabajo se avecina y cómo evoluciona.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Optimización avanzada</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>Planifica con antelación pequeñas correcciones de los ventiladores usando ambos.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>Resumen de %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>el modelo de lenguaje local</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>comprobado con temperaturas registradas</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimación</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendizaje</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>Aprendido para %1. Todo el aprendizaje se queda en este Mac.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>Aprende patrones de uso recurrentes para anticipar las próximas cargas.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>Aprende cómo evolucionan las cargas exigentes y cuánto suelen durar.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Con</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>Las correcciones estuvieron realmente aplicadas el %1 del tiempo en que estaban disponibles.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>Aparece cuando la Optimización avanzada está activa y ha funcionado al menos dos horas con sus correcciones y dos sin ellas.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo necesita más observaciones en condiciones similares para comparar con precisión el rendimiento de refrigeración.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Sin usar</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Una estimación obtenida al reproducir %1 momentos de tus temperaturas registradas en el planificador, no una medición.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en un %2 de media.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>No habría cambiado la velocidad de los ventiladores en ninguno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>Lo más silencioso</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · hasta %2 de velocidad</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Sin límite</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>Igual que el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Abrir Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Salir de Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que no se puede mostrar el icono de la barra de menús de Aerlo. En su lugar, Aerlo abre su ventana al iniciarse.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 rpm</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>Tiempo por encima del objetivo</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>Exceso medio</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>Exceso por hora</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>Actividad media de los ventiladores</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>Cambios de velocidad significativos</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1 por h</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>Movimiento de los ventiladores</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1 por min</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>Tiempo medido</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>Comprobando la curva</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Empezar a usar Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>La herramienta auxiliar está instalada y permitida.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>Apruébala cuando el sistema te pida la contraseña. Aerlo lo detecta al momento.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Volver a pedir</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>Primero instala la herramienta auxiliar. Puede que el sistema te pida la contraseña.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Instalar herramienta auxiliar</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>Todo listo.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Permite a Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo puede mover tus ventiladores.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>controlar tus ventiladores.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Objetivo %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>Objetivo %1 rpm</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>Límite de Concentración · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>Límite de ruido · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>Objetivo %1 Temperatura</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Ahora %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>fijar una temperatura objetivo</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Manteniendo %1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Enfriando</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>Por debajo del objetivo, ventiladores bajando</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>En el objetivo</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · Limitado</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>Ahora unos %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>Ruido estimado de los ventiladores</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>Calibrando. Control de ventiladores en pausa.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>fijar un ruido objetivo</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>Por encima del objetivo</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Por debajo del objetivo</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>Ruido %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>Temperatura global: lo caliente que está tu Mac en conjunto, estimado a partir de todos sus sensores. Cambia la fuente en Ajustes.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>Temperatura %1. Cambia la fuente en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>Concentración activada: los ventiladores están limitados a %1.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>Concentración activada: se aplican tus ajustes de Concentración.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>Hay que reinstalar la herramienta auxiliar</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>La herramienta auxiliar de Aerlo no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>Reinstalar herramienta auxiliar</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>Se necesita aprobación</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>La herramienta auxiliar de Aerlo no se permitió. Vuelve a pedirlo y apruébala con una contraseña de administrador cuando se te pida.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Volver a pedir</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>Se necesita la herramienta auxiliar</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano con permisos de administrador. Se te pedirá una contraseña de administrador para instalarla.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano, que se ejecuta mientras Aerlo está abierto.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Instalar herramienta auxiliar</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventilador %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS está controlando los ventiladores. Arrastra para %1.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>el modo Ruido</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>el modo Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>el modo Velocidad</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>Los ventiladores siguen %1. Arrastra para %2 en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>Anticipar cargas activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>Registros suficientes</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1 sesiones · %2 h</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>Cambios de temperatura vistos</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>Se cuenta en la próxima comprobación</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>De %1 de %2 sesiones</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>Esperando datos</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 min: %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>Las predicciones superan a «sin cambios»</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>Comprobaciones de predicción en directo</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>Tras superar las predicciones</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Prueba térmica</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>En curso…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>Desactualizado</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Sin ejecutar</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>Global rara vez cambia 1 °C, así que esto puede tardar.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1 necesita %2 cambios de al menos 1 °C en sus registros más recientes.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendiendo</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>Casi listo</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>Observando</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>No es mejor</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>No hay suficientes datos</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1 min de antelación</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>%1 de %2 cambios de temperatura vistos</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, en el peor caso %2 · %3 cambios de %4 sesiones</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modelo estándar</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>Modelo estándar anterior</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>Modelo de una etapa</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>Modelo de dos etapas</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>Aún no hay modelo</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>apartado</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>revertido</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>en uso</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1 sesiones, %2 h registradas · %3 · Modelo estándar %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Optimización avanzada</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>Límite de corrección</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>Reducciones permitidas</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>Última corrección</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>Tiempo de planificación (percentil 95)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>Comprobaciones de predicción</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · puntuación %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Mejor modelo</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>Error a 15 minutos</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>Umbral A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>No superado</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>Modelo de duración</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>Previsiones en directo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>Precisión · exhaustividad</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>Falsas alarmas</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>Error de calibración</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>Aviso típico</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>Reproducción térmica</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>Predicciones en directo</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>Entrenamientos sin mejora</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>Control de ventiladores</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>Actividad en directo</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>Acerca de Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Ruido</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>Perfil de temperatura global</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>Registros de calibración</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>Aprendizaje y estadísticas</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>Datos de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>Diagnóstico avanzado</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Gradual</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Sin calibrar</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrado</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>Calibrado · Límite +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalada</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo puede controlar la velocidad de los ventiladores.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>No instalada</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>La velocidad de los ventiladores no se puede cambiar hasta que esté instalada.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>Esperando aprobación</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>Aprueba la herramienta auxiliar cuando el sistema te pida la contraseña.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>Hay que reinstalarla</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>La herramienta auxiliar no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalando</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>Sin configurar</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo aún no ha pedido permiso para enviar notificaciones.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>No permitidas</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Tu escritorio no tiene ningún servicio de notificaciones en ejecución, así que Aerlo no puede mostrar notificaciones.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitidas</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo puede mostrar notificaciones.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>Permitidas sin avisos</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>Las notificaciones van directamente al centro de notificaciones, sin banner.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>%1 estimado con %2 W de potencia del sistema.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>Suficiente movimiento de ventiladores visto; la estimación aún se está asentando.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>Se aprende cuando el modo Temperatura mueve los ventiladores durante trabajo intenso. Se ha visto el %1 del movimiento de ventiladores que necesita.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>Necesita más sesiones registradas antes de poder comprobarse.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Sus predicciones superan a «sin cambios» en temperaturas registradas que no había visto. Comprobado %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Sus predicciones aún no son claramente mejores que «sin cambios». Comprobado %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>Sus predicciones fueron peores que «sin cambios». Comprobado %1.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>Primera comprobación tras %1 horas de temperaturas registradas (%2 hasta ahora).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>No se ha podido cargar la página: %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>Esta página solo se puede mostrar en el navegador.</translation>
     </message>
 </context>
 <context>

@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>Plus d’observations nécessaires</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>Prépare le refroidissement</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>Apprend encore son comportement</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>En plein effort</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>Au premier plan</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>Vu une fois</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>Vu %1 fois</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 activités vues, dont %2 avec trop peu d’observations pour être fiables.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1 activités vues, par puissance décroissante.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>Contrôler chaque ventilateur</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>Le benchmark s’est arrêté avant la fin (%1). Aucun résultat n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Exécuté avec des vérifications antérieures plus souples, il ne sert donc pas à valider les corrections.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>Complet</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>Benchmark %1, %2, cible %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>Tient la cible mieux que le standard</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>Jamais nettement moins bon, quelle que soit la charge</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>Plus silencieux à température égale</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>Jamais plus chaud que le standard</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>Environ %1 min.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>Un pic court, une charge soutenue et des pics répétés. Compare le mode Température standard avec Reduvovuviv Uzez+.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>Ajoute une charge graphique et une montée lente, et teste aussi séparément le Refroidissement adaptatif et l’Anticipation des charges.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>Désactivé. Aerlo continue d’apprendre, l’activation prend donc effet immédiatement.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Ses prédictions n’étaient pas assez fiables : le refroidissement standard est utilisé pendant qu’il continue d’apprendre.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>Pas encore assez fiable pour être utilisé.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Apprend comment votre Mac réagit à la chaleur.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>Utilisé pendant la vérification de son dernier apprentissage.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>Utilise une version antérieure qui prédisait mieux.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>Ajuste la vitesse des ventilateurs selon ce qu’il a appris.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>Pas encore plus précis que des méthodes plus simples. Revérifié à mesure que d’autres charges sont observées.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>Désactivé. Continue d’apprendre en arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>Prévoit l’évolution d’un travail exigeant dès qu’il commence. S’améliore en continu.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Prêt pour son premier entraînement quand votre Mac est inactif et branché.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 jours d’observation sur %2 avant son premier entraînement.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 observations de charge sur %2 avant son premier entraînement.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>Collecte des indications sur votre utilisation de ce Mac.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>Cela prend quelques secondes.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>Prédit le travail à venir sans agir sur les ventilateurs tant que sa précision n’est pas prouvée.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>Le dernier entraînement n’a pas aidé : il attend de nouvelles données avant de réessayer.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>Vérifie ses prédictions en direct et leur effet sur le refroidissement.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>Validé. Il contribue dès que l’Optimisation avancée est active.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>Avertit tôt d’un travail intensif à venir.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>Prépare le refroidissement pour le travail qu’il a appris à prévoir.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Prépare le refroidissement pour les apps qu’il connaît bien ; ses prévisions apprennent encore.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>Apprend comment évoluent les charges exigeantes.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>Le Benchmark thermique est en cours.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Enregistre comment votre Mac chauffe et refroidit : %1 heures sur %2 avant sa première vérification.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>Vérifie ses prédictions par rapport à vos températures enregistrées.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>Prédit sans modifier la vitesse des ventilateurs tant que ses prédictions ne sont pas prouvées.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Apprend et vérifie ses prédictions. Les corrections nécessitent l’Anticipation des charges : le Refroidissement adaptatif seul fonctionne donc comme avant.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Applique de petites corrections vérifiées, jusqu’à %1 de la vitesse des ventilateurs.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>S’active avec le Refroidissement adaptatif ou l’Anticipation des charges.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>Ce Mac ne signale pas ce dont il a besoin.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Pas encore meilleur que le refroidissement standard sur ce Mac : il se contente d’observer.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>Vue d’ensemble</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>Thermique</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>Charges</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performances</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>Refroidissement adaptatif</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Apprend comment votre Mac chauffe et refroidit.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>Anticipation des charges</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>Apprend quel travail arrive et comment il évolue.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Optimisation avancée</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Planifie à l’avance de petites corrections des ventilateurs, grâce aux deux.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>Résumé par %1</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>le modèle de langage local</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>vérifié par rapport aux températures enregistrées</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>estimation</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Apprentissage</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Appris pour %1. Tout l’apprentissage reste sur ce Mac.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>Apprend les habitudes d’utilisation récurrentes pour anticiper les charges à venir.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>Apprend comment évoluent les charges exigeantes et combien de temps elles durent en général.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>Avec</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>Sans</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>Les corrections ont réellement été appliquées pendant %1 du temps où elles étaient disponibles.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>Apparaît lorsque l’Optimisation avancée est active et a fonctionné au moins deux heures avec et sans ses corrections.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo a besoin de plus d’observations dans des conditions similaires pour comparer précisément les performances de refroidissement.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>Utilisé</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>Non utilisé</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Une estimation obtenue en rejouant %1 moments de vos températures enregistrées dans le planificateur, pas une mesure.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>Il aurait ajusté la vitesse des ventilateurs à %1 d’entre eux, réduisant son coût de planification d’environ %2 en moyenne.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>Il n’aurait modifié la vitesse des ventilateurs à aucun d’entre eux.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>Le plus silencieux</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · jusqu’à %2 de vitesse</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>Aucune limite</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>Comme le système</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Ouvrir Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Réglages…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Quitter Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>Ce bureau n’a pas de zone de notification : l’icône de barre des menus d’Aerlo ne peut pas s’afficher. Aerlo ouvre sa fenêtre au lancement à la place.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>Temps au-dessus de la cible</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>Dépassement moyen</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>Dépassement par heure</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>Activité moyenne des ventilateurs</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>Changements de vitesse importants</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1 par h</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>Mouvement des ventilateurs</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1 par min</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>Durée mesurée</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Commencer à utiliser Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Étape %1 sur %2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>Le module d’assistance est installé et autorisé.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>Approuvez-le quand votre système demande votre mot de passe. Aerlo le remarque aussitôt.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Redemander</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>Installez d’abord le module d’assistance. Votre système peut demander votre mot de passe.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Installer le module</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>Tout est prêt.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Autorisez Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo peut piloter vos ventilateurs.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>à contrôler vos ventilateurs.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>Vérifications de modèle, prédictions et limites, en détail.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>Cible %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>Cible %1 tr/min</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>Limite Concentration · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>Limite de bruit · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>Cible %1 Température</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>Actuellement %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>Température %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>définir une température cible</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Maintien à %1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>Refroidissement</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>Sous la cible, ventilateurs en ralentissement</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>À la cible</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · Limité</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>Actuellement environ %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>Bruit estimé des ventilateurs</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>Étalonnage en cours. Contrôle des ventilateurs en pause.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>définir un bruit cible</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>Au-dessus de la cible</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>Sous la cible</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>Bruit %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Température globale : la chaleur de votre Mac dans son ensemble, estimée à partir de tous ses capteurs. Changez la source dans Réglages.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Température %1. Changez la source dans Réglages.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>Concentration activée : les ventilateurs sont limités à %1.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>Concentration activée : vos réglages de Concentration s’appliquent.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>Module à réinstaller</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Le module d’assistance d’Aerlo ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>Réinstaller le module</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>Approbation requise</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Le module d’assistance d’Aerlo n’a pas été autorisé. Redemandez, puis approuvez-le avec un mot de passe administrateur lorsqu’il vous est demandé.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Redemander</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>Module d’assistance requis</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan avec des droits d’administrateur. Un mot de passe administrateur vous sera demandé pour l’installer.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan, qui s’exécute tant qu’Aerlo est ouvert.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Installer le module</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>Ventilateur %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS contrôle les ventilateurs. Faites glisser pour %1.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>le mode Bruit</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>le mode Température</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>le mode Vitesse</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Les ventilateurs suivent %1. Faites glisser pour %2 à la place.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>Modèle des habitudes d’utilisation</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>Anticipation des charges activée</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>Enregistrements suffisants</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessions · %2 h</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>Changements de température observés</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>Comptés à la prochaine vérification</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>Depuis %1 sessions sur %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>En attente de données</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Réussi</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1 min : %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Les prédictions battent « aucun changement »</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>Vérifications des prédictions en direct</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>Après réussite des prédictions</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Benchmark thermique</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>En cours…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>Obsolète</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>Non exécuté</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Global varie rarement de 1 °C, cela peut donc prendre du temps.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 nécessite %2 changements d’au moins 1 °C dans ses derniers enregistrements.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Apprentissage</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>Presque prêt</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>Observation</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>Pas meilleur</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>Pas assez de données</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1 min d’avance</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 changements de température observés sur %2</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, au pire %2 · %3 changements issus de %4 sessions</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>Modèle standard</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>Ancien modèle standard</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>Modèle à une étape</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>Modèle à deux étapes</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>Aucun modèle</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>mis de côté</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>restauré</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>utilisé</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessions, %2 h enregistrées · %3 · Modèle standard %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Optimisation avancée</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>Limite de correction</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>Réductions autorisées</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>Dernière correction</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>Temps de planification (95e centile)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>Vérifications des prédictions</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · score %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>Meilleur modèle</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>Erreur à 15 minutes</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>Seuil A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>Non réussi</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>Modèle de durée</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>Observations</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>Prévisions en direct</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>Précision · rappel</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>Fausses alertes</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>Erreur d’étalonnage</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>Préavis typique</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>Rejeu thermique</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>Prédictions en direct</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>Entraînements sans amélioration</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>Facultatif</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>Contrôle des ventilateurs</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>Widget</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>Activité en direct</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Mises à jour</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>À propos d’Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnostic</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Bruit</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Concentration</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>Profil de température globale</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>Relevés d’étalonnage</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>Apprentissage et analyses</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>Données d’apprentissage</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>Diagnostics avancés</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>Progressif</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>Non étalonné</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>Étalonné</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>Étalonné · Limite +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>Installé</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo peut contrôler la vitesse des ventilateurs.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>Non installé</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>La vitesse des ventilateurs ne peut pas être modifiée tant qu’il n’est pas installé.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>En attente d’approbation</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>Approuvez le module d’assistance quand votre système demande votre mot de passe.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>À réinstaller</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Le module d’assistance ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>Non configuré</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo n’a pas encore demandé à envoyer des notifications.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Non autorisé</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Aucun service de notifications ne s’exécute sur votre bureau : Aerlo ne peut pas afficher de notifications.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Autorisé</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo peut afficher des notifications.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>Autorisé discrètement</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>Les notifications vont directement au centre de notifications, sans bannière.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>Vérification des prédictions</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimé à %2 W de puissance système.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Assez de mouvement des ventilateurs observé ; l’estimation se stabilise encore.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Appris quand le mode Température fait tourner les ventilateurs pendant un travail intensif. %1 du mouvement des ventilateurs nécessaire a été observé.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>A besoin de plus de sessions enregistrées avant de pouvoir être vérifié.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Ses prédictions battent « aucun changement » sur des températures enregistrées qu’il n’avait pas vues. Vérifié %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Ses prédictions ne sont pas encore nettement meilleures que « aucun changement ». Vérifié %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Ses prédictions étaient moins bonnes que « aucun changement ». Vérifié %1.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>Première vérification après %1 heures de températures enregistrées (%2 jusqu’ici).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>Impossible de charger la page : %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>Cette page ne peut s’afficher que dans le navigateur.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>Le %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>Plus d’observations nécessaires</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>Prépare le refroidissement</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>Apprend encore son comportement</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>En plein effort</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>Au premier plan</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>Vu une fois</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>Vu %1 fois</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1 activités vues, dont %2 avec trop peu d’observations pour être fiables.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1 activités vues, par puissance décroissante.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>Le benchmark s’est arrêté avant la fin (%1). Aucun résultat n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Exécuté avec des vérifications antérieures plus souples, il ne sert donc pas à valider les corrections.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>Benchmark %1, %2, cible %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>Tient la cible mieux que le standard</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>Jamais nettement moins bon, quelle que soit la charge</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>Plus silencieux à température égale</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>Jamais plus chaud que le standard</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>Environ %1 min.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>Un pic court, une charge soutenue et des pics répétés. Compare le mode Température standard avec Reduvovuviv Uzez+.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>Ajoute une charge graphique et une montée lente, et teste aussi séparément le Refroidissement adaptatif et l’Anticipation des charges.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>Désactivé. Aerlo continue d’apprendre, l’activation prend donc effet immédiatement.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Ses prédictions n’étaient pas assez fiables : le refroidissement standard est utilisé pendant qu’il continue d’apprendre.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>Pas encore assez fiable pour être utilisé.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Apprend comment votre Mac réagit à la chaleur.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>Utilisé pendant la vérification de son dernier apprentissage.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>Utilise une version antérieure qui prédisait mieux.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>Ajuste la vitesse des ventilateurs selon ce qu’il a appris.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>Pas encore plus précis que des méthodes plus simples. Revérifié à mesure que d’autres charges sont observées.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>Désactivé. Continue d’apprendre en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>Prévoit l’évolution d’un travail exigeant dès qu’il commence. S’améliore en continu.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Prêt pour son premier entraînement quand votre Mac est inactif et branché.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>%1 jours d’observation sur %2 avant son premier entraînement.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>%1 observations de charge sur %2 avant son premier entraînement.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>Collecte des indications sur votre utilisation de ce Mac.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>Cela prend quelques secondes.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>Prédit le travail à venir sans agir sur les ventilateurs tant que sa précision n’est pas prouvée.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>Le dernier entraînement n’a pas aidé : il attend de nouvelles données avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>Vérifie ses prédictions en direct et leur effet sur le refroidissement.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>Validé. Il contribue dès que l’Optimisation avancée est active.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>Avertit tôt d’un travail intensif à venir.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>Prépare le refroidissement pour le travail qu’il a appris à prévoir.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>Prépare le refroidissement pour les apps qu’il connaît bien ; ses prévisions apprennent encore.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>Apprend comment évoluent les charges exigeantes.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>Le Benchmark thermique est en cours.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Enregistre comment votre Mac chauffe et refroidit : %1 heures sur %2 avant sa première vérification.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>Vérifie ses prédictions par rapport à vos températures enregistrées.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>Prédit sans modifier la vitesse des ventilateurs tant que ses prédictions ne sont pas prouvées.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>Apprend et vérifie ses prédictions. Les corrections nécessitent l’Anticipation des charges : le Refroidissement adaptatif seul fonctionne donc comme avant.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>Applique de petites corrections vérifiées, jusqu’à %1 de la vitesse des ventilateurs.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>S’active avec le Refroidissement adaptatif ou l’Anticipation des charges.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Ce Mac ne signale pas ce dont il a besoin.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>Pas encore meilleur que le refroidissement standard sur ce Mac : il se contente d’observer.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermique</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>Refroidissement adaptatif</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Apprend comment votre Mac chauffe et refroidit.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>Anticipation des charges</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>Apprend quel travail arrive et comment il évolue.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Optimisation avancée</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>Planifie à l’avance de petites corrections des ventilateurs, grâce aux deux.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>Résumé par %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>le modèle de langage local</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>vérifié par rapport aux températures enregistrées</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimation</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Apprentissage</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>Appris pour %1. Tout l’apprentissage reste sur ce Mac.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>Apprend les habitudes d’utilisation récurrentes pour anticiper les charges à venir.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>Apprend comment évoluent les charges exigeantes et combien de temps elles durent en général.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Avec</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>Les corrections ont réellement été appliquées pendant %1 du temps où elles étaient disponibles.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>Apparaît lorsque l’Optimisation avancée est active et a fonctionné au moins deux heures avec et sans ses corrections.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo a besoin de plus d’observations dans des conditions similaires pour comparer précisément les performances de refroidissement.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Utilisé</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Non utilisé</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Une estimation obtenue en rejouant %1 moments de vos températures enregistrées dans le planificateur, pas une mesure.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>Il aurait ajusté la vitesse des ventilateurs à %1 d’entre eux, réduisant son coût de planification d’environ %2 en moyenne.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Il n’aurait modifié la vitesse des ventilateurs à aucun d’entre eux.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>Le plus silencieux</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · jusqu’à %2 de vitesse</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>Comme le système</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Ouvrir Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Quitter Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Ce bureau n’a pas de zone de notification : l’icône de barre des menus d’Aerlo ne peut pas s’afficher. Aerlo ouvre sa fenêtre au lancement à la place.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 tr/min</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>Temps au-dessus de la cible</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>Dépassement moyen</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>Dépassement par heure</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>Activité moyenne des ventilateurs</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>Changements de vitesse importants</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1 par h</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>Mouvement des ventilateurs</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1 par min</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>Durée mesurée</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>Vérification de la courbe</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Commencer à utiliser Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>Le module d’assistance est installé et autorisé.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>Approuvez-le quand votre système demande votre mot de passe. Aerlo le remarque aussitôt.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Redemander</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>Installez d’abord le module d’assistance. Votre système peut demander votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Installer le module</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>Tout est prêt.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Autorisez Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo peut piloter vos ventilateurs.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>à contrôler vos ventilateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cible %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>Cible %1 tr/min</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>Limite Concentration · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>Limite de bruit · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>Cible %1 Température</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Actuellement %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>Température %1</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>définir une température cible</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Maintien à %1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>Sous la cible, ventilateurs en ralentissement</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>À la cible</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · Limité</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>Actuellement environ %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>Bruit estimé des ventilateurs</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>Étalonnage en cours. Contrôle des ventilateurs en pause.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>définir un bruit cible</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>Au-dessus de la cible</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Sous la cible</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>Bruit %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>Température globale : la chaleur de votre Mac dans son ensemble, estimée à partir de tous ses capteurs. Changez la source dans Réglages.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>Température %1. Changez la source dans Réglages.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>Concentration activée : les ventilateurs sont limités à %1.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>Concentration activée : vos réglages de Concentration s’appliquent.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>Module à réinstaller</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Le module d’assistance d’Aerlo ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>Réinstaller le module</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>Approbation requise</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Le module d’assistance d’Aerlo n’a pas été autorisé. Redemandez, puis approuvez-le avec un mot de passe administrateur lorsqu’il vous est demandé.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Redemander</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>Module d’assistance requis</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan avec des droits d’administrateur. Un mot de passe administrateur vous sera demandé pour l’installer.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan, qui s’exécute tant qu’Aerlo est ouvert.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Installer le module</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventilateur %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS contrôle les ventilateurs. Faites glisser pour %1.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>le mode Bruit</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>le mode Température</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>le mode Vitesse</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>Les ventilateurs suivent %1. Faites glisser pour %2 à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>Anticipation des charges activée</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>Enregistrements suffisants</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1 sessions · %2 h</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>Changements de température observés</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>Comptés à la prochaine vérification</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>Depuis %1 sessions sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>En attente de données</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 min : %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>Les prédictions battent « aucun changement »</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>Vérifications des prédictions en direct</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>Après réussite des prédictions</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Benchmark thermique</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>Obsolète</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Non exécuté</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>Global varie rarement de 1 °C, cela peut donc prendre du temps.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1 nécessite %2 changements d’au moins 1 °C dans ses derniers enregistrements.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Apprentissage</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>Presque prêt</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>Pas meilleur</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>Pas assez de données</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1 min d’avance</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>%1 changements de température observés sur %2</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, au pire %2 · %3 changements issus de %4 sessions</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modèle standard</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>Ancien modèle standard</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>Modèle à une étape</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>Modèle à deux étapes</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>Aucun modèle</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>mis de côté</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>restauré</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>utilisé</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1 sessions, %2 h enregistrées · %3 · Modèle standard %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Optimisation avancée</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>Limite de correction</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>Réductions autorisées</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>Dernière correction</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>Temps de planification (95e centile)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>Vérifications des prédictions</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · score %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Meilleur modèle</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>Erreur à 15 minutes</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>Seuil A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Non réussi</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>Modèle de durée</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>Prévisions en direct</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>Précision · rappel</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>Fausses alertes</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>Erreur d’étalonnage</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>Préavis typique</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>Rejeu thermique</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>Prédictions en direct</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>Entraînements sans amélioration</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>Contrôle des ventilateurs</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>Activité en direct</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>À propos d’Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>Profil de température globale</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>Relevés d’étalonnage</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>Apprentissage et analyses</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>Données d’apprentissage</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>Diagnostics avancés</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Progressif</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Non étalonné</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Étalonné</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>Étalonné · Limite +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo peut contrôler la vitesse des ventilateurs.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>La vitesse des ventilateurs ne peut pas être modifiée tant qu’il n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>En attente d’approbation</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>Approuvez le module d’assistance quand votre système demande votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>À réinstaller</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Le module d’assistance ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo n’a pas encore demandé à envoyer des notifications.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Aucun service de notifications ne s’exécute sur votre bureau : Aerlo ne peut pas afficher de notifications.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo peut afficher des notifications.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>Autorisé discrètement</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>Les notifications vont directement au centre de notifications, sans bannière.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>%1 estimé à %2 W de puissance système.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>Assez de mouvement des ventilateurs observé ; l’estimation se stabilise encore.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>Appris quand le mode Température fait tourner les ventilateurs pendant un travail intensif. %1 du mouvement des ventilateurs nécessaire a été observé.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>A besoin de plus de sessions enregistrées avant de pouvoir être vérifié.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Ses prédictions battent « aucun changement » sur des températures enregistrées qu’il n’avait pas vues. Vérifié %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Ses prédictions ne sont pas encore nettement meilleures que « aucun changement ». Vérifié %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>Ses prédictions étaient moins bonnes que « aucun changement ». Vérifié %1.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>Première vérification après %1 heures de températures enregistrées (%2 jusqu’ici).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Impossible de charger la page : %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>Cette page ne peut s’afficher que dans le navigateur.</translation>
     </message>
 </context>
 <context>

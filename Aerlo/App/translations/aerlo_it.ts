@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>Servono altre osservazioni</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>Prepara il raffreddamento</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>Sta ancora imparando il suo andamento</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>Sotto sforzo</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>In primo piano</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>Visto una volta</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>Visto %1 volte</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 attività viste, di cui %2 con troppe poche osservazioni per essere affidabili.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1 attività viste, dal consumo più alto.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>Controlla le ventole singolarmente</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>Il benchmark è terminato prima di completarsi (%1). Nessun risultato è stato salvato.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Eseguito con controlli precedenti e meno rigorosi, quindi non serve a convalidare le correzioni.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>Rapido</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>Completo</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>Benchmark %1, %2, obiettivo %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>Mantiene l’obiettivo meglio dello standard</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>Mai nettamente peggiore con alcun carico</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>Più silenzioso a parità di temperatura</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>Mai più caldo dello standard</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>Circa %1 min.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>Un picco breve, lavoro prolungato e picchi ripetuti. Confronta la modalità Temperatura standard con Reduvovuviv Uzez+.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>Aggiunge carico grafico e una salita lenta, e prova anche Raffreddamento adattivo e Anticipa carichi da soli.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>Disattivato. Aerlo continua a imparare, quindi attivandolo ha effetto subito.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Le sue previsioni non erano abbastanza affidabili, quindi si usa il raffreddamento standard mentre continua a imparare.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>Non ancora abbastanza affidabile per l’uso.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Sta imparando come il Mac reagisce al calore.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>In uso mentre viene verificato il suo ultimo apprendimento.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>Usa una versione precedente che prevedeva meglio.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>Regola la velocità delle ventole con ciò che ha imparato.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>Non ancora più preciso di metodi più semplici. Viene riverificato man mano che si osservano altri carichi.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>Disattivato. Continua a imparare in background.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>Prevede come evolve il lavoro impegnativo una volta iniziato. Continua a migliorare.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Pronto per il primo addestramento quando il Mac è inattivo e collegato all’alimentazione.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 di %2 giorni di osservazione prima del primo addestramento.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 di %2 osservazioni di carico prima del primo addestramento.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>Raccoglie indicazioni su come usi questo Mac.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>L’operazione richiede alcuni secondi.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>Prevede il lavoro in arrivo senza influire sulle ventole finché non si dimostra preciso.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>L’ultimo addestramento non è servito, quindi attende nuovi dati prima di riprovare.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>Verifica le previsioni in tempo reale e il loro effetto sul raffreddamento.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>Convalidato. Contribuisce quando Ottimizzazione avanzata è attiva.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>Avvisa in anticipo del lavoro pesante in arrivo.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>Prepara il raffreddamento per il lavoro che ha imparato ad aspettarsi.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Prepara il raffreddamento per le app che conosce bene; le sue previsioni stanno ancora imparando.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>Sta imparando come evolvono i carichi impegnativi.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>Il benchmark termico è in corso.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Registra come il Mac si scalda e si raffredda: %1 di %2 ore prima della prima verifica.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>Verifica le previsioni sulle temperature registrate.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>Prevede senza cambiare la velocità delle ventole finché le previsioni non si dimostrano precise.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Impara e verifica le sue previsioni. Le correzioni richiedono Anticipa carichi, quindi Raffreddamento adattivo da solo funziona come prima.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Applica piccole correzioni verificate fino al %1 della velocità delle ventole.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>Si attiva con Raffreddamento adattivo o Anticipa carichi.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>Questo Mac non segnala ciò che serve.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Su questo Mac non è ancora migliore del raffreddamento standard, quindi si limita a osservare.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>Panoramica</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>Termica</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>Carichi di lavoro</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Prestazioni</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>Raffreddamento adattivo</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Impara come il Mac si scalda e si raffredda.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>Anticipa carichi</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>Impara quale lavoro sta arrivando e come evolve.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Ottimizzazione avanzata</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Pianifica in anticipo piccole correzioni delle ventole, usando entrambi.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>Riepilogo di %1</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>il modello linguistico locale</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>verificato sulle temperature registrate</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>stima</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Apprendimento</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Appreso per %1. Tutto l’apprendimento resta su questo Mac.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>Impara gli schemi di utilizzo ricorrenti per anticipare i carichi in arrivo.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>Impara come evolvono i carichi impegnativi e quanto durano di solito.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>Con</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>Senza</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>Le correzioni sono state effettivamente applicate per il %1 del tempo in cui erano disponibili.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>Compare quando Ottimizzazione avanzata è attiva e ha funzionato almeno due ore con e due ore senza le sue correzioni.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo ha bisogno di altre osservazioni in condizioni simili per confrontare con precisione le prestazioni di raffreddamento.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>In uso</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>Non in uso</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Una stima ottenuta riproducendo %1 momenti delle temperature registrate nel pianificatore, non una misurazione.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>Avrebbe regolato la velocità delle ventole in %1 di essi, riducendo il costo di pianificazione in media di circa %2.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>Non avrebbe cambiato la velocità delle ventole in nessuno di essi.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>Il più silenzioso</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · fino al %2 della velocità</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>Nessun limite</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>Come il sistema</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Apri Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Impostazioni…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Esci da Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>Questo ambiente desktop non ha un’area di notifica, quindi l’icona di Aerlo nella barra dei menu non può essere mostrata. Aerlo apre invece la sua finestra all’avvio.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>Tempo sopra l’obiettivo</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>Superamento medio</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>Superamenti all’ora</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>Attività media delle ventole</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>Cambi di velocità significativi</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1 all’ora</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>Movimento delle ventole</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1 al minuto</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>Tempo misurato</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>Inizia</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Inizia a usare Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Passo %1 di %2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>Lo strumento di supporto è installato e autorizzato.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>Approva quando il sistema chiede la password. Aerlo se ne accorge subito.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Chiedi di nuovo</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>Per prima cosa installa lo strumento di supporto. Il sistema potrebbe chiedere la password.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Installa strumento di supporto</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>Tutto pronto.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Consenti ad Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo può gestire le tue ventole.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>di controllare le tue ventole.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>Verifiche dei modelli, previsioni e limiti, nel dettaglio.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>Obiettivo %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>Obiettivo %1 giri/min</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>Limite Full immersion · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>Limite di rumore · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>Obiettivo %1 Temperatura</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>Ora %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>Temperatura %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>impostare una temperatura obiettivo</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>Raffreddamento</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>Sotto l’obiettivo, ventole in rallentamento</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>In obiettivo</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · Limitato</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>Ora circa %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>Rumore stimato delle ventole</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>Calibrazione in corso. Controllo ventole in pausa.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>impostare un rumore obiettivo</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>Sopra l’obiettivo</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>Sotto l’obiettivo</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>Rumore %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Temperatura complessiva: quanto è caldo il Mac nel suo insieme, stimato da tutti i sensori. Cambia la sorgente in Impostazioni.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Temperatura %1. Cambia la sorgente in Impostazioni.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>Full immersion attiva: le ventole sono limitate a %1.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>Full immersion attiva: si applicano le tue impostazioni di Full immersion.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>Strumento di supporto da reinstallare</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Lo strumento di supporto di Aerlo non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>Reinstalla strumento di supporto</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>Approvazione richiesta</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Lo strumento di supporto di Aerlo non è stato autorizzato. Chiedi di nuovo e approvalo con una password di amministratore quando richiesto.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Chiedi di nuovo</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>Strumento di supporto richiesto</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background con diritti di amministratore. Per installarlo ti verrà chiesta una password di amministratore.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background, attivo mentre Aerlo è aperto.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Installa strumento di supporto</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>Ventola %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS sta controllando le ventole. Trascina per %1.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>la modalità Rumore</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>la modalità Temperatura</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>la modalità Velocità</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Le ventole seguono %1. Trascina per %2 invece.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>Modello degli schemi di utilizzo</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>Anticipa carichi attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Disattivo</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>Registrazioni sufficienti</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessioni · %2 h</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>Variazioni di temperatura osservate</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>Conteggiate al prossimo controllo</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>Da %1 di %2 sessioni</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 di %2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>In attesa di dati</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Superato</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1 min: %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Le previsioni battono «nessuna variazione»</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>Verifiche delle previsioni in tempo reale</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>Dopo il superamento delle previsioni</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Benchmark termico</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>In corso…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>Non aggiornato</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>Non eseguito</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Complessiva cambia raramente di 1 °C, quindi può volerci un po’.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 richiede %2 variazioni di almeno 1 °C nelle registrazioni più recenti.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Apprendimento</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>Quasi pronto</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>Osservazione</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>Non migliore</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>Dati insufficienti</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1 min di anticipo</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 di %2 variazioni di temperatura osservate</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, nel caso peggiore %2 · %3 variazioni da %4 sessioni</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>Modello standard</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>Modello standard precedente</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>Modello a uno stadio</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>Modello a due stadi</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>Ancora nessun modello</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>accantonato</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>ripristinato</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>in uso</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessioni, %2 h registrate · %3 · Modello standard %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Ottimizzazione avanzata</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>Limite di correzione</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>Riduzioni consentite</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>Ultima correzione</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>Tempo di pianificazione (95° percentile)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>Verifiche delle previsioni</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · punteggio %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>Modello migliore</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>Errore a 15 minuti</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>Soglia A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>Non superato</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>Modello di durata</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>Osservazioni</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>Previsioni in tempo reale</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Punteggio</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>Precisione · richiamo</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>Falsi allarmi</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>Errore di calibrazione</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>Preavviso tipico</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>Riproduzione termica</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>Previsioni in tempo reale</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>Addestramenti senza miglioramento</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>Facoltativo</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>Generali</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>Controllo ventole</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>Widget</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>Attività in tempo reale</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifiche</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Aggiornamenti</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>Informazioni su Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnostica</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Rumore</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Full immersion</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>Profilo temperatura complessiva</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>Registrazioni di calibrazione</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>Apprendimento e analisi</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>Dati di apprendimento</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>Diagnostica avanzata</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Versione %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>Graduale</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapida</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>Non calibrato</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>Calibrato</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>Calibrato · Limite +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verifica</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>Installato</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo può controllare la velocità delle ventole.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>Non installato</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>La velocità delle ventole non può essere cambiata finché non è installato.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>In attesa di approvazione</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>Approva lo strumento di supporto quando il sistema chiede la password.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>Da reinstallare</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Lo strumento di supporto non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>Installazione</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>Non configurato</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo non ha ancora chiesto di inviare notifiche.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Non consentite</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Nell’ambiente desktop non è in esecuzione alcun servizio di notifica, quindi Aerlo non può mostrare notifiche.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Consentite</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo può mostrare notifiche.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>Consentite silenziosamente</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>Le notifiche vanno direttamente al Centro Notifiche senza banner.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>Verifica delle previsioni</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 stimato a %2 W di potenza di sistema.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Movimento delle ventole sufficiente; la stima si sta ancora assestando.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Si impara quando la modalità Temperatura fa girare le ventole durante il lavoro pesante. È stato osservato il %1 del movimento delle ventole necessario.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>Servono altre sessioni registrate prima di poterlo verificare.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Le sue previsioni battono «nessuna variazione» su temperature registrate mai viste. Verificato %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Le sue previsioni non sono ancora nettamente migliori di «nessuna variazione». Verificato %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Le sue previsioni sono state peggiori di «nessuna variazione». Verificato %1.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>Primo controllo dopo %1 ore di temperature registrate (%2 finora).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>Impossibile caricare la pagina: %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>Questa pagina può essere mostrata solo nel browser.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>Il %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>Servono altre osservazioni</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>Prepara il raffreddamento</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>Sta ancora imparando il suo andamento</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>Sotto sforzo</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>Visto una volta</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>Visto %1 volte</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1 attività viste, di cui %2 con troppe poche osservazioni per essere affidabili.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1 attività viste, dal consumo più alto.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>Il benchmark è terminato prima di completarsi (%1). Nessun risultato è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Eseguito con controlli precedenti e meno rigorosi, quindi non serve a convalidare le correzioni.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapido</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>Benchmark %1, %2, obiettivo %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>Mantiene l’obiettivo meglio dello standard</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>Mai nettamente peggiore con alcun carico</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>Più silenzioso a parità di temperatura</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>Mai più caldo dello standard</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>Circa %1 min.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>Un picco breve, lavoro prolungato e picchi ripetuti. Confronta la modalità Temperatura standard con Reduvovuviv Uzez+.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>Aggiunge carico grafico e una salita lenta, e prova anche Raffreddamento adattivo e Anticipa carichi da soli.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>Disattivato. Aerlo continua a imparare, quindi attivandolo ha effetto subito.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Le sue previsioni non erano abbastanza affidabili, quindi si usa il raffreddamento standard mentre continua a imparare.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>Non ancora abbastanza affidabile per l’uso.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Sta imparando come il Mac reagisce al calore.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>In uso mentre viene verificato il suo ultimo apprendimento.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>Usa una versione precedente che prevedeva meglio.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>Regola la velocità delle ventole con ciò che ha imparato.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>Non ancora più preciso di metodi più semplici. Viene riverificato man mano che si osservano altri carichi.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>Disattivato. Continua a imparare in background.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>Prevede come evolve il lavoro impegnativo una volta iniziato. Continua a migliorare.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Pronto per il primo addestramento quando il Mac è inattivo e collegato all’alimentazione.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>%1 di %2 giorni di osservazione prima del primo addestramento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>%1 di %2 osservazioni di carico prima del primo addestramento.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>Raccoglie indicazioni su come usi questo Mac.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>L’operazione richiede alcuni secondi.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>Prevede il lavoro in arrivo senza influire sulle ventole finché non si dimostra preciso.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>L’ultimo addestramento non è servito, quindi attende nuovi dati prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>Verifica le previsioni in tempo reale e il loro effetto sul raffreddamento.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>Convalidato. Contribuisce quando Ottimizzazione avanzata è attiva.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>Avvisa in anticipo del lavoro pesante in arrivo.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>Prepara il raffreddamento per il lavoro che ha imparato ad aspettarsi.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>Prepara il raffreddamento per le app che conosce bene; le sue previsioni stanno ancora imparando.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>Sta imparando come evolvono i carichi impegnativi.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>Il benchmark termico è in corso.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Registra come il Mac si scalda e si raffredda: %1 di %2 ore prima della prima verifica.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>Verifica le previsioni sulle temperature registrate.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>Prevede senza cambiare la velocità delle ventole finché le previsioni non si dimostrano precise.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>Impara e verifica le sue previsioni. Le correzioni richiedono Anticipa carichi, quindi Raffreddamento adattivo da solo funziona come prima.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>Applica piccole correzioni verificate fino al %1 della velocità delle ventole.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>Si attiva con Raffreddamento adattivo o Anticipa carichi.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Questo Mac non segnala ciò che serve.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>Su questo Mac non è ancora migliore del raffreddamento standard, quindi si limita a osservare.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>Panoramica</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Termica</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>Carichi di lavoro</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestazioni</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>Raffreddamento adattivo</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Impara come il Mac si scalda e si raffredda.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>Anticipa carichi</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>Impara quale lavoro sta arrivando e come evolve.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Ottimizzazione avanzata</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>Pianifica in anticipo piccole correzioni delle ventole, usando entrambi.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>Riepilogo di %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>il modello linguistico locale</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>verificato sulle temperature registrate</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>stima</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Apprendimento</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>Appreso per %1. Tutto l’apprendimento resta su questo Mac.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>Impara gli schemi di utilizzo ricorrenti per anticipare i carichi in arrivo.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>Impara come evolvono i carichi impegnativi e quanto durano di solito.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Con</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Senza</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>Le correzioni sono state effettivamente applicate per il %1 del tempo in cui erano disponibili.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>Compare quando Ottimizzazione avanzata è attiva e ha funzionato almeno due ore con e due ore senza le sue correzioni.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo ha bisogno di altre osservazioni in condizioni simili per confrontare con precisione le prestazioni di raffreddamento.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>In uso</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Non in uso</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Una stima ottenuta riproducendo %1 momenti delle temperature registrate nel pianificatore, non una misurazione.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>Avrebbe regolato la velocità delle ventole in %1 di essi, riducendo il costo di pianificazione in media di circa %2.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Non avrebbe cambiato la velocità delle ventole in nessuno di essi.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>Il più silenzioso</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · fino al %2 della velocità</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Nessun limite</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>Come il sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Apri Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Esci da Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Questo ambiente desktop non ha un’area di notifica, quindi l’icona di Aerlo nella barra dei menu non può essere mostrata. Aerlo apre invece la sua finestra all’avvio.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 giri/min</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>Tempo sopra l’obiettivo</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>Superamento medio</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>Superamenti all’ora</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>Attività media delle ventole</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>Cambi di velocità significativi</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1 all’ora</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>Movimento delle ventole</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1 al minuto</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>Tempo misurato</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>Verifica della curva</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Inizia a usare Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>Lo strumento di supporto è installato e autorizzato.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>Approva quando il sistema chiede la password. Aerlo se ne accorge subito.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Chiedi di nuovo</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>Per prima cosa installa lo strumento di supporto. Il sistema potrebbe chiedere la password.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Installa strumento di supporto</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>Tutto pronto.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Consenti ad Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo può gestire le tue ventole.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>di controllare le tue ventole.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Obiettivo %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>Obiettivo %1 giri/min</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 giri/min</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>Limite Full immersion · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>Limite di rumore · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>Obiettivo %1 Temperatura</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Ora %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>impostare una temperatura obiettivo</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Mantiene %1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Raffreddamento</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>Sotto l’obiettivo, ventole in rallentamento</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>In obiettivo</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · Limitato</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>Ora circa %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>Rumore stimato delle ventole</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>Calibrazione in corso. Controllo ventole in pausa.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>impostare un rumore obiettivo</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>Sopra l’obiettivo</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Sotto l’obiettivo</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>Rumore %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>Temperatura complessiva: quanto è caldo il Mac nel suo insieme, stimato da tutti i sensori. Cambia la sorgente in Impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>Temperatura %1. Cambia la sorgente in Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>Full immersion attiva: le ventole sono limitate a %1.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>Full immersion attiva: si applicano le tue impostazioni di Full immersion.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>Strumento di supporto da reinstallare</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Lo strumento di supporto di Aerlo non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>Reinstalla strumento di supporto</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>Approvazione richiesta</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Lo strumento di supporto di Aerlo non è stato autorizzato. Chiedi di nuovo e approvalo con una password di amministratore quando richiesto.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Chiedi di nuovo</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>Strumento di supporto richiesto</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background con diritti di amministratore. Per installarlo ti verrà chiesta una password di amministratore.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background, attivo mentre Aerlo è aperto.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Installa strumento di supporto</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventola %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS sta controllando le ventole. Trascina per %1.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>la modalità Rumore</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>la modalità Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>la modalità Velocità</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>Le ventole seguono %1. Trascina per %2 invece.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>Anticipa carichi attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>Registrazioni sufficienti</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1 sessioni · %2 h</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>Variazioni di temperatura osservate</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>Conteggiate al prossimo controllo</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>Da %1 di %2 sessioni</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>In attesa di dati</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 min: %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>Le previsioni battono «nessuna variazione»</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>Verifiche delle previsioni in tempo reale</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>Dopo il superamento delle previsioni</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Benchmark termico</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>In corso…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>Non aggiornato</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Non eseguito</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>Complessiva cambia raramente di 1 °C, quindi può volerci un po’.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1 richiede %2 variazioni di almeno 1 °C nelle registrazioni più recenti.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Apprendimento</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>Quasi pronto</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>Osservazione</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>Non migliore</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>Dati insufficienti</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1 min di anticipo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>%1 di %2 variazioni di temperatura osservate</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, nel caso peggiore %2 · %3 variazioni da %4 sessioni</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modello standard</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>Modello standard precedente</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>Modello a uno stadio</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>Modello a due stadi</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>Ancora nessun modello</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>accantonato</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>ripristinato</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in uso</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1 sessioni, %2 h registrate · %3 · Modello standard %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Ottimizzazione avanzata</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>Limite di correzione</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>Riduzioni consentite</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>Ultima correzione</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>Tempo di pianificazione (95° percentile)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>Verifiche delle previsioni</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · punteggio %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Modello migliore</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>Errore a 15 minuti</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>Soglia A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Non superato</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>Modello di durata</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Osservazioni</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>Previsioni in tempo reale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>Precisione · richiamo</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>Falsi allarmi</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>Errore di calibrazione</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>Preavviso tipico</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>Riproduzione termica</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>Previsioni in tempo reale</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>Addestramenti senza miglioramento</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>Generali</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>Controllo ventole</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>Attività in tempo reale</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>Informazioni su Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumore</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Full immersion</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>Profilo temperatura complessiva</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>Registrazioni di calibrazione</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>Apprendimento e analisi</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>Dati di apprendimento</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>Diagnostica avanzata</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versione %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Graduale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapida</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Non calibrato</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrato</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>Calibrato · Limite +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo può controllare la velocità delle ventole.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>La velocità delle ventole non può essere cambiata finché non è installato.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>In attesa di approvazione</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>Approva lo strumento di supporto quando il sistema chiede la password.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>Da reinstallare</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Lo strumento di supporto non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>Non configurato</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo non ha ancora chiesto di inviare notifiche.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Non consentite</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Nell’ambiente desktop non è in esecuzione alcun servizio di notifica, quindi Aerlo non può mostrare notifiche.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Consentite</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo può mostrare notifiche.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>Consentite silenziosamente</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>Le notifiche vanno direttamente al Centro Notifiche senza banner.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>%1 stimato a %2 W di potenza di sistema.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>Movimento delle ventole sufficiente; la stima si sta ancora assestando.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>Si impara quando la modalità Temperatura fa girare le ventole durante il lavoro pesante. È stato osservato il %1 del movimento delle ventole necessario.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>Servono altre sessioni registrate prima di poterlo verificare.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>Le sue previsioni battono «nessuna variazione» su temperature registrate mai viste. Verificato %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>Le sue previsioni non sono ancora nettamente migliori di «nessuna variazione». Verificato %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>Le sue previsioni sono state peggiori di «nessuna variazione». Verificato %1.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>Primo controllo dopo %1 ore di temperature registrate (%2 finora).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Impossibile caricare la pagina: %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>Questa pagina può essere mostrata solo nel browser.</translation>
     </message>
 </context>
 <context>

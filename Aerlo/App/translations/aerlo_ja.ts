@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>さらに観測が必要</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>冷却を準備中</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>まだパターンを学習中</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>高負荷で動作中</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>前面</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>1回確認</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>%1回確認</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1件を確認。そのうち%2件は観測が少なく、まだ信頼できません。</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1件を確認。電力の高い順。</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>ファンを個別に制御</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>ベンチマークが完了前に終了しました（%1）。結果は保存されていません。</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>以前の緩い条件で実行されたため、補正の適格性判断には使用されません。</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>クイック</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>総合</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>%1ベンチマーク、%2、目標%3。</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>標準より目標をよく維持</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>どの負荷でも明らかに悪化しない</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>同じ温度でより静か</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>標準より高温にならない</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>約%1分。</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>短い負荷、持続的な負荷、繰り返しの負荷。標準の温度モードとReduvovuviv Uzez+を比較します。</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>グラフィックス負荷と緩やかな負荷上昇を追加し、適応冷却とワークロード予測もそれぞれ単独でテストします。</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>オフです。Aerloは学習を続けるので、オンにするとすぐに有効になります。</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>予測の信頼性が十分でなかったため、学習を続けながら標準の冷却を使用しています。</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>まだ使用できるほどの確信がありません。</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Macの熱に対する反応を学習中です。</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>最新の学習内容を確認する間、使用中です。</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>より良く予測できた以前のバージョンを使用しています。</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>学習した内容でファンの回転数を調整します。</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>まだ単純な方法より正確ではありません。さらに多くの負荷を観測したら再確認します。</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>オフです。バックグラウンドで学習を続けます。</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>負荷の高い作業が始まった後の推移を予測します。精度は向上し続けます。</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Macがアイドル状態で電源に接続されているときに、最初のトレーニングを行う準備ができています。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>最初のトレーニングまで%2日分の観測のうち%1日分。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>最初のトレーニングまで%2件の負荷観測のうち%1件。</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>このMacの使い方を記録しています。</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>数秒かかります。</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>正確であると確認されるまで、ファンに影響を与えずに今後の作業を予測しています。</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>最近のトレーニングで改善しなかったため、新しいデータが集まるのを待ってから再試行します。</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>リアルタイムの予測と冷却への効果を確認しています。</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>適格です。高度な最適化が有効になると寄与します。</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>これから来る高負荷の作業を早めに知らせます。</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>予測できるようになった作業に備えて冷却を準備します。</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>よく知っているアプリに備えて冷却を準備します。予測はまだ学習中です。</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>負荷の高い作業の推移を学習中です。</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>サーマルベンチマークを実行中です。</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Macの温まり方と冷え方を記録中：最初のチェックまで%2時間のうち%1時間。</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>記録された温度と照らし合わせて予測を確認しています。</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>予測が正確と確認されるまで、ファンの回転数を変えずに予測しています。</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>予測を学習して確認します。補正にはワークロード予測が必要なため、適応冷却のみでは従来どおり動作します。</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>ファン回転数の最大%1まで、確認済みの小さな補正を行います。</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>適応冷却またはワークロード予測と一緒にオンになります。</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>このMacは必要な情報を報告していません。</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>このMacではまだ標準の冷却より優れていないため、観測のみ行います。</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>概要</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>熱</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>ワークロード</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>パフォーマンス</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>適応冷却</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Macの温まり方と冷え方を学習します。</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>ワークロード予測</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>どんな作業が来るか、それがどう推移するかを学習します。</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>高度な最適化</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>両方を使って、小さなファン補正を事前に計画します。</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>%1による要約</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>ローカル言語モデル</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>記録された温度で確認済み</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>推定</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>学習</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>%1について学習。学習内容はすべてこのMac上に保存されます。</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>繰り返される使用パターンを学習し、今後のワークロードを予測します。</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>負荷の高いワークロードがどう推移し、通常どのくらい続くかを学習します。</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>あり</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>補正が利用可能だった時間のうち、実際に補正が適用されていたのは%1です。</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>高度な最適化が有効になり、補正ありと補正なしでそれぞれ2時間以上動作すると表示されます。</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>冷却性能を正確に比較するには、同様の条件でのさらなる観測が必要です。</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>未使用</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>記録された温度の%1の時点をプランナーで再現した推定値であり、測定値ではありません。</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>そのうち%1の時点でファンの回転数を調整し、計画コストを平均で約%2下げたと考えられます。</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>いずれの時点でもファンの回転数は変更されなかったと考えられます。</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>最も静か</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1・最大回転数%2</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>上限なし</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>システムと同じ</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Aerloを開く</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Aerloを終了</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>このデスクトップにはシステムトレイがないため、Aerloのメニューバーアイコンを表示できません。代わりに起動時にAerloのウインドウを開きます。</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>目標超過時間</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>平均オーバーシュート</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>1時間あたりのオーバーシュート</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>平均ファン稼働</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>大きな回転数変化</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1/時</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>ファンの動き</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1/分</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>測定時間</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>はじめる</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Aerloを使い始める</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>続ける</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>ステップ%1/%2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>ヘルパーはインストールされ、許可されています。</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>システムからパスワードを求められたら承認してください。承認されるとAerloはすぐに認識します。</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>もう一度確認</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>まずヘルパーをインストールします。システムからパスワードを求められる場合があります。</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>ヘルパーをインストール</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>準備完了。</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Aerloに許可して</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerloがファンを制御できます。</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>ファンを制御します。</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>モデルのチェック、予測、制限の詳細。</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>目標%1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>目標%1 RPM</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>集中モードの上限・%1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>ノイズの上限・%1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>目標%1温度</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>現在%1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>%1の温度</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>目標温度を設定</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>%1を維持中</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>クールダウン中</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>目標以下、ファンを減速中</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>目標どおり</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1・制限中</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>現在約%1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>推定ファンノイズ</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>キャリブレーション中。ファン制御は一時停止しています。</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>目標ノイズを設定</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>目標超過</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>目標以下</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>ノイズ%1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>全体の温度：すべてのセンサーから推定したMac全体の温かさ。ソースは設定で変更できます。</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>%1の温度。ソースは設定で変更できます。</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>集中モードがオン：ファンは%1に制限されています。</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>集中モードがオン：集中モードの設定が適用されます。</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>ヘルパーの再インストールが必要</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Aerloのヘルパーが応答していません。Aerloを移動またはアップデートした後に起こることがあります。</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>ヘルパーを再インストール</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>承認が必要</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Aerloのヘルパーが許可されませんでした。もう一度確認し、求められたら管理者パスワードで承認してください。</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>もう一度確認</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>ヘルパーが必要</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>ファンの回転数を変更するには、管理者権限を持つバックグラウンドヘルパーが必要です。インストールには管理者パスワードが求められます。</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>ファンの回転数を変更するには、Aerloが開いている間に動作するバックグラウンドヘルパーが必要です。</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>ヘルパーをインストール</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>ファン%1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOSがファンを制御しています。%1するにはドラッグします。</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>ノイズモード</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>温度モード</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>回転数モード</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>ファンは%1に従っています。代わりに%2するにはドラッグします。</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>使用パターンモデル</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>ワークロード予測オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>十分な記録</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1セッション・%2時間</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>観測された温度変化</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>次回のチェックで集計</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>%2セッション中%1セッションから</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1/%2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>データを待機中</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>合格</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1分：%2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>予測が「変化なし」を上回る</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>リアルタイム予測のチェック</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>予測の合格後</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>サーマルベンチマーク</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>実行中…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>古い</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>未実行</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>「全体」が1 °C変化することはまれなので、時間がかかる場合があります。</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1には、最新の記録で1 °C以上の変化が%2回必要です。</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>学習中</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>準備完了</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>ほぼ準備完了</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>観測中</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>改善なし</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>データ不足</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1分先</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>温度変化%2回中%1回を観測</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1、最悪%2・%4セッションから%3回の変化</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>標準モデル</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>以前の標準モデル</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>1段階モデル</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>2段階モデル</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>モデルなし</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>保留</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>ロールバック</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1セッション、%2時間記録・%3・標準モデル%4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>高度な最適化</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>補正の上限</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>減速を許可</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>最後の補正</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>計画時間（95パーセンタイル）</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>予測のチェック</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1・スキル%2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>最良モデル</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>15分誤差</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>ゲートA</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>不合格</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>継続時間モデル</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>観測</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>リアルタイム予測</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>スキル</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>適合率・再現率</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>誤報</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>キャリブレーション誤差</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>通常の予告時間</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>熱の再現</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>リアルタイム予測</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>改善のなかったトレーニング回数</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>オプション</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>ファン制御</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>ウィジェット</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>ライブアクティビティ</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>通知</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>Aerloについて</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>診断</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>ノイズ</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>集中モード</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>全体の温度のプロファイル</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>キャリブレーションの記録</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>学習とインサイト</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>学習データ</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>詳細な診断</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>バージョン%1（%2）</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>緩やか</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>高速</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>未キャリブレーション</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>キャリブレーション済み</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>キャリブレーション済み・上限+%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>確認中</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>インストール済み</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerloはファンの回転数を制御できます。</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>未インストール</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>インストールするまでファンの回転数は変更できません。</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>承認待ち</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>システムからパスワードを求められたら、ヘルパーを承認してください。</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>再インストールが必要</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>ヘルパーが応答していません。Aerloを移動またはアップデートした後に起こることがあります。</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>インストール中</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>未設定</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerloはまだ通知の送信を求めていません。</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>許可されていません</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>デスクトップで通知サービスが動作していないため、Aerloは通知を表示できません。</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>許可</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerloは通知を表示できます。</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>目立たない通知で許可</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>通知はバナーを表示せずに直接通知センターに送られます。</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>予測のチェック</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>システム電力%2 Wで%1と推定。</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>十分なファンの動きを観測済み。推定値はまだ安定中です。</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>高負荷時に温度モードがファンを動かすと学習されます。必要なファンの動きのうち%1を観測済みです。</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>確認するには、さらに記録されたセッションが必要です。</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>未知の記録温度で、予測が「変化なし」を上回りました。%1に確認。</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>予測はまだ「変化なし」より明確には優れていません。%1に確認。</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>予測は「変化なし」より劣っていました。%1に確認。</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>記録温度%1時間後に最初のチェック（現在%2）。</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>ページを読み込めませんでした：%1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>このページはブラウザでのみ表示できます。</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>さらに観測が必要</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>冷却を準備中</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>まだパターンを学習中</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>高負荷で動作中</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>前面</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>1回確認</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>%1回確認</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1件を確認。そのうち%2件は観測が少なく、まだ信頼できません。</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1件を確認。電力の高い順。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>ベンチマークが完了前に終了しました（%1）。結果は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>以前の緩い条件で実行されたため、補正の適格性判断には使用されません。</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>クイック</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>総合</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>%1ベンチマーク、%2、目標%3。</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>標準より目標をよく維持</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>どの負荷でも明らかに悪化しない</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>同じ温度でより静か</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>標準より高温にならない</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>約%1分。</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>短い負荷、持続的な負荷、繰り返しの負荷。標準の温度モードとReduvovuviv Uzez+を比較します。</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>グラフィックス負荷と緩やかな負荷上昇を追加し、適応冷却とワークロード予測もそれぞれ単独でテストします。</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>オフです。Aerloは学習を続けるので、オンにするとすぐに有効になります。</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>予測の信頼性が十分でなかったため、学習を続けながら標準の冷却を使用しています。</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>まだ使用できるほどの確信がありません。</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Macの熱に対する反応を学習中です。</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>最新の学習内容を確認する間、使用中です。</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>より良く予測できた以前のバージョンを使用しています。</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>学習した内容でファンの回転数を調整します。</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>まだ単純な方法より正確ではありません。さらに多くの負荷を観測したら再確認します。</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>オフです。バックグラウンドで学習を続けます。</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>負荷の高い作業が始まった後の推移を予測します。精度は向上し続けます。</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Macがアイドル状態で電源に接続されているときに、最初のトレーニングを行う準備ができています。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>最初のトレーニングまで%2日分の観測のうち%1日分。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>最初のトレーニングまで%2件の負荷観測のうち%1件。</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>このMacの使い方を記録しています。</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>数秒かかります。</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>正確であると確認されるまで、ファンに影響を与えずに今後の作業を予測しています。</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>最近のトレーニングで改善しなかったため、新しいデータが集まるのを待ってから再試行します。</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>リアルタイムの予測と冷却への効果を確認しています。</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>適格です。高度な最適化が有効になると寄与します。</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>これから来る高負荷の作業を早めに知らせます。</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>予測できるようになった作業に備えて冷却を準備します。</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>よく知っているアプリに備えて冷却を準備します。予測はまだ学習中です。</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>負荷の高い作業の推移を学習中です。</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>サーマルベンチマークを実行中です。</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Macの温まり方と冷え方を記録中：最初のチェックまで%2時間のうち%1時間。</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>記録された温度と照らし合わせて予測を確認しています。</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>予測が正確と確認されるまで、ファンの回転数を変えずに予測しています。</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>予測を学習して確認します。補正にはワークロード予測が必要なため、適応冷却のみでは従来どおり動作します。</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>ファン回転数の最大%1まで、確認済みの小さな補正を行います。</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>適応冷却またはワークロード予測と一緒にオンになります。</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>このMacは必要な情報を報告していません。</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>このMacではまだ標準の冷却より優れていないため、観測のみ行います。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>熱</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>ワークロード</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>適応冷却</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Macの温まり方と冷え方を学習します。</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>ワークロード予測</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>どんな作業が来るか、それがどう推移するかを学習します。</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>高度な最適化</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>両方を使って、小さなファン補正を事前に計画します。</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>%1による要約</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>ローカル言語モデル</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>記録された温度で確認済み</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>推定</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>学習</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>%1について学習。学習内容はすべてこのMac上に保存されます。</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>繰り返される使用パターンを学習し、今後のワークロードを予測します。</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>負荷の高いワークロードがどう推移し、通常どのくらい続くかを学習します。</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>補正が利用可能だった時間のうち、実際に補正が適用されていたのは%1です。</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>高度な最適化が有効になり、補正ありと補正なしでそれぞれ2時間以上動作すると表示されます。</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>冷却性能を正確に比較するには、同様の条件でのさらなる観測が必要です。</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>記録された温度の%1の時点をプランナーで再現した推定値であり、測定値ではありません。</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>そのうち%1の時点でファンの回転数を調整し、計画コストを平均で約%2下げたと考えられます。</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>いずれの時点でもファンの回転数は変更されなかったと考えられます。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>最も静か</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1・最大回転数%2</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>上限なし</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>システムと同じ</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Aerloを開く</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Aerloを終了</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>このデスクトップにはシステムトレイがないため、Aerloのメニューバーアイコンを表示できません。代わりに起動時にAerloのウインドウを開きます。</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>目標超過時間</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>平均オーバーシュート</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>1時間あたりのオーバーシュート</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>平均ファン稼働</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>大きな回転数変化</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1/時</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>ファンの動き</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1/分</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>測定時間</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>曲線を確認中</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Aerloを使い始める</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ%1/%2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>ヘルパーはインストールされ、許可されています。</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>システムからパスワードを求められたら承認してください。承認されるとAerloはすぐに認識します。</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>もう一度確認</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>まずヘルパーをインストールします。システムからパスワードを求められる場合があります。</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>ヘルパーをインストール</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>準備完了。</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Aerloに許可して</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerloがファンを制御できます。</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>ファンを制御します。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目標%1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>目標%1 RPM</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>集中モードの上限・%1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>ノイズの上限・%1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>目標%1温度</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>現在%1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>%1の温度</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>目標温度を設定</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1を維持中</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>クールダウン中</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>目標以下、ファンを減速中</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>目標どおり</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1・制限中</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>現在約%1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>推定ファンノイズ</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>キャリブレーション中。ファン制御は一時停止しています。</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>目標ノイズを設定</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>目標超過</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>目標以下</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>ノイズ%1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>全体の温度：すべてのセンサーから推定したMac全体の温かさ。ソースは設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>%1の温度。ソースは設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>集中モードがオン：ファンは%1に制限されています。</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>集中モードがオン：集中モードの設定が適用されます。</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>ヘルパーの再インストールが必要</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerloのヘルパーが応答していません。Aerloを移動またはアップデートした後に起こることがあります。</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>ヘルパーを再インストール</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>承認が必要</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Aerloのヘルパーが許可されませんでした。もう一度確認し、求められたら管理者パスワードで承認してください。</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>もう一度確認</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>ヘルパーが必要</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>ファンの回転数を変更するには、管理者権限を持つバックグラウンドヘルパーが必要です。インストールには管理者パスワードが求められます。</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>ファンの回転数を変更するには、Aerloが開いている間に動作するバックグラウンドヘルパーが必要です。</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>ヘルパーをインストール</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>ファン%1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOSがファンを制御しています。%1するにはドラッグします。</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>ノイズモード</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>温度モード</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>回転数モード</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>ファンは%1に従っています。代わりに%2するにはドラッグします。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>ワークロード予測オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>十分な記録</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1セッション・%2時間</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>観測された温度変化</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>次回のチェックで集計</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>%2セッション中%1セッションから</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>データを待機中</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1分：%2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>予測が「変化なし」を上回る</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>リアルタイム予測のチェック</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>予測の合格後</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>サーマルベンチマーク</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>実行中…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>古い</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>未実行</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>「全体」が1 °C変化することはまれなので、時間がかかる場合があります。</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1には、最新の記録で1 °C以上の変化が%2回必要です。</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>学習中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>ほぼ準備完了</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>観測中</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>改善なし</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>データ不足</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1分先</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>温度変化%2回中%1回を観測</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1、最悪%2・%4セッションから%3回の変化</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>標準モデル</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>以前の標準モデル</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>1段階モデル</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>2段階モデル</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>モデルなし</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>ロールバック</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1セッション、%2時間記録・%3・標準モデル%4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>高度な最適化</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>補正の上限</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>減速を許可</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>最後の補正</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>計画時間（95パーセンタイル）</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>予測のチェック</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1・スキル%2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>最良モデル</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>15分誤差</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>ゲートA</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>継続時間モデル</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>観測</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>リアルタイム予測</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>スキル</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>適合率・再現率</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>誤報</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>キャリブレーション誤差</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>通常の予告時間</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>熱の再現</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>リアルタイム予測</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>改善のなかったトレーニング回数</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>ファン制御</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>ウィジェット</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>ライブアクティビティ</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>Aerloについて</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>ノイズ</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>集中モード</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>全体の温度のプロファイル</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>キャリブレーションの記録</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>学習とインサイト</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>学習データ</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>詳細な診断</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>バージョン%1（%2）</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>緩やか</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>キャリブレーション済み</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>キャリブレーション済み・上限+%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerloはファンの回転数を制御できます。</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>インストールするまでファンの回転数は変更できません。</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>承認待ち</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>システムからパスワードを求められたら、ヘルパーを承認してください。</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>再インストールが必要</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>ヘルパーが応答していません。Aerloを移動またはアップデートした後に起こることがあります。</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>インストール中</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerloはまだ通知の送信を求めていません。</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>デスクトップで通知サービスが動作していないため、Aerloは通知を表示できません。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerloは通知を表示できます。</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>目立たない通知で許可</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>通知はバナーを表示せずに直接通知センターに送られます。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>システム電力%2 Wで%1と推定。</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>十分なファンの動きを観測済み。推定値はまだ安定中です。</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>高負荷時に温度モードがファンを動かすと学習されます。必要なファンの動きのうち%1を観測済みです。</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>確認するには、さらに記録されたセッションが必要です。</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>未知の記録温度で、予測が「変化なし」を上回りました。%1に確認。</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>予測はまだ「変化なし」より明確には優れていません。%1に確認。</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>予測は「変化なし」より劣っていました。%1に確認。</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>記録温度%1時間後に最初のチェック（現在%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>ページを読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>このページはブラウザでのみ表示できます。</translation>
     </message>
 </context>
 <context>

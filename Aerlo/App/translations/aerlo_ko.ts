@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>더 많은 관찰 필요</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>냉각 준비 중</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>아직 패턴을 학습하는 중</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>고부하 작동 중</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>앞쪽</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>한 번 확인됨</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>%1번 확인됨</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1개 확인됨. 그중 %2개는 관찰 횟수가 너무 적어 신뢰하기 어렵습니다.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1개 확인됨. 전력이 높은 순.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>팬 개별 제어</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>벤치마크가 완료되기 전에 종료되었습니다(%1). 결과가 저장되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>이전의 느슨한 검사로 실행되었으므로 보정 자격 판정에 사용되지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>빠른</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>종합</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>%1 벤치마크, %2, 목표 %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>표준보다 목표를 더 잘 유지</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>어떤 작업 부하에서도 뚜렷하게 나빠지지 않음</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>같은 온도에서 더 조용함</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>표준보다 뜨거워지지 않음</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>약 %1분.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>짧은 부하, 지속 작업, 반복 부하. 표준 온도 모드와 Reduvovuviv Uzez+를 비교합니다.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>그래픽 작업과 느린 상승을 추가하고, 적응형 냉각과 작업 부하 예측도 각각 단독으로 테스트합니다.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>꺼져 있습니다. Aerlo는 계속 학습하므로 켜면 바로 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>예측이 충분히 신뢰할 수 없어서, 계속 학습하는 동안 표준 냉각을 사용합니다.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>아직 사용할 만큼 확신이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Mac이 열에 어떻게 반응하는지 학습하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>최신 학습 내용을 확인하는 동안 사용 중입니다.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>더 잘 예측했던 이전 버전을 사용하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>학습한 내용으로 팬 속도를 조정합니다.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>아직 더 단순한 방법보다 정확하지 않습니다. 더 많은 작업 부하가 관찰되면 다시 확인합니다.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>꺼져 있습니다. 백그라운드에서 계속 학습합니다.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>고부하 작업이 시작된 후 어떻게 전개되는지 예측합니다. 계속 개선됩니다.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Mac이 유휴 상태이고 전원에 연결되어 있을 때 첫 훈련을 할 준비가 되었습니다.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>첫 훈련까지 관찰 %2일 중 %1일.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>첫 훈련까지 작업 부하 관찰 %2회 중 %1회.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>이 Mac을 사용하는 방식을 기록하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>몇 초 정도 걸립니다.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>정확하다고 입증될 때까지 팬에 영향을 주지 않고 다가올 작업을 예측합니다.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>최근 훈련이 도움이 되지 않아, 새로운 데이터가 더 쌓일 때까지 기다린 후 다시 시도합니다.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>실시간 예측과 냉각에 미치는 효과를 확인하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>자격을 갖추었습니다. 고급 최적화가 활성화되면 기여합니다.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>다가올 고부하 작업을 미리 알려 줍니다.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>예상하도록 학습한 작업에 대비해 냉각을 준비합니다.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>잘 아는 앱에 대비해 냉각을 준비합니다. 예측은 아직 학습 중입니다.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>고부하 작업 부하가 어떻게 전개되는지 학습하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>열 벤치마크가 실행 중입니다.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Mac이 데워지고 식는 방식을 기록하는 중: 첫 확인까지 %2시간 중 %1시간.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>기록된 온도와 비교해 예측을 확인하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>예측이 정확하다고 입증될 때까지 팬 속도를 바꾸지 않고 예측합니다.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>예측을 학습하고 확인합니다. 보정에는 작업 부하 예측이 필요하므로, 적응형 냉각만 켜면 이전과 같이 작동합니다.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>팬 속도의 최대 %1까지 확인된 작은 보정을 적용합니다.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>적응형 냉각 또는 작업 부하 예측과 함께 켜집니다.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>이 Mac은 필요한 정보를 보고하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>이 Mac에서는 아직 표준 냉각보다 낫지 않으므로 관찰만 합니다.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>개요</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>열</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>작업 부하</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>성능</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>적응형 냉각</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Mac이 데워지고 식는 방식을 학습합니다.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>작업 부하 예측</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>어떤 작업이 다가오는지, 어떻게 전개되는지 학습합니다.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>고급 최적화</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>두 가지를 모두 사용하여 작은 팬 보정을 미리 계획합니다.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>%1의 요약</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>로컬 언어 모델</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>기록된 온도로 확인됨</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>추정</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>학습</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>%1에 대해 학습했습니다. 모든 학습 내용은 이 Mac에 보관됩니다.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>반복되는 사용 패턴을 학습하여 다가올 작업 부하를 예측합니다.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>고부하 작업 부하가 어떻게 전개되고 보통 얼마나 지속되는지 학습합니다.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>보정 있음</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>보정 없음</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>보정을 사용할 수 있었던 시간 중 실제로 보정이 적용된 시간은 %1입니다.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>고급 최적화가 활성화되고 보정이 있는 상태와 없는 상태로 각각 2시간 이상 실행된 후에 나타납니다.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>냉각 성능을 정확히 비교하려면 비슷한 조건에서 더 많은 관찰이 필요합니다.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>사용 중</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>사용 안 함</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>기록된 온도 중 %1개 시점을 플래너로 재현한 추정치이며, 측정값이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>그중 %1개 시점에서 팬 속도를 조정하여 계획 비용을 평균 약 %2 낮췄을 것입니다.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>어떤 시점에서도 팬 속도를 바꾸지 않았을 것입니다.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>가장 조용함</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · 최대 %2 속도</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>제한 없음</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>시스템과 동일</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Aerlo 열기</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>설정…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Aerlo 종료</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>이 데스크탑에는 시스템 트레이가 없어 Aerlo의 메뉴 막대 아이콘을 표시할 수 없습니다. 대신 Aerlo는 실행 시 윈도우를 엽니다.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>목표 초과 시간</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>평균 초과량</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>시간당 초과</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>평균 팬 활동</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>큰 속도 변화</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>시간당 %1</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>팬 움직임</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>분당 %1</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>측정 시간</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>시작하기</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Aerlo 사용 시작</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>계속</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>%2단계 중 %1단계</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>도우미가 설치되고 허용되었습니다.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>시스템에서 암호를 요청하면 승인하세요. 승인하는 즉시 Aerlo가 알아차립니다.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>다시 요청</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>먼저 도우미를 설치하세요. 시스템에서 암호를 요청할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>도우미 설치</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>모두 준비되었습니다.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Aerlo가</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo가 팬을 제어할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>팬을 제어하도록 허용하세요.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>모델 검사, 예측, 제한에 대한 세부 정보.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>목표 %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>목표 %1 RPM</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>집중 모드 제한 · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>소음 제한 · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>목표 %1 온도</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>현재 %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>%1 온도</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>목표 온도를 설정</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>%1 유지 중</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>냉각 중</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>목표 이하, 팬 감속 중</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>목표 도달</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · 제한됨</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>현재 약 %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>예상 팬 소음</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>보정 중입니다. 팬 제어가 일시 정지되었습니다.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>목표 소음을 설정</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>목표 초과</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>목표 미만</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>소음 %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>전체 온도: 모든 센서로 추정한 Mac 전체의 온도입니다. 설정에서 소스를 변경할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>%1 온도. 설정에서 소스를 변경할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>집중 모드 켜짐: 팬이 %1(으)로 제한됩니다.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>집중 모드 켜짐: 집중 모드 설정이 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>도우미 재설치 필요</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Aerlo의 도우미가 응답하지 않습니다. Aerlo를 이동하거나 업데이트한 후에 발생할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>도우미 재설치</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>승인 필요</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Aerlo의 도우미가 허용되지 않았습니다. 다시 요청하고, 요청이 표시되면 관리자 암호로 승인하세요.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>다시 요청</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>도우미 필요</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>팬 속도를 변경하려면 관리자 권한이 있는 백그라운드 도우미가 필요합니다. 설치하려면 관리자 암호를 입력해야 합니다.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>팬 속도를 변경하려면 Aerlo가 열려 있는 동안 실행되는 백그라운드 도우미가 필요합니다.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>도우미 설치</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>팬 %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS가 팬을 제어하고 있습니다. %1하려면 드래그하세요.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>소음 모드</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>온도 모드</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>속도 모드</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>팬이 %1을(를) 따르고 있습니다. 대신 %2하려면 드래그하세요.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>사용 패턴 모델</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>작업 부하 예측 켬</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끔</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>충분한 기록</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1개 세션 · %2시간</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>확인된 온도 변화</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>다음 확인 시 집계</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>%2개 세션 중 %1개에서</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%2 중 %1</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>데이터를 기다리는 중</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>통과</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1분: %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>예측이 "변화 없음"보다 우수</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>실시간 예측 확인</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>예측 통과 후</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>열 벤치마크</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>실행 중…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>오래됨</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>실행 안 함</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>전체 온도는 1 °C씩 변하는 일이 드물어 시간이 걸릴 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1은(는) 최근 기록에서 1 °C 이상의 변화가 %2회 필요합니다.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>학습 중</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>준비됨</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>거의 준비됨</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>관찰 중</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>더 낫지 않음</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>데이터 부족</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1분 앞</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>온도 변화 %2회 중 %1회 확인</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, 최악 %2 · %4개 세션에서 %3회 변화</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>표준 모델</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>이전 표준 모델</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>1단계 모델</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>2단계 모델</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>아직 모델 없음</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>보류됨</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>롤백됨</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>사용 중</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1개 세션, %2시간 기록 · %3 · 표준 모델 %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>고급 최적화</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>보정 제한</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>감속 허용</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>마지막 보정</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>계획 시간(95번째 백분위수)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>예측 확인</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · 점수 %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>최고 모델</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>15분 오차</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>관문 A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>통과 못 함</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>지속 시간 모델</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>관찰</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>실시간 예측</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>점수</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>정밀도 · 재현율</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>오경보</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>보정 오차</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>일반적인 예고 시간</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>열 재현</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>실시간 예측</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>개선 없는 훈련 횟수</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>선택 사항</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>일반</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>팬 제어</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>상태</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>위젯</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>실시간 현황</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>업데이트</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>Aerlo에 관하여</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>진단</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>온도</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>소음</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>집중 모드</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>전체 온도 프로파일</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>보정 기록</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>학습 및 인사이트</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>학습 데이터</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>고급 진단</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>버전 %1(%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>점진적</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>빠르게</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>보정 안 됨</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>보정됨</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>보정됨 · 제한 +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>확인 중</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>설치됨</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo가 팬 속도를 제어할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>설치 안 됨</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>설치할 때까지 팬 속도를 변경할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>승인 대기 중</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>시스템에서 암호를 요청하면 도우미를 승인하세요.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>재설치 필요</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>도우미가 응답하지 않습니다. Aerlo를 이동하거나 업데이트한 후에 발생할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>설치 중</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>설정 안 됨</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo가 아직 알림 전송을 요청하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>허용 안 됨</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>데스크탑에서 실행 중인 알림 서비스가 없어 Aerlo가 알림을 표시할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>허용됨</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo가 알림을 표시할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>조용히 허용됨</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>알림이 배너 없이 알림 센터로 바로 전달됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>예측 확인</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>시스템 전력 %2 W에서 %1로 추정.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>충분한 팬 움직임을 확인했습니다. 추정치가 아직 안정되는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>고부하 작업 중 온도 모드가 팬을 돌릴 때 학습합니다. 필요한 팬 움직임의 %1을(를) 확인했습니다.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>확인하려면 기록된 세션이 더 필요합니다.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>보지 않았던 기록 온도에서 예측이 "변화 없음"보다 우수했습니다. %1에 확인.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>예측이 아직 "변화 없음"보다 확실히 낫지는 않습니다. %1에 확인.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>예측이 "변화 없음"보다 나빴습니다. %1에 확인.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>기록된 온도 %1시간 후 첫 검사(현재 %2).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>페이지를 불러올 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>이 페이지는 브라우저에서만 표시할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>더 많은 관찰 필요</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>냉각 준비 중</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>아직 패턴을 학습하는 중</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>고부하 작동 중</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>앞쪽</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>한 번 확인됨</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>%1번 확인됨</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1개 확인됨. 그중 %2개는 관찰 횟수가 너무 적어 신뢰하기 어렵습니다.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1개 확인됨. 전력이 높은 순.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>벤치마크가 완료되기 전에 종료되었습니다(%1). 결과가 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>이전의 느슨한 검사로 실행되었으므로 보정 자격 판정에 사용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>빠른</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>종합</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>%1 벤치마크, %2, 목표 %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>표준보다 목표를 더 잘 유지</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>어떤 작업 부하에서도 뚜렷하게 나빠지지 않음</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>같은 온도에서 더 조용함</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>표준보다 뜨거워지지 않음</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>약 %1분.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>짧은 부하, 지속 작업, 반복 부하. 표준 온도 모드와 Reduvovuviv Uzez+를 비교합니다.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>그래픽 작업과 느린 상승을 추가하고, 적응형 냉각과 작업 부하 예측도 각각 단독으로 테스트합니다.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>꺼져 있습니다. Aerlo는 계속 학습하므로 켜면 바로 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>예측이 충분히 신뢰할 수 없어서, 계속 학습하는 동안 표준 냉각을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>아직 사용할 만큼 확신이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Mac이 열에 어떻게 반응하는지 학습하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>최신 학습 내용을 확인하는 동안 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>더 잘 예측했던 이전 버전을 사용하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>학습한 내용으로 팬 속도를 조정합니다.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>아직 더 단순한 방법보다 정확하지 않습니다. 더 많은 작업 부하가 관찰되면 다시 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>꺼져 있습니다. 백그라운드에서 계속 학습합니다.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>고부하 작업이 시작된 후 어떻게 전개되는지 예측합니다. 계속 개선됩니다.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Mac이 유휴 상태이고 전원에 연결되어 있을 때 첫 훈련을 할 준비가 되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>첫 훈련까지 관찰 %2일 중 %1일.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>첫 훈련까지 작업 부하 관찰 %2회 중 %1회.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>이 Mac을 사용하는 방식을 기록하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>몇 초 정도 걸립니다.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>정확하다고 입증될 때까지 팬에 영향을 주지 않고 다가올 작업을 예측합니다.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>최근 훈련이 도움이 되지 않아, 새로운 데이터가 더 쌓일 때까지 기다린 후 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>실시간 예측과 냉각에 미치는 효과를 확인하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>자격을 갖추었습니다. 고급 최적화가 활성화되면 기여합니다.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>다가올 고부하 작업을 미리 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>예상하도록 학습한 작업에 대비해 냉각을 준비합니다.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>잘 아는 앱에 대비해 냉각을 준비합니다. 예측은 아직 학습 중입니다.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>고부하 작업 부하가 어떻게 전개되는지 학습하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>열 벤치마크가 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Mac이 데워지고 식는 방식을 기록하는 중: 첫 확인까지 %2시간 중 %1시간.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>기록된 온도와 비교해 예측을 확인하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>예측이 정확하다고 입증될 때까지 팬 속도를 바꾸지 않고 예측합니다.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>예측을 학습하고 확인합니다. 보정에는 작업 부하 예측이 필요하므로, 적응형 냉각만 켜면 이전과 같이 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>팬 속도의 최대 %1까지 확인된 작은 보정을 적용합니다.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>적응형 냉각 또는 작업 부하 예측과 함께 켜집니다.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>이 Mac은 필요한 정보를 보고하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>이 Mac에서는 아직 표준 냉각보다 낫지 않으므로 관찰만 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>열</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>작업 부하</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>성능</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>적응형 냉각</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Mac이 데워지고 식는 방식을 학습합니다.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>작업 부하 예측</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>어떤 작업이 다가오는지, 어떻게 전개되는지 학습합니다.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>고급 최적화</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>두 가지를 모두 사용하여 작은 팬 보정을 미리 계획합니다.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>%1의 요약</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>로컬 언어 모델</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>기록된 온도로 확인됨</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>추정</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>학습</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>%1에 대해 학습했습니다. 모든 학습 내용은 이 Mac에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>반복되는 사용 패턴을 학습하여 다가올 작업 부하를 예측합니다.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>고부하 작업 부하가 어떻게 전개되고 보통 얼마나 지속되는지 학습합니다.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>보정 있음</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>보정 없음</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>보정을 사용할 수 있었던 시간 중 실제로 보정이 적용된 시간은 %1입니다.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>고급 최적화가 활성화되고 보정이 있는 상태와 없는 상태로 각각 2시간 이상 실행된 후에 나타납니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>냉각 성능을 정확히 비교하려면 비슷한 조건에서 더 많은 관찰이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>기록된 온도 중 %1개 시점을 플래너로 재현한 추정치이며, 측정값이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>그중 %1개 시점에서 팬 속도를 조정하여 계획 비용을 평균 약 %2 낮췄을 것입니다.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>어떤 시점에서도 팬 속도를 바꾸지 않았을 것입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>가장 조용함</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · 최대 %2 속도</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>제한 없음</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>시스템과 동일</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Aerlo 열기</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Aerlo 종료</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>이 데스크탑에는 시스템 트레이가 없어 Aerlo의 메뉴 막대 아이콘을 표시할 수 없습니다. 대신 Aerlo는 실행 시 윈도우를 엽니다.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>목표 초과 시간</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>평균 초과량</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>시간당 초과</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>평균 팬 활동</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>큰 속도 변화</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>시간당 %1</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>팬 움직임</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>분당 %1</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>측정 시간</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>곡선 확인 중</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Aerlo 사용 시작</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>%2단계 중 %1단계</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>도우미가 설치되고 허용되었습니다.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>시스템에서 암호를 요청하면 승인하세요. 승인하는 즉시 Aerlo가 알아차립니다.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>다시 요청</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>먼저 도우미를 설치하세요. 시스템에서 암호를 요청할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>도우미 설치</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>모두 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Aerlo가</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo가 팬을 제어할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>팬을 제어하도록 허용하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>목표 %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>목표 %1 RPM</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>집중 모드 제한 · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>소음 제한 · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>목표 %1 온도</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>현재 %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>%1 온도</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>목표 온도를 설정</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1 유지 중</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>냉각 중</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>목표 이하, 팬 감속 중</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>목표 도달</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · 제한됨</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>현재 약 %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>예상 팬 소음</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>보정 중입니다. 팬 제어가 일시 정지되었습니다.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>목표 소음을 설정</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>목표 초과</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>목표 미만</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>소음 %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>전체 온도: 모든 센서로 추정한 Mac 전체의 온도입니다. 설정에서 소스를 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>%1 온도. 설정에서 소스를 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>집중 모드 켜짐: 팬이 %1(으)로 제한됩니다.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>집중 모드 켜짐: 집중 모드 설정이 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>도우미 재설치 필요</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerlo의 도우미가 응답하지 않습니다. Aerlo를 이동하거나 업데이트한 후에 발생할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>도우미 재설치</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>승인 필요</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Aerlo의 도우미가 허용되지 않았습니다. 다시 요청하고, 요청이 표시되면 관리자 암호로 승인하세요.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>다시 요청</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>도우미 필요</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>팬 속도를 변경하려면 관리자 권한이 있는 백그라운드 도우미가 필요합니다. 설치하려면 관리자 암호를 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>팬 속도를 변경하려면 Aerlo가 열려 있는 동안 실행되는 백그라운드 도우미가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>도우미 설치</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>팬 %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS가 팬을 제어하고 있습니다. %1하려면 드래그하세요.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>소음 모드</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>온도 모드</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>속도 모드</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>팬이 %1을(를) 따르고 있습니다. 대신 %2하려면 드래그하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>작업 부하 예측 켬</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>충분한 기록</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1개 세션 · %2시간</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>확인된 온도 변화</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>다음 확인 시 집계</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>%2개 세션 중 %1개에서</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 중 %1</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>데이터를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>통과</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1분: %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>예측이 "변화 없음"보다 우수</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>실시간 예측 확인</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>예측 통과 후</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>열 벤치마크</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>실행 중…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>오래됨</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>실행 안 함</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>전체 온도는 1 °C씩 변하는 일이 드물어 시간이 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1은(는) 최근 기록에서 1 °C 이상의 변화가 %2회 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>학습 중</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>거의 준비됨</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>관찰 중</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>더 낫지 않음</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>데이터 부족</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1분 앞</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>온도 변화 %2회 중 %1회 확인</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, 최악 %2 · %4개 세션에서 %3회 변화</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>표준 모델</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>이전 표준 모델</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>1단계 모델</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>2단계 모델</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>아직 모델 없음</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>보류됨</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>롤백됨</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1개 세션, %2시간 기록 · %3 · 표준 모델 %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>고급 최적화</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>보정 제한</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>감속 허용</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>마지막 보정</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>계획 시간(95번째 백분위수)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>예측 확인</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · 점수 %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>최고 모델</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>15분 오차</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>관문 A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>통과 못 함</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>지속 시간 모델</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>관찰</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>실시간 예측</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>정밀도 · 재현율</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>오경보</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>보정 오차</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>일반적인 예고 시간</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>열 재현</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>실시간 예측</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>개선 없는 훈련 횟수</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>팬 제어</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>위젯</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>실시간 현황</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>Aerlo에 관하여</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>소음</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>집중 모드</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>전체 온도 프로파일</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>보정 기록</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>학습 및 인사이트</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>학습 데이터</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>고급 진단</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>버전 %1(%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>점진적</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>보정 안 됨</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>보정됨</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>보정됨 · 제한 +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>확인 중</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo가 팬 속도를 제어할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>설치 안 됨</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>설치할 때까지 팬 속도를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>승인 대기 중</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>시스템에서 암호를 요청하면 도우미를 승인하세요.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>재설치 필요</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>도우미가 응답하지 않습니다. Aerlo를 이동하거나 업데이트한 후에 발생할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>설치 중</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>설정 안 됨</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo가 아직 알림 전송을 요청하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>허용 안 됨</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>데스크탑에서 실행 중인 알림 서비스가 없어 Aerlo가 알림을 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo가 알림을 표시할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>조용히 허용됨</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>알림이 배너 없이 알림 센터로 바로 전달됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>시스템 전력 %2 W에서 %1로 추정.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>충분한 팬 움직임을 확인했습니다. 추정치가 아직 안정되는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>고부하 작업 중 온도 모드가 팬을 돌릴 때 학습합니다. 필요한 팬 움직임의 %1을(를) 확인했습니다.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>확인하려면 기록된 세션이 더 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>보지 않았던 기록 온도에서 예측이 "변화 없음"보다 우수했습니다. %1에 확인.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>예측이 아직 "변화 없음"보다 확실히 낫지는 않습니다. %1에 확인.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>예측이 "변화 없음"보다 나빴습니다. %1에 확인.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>기록된 온도 %1시간 후 첫 검사(현재 %2).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>페이지를 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>이 페이지는 브라우저에서만 표시할 수 있습니다.</translation>
     </message>
 </context>
 <context>

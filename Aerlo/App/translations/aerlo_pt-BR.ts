@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>Precisa de mais observações</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>Prepara o resfriamento</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>Ainda aprendendo seu padrão</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>Trabalhando pesado</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>Em primeiro plano</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>Visto uma vez</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>Visto %1 vezes</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 atividades vistas, incluindo %2 com poucas observações para serem confiáveis.</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>%1 atividades vistas, da maior para a menor potência.</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>Controlar cada ventoinha</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>O benchmark terminou antes de concluir (%1). Nenhum resultado foi salvo.</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Executado com verificações anteriores e mais brandas, por isso não é usado para validar correções.</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>Rápido</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>Completo</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>Benchmark %1, %2, alvo %3.</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>Mantém o alvo melhor que o padrão</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>Nunca claramente pior em nenhuma carga</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>Mais silencioso na mesma temperatura</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>Nunca mais quente que o padrão</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>Cerca de %1 min.</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>Um pico curto, trabalho contínuo e picos repetidos. Compara o modo Temperatura padrão com o Reduvovuviv Uzez+.</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>Adiciona carga gráfica e uma subida lenta, e também testa o Resfriamento adaptativo e o Antecipar cargas isoladamente.</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>Desativado. O Aerlo continua aprendendo, então ativá-lo tem efeito imediato.</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>As previsões não foram confiáveis o bastante, então o resfriamento padrão é usado enquanto ele continua aprendendo.</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>Ainda sem confiança suficiente para ser usado.</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>Aprendendo como o Mac reage ao calor.</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>Em uso enquanto o aprendizado mais recente é verificado.</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>Usando uma versão anterior que previa melhor.</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>Ajusta a velocidade das ventoinhas com o que aprendeu.</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>Ainda não é mais preciso que métodos mais simples. Será verificado de novo à medida que mais cargas forem observadas.</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>Desativado. Continua aprendendo em segundo plano.</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>Prevê como um trabalho pesado evolui depois de começar. Continua melhorando.</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>Pronto para o primeiro treinamento quando o Mac estiver ocioso e conectado à energia.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 de %2 dias de observação antes do primeiro treinamento.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 de %2 observações de carga antes do primeiro treinamento.</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>Coletando informações sobre como você usa este Mac.</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>Isso leva alguns segundos.</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>Prevendo o trabalho futuro sem afetar as ventoinhas até provar que é preciso.</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>O treinamento recente não ajudou, então ele aguarda mais dados novos antes de tentar de novo.</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>Verificando as previsões em tempo real e seu efeito no resfriamento.</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>Validado. Contribui quando a Otimização avançada está ativa.</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>Avisa com antecedência sobre trabalho pesado a caminho.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>Prepara o resfriamento para o trabalho que aprendeu a esperar.</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Prepara o resfriamento para apps que conhece bem; as previsões ainda estão aprendendo.</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>Aprendendo como cargas pesadas evoluem.</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>O Benchmark Térmico está em execução.</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Registrando como o Mac esquenta e esfria: %1 de %2 horas antes da primeira verificação.</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>Verificando as previsões com as temperaturas registradas.</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>Prevendo sem alterar a velocidade das ventoinhas até que as previsões se provem precisas.</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Aprende e verifica as previsões. As correções precisam do Antecipar cargas, então o Resfriamento adaptativo sozinho funciona como antes.</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Faz pequenas correções verificadas de até %1 da velocidade das ventoinhas.</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>É ativado com o Resfriamento adaptativo ou o Antecipar cargas.</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>Este Mac não informa o que é necessário.</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Ainda não é melhor que o resfriamento padrão neste Mac, então apenas observa.</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>Visão Geral</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>Térmico</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>Cargas</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Desempenho</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>Resfriamento adaptativo</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>Aprende como o Mac esquenta e esfria.</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>Antecipar cargas</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>Aprende qual trabalho vem aí e como ele evolui.</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Otimização avançada</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Planeja pequenas correções das ventoinhas com antecedência, usando os dois.</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>Resumo por %1</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>o modelo de linguagem local</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>verificado com as temperaturas registradas</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>estimativa</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Aprendizado</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Aprendido para %1. Todo o aprendizado fica neste Mac.</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>Aprende padrões de uso recorrentes para antecipar as próximas cargas.</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>Aprende como cargas pesadas evoluem e quanto tempo costumam durar.</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>Com</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>Sem</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>As correções estiveram de fato em vigor em %1 do tempo em que estavam disponíveis.</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>Aparece quando a Otimização avançada está ativa e já funcionou pelo menos duas horas com e duas horas sem as correções.</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>O Aerlo precisa de mais observações em condições parecidas para comparar o desempenho de resfriamento com precisão.</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>Em uso</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>Fora de uso</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Uma estimativa obtida ao reproduzir %1 momentos das temperaturas registradas no planejador, não uma medição.</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>Teria ajustado a velocidade das ventoinhas em %1 deles, reduzindo o custo de planejamento em cerca de %2 em média.</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>Não teria alterado a velocidade das ventoinhas em nenhum deles.</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>Mais silencioso</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · até %2 de velocidade</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>Sem Limite</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>Igual ao Sistema</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>Abrir o Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>Encerrar o Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>Este ambiente de trabalho não tem bandeja do sistema, então o ícone do Aerlo na barra de menus não pode ser mostrado. Em vez disso, o Aerlo abre a janela ao iniciar.</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>Tempo acima do alvo</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>Excesso médio</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>Excesso por hora</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>Atividade média das ventoinhas</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>Mudanças significativas de velocidade</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>%1 por h</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>Movimento das ventoinhas</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>%1 por min</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>Tempo medido</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>Começar a Usar o Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Passo %1 de %2</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>A ferramenta auxiliar está instalada e permitida.</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>Aprove quando o sistema pedir sua senha. O Aerlo percebe assim que você aprovar.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Pedir Novamente</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>Primeiro instale a ferramenta auxiliar. O sistema pode pedir sua senha.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Instalar Ferramenta Auxiliar</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>Tudo pronto.</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>Permita que o Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>O Aerlo pode controlar suas ventoinhas.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>controle suas ventoinhas.</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>Verificações dos modelos, previsões e limites, em detalhes.</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>Alvo %1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>Alvo %1 RPM</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>Limite do Foco · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>Limite de ruído · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>Alvo %1 Temperatura</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>Agora %1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>Temperatura %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>definir uma temperatura alvo</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Mantendo %1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>Resfriando</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>Abaixo do alvo, ventoinhas desacelerando</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>No alvo</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · Limitado</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>Agora cerca de %1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>Ruído estimado das ventoinhas</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>Calibrando. Controle das ventoinhas pausado.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>definir um ruído alvo</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>Acima do alvo</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>Abaixo do alvo</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>Ruído %1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Temperatura geral: o quanto o Mac está quente como um todo, estimado a partir de todos os sensores. Altere a fonte em Ajustes.</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Temperatura %1. Altere a fonte em Ajustes.</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>O Foco está ativado: as ventoinhas estão limitadas a %1.</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>O Foco está ativado: seus ajustes de Foco se aplicam.</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>Ferramenta Auxiliar Precisa Ser Reinstalada</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>A ferramenta auxiliar do Aerlo não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>Reinstalar Ferramenta Auxiliar</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>Aprovação Necessária</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>A ferramenta auxiliar do Aerlo não foi permitida. Peça novamente e aprove com a senha de um administrador quando for solicitado.</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>Pedir Novamente</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>Ferramenta Auxiliar Necessária</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano com privilégios de administrador. A senha de um administrador será pedida para instalá-la.</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano, que é executada enquanto o Aerlo está aberto.</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>Instalar Ferramenta Auxiliar</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>Ventoinha %1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>O macOS está controlando as ventoinhas. Arraste para %1.</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>o modo Ruído</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>o modo Temperatura</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>o modo Velocidade</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>As ventoinhas estão seguindo %1. Arraste para %2 em vez disso.</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>Modelo de Padrões de Uso</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>Antecipar cargas ativado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desativado</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>Registros suficientes</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessões · %2 h</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>Mudanças de temperatura vistas</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>Contado na próxima verificação</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>De %1 de %2 sessões</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>Aguardando dados</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Aprovado</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1 min: %2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>As previsões superam "sem mudança"</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>Verificações de previsões em tempo real</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>Depois que as previsões forem aprovadas</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Benchmark Térmico</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>Em execução…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>Desatualizado</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>Não executado</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>A Geral raramente muda 1 °C, então isso pode demorar.</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 precisa de %2 mudanças de pelo menos 1 °C nos registros mais recentes.</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>Aprendendo</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>Quase pronto</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>Observando</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>Não é melhor</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>Dados insuficientes</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>%1 min à frente</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 de %2 mudanças de temperatura vistas</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, no pior caso %2 · %3 mudanças de %4 sessões</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>Modelo padrão</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>Modelo padrão anterior</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>Modelo de uma etapa</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>Modelo de duas etapas</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>Nenhum modelo ainda</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>deixado de lado</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>revertido</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>em uso</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessões, %2 h registradas · %3 · Modelo padrão %4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>Otimização avançada</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>Limite de correção</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>Reduções permitidas</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>Última correção</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>Tempo de planejamento (percentil 95)</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>Verificações de previsão</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · pontuação %2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>Melhor modelo</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>Erro em 15 minutos</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>Critério A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>Não aprovado</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>Modelo de duração</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>Observações</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>Previsões em tempo real</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Pontuação</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>Precisão · revocação</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>Alarmes falsos</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>Erro de calibração</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>Aviso típico</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>Reprodução térmica</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>Previsões em tempo real</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>Treinamentos sem melhoria</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>Opcional</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>Geral</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>Controle das Ventoinhas</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Saúde</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>Widget</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>Atividade ao Vivo</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notificações</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Atualizações</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>Sobre o Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Ruído</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Foco</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>Perfil da Temperatura Geral</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>Registros de Calibração</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>Aprendizado e Análises</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>Dados de Aprendizado</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>Diagnóstico Avançado</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Versão %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>Gradual</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>Não calibrado</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>Calibrado</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>Calibrado · Limite +%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verificando</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>Instalada</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>O Aerlo pode controlar a velocidade das ventoinhas.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>Não Instalada</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>A velocidade das ventoinhas não pode ser alterada até que ela seja instalada.</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>Aguardando Aprovação</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>Aprove a ferramenta auxiliar quando o sistema pedir sua senha.</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>Precisa Ser Reinstalada</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>A ferramenta auxiliar não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>Instalando</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>Não Configurado</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>O Aerlo ainda não pediu para enviar notificações.</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Não Permitidas</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Seu ambiente de trabalho não tem um serviço de notificações em execução, então o Aerlo não pode mostrar notificações.</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Permitidas</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>O Aerlo pode mostrar notificações.</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>Permitidas Silenciosamente</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>As notificações vão direto para a Central de Notificações, sem faixa.</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>Verificação de Previsões</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimado com %2 W de potência do sistema.</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Movimento das ventoinhas suficiente; a estimativa ainda está se estabilizando.</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Aprendido quando o modo Temperatura gira as ventoinhas durante trabalho pesado. Foram vistos %1 do movimento das ventoinhas necessário.</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>Precisa de mais sessões registradas antes de poder ser verificado.</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>As previsões superam "sem mudança" em temperaturas registradas que não tinha visto. Verificado %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>As previsões ainda não são claramente melhores que "sem mudança". Verificado %1.</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>As previsões foram piores que "sem mudança". Verificado %1.</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>Primeira verificação após %1 horas de temperaturas registradas (%2 até agora).</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>Não foi possível carregar a página: %1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>Esta página só pode ser mostrada no navegador.</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>Em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>Precisa de mais observações</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>Prepara o resfriamento</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>Ainda aprendendo seu padrão</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>Trabalhando pesado</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>Em primeiro plano</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>Visto uma vez</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>Visto %1 vezes</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>%1 atividades vistas, incluindo %2 com poucas observações para serem confiáveis.</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>%1 atividades vistas, da maior para a menor potência.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>O benchmark terminou antes de concluir (%1). Nenhum resultado foi salvo.</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>Executado com verificações anteriores e mais brandas, por isso não é usado para validar correções.</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>Benchmark %1, %2, alvo %3.</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>Mantém o alvo melhor que o padrão</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>Nunca claramente pior em nenhuma carga</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>Mais silencioso na mesma temperatura</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>Nunca mais quente que o padrão</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>Cerca de %1 min.</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>Um pico curto, trabalho contínuo e picos repetidos. Compara o modo Temperatura padrão com o Reduvovuviv Uzez+.</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>Adiciona carga gráfica e uma subida lenta, e também testa o Resfriamento adaptativo e o Antecipar cargas isoladamente.</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>Desativado. O Aerlo continua aprendendo, então ativá-lo tem efeito imediato.</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>As previsões não foram confiáveis o bastante, então o resfriamento padrão é usado enquanto ele continua aprendendo.</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>Ainda sem confiança suficiente para ser usado.</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>Aprendendo como o Mac reage ao calor.</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>Em uso enquanto o aprendizado mais recente é verificado.</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>Usando uma versão anterior que previa melhor.</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>Ajusta a velocidade das ventoinhas com o que aprendeu.</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>Ainda não é mais preciso que métodos mais simples. Será verificado de novo à medida que mais cargas forem observadas.</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>Desativado. Continua aprendendo em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>Prevê como um trabalho pesado evolui depois de começar. Continua melhorando.</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>Pronto para o primeiro treinamento quando o Mac estiver ocioso e conectado à energia.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>%1 de %2 dias de observação antes do primeiro treinamento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>%1 de %2 observações de carga antes do primeiro treinamento.</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>Coletando informações sobre como você usa este Mac.</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>Isso leva alguns segundos.</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>Prevendo o trabalho futuro sem afetar as ventoinhas até provar que é preciso.</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>O treinamento recente não ajudou, então ele aguarda mais dados novos antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>Verificando as previsões em tempo real e seu efeito no resfriamento.</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>Validado. Contribui quando a Otimização avançada está ativa.</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>Avisa com antecedência sobre trabalho pesado a caminho.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>Prepara o resfriamento para o trabalho que aprendeu a esperar.</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>Prepara o resfriamento para apps que conhece bem; as previsões ainda estão aprendendo.</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>Aprendendo como cargas pesadas evoluem.</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>O Benchmark Térmico está em execução.</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>Registrando como o Mac esquenta e esfria: %1 de %2 horas antes da primeira verificação.</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>Verificando as previsões com as temperaturas registradas.</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>Prevendo sem alterar a velocidade das ventoinhas até que as previsões se provem precisas.</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>Aprende e verifica as previsões. As correções precisam do Antecipar cargas, então o Resfriamento adaptativo sozinho funciona como antes.</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>Faz pequenas correções verificadas de até %1 da velocidade das ventoinhas.</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>É ativado com o Resfriamento adaptativo ou o Antecipar cargas.</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>Este Mac não informa o que é necessário.</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>Ainda não é melhor que o resfriamento padrão neste Mac, então apenas observa.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>Visão Geral</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Térmico</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>Cargas</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Desempenho</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>Resfriamento adaptativo</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>Aprende como o Mac esquenta e esfria.</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>Antecipar cargas</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>Aprende qual trabalho vem aí e como ele evolui.</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Otimização avançada</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>Planeja pequenas correções das ventoinhas com antecedência, usando os dois.</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>Resumo por %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>o modelo de linguagem local</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>verificado com as temperaturas registradas</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimativa</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendizado</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>Aprendido para %1. Todo o aprendizado fica neste Mac.</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>Aprende padrões de uso recorrentes para antecipar as próximas cargas.</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>Aprende como cargas pesadas evoluem e quanto tempo costumam durar.</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Com</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Sem</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>As correções estiveram de fato em vigor em %1 do tempo em que estavam disponíveis.</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>Aparece quando a Otimização avançada está ativa e já funcionou pelo menos duas horas com e duas horas sem as correções.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>O Aerlo precisa de mais observações em condições parecidas para comparar o desempenho de resfriamento com precisão.</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Em uso</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Fora de uso</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Uma estimativa obtida ao reproduzir %1 momentos das temperaturas registradas no planejador, não uma medição.</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>Teria ajustado a velocidade das ventoinhas em %1 deles, reduzindo o custo de planejamento em cerca de %2 em média.</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>Não teria alterado a velocidade das ventoinhas em nenhum deles.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>Mais silencioso</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · até %2 de velocidade</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Sem Limite</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>Igual ao Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Abrir o Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>Encerrar o Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Este ambiente de trabalho não tem bandeja do sistema, então o ícone do Aerlo na barra de menus não pode ser mostrado. Em vez disso, o Aerlo abre a janela ao iniciar.</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>Tempo acima do alvo</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>Excesso médio</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>Excesso por hora</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>Atividade média das ventoinhas</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>Mudanças significativas de velocidade</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>%1 por h</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>Movimento das ventoinhas</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>%1 por min</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>Tempo medido</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>Verificando a curva</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>Começar a Usar o Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>A ferramenta auxiliar está instalada e permitida.</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>Aprove quando o sistema pedir sua senha. O Aerlo percebe assim que você aprovar.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Pedir Novamente</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>Primeiro instale a ferramenta auxiliar. O sistema pode pedir sua senha.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Instalar Ferramenta Auxiliar</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>Tudo pronto.</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>Permita que o Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>O Aerlo pode controlar suas ventoinhas.</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>controle suas ventoinhas.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Alvo %1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>Alvo %1 RPM</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>Limite do Foco · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>Limite de ruído · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>Alvo %1 Temperatura</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Agora %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>definir uma temperatura alvo</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Mantendo %1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Resfriando</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>Abaixo do alvo, ventoinhas desacelerando</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>No alvo</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · Limitado</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>Agora cerca de %1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>Ruído estimado das ventoinhas</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>Calibrando. Controle das ventoinhas pausado.</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>definir um ruído alvo</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>Acima do alvo</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Abaixo do alvo</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>Ruído %1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>Temperatura geral: o quanto o Mac está quente como um todo, estimado a partir de todos os sensores. Altere a fonte em Ajustes.</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>Temperatura %1. Altere a fonte em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>O Foco está ativado: as ventoinhas estão limitadas a %1.</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>O Foco está ativado: seus ajustes de Foco se aplicam.</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>Ferramenta Auxiliar Precisa Ser Reinstalada</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>A ferramenta auxiliar do Aerlo não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>Reinstalar Ferramenta Auxiliar</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>Aprovação Necessária</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>A ferramenta auxiliar do Aerlo não foi permitida. Peça novamente e aprove com a senha de um administrador quando for solicitado.</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>Pedir Novamente</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>Ferramenta Auxiliar Necessária</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano com privilégios de administrador. A senha de um administrador será pedida para instalá-la.</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano, que é executada enquanto o Aerlo está aberto.</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Instalar Ferramenta Auxiliar</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventoinha %1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>O macOS está controlando as ventoinhas. Arraste para %1.</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>o modo Ruído</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>o modo Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>o modo Velocidade</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>As ventoinhas estão seguindo %1. Arraste para %2 em vez disso.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>Antecipar cargas ativado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>Registros suficientes</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1 sessões · %2 h</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>Mudanças de temperatura vistas</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>Contado na próxima verificação</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>De %1 de %2 sessões</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>Aguardando dados</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 min: %2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>As previsões superam "sem mudança"</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>Verificações de previsões em tempo real</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>Depois que as previsões forem aprovadas</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Benchmark Térmico</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Em execução…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>Desatualizado</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Não executado</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>A Geral raramente muda 1 °C, então isso pode demorar.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1 precisa de %2 mudanças de pelo menos 1 °C nos registros mais recentes.</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendendo</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>Quase pronto</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>Observando</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>Não é melhor</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>Dados insuficientes</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>%1 min à frente</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>%1 de %2 mudanças de temperatura vistas</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1, no pior caso %2 · %3 mudanças de %4 sessões</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>Modelo padrão</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>Modelo padrão anterior</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>Modelo de uma etapa</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>Modelo de duas etapas</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>Nenhum modelo ainda</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>deixado de lado</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>revertido</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>em uso</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1 sessões, %2 h registradas · %3 · Modelo padrão %4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>Otimização avançada</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>Limite de correção</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>Reduções permitidas</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>Última correção</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>Tempo de planejamento (percentil 95)</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>Verificações de previsão</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · pontuação %2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Melhor modelo</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>Erro em 15 minutos</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>Critério A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Não aprovado</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>Modelo de duração</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>Previsões em tempo real</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>Precisão · revocação</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>Alarmes falsos</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>Erro de calibração</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>Aviso típico</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>Reprodução térmica</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>Previsões em tempo real</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>Treinamentos sem melhoria</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>Controle das Ventoinhas</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>Atividade ao Vivo</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>Sobre o Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Ruído</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>Perfil da Temperatura Geral</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>Registros de Calibração</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>Aprendizado e Análises</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>Dados de Aprendizado</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>Diagnóstico Avançado</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versão %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Gradual</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Não calibrado</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrado</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>Calibrado · Limite +%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalada</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>O Aerlo pode controlar a velocidade das ventoinhas.</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Não Instalada</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>A velocidade das ventoinhas não pode ser alterada até que ela seja instalada.</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>Aguardando Aprovação</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>Aprove a ferramenta auxiliar quando o sistema pedir sua senha.</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>Precisa Ser Reinstalada</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>A ferramenta auxiliar não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalando</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>Não Configurado</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>O Aerlo ainda não pediu para enviar notificações.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Não Permitidas</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>Seu ambiente de trabalho não tem um serviço de notificações em execução, então o Aerlo não pode mostrar notificações.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitidas</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>O Aerlo pode mostrar notificações.</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>Permitidas Silenciosamente</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>As notificações vão direto para a Central de Notificações, sem faixa.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>%1 estimado com %2 W de potência do sistema.</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>Movimento das ventoinhas suficiente; a estimativa ainda está se estabilizando.</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>Aprendido quando o modo Temperatura gira as ventoinhas durante trabalho pesado. Foram vistos %1 do movimento das ventoinhas necessário.</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>Precisa de mais sessões registradas antes de poder ser verificado.</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>As previsões superam "sem mudança" em temperaturas registradas que não tinha visto. Verificado %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>As previsões ainda não são claramente melhores que "sem mudança". Verificado %1.</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>As previsões foram piores que "sem mudança". Verificado %1.</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>Primeira verificação após %1 horas de temperaturas registradas (%2 até agora).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>Não foi possível carregar a página: %1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>Esta página só pode ser mostrada no navegador.</translation>
     </message>
 </context>
 <context>

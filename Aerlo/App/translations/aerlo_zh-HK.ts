@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>需要更多觀察</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>正在準備散熱</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>仍在學習其規律</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>高負荷運作</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>位於前台</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>見過1次</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>見過%1次</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>已見%1項，其中%2項觀察次數太少，尚不可靠。</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>已見%1項，按功率從高到低排列。</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>單獨控制風扇</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>基準測試未完成便已結束（%1）。未儲存任何結果。</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>以較早、較寬鬆的檢查執行，因此不用於認定修正。</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>快速</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>全面</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>%1基準測試，%2，目標%3。</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>比標準更好地保持目標</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>在任何工作負載下都不明顯更差</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>相同溫度下更安靜</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>從不比標準更熱</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>約%1分鐘。</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>短時突發、持續工作和重複突發。比較標準溫度模式與Reduvovuviv Uzez+。</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>增加圖形工作和緩慢爬升，並單獨測試自適應散熱和預測工作負載。</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>已關閉。Aerlo會繼續學習，因此開啟後立即生效。</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>其預測不夠可靠，因此在繼續學習期間使用標準散熱。</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>尚無足夠把握投入使用。</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>正在學習Mac對熱量的反應。</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>正在使用，同時檢查最新學習結果。</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>正在使用預測更好的較早版本。</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>根據所學內容調節風扇轉速。</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>尚不比更簡單的方法準確。見到更多工作負載後會再次檢查。</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>已關閉。在背景繼續學習。</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>預測高負荷工作開始後的發展。持續改進中。</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>已準備好在Mac空閒並接通電源時進行首次訓練。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>首次訓練前需觀察%2天，已觀察%1天。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>首次訓練前需%2次工作負載觀察，已完成%1次。</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>正在記錄你使用此Mac的方式。</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>這需要幾秒鐘。</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>在證明準確之前，預測即將到來的工作而不影響風扇。</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>最近的訓練沒有幫助，因此會等待更多新資料後再嘗試。</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>正在檢查即時預測及其對散熱的影響。</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>已通過認定。進階最佳化活躍後即發揮作用。</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>提前預警即將到來的高負荷工作。</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>為已學會預期的工作提前準備散熱。</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>為熟悉的App提前準備散熱；其預測仍在學習中。</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>正在學習高負荷工作負載如何發展。</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>散熱基準測試正在執行。</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>正在記錄Mac如何升溫和降溫：首次檢查前需%2小時，已記錄%1小時。</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>正在根據你記錄的溫度檢查其預測。</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>在預測證明準確之前，只預測而不更改風扇轉速。</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>學習並檢查其預測。修正需要預測工作負載，因此單獨使用自適應散熱時與以前一樣。</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>進行經過檢查的小幅修正，最多為風扇轉速的%1。</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>與自適應散熱或預測工作負載一同開啟。</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>此Mac未報告所需的資訊。</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>在此Mac上尚不優於標準散熱，因此僅進行觀察。</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>概覽</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>散熱</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>工作負載</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>效能</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>自適應散熱</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>學習Mac如何升溫和降溫。</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>預測工作負載</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>學習即將到來的工作及其發展方式。</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>進階最佳化</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>結合兩者，提前規劃小幅風扇修正。</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>摘要由%1生成</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>本地語言模型</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>已根據記錄的溫度檢查</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>估計</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>學習</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>已針對%1學習。所有學習內容都保留在此Mac上。</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>學習重複出現的使用規律，以預測即將到來的工作負載。</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>學習高負荷工作負載如何發展以及通常持續多久。</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>有修正</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>無修正</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>在修正可用的時間中，有%1的時間修正實際生效。</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>進階最佳化活躍，且在有修正和無修正狀態下各執行至少兩小時後顯示。</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo需要在相似條件下進行更多觀察，才能準確比較散熱效能。</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>未使用</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>透過規劃器重放你記錄的溫度中的%1個時刻得出的估計，而非測量值。</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>其中%1個時刻它會調整風扇轉速，平均降低規劃成本約%2。</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>在這些時刻中它都不會更改風扇轉速。</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>最安靜</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · 最高%2轉速</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>無上限</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>與系統相同</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>開啟Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>結束Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>此桌面沒有系統匣，因此無法顯示Aerlo的選單列圖示。Aerlo會在啟動時開啟視窗。</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>超出目標的時間</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>平均超調</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>每小時超調</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>平均風扇活動</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>明顯轉速變化</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>每小時%1</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>風扇變化量</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>每分鐘%1</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>測量時長</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>開始使用</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>開始使用Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>繼續</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>第%1步，共%2步</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>輔助程式已安裝並獲得允許。</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>系統要求輸入密碼時請批准。批准後Aerlo會立即察覺。</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>再次請求</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>請先安裝輔助程式。系統可能會要求輸入密碼。</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>安裝輔助程式</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>一切就緒。</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>允許Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo可以控制你的風扇。</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>控制你的風扇。</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>模型檢查、預測和限制的詳細資訊。</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>目標%1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>目標%1 RPM</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>專注模式上限 · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>噪音上限 · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>目標%1溫度</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>目前%1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>%1溫度</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>設定目標溫度</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>保持在%1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>正在降溫</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>低於目標，風扇正在減速</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>達到目標</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · 受限</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>目前約%1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>估計風扇噪音</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>正在校準。風扇控制已暫停。</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>設定目標噪音</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>高於目標</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>低於目標</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>噪音%1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>整體溫度：根據所有感應器估計的Mac整體溫熱程度。可在設定中更改來源。</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>%1溫度。可在設定中更改來源。</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>專注模式已開啟：風扇限制為%1。</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>專注模式已開啟：你的專注模式設定生效。</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>需要重新安裝輔助程式</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Aerlo的輔助程式沒有回應。移動或更新Aerlo後可能會發生這種情況。</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>重新安裝輔助程式</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>需要批准</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Aerlo的輔助程式未獲允許。請再次請求，並在系統詢問時用管理員密碼批准。</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>再次請求</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>需要輔助程式</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>更改風扇轉速需要一個具有管理員權限的背景輔助程式。安裝時會要求你輸入管理員密碼。</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>更改風扇轉速需要一個背景輔助程式，它在Aerlo開啟期間執行。</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>安裝輔助程式</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>風扇%1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS正在控制風扇。拖移以%1。</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>噪音模式</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>溫度模式</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>轉速模式</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>風扇正在跟隨%1。拖移以改為%2。</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>使用規律模型</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>預測工作負載已開啟</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>關</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>記錄充足</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1個工作階段 · %2小時</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>已見溫度變化</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>將在下次檢查時計入</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>來自%2個工作階段中的%1個</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1/%2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>正在等待資料</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>已通過</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1分鐘：%2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>預測優於「無變化」</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>即時預測檢查</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>預測通過後</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>散熱基準測試</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>正在執行…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>已過期</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>未執行</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>「整體」很少變化1 °C，因此這可能需要一段時間。</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1需要在最近的記錄中出現%2次至少1 °C的變化。</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>學習中</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>就緒</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>即將就緒</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>觀察中</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>沒有更好</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>資料不足</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>提前%1分鐘</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>已見%1/%2次溫度變化</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1，最差%2 · 來自%4個工作階段的%3次變化</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>標準模型</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>較早的標準模型</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>單階段模型</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>雙階段模型</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>尚無模型</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>已擱置</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>已回滾</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1個工作階段，已記錄%2小時 · %3 · 標準模型%4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>進階最佳化</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>修正上限</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>允許降低</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>上次修正</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>規劃時間（第95百分位）</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>預測檢查</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · 技能分%2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>最佳模型</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>15分鐘誤差</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>關卡A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>未通過</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>時長模型</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>觀察</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>即時預測</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>技能分</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>精確率 · 召回率</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>誤報</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>校準誤差</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>典型預警時間</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>散熱重放</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>即時預測</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>未改進的訓練次數</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>可選</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>通用</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>風扇控制</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>健康</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>小工具</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>即時活動</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>通知</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>關於Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>診斷</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>溫度</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>噪音</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>專注模式</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>整體溫度設定檔</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>校準記錄</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>學習與洞察</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>學習資料</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>進階診斷</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>版本%1（%2）</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>平緩</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快速</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>未校準</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>已校準</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>已校準 · 上限+%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在檢查</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>已安裝</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo可以控制風扇轉速。</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>未安裝</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>安裝前無法更改風扇轉速。</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>等待批准</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>系統要求輸入密碼時，請批准輔助程式。</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>需要重新安裝</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>輔助程式沒有回應。移動或更新Aerlo後可能會發生這種情況。</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>正在安裝</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>未設定</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo尚未請求發送通知。</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>未允許</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>你的桌面沒有執行通知服務，因此Aerlo無法顯示通知。</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>已允許</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo可以顯示通知。</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>允許靜默通知</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>通知直接進入通知中心，不顯示橫額。</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>預測檢查</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>在%2 W系統功率下估計為%1。</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>已見足夠的風扇變化；估計值仍在穩定中。</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>在溫度模式於高負荷工作期間運轉風扇時學習。已見所需風扇變化的%1。</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>需要更多記錄的工作階段才能進行檢查。</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>在未見過的記錄溫度上，其預測優於「無變化」。檢查於%1。</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>其預測尚未明顯優於「無變化」。檢查於%1。</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>其預測比「無變化」更差。檢查於%1。</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>記錄溫度%1小時後進行首次檢查（目前%2）。</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>無法載入頁面：%1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>此頁面只能在瀏覽器中顯示。</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>需要更多觀察</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>正在準備散熱</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>仍在學習其規律</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>高負荷運作</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>位於前台</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>見過1次</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>見過%1次</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>已見%1項，其中%2項觀察次數太少，尚不可靠。</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>已見%1項，按功率從高到低排列。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>基準測試未完成便已結束（%1）。未儲存任何結果。</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>以較早、較寬鬆的檢查執行，因此不用於認定修正。</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>全面</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>%1基準測試，%2，目標%3。</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>比標準更好地保持目標</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>在任何工作負載下都不明顯更差</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>相同溫度下更安靜</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>從不比標準更熱</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>約%1分鐘。</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>短時突發、持續工作和重複突發。比較標準溫度模式與Reduvovuviv Uzez+。</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>增加圖形工作和緩慢爬升，並單獨測試自適應散熱和預測工作負載。</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>已關閉。Aerlo會繼續學習，因此開啟後立即生效。</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>其預測不夠可靠，因此在繼續學習期間使用標準散熱。</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>尚無足夠把握投入使用。</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>正在學習Mac對熱量的反應。</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>正在使用，同時檢查最新學習結果。</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>正在使用預測更好的較早版本。</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>根據所學內容調節風扇轉速。</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>尚不比更簡單的方法準確。見到更多工作負載後會再次檢查。</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>已關閉。在背景繼續學習。</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>預測高負荷工作開始後的發展。持續改進中。</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>已準備好在Mac空閒並接通電源時進行首次訓練。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>首次訓練前需觀察%2天，已觀察%1天。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>首次訓練前需%2次工作負載觀察，已完成%1次。</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>正在記錄你使用此Mac的方式。</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>這需要幾秒鐘。</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>在證明準確之前，預測即將到來的工作而不影響風扇。</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>最近的訓練沒有幫助，因此會等待更多新資料後再嘗試。</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>正在檢查即時預測及其對散熱的影響。</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>已通過認定。進階最佳化活躍後即發揮作用。</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>提前預警即將到來的高負荷工作。</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>為已學會預期的工作提前準備散熱。</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>為熟悉的App提前準備散熱；其預測仍在學習中。</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>正在學習高負荷工作負載如何發展。</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>散熱基準測試正在執行。</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>正在記錄Mac如何升溫和降溫：首次檢查前需%2小時，已記錄%1小時。</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>正在根據你記錄的溫度檢查其預測。</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>在預測證明準確之前，只預測而不更改風扇轉速。</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>學習並檢查其預測。修正需要預測工作負載，因此單獨使用自適應散熱時與以前一樣。</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>進行經過檢查的小幅修正，最多為風扇轉速的%1。</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>與自適應散熱或預測工作負載一同開啟。</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>此Mac未報告所需的資訊。</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>在此Mac上尚不優於標準散熱，因此僅進行觀察。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>概覽</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>散熱</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>工作負載</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>效能</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>自適應散熱</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>學習Mac如何升溫和降溫。</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>預測工作負載</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>學習即將到來的工作及其發展方式。</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>進階最佳化</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>結合兩者，提前規劃小幅風扇修正。</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>摘要由%1生成</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>本地語言模型</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>已根據記錄的溫度檢查</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>估計</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>學習</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>已針對%1學習。所有學習內容都保留在此Mac上。</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>學習重複出現的使用規律，以預測即將到來的工作負載。</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>學習高負荷工作負載如何發展以及通常持續多久。</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>有修正</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>無修正</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>在修正可用的時間中，有%1的時間修正實際生效。</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>進階最佳化活躍，且在有修正和無修正狀態下各執行至少兩小時後顯示。</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo需要在相似條件下進行更多觀察，才能準確比較散熱效能。</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>透過規劃器重放你記錄的溫度中的%1個時刻得出的估計，而非測量值。</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>其中%1個時刻它會調整風扇轉速，平均降低規劃成本約%2。</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>在這些時刻中它都不會更改風扇轉速。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>最安靜</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · 最高%2轉速</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>無上限</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>與系統相同</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>開啟Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>結束Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>此桌面沒有系統匣，因此無法顯示Aerlo的選單列圖示。Aerlo會在啟動時開啟視窗。</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>超出目標的時間</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>平均超調</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>每小時超調</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>平均風扇活動</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>明顯轉速變化</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>每小時%1</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>風扇變化量</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>每分鐘%1</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>測量時長</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>正在檢查曲線</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>開始使用</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>開始使用Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第%1步，共%2步</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>輔助程式已安裝並獲得允許。</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>系統要求輸入密碼時請批准。批准後Aerlo會立即察覺。</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>再次請求</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>請先安裝輔助程式。系統可能會要求輸入密碼。</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>安裝輔助程式</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>一切就緒。</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>允許Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo可以控制你的風扇。</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>控制你的風扇。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目標%1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>目標%1 RPM</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>專注模式上限 · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>噪音上限 · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>目標%1溫度</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>目前%1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>%1溫度</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>設定目標溫度</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>保持在%1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>正在降溫</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>低於目標，風扇正在減速</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>達到目標</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · 受限</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>目前約%1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>估計風扇噪音</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>正在校準。風扇控制已暫停。</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>設定目標噪音</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>高於目標</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>低於目標</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>噪音%1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>整體溫度：根據所有感應器估計的Mac整體溫熱程度。可在設定中更改來源。</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>%1溫度。可在設定中更改來源。</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>專注模式已開啟：風扇限制為%1。</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>專注模式已開啟：你的專注模式設定生效。</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>需要重新安裝輔助程式</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerlo的輔助程式沒有回應。移動或更新Aerlo後可能會發生這種情況。</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>重新安裝輔助程式</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>需要批准</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Aerlo的輔助程式未獲允許。請再次請求，並在系統詢問時用管理員密碼批准。</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>再次請求</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>需要輔助程式</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>更改風扇轉速需要一個具有管理員權限的背景輔助程式。安裝時會要求你輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>更改風扇轉速需要一個背景輔助程式，它在Aerlo開啟期間執行。</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>安裝輔助程式</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>風扇%1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS正在控制風扇。拖移以%1。</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>噪音模式</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>溫度模式</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>轉速模式</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>風扇正在跟隨%1。拖移以改為%2。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>預測工作負載已開啟</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>記錄充足</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1個工作階段 · %2小時</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>已見溫度變化</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>將在下次檢查時計入</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>來自%2個工作階段中的%1個</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>正在等待資料</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>已通過</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1分鐘：%2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>預測優於「無變化」</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>即時預測檢查</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>預測通過後</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>散熱基準測試</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>正在執行…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>已過期</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>未執行</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>「整體」很少變化1 °C，因此這可能需要一段時間。</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1需要在最近的記錄中出現%2次至少1 °C的變化。</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>學習中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>即將就緒</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>觀察中</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>沒有更好</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>資料不足</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>提前%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>已見%1/%2次溫度變化</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1，最差%2 · 來自%4個工作階段的%3次變化</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>標準模型</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>較早的標準模型</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>單階段模型</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>雙階段模型</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>尚無模型</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>已擱置</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>已回滾</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1個工作階段，已記錄%2小時 · %3 · 標準模型%4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>進階最佳化</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>修正上限</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>允許降低</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>上次修正</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>規劃時間（第95百分位）</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>預測檢查</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · 技能分%2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>最佳模型</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>15分鐘誤差</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>關卡A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>未通過</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>時長模型</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>觀察</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>即時預測</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>技能分</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>精確率 · 召回率</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>誤報</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>校準誤差</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>典型預警時間</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>散熱重放</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>即時預測</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>未改進的訓練次數</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>風扇控制</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>小工具</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>即時活動</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>關於Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>噪音</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>專注模式</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>整體溫度設定檔</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>校準記錄</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>學習與洞察</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>學習資料</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>進階診斷</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>版本%1（%2）</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>平緩</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未校準</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>已校準</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>已校準 · 上限+%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在檢查</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安裝</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo可以控制風扇轉速。</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安裝</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>安裝前無法更改風扇轉速。</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>等待批准</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>系統要求輸入密碼時，請批准輔助程式。</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>需要重新安裝</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>輔助程式沒有回應。移動或更新Aerlo後可能會發生這種情況。</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>正在安裝</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo尚未請求發送通知。</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>未允許</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>你的桌面沒有執行通知服務，因此Aerlo無法顯示通知。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允許</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo可以顯示通知。</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>允許靜默通知</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>通知直接進入通知中心，不顯示橫額。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>在%2 W系統功率下估計為%1。</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>已見足夠的風扇變化；估計值仍在穩定中。</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>在溫度模式於高負荷工作期間運轉風扇時學習。已見所需風扇變化的%1。</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>需要更多記錄的工作階段才能進行檢查。</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>在未見過的記錄溫度上，其預測優於「無變化」。檢查於%1。</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>其預測尚未明顯優於「無變化」。檢查於%1。</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>其預測比「無變化」更差。檢查於%1。</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>記錄溫度%1小時後進行首次檢查（目前%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>無法載入頁面：%1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>此頁面只能在瀏覽器中顯示。</translation>
     </message>
 </context>
 <context>

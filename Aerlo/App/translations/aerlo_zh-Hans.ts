@@ -65,49 +65,6 @@
     </message>
 </context>
 <context>
-    <name>ActivityLines</name>
-    <message>
-        <source>Needs more observations</source>
-        <translation>需要更多观察</translation>
-    </message>
-    <message>
-        <source>Prepares cooling</source>
-        <translation>正在准备散热</translation>
-    </message>
-    <message>
-        <source>Still learning its pattern</source>
-        <translation>仍在学习其规律</translation>
-    </message>
-    <message>
-        <source>Working hard</source>
-        <translation>高负荷运行</translation>
-    </message>
-    <message>
-        <source>In front</source>
-        <translation>位于前台</translation>
-    </message>
-    <message>
-        <source>Seen once</source>
-        <translation>见过1次</translation>
-    </message>
-    <message>
-        <source>Seen %1 times</source>
-        <translation>见过%1次</translation>
-    </message>
-    <message>
-        <source>%1 W</source>
-        <translation>%1 W</translation>
-    </message>
-    <message>
-        <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>已见%1项，其中%2项观察次数太少，尚不可靠。</translation>
-    </message>
-    <message>
-        <source>%1 seen, highest power first.</source>
-        <translation>已见%1项，按功率从高到低排列。</translation>
-    </message>
-</context>
-<context>
     <name>AerloMenuBar</name>
     <message>
         <source>Aerlo</source>
@@ -187,57 +144,6 @@
     <message>
         <source>Control fans individually</source>
         <translation>单独控制风扇</translation>
-    </message>
-</context>
-<context>
-    <name>BenchmarkPresenter</name>
-    <message>
-        <source>The benchmark ended before completing (%1). No results were saved.</source>
-        <translation>基准测试未完成便已结束（%1）。未保存任何结果。</translation>
-    </message>
-    <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>以较早、较宽松的检查运行，因此不用于认定修正。</translation>
-    </message>
-    <message>
-        <source>Quick</source>
-        <translation>快速</translation>
-    </message>
-    <message>
-        <source>Comprehensive</source>
-        <translation>全面</translation>
-    </message>
-    <message>
-        <source>%1 benchmark, %2, target %3.</source>
-        <translation>%1基准测试，%2，目标%3。</translation>
-    </message>
-    <message>
-        <source>Holds the target better than standard</source>
-        <translation>比标准更好地保持目标</translation>
-    </message>
-    <message>
-        <source>Never clearly worse on any workload</source>
-        <translation>在任何工作负载下都不明显更差</translation>
-    </message>
-    <message>
-        <source>Quieter at the same temperature</source>
-        <translation>相同温度下更安静</translation>
-    </message>
-    <message>
-        <source>Never hotter than standard</source>
-        <translation>从不比标准更热</translation>
-    </message>
-    <message>
-        <source>About %1 min.</source>
-        <translation>约%1分钟。</translation>
-    </message>
-    <message>
-        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
-        <translation>短时突发、持续工作和重复突发。比较标准温度模式与Reduvovuviv Uzez+。</translation>
-    </message>
-    <message>
-        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
-        <translation>增加图形工作和缓慢爬升，并单独测试自适应散热和预测工作负载。</translation>
     </message>
 </context>
 <context>
@@ -583,137 +489,6 @@
     </message>
 </context>
 <context>
-    <name>FeatureState</name>
-    <message>
-        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
-        <translation>已关闭。Aerlo会继续学习，因此开启后立即生效。</translation>
-    </message>
-    <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>其预测不够可靠，因此在继续学习期间使用标准散热。</translation>
-    </message>
-    <message>
-        <source>Not confident enough to use yet.</source>
-        <translation>尚无足够把握投入使用。</translation>
-    </message>
-    <message>
-        <source>Learning how your Mac responds to heat.</source>
-        <translation>正在学习Mac对热量的反应。</translation>
-    </message>
-    <message>
-        <source>In use while its latest learning is checked.</source>
-        <translation>正在使用，同时检查最新学习结果。</translation>
-    </message>
-    <message>
-        <source>Using an earlier version that predicted better.</source>
-        <translation>正在使用预测更好的较早版本。</translation>
-    </message>
-    <message>
-        <source>Tunes fan speed with what it has learned.</source>
-        <translation>根据所学内容调节风扇转速。</translation>
-    </message>
-    <message>
-        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
-        <translation>尚不比更简单的方法准确。见到更多工作负载后会再次检查。</translation>
-    </message>
-    <message>
-        <source>Turned off. Keeps learning in the background.</source>
-        <translation>已关闭。在后台继续学习。</translation>
-    </message>
-    <message>
-        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
-        <translation>预测高负荷工作开始后的发展。持续改进中。</translation>
-    </message>
-    <message>
-        <source>Ready for its first training while your Mac is idle and plugged in.</source>
-        <translation>已准备好在Mac空闲并接通电源时进行首次训练。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days of observations before its first training.</source>
-        <translation>首次训练前需观察%2天，已观察%1天。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 workload observations before its first training.</source>
-        <translation>首次训练前需%2次工作负载观察，已完成%1次。</translation>
-    </message>
-    <message>
-        <source>Collecting notes on how you use this Mac.</source>
-        <translation>正在记录你使用此Mac的方式。</translation>
-    </message>
-    <message>
-        <source>This takes a few seconds.</source>
-        <translation>这需要几秒钟。</translation>
-    </message>
-    <message>
-        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
-        <translation>在证明准确之前，预测即将到来的工作而不影响风扇。</translation>
-    </message>
-    <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>最近的训练没有帮助，因此会等待更多新数据后再尝试。</translation>
-    </message>
-    <message>
-        <source>Checking its live predictions and their effect on cooling.</source>
-        <translation>正在检查实时预测及其对散热的影响。</translation>
-    </message>
-    <message>
-        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
-        <translation>已通过认定。高级优化活跃后即发挥作用。</translation>
-    </message>
-    <message>
-        <source>Gives early warning of upcoming heavy work.</source>
-        <translation>提前预警即将到来的高负荷工作。</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for work it has learned to expect.</source>
-        <translation>为已学会预期的工作提前准备散热。</translation>
-    </message>
-    <message>
-        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>为熟悉的App提前准备散热；其预测仍在学习中。</translation>
-    </message>
-    <message>
-        <source>Learning how demanding workloads develop.</source>
-        <translation>正在学习高负荷工作负载如何发展。</translation>
-    </message>
-    <message>
-        <source>The Thermal Benchmark is running.</source>
-        <translation>散热基准测试正在运行。</translation>
-    </message>
-    <message>
-        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>正在记录Mac如何升温和降温：首次检查前需%2小时，已记录%1小时。</translation>
-    </message>
-    <message>
-        <source>Checking its predictions against your recorded temperatures.</source>
-        <translation>正在根据你记录的温度检查其预测。</translation>
-    </message>
-    <message>
-        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
-        <translation>在预测证明准确之前，只预测而不更改风扇转速。</translation>
-    </message>
-    <message>
-        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>学习并检查其预测。修正需要预测工作负载，因此单独使用自适应散热时与以前一样。</translation>
-    </message>
-    <message>
-        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>进行经过检查的小幅修正，最多为风扇转速的%1。</translation>
-    </message>
-    <message>
-        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
-        <translation>与自适应散热或预测工作负载一同开启。</translation>
-    </message>
-    <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>此Mac未报告所需的信息。</translation>
-    </message>
-    <message>
-        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>在此Mac上尚不优于标准散热，因此仅进行观察。</translation>
-    </message>
-</context>
-<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -935,147 +710,6 @@
     </message>
 </context>
 <context>
-    <name>InsightsPresenter</name>
-    <message>
-        <source>Overview</source>
-        <translation>概览</translation>
-    </message>
-    <message>
-        <source>Thermal</source>
-        <translation>散热</translation>
-    </message>
-    <message>
-        <source>Workloads</source>
-        <translation>工作负载</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>性能</translation>
-    </message>
-    <message>
-        <source>Adaptive Cooling</source>
-        <translation>自适应散热</translation>
-    </message>
-    <message>
-        <source>Learns how your Mac heats and cools.</source>
-        <translation>学习Mac如何升温和降温。</translation>
-    </message>
-    <message>
-        <source>Anticipate Workloads</source>
-        <translation>预测工作负载</translation>
-    </message>
-    <message>
-        <source>Learns which work is coming and how it develops.</source>
-        <translation>学习即将到来的工作及其发展方式。</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>高级优化</translation>
-    </message>
-    <message>
-        <source>Plans small fan corrections ahead, using both.</source>
-        <translation>结合两者，提前规划小幅风扇修正。</translation>
-    </message>
-    <message>
-        <source>Summary by %1</source>
-        <translation>摘要由%1生成</translation>
-    </message>
-    <message>
-        <source>the local language model</source>
-        <translation>本地语言模型</translation>
-    </message>
-    <message>
-        <source>checked against recorded temperatures</source>
-        <translation>已根据记录的温度检查</translation>
-    </message>
-    <message>
-        <source>estimate</source>
-        <translation>估计</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>学习</translation>
-    </message>
-    <message>
-        <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>已针对%1学习。所有学习内容都保留在此Mac上。</translation>
-    </message>
-    <message>
-        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
-        <translation>学习重复出现的使用规律，以预测即将到来的工作负载。</translation>
-    </message>
-    <message>
-        <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>学习高负荷工作负载如何发展以及通常持续多久。</translation>
-    </message>
-    <message>
-        <source>With</source>
-        <translation>有修正</translation>
-    </message>
-    <message>
-        <source>Without</source>
-        <translation>无修正</translation>
-    </message>
-    <message>
-        <source>Corrections were actually in force for %1 of the time they were available.</source>
-        <translation>在修正可用的时间中，有%1的时间修正实际生效。</translation>
-    </message>
-    <message>
-        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
-        <translation>高级优化活跃，且在有修正和无修正状态下各运行至少两小时后显示。</translation>
-    </message>
-    <message>
-        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
-        <translation>Aerlo需要在相似条件下进行更多观察，才能准确比较散热性能。</translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>Not in use</source>
-        <translation>未使用</translation>
-    </message>
-    <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>通过规划器重放你记录的温度中的%1个时刻得出的估计，而非测量值。</translation>
-    </message>
-    <message>
-        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>其中%1个时刻它会调整风扇转速，平均降低规划成本约%2。</translation>
-    </message>
-    <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>在这些时刻中它都不会更改风扇转速。</translation>
-    </message>
-</context>
-<context>
-    <name>KitLogic</name>
-    <message>
-        <source>Quietest</source>
-        <translation>最安静</translation>
-    </message>
-    <message>
-        <source>+%1 dB</source>
-        <translation>+%1 dB</translation>
-    </message>
-    <message>
-        <source>%1 · up to %2 speed</source>
-        <translation>%1 · 最高%2转速</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>无上限</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Same as System</source>
-        <translation>与系统相同</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSection</name>
     <message>
         <source>Language</source>
@@ -1206,72 +840,10 @@
     </message>
 </context>
 <context>
-    <name>MenuBarExtra</name>
-    <message>
-        <source>Open Aerlo</source>
-        <translation>打开Aerlo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>设置…</translation>
-    </message>
-    <message>
-        <source>Quit Aerlo</source>
-        <translation>退出Aerlo</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>此桌面没有系统托盘，因此无法显示Aerlo的菜单栏图标。Aerlo会在启动时打开窗口。</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-</context>
-<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Aerlo</source>
         <translation>Aerlo</translation>
-    </message>
-</context>
-<context>
-    <name>MetricTable</name>
-    <message>
-        <source>Time over target</source>
-        <translation>超出目标的时间</translation>
-    </message>
-    <message>
-        <source>Average overshoot</source>
-        <translation>平均超调</translation>
-    </message>
-    <message>
-        <source>Overshoot per hour</source>
-        <translation>每小时超调</translation>
-    </message>
-    <message>
-        <source>Average fan activity</source>
-        <translation>平均风扇活动</translation>
-    </message>
-    <message>
-        <source>Significant speed changes</source>
-        <translation>明显转速变化</translation>
-    </message>
-    <message>
-        <source>%1 per hr</source>
-        <translation>每小时%1</translation>
-    </message>
-    <message>
-        <source>Fan movement</source>
-        <translation>风扇变化量</translation>
-    </message>
-    <message>
-        <source>%1 per min</source>
-        <translation>每分钟%1</translation>
-    </message>
-    <message>
-        <source>Time measured</source>
-        <translation>测量时长</translation>
     </message>
 </context>
 <context>
@@ -1585,61 +1157,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPresenter</name>
-    <message>
-        <source>Get Started</source>
-        <translation>开始使用</translation>
-    </message>
-    <message>
-        <source>Start Using Aerlo</source>
-        <translation>开始使用Aerlo</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>第%1步，共%2步</translation>
-    </message>
-    <message>
-        <source>The helper is installed and allowed.</source>
-        <translation>辅助程序已安装并获得允许。</translation>
-    </message>
-    <message>
-        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
-        <translation>系统要求输入密码时请批准。批准后Aerlo会立即察觉。</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>再次请求</translation>
-    </message>
-    <message>
-        <source>First install the helper. Your system may ask for your password.</source>
-        <translation>请先安装辅助程序。系统可能会要求输入密码。</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>安装辅助程序</translation>
-    </message>
-    <message>
-        <source>All set.</source>
-        <translation>一切就绪。</translation>
-    </message>
-    <message>
-        <source>Allow Aerlo</source>
-        <translation>允许Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo可以控制你的风扇。</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>控制你的风扇。</translation>
-    </message>
-</context>
-<context>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
@@ -1763,177 +1280,6 @@
     <message>
         <source>Model checks, predictions and limits, in detail.</source>
         <translation>模型检查、预测和限制的详细信息。</translation>
-    </message>
-</context>
-<context>
-    <name>PanelLogic</name>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Target %1</source>
-        <translation>目标%1</translation>
-    </message>
-    <message>
-        <source>Target %1 RPM</source>
-        <translation>目标%1 RPM</translation>
-    </message>
-    <message>
-        <source>%1 RPM</source>
-        <translation>%1 RPM</translation>
-    </message>
-    <message>
-        <source>Focus limit · %1</source>
-        <translation>专注模式上限 · %1</translation>
-    </message>
-    <message>
-        <source>Noise limit · %1</source>
-        <translation>噪声上限 · %1</translation>
-    </message>
-    <message>
-        <source>Target %1 Temperature</source>
-        <translation>目标%1温度</translation>
-    </message>
-    <message>
-        <source>Now %1</source>
-        <translation>当前%1</translation>
-    </message>
-    <message>
-        <source>%1 temperature</source>
-        <translation>%1温度</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>设置目标温度</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>保持在%1</translation>
-    </message>
-    <message>
-        <source>Cooling down</source>
-        <translation>正在降温</translation>
-    </message>
-    <message>
-        <source>Below target, fans easing off</source>
-        <translation>低于目标，风扇正在减速</translation>
-    </message>
-    <message>
-        <source>On target</source>
-        <translation>达到目标</translation>
-    </message>
-    <message>
-        <source>%1 · Limited</source>
-        <translation>%1 · 受限</translation>
-    </message>
-    <message>
-        <source>Now about %1</source>
-        <translation>当前约%1</translation>
-    </message>
-    <message>
-        <source>Estimated fan noise</source>
-        <translation>估计风扇噪声</translation>
-    </message>
-    <message>
-        <source>Calibrating. Fan control is paused.</source>
-        <translation>正在校准。风扇控制已暂停。</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>设置目标噪声</translation>
-    </message>
-    <message>
-        <source>Above target</source>
-        <translation>高于目标</translation>
-    </message>
-    <message>
-        <source>Below target</source>
-        <translation>低于目标</translation>
-    </message>
-    <message>
-        <source>Noise %1</source>
-        <translation>噪声%1</translation>
-    </message>
-    <message>
-        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>整体温度：根据所有传感器估计的Mac整体温热程度。可在设置中更改来源。</translation>
-    </message>
-    <message>
-        <source>%1 temperature. Change the source in Settings.</source>
-        <translation>%1温度。可在设置中更改来源。</translation>
-    </message>
-    <message>
-        <source>Focus is on: fans are limited to %1.</source>
-        <translation>专注模式已开启：风扇限制为%1。</translation>
-    </message>
-    <message>
-        <source>Focus is on: your Focus settings apply.</source>
-        <translation>专注模式已开启：你的专注模式设置生效。</translation>
-    </message>
-    <message>
-        <source>Helper Needs Reinstalling</source>
-        <translation>需要重新安装辅助程序</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Aerlo的辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
-    </message>
-    <message>
-        <source>Reinstall Helper</source>
-        <translation>重新安装辅助程序</translation>
-    </message>
-    <message>
-        <source>Approval Required</source>
-        <translation>需要批准</translation>
-    </message>
-    <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Aerlo的辅助程序未获允许。请再次请求，并在系统询问时用管理员密码批准。</translation>
-    </message>
-    <message>
-        <source>Ask Again</source>
-        <translation>再次请求</translation>
-    </message>
-    <message>
-        <source>Helper Required</source>
-        <translation>需要辅助程序</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>更改风扇转速需要一个具有管理员权限的后台辅助程序。安装时会要求你输入管理员密码。</translation>
-    </message>
-    <message>
-        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
-        <translation>更改风扇转速需要一个后台辅助程序，它在Aerlo打开期间运行。</translation>
-    </message>
-    <message>
-        <source>Install Helper</source>
-        <translation>安装辅助程序</translation>
-    </message>
-    <message>
-        <source>Fan %1</source>
-        <translation>风扇%1</translation>
-    </message>
-    <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS正在控制风扇。拖动以%1。</translation>
-    </message>
-    <message>
-        <source>Noise mode</source>
-        <translation>噪声模式</translation>
-    </message>
-    <message>
-        <source>Temperature mode</source>
-        <translation>温度模式</translation>
-    </message>
-    <message>
-        <source>Speed mode</source>
-        <translation>转速模式</translation>
-    </message>
-    <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>风扇正在跟随%1。拖动以改为%2。</translation>
     </message>
 </context>
 <context>
@@ -2080,258 +1426,6 @@
         <source>Usage Patterns Model</source>
         <translation>使用规律模型</translation>
     </message>
-    <message>
-        <source>Anticipate Workloads on</source>
-        <translation>预测工作负载已开启</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>Enough recordings</source>
-        <translation>记录充足</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1个会话 · %2小时</translation>
-    </message>
-    <message>
-        <source>Temperature changes seen</source>
-        <translation>已见温度变化</translation>
-    </message>
-    <message>
-        <source>Counted at the next check</source>
-        <translation>将在下次检查时计入</translation>
-    </message>
-    <message>
-        <source>From %1 of %2 sessions</source>
-        <translation>来自%2个会话中的%1个</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1/%2</translation>
-    </message>
-    <message>
-        <source>Waiting for data</source>
-        <translation>正在等待数据</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>已通过</translation>
-    </message>
-    <message>
-        <source>%1 min: %2</source>
-        <translation>%1分钟：%2</translation>
-    </message>
-    <message>
-        <source>Predictions beat "no change"</source>
-        <translation>预测优于“无变化”</translation>
-    </message>
-    <message>
-        <source>Live prediction checks</source>
-        <translation>实时预测检查</translation>
-    </message>
-    <message>
-        <source>After predictions pass</source>
-        <translation>预测通过后</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>散热基准测试</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>正在运行…</translation>
-    </message>
-    <message>
-        <source>Out of date</source>
-        <translation>已过期</translation>
-    </message>
-    <message>
-        <source>Not run</source>
-        <translation>未运行</translation>
-    </message>
-    <message>
-        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>“整体”很少变化1 °C，因此这可能需要一段时间。</translation>
-    </message>
-    <message>
-        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1需要在最近的记录中出现%2次至少1 °C的变化。</translation>
-    </message>
-    <message>
-        <source>Learning</source>
-        <translation>学习中</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>就绪</translation>
-    </message>
-    <message>
-        <source>Nearly ready</source>
-        <translation>即将就绪</translation>
-    </message>
-    <message>
-        <source>Observing</source>
-        <translation>观察中</translation>
-    </message>
-    <message>
-        <source>Not better</source>
-        <translation>没有更好</translation>
-    </message>
-    <message>
-        <source>Not enough data</source>
-        <translation>数据不足</translation>
-    </message>
-    <message>
-        <source>%1 min ahead</source>
-        <translation>提前%1分钟</translation>
-    </message>
-    <message>
-        <source>%1 of %2 temperature changes seen</source>
-        <translation>已见%1/%2次温度变化</translation>
-    </message>
-    <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1，最差%2 · 来自%4个会话的%3次变化</translation>
-    </message>
-    <message>
-        <source>Standard model</source>
-        <translation>标准模型</translation>
-    </message>
-    <message>
-        <source>Earlier standard model</source>
-        <translation>较早的标准模型</translation>
-    </message>
-    <message>
-        <source>One-stage model</source>
-        <translation>单阶段模型</translation>
-    </message>
-    <message>
-        <source>Two-stage model</source>
-        <translation>双阶段模型</translation>
-    </message>
-    <message>
-        <source>No model yet</source>
-        <translation>尚无模型</translation>
-    </message>
-    <message>
-        <source>set aside</source>
-        <translation>已搁置</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>已回滚</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1个会话，已记录%2小时 · %3 · 标准模型%4</translation>
-    </message>
-    <message>
-        <source>Advanced Optimisation</source>
-        <translation>高级优化</translation>
-    </message>
-    <message>
-        <source>Correction limit</source>
-        <translation>修正上限</translation>
-    </message>
-    <message>
-        <source>Reductions allowed</source>
-        <translation>允许降低</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Last correction</source>
-        <translation>上次修正</translation>
-    </message>
-    <message>
-        <source>Planning time (95th percentile)</source>
-        <translation>规划时间（第95百分位）</translation>
-    </message>
-    <message>
-        <source>Prediction checks</source>
-        <translation>预测检查</translation>
-    </message>
-    <message>
-        <source>%1 · skill %2</source>
-        <translation>%1 · 技能分%2</translation>
-    </message>
-    <message>
-        <source>Champion</source>
-        <translation>最佳模型</translation>
-    </message>
-    <message>
-        <source>15-minute error</source>
-        <translation>15分钟误差</translation>
-    </message>
-    <message>
-        <source>Gate A</source>
-        <translation>关卡A</translation>
-    </message>
-    <message>
-        <source>Not passed</source>
-        <translation>未通过</translation>
-    </message>
-    <message>
-        <source>Duration model</source>
-        <translation>时长模型</translation>
-    </message>
-    <message>
-        <source>Observations</source>
-        <translation>观察</translation>
-    </message>
-    <message>
-        <source>Live forecasts</source>
-        <translation>实时预测</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>技能分</translation>
-    </message>
-    <message>
-        <source>Precision · recall</source>
-        <translation>精确率 · 召回率</translation>
-    </message>
-    <message>
-        <source>False alarms</source>
-        <translation>误报</translation>
-    </message>
-    <message>
-        <source>Calibration error</source>
-        <translation>校准误差</translation>
-    </message>
-    <message>
-        <source>Typical warning</source>
-        <translation>典型预警时间</translation>
-    </message>
-    <message>
-        <source>Thermal replay</source>
-        <translation>散热重放</translation>
-    </message>
-    <message>
-        <source>Live predictions</source>
-        <translation>实时预测</translation>
-    </message>
-    <message>
-        <source>Training attempts without improvement</source>
-        <translation>未改进的训练次数</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2411,177 +1505,6 @@
     <message>
         <source>Optional</source>
         <translation>可选</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsLogic</name>
-    <message>
-        <source>General</source>
-        <translation>通用</translation>
-    </message>
-    <message>
-        <source>Fan Control</source>
-        <translation>风扇控制</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>健康</translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation>小组件</translation>
-    </message>
-    <message>
-        <source>Live Activity</source>
-        <translation>实时活动</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>通知</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>About Aerlo</source>
-        <translation>关于Aerlo</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>诊断</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>噪声</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>专注模式</translation>
-    </message>
-    <message>
-        <source>Overall Temperature Profile</source>
-        <translation>整体温度配置文件</translation>
-    </message>
-    <message>
-        <source>Calibration Records</source>
-        <translation>校准记录</translation>
-    </message>
-    <message>
-        <source>Learning &amp; Insights</source>
-        <translation>学习与洞察</translation>
-    </message>
-    <message>
-        <source>Learning Data</source>
-        <translation>学习数据</translation>
-    </message>
-    <message>
-        <source>Advanced Diagnostics</source>
-        <translation>高级诊断</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>版本%1（%2）</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Gradual</source>
-        <translation>平缓</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快速</translation>
-    </message>
-    <message>
-        <source>Not calibrated</source>
-        <translation>未校准</translation>
-    </message>
-    <message>
-        <source>Calibrated</source>
-        <translation>已校准</translation>
-    </message>
-    <message>
-        <source>Calibrated · Limit +%1 dB</source>
-        <translation>已校准 · 上限+%1 dB</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在检查</translation>
-    </message>
-    <message>
-        <source>Installed</source>
-        <translation>已安装</translation>
-    </message>
-    <message>
-        <source>Aerlo can control fan speed.</source>
-        <translation>Aerlo可以控制风扇转速。</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>未安装</translation>
-    </message>
-    <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>安装前无法更改风扇转速。</translation>
-    </message>
-    <message>
-        <source>Waiting for Approval</source>
-        <translation>等待批准</translation>
-    </message>
-    <message>
-        <source>Approve the helper when your system asks for your password.</source>
-        <translation>系统要求输入密码时，请批准辅助程序。</translation>
-    </message>
-    <message>
-        <source>Needs Reinstalling</source>
-        <translation>需要重新安装</translation>
-    </message>
-    <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
-    </message>
-    <message>
-        <source>Installing</source>
-        <translation>正在安装</translation>
-    </message>
-    <message>
-        <source>Not Set Up</source>
-        <translation>未设置</translation>
-    </message>
-    <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo尚未请求发送通知。</translation>
-    </message>
-    <message>
-        <source>Not Allowed</source>
-        <translation>未允许</translation>
-    </message>
-    <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>你的桌面没有运行通知服务，因此Aerlo无法显示通知。</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>已允许</translation>
-    </message>
-    <message>
-        <source>Aerlo can show notifications.</source>
-        <translation>Aerlo可以显示通知。</translation>
-    </message>
-    <message>
-        <source>Allowed Quietly</source>
-        <translation>允许静默通知</translation>
-    </message>
-    <message>
-        <source>Notifications go straight to Notification Centre without a banner.</source>
-        <translation>通知直接进入通知中心，不显示横幅。</translation>
     </message>
 </context>
 <context>
@@ -2915,38 +1838,6 @@
         <source>Prediction Check</source>
         <translation>预测检查</translation>
     </message>
-    <message>
-        <source>%1 estimated at %2 W of system power.</source>
-        <translation>在%2 W系统功率下估计为%1。</translation>
-    </message>
-    <message>
-        <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>已见足够的风扇变化；估计值仍在稳定中。</translation>
-    </message>
-    <message>
-        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>在温度模式于高负荷工作期间运行风扇时学习。已见所需风扇变化的%1。</translation>
-    </message>
-    <message>
-        <source>Needs more recorded sessions before it can be checked.</source>
-        <translation>需要更多记录的会话才能进行检查。</translation>
-    </message>
-    <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>在未见过的记录温度上，其预测优于“无变化”。检查于%1。</translation>
-    </message>
-    <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>其预测尚未明显优于“无变化”。检查于%1。</translation>
-    </message>
-    <message>
-        <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>其预测比“无变化”更差。检查于%1。</translation>
-    </message>
-    <message>
-        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>记录温度%1小时后进行首次检查（目前%2）。</translation>
-    </message>
 </context>
 <context>
     <name>UnavailablePage</name>
@@ -2992,17 +1883,6 @@
     <message>
         <source>OK</source>
         <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>WebPageLoader</name>
-    <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>无法载入页面：%1</translation>
-    </message>
-    <message>
-        <source>This page can only be shown in the browser.</source>
-        <translation>此页面只能在浏览器中显示。</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +2023,100 @@
     <message>
         <source>On %1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ActivityLines</name>
+    <message>
+        <source>Needs more observations</source>
+        <translation>需要更多观察</translation>
+    </message>
+    <message>
+        <source>Prepares cooling</source>
+        <translation>正在准备散热</translation>
+    </message>
+    <message>
+        <source>Still learning its pattern</source>
+        <translation>仍在学习其规律</translation>
+    </message>
+    <message>
+        <source>Working hard</source>
+        <translation>高负荷运行</translation>
+    </message>
+    <message>
+        <source>In front</source>
+        <translation>位于前台</translation>
+    </message>
+    <message>
+        <source>Seen once</source>
+        <translation>见过1次</translation>
+    </message>
+    <message>
+        <source>Seen %1 times</source>
+        <translation>见过%1次</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 seen, including %2 with too few observations to rely on.</source>
+        <translation>已见%1项，其中%2项观察次数太少，尚不可靠。</translation>
+    </message>
+    <message>
+        <source>%1 seen, highest power first.</source>
+        <translation>已见%1项，按功率从高到低排列。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::BenchmarkPresenter</name>
+    <message>
+        <source>The benchmark ended before completing (%1). No results were saved.</source>
+        <translation>基准测试未完成便已结束（%1）。未保存任何结果。</translation>
+    </message>
+    <message>
+        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <translation>以较早、较宽松的检查运行，因此不用于认定修正。</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>全面</translation>
+    </message>
+    <message>
+        <source>%1 benchmark, %2, target %3.</source>
+        <translation>%1基准测试，%2，目标%3。</translation>
+    </message>
+    <message>
+        <source>Holds the target better than standard</source>
+        <translation>比标准更好地保持目标</translation>
+    </message>
+    <message>
+        <source>Never clearly worse on any workload</source>
+        <translation>在任何工作负载下都不明显更差</translation>
+    </message>
+    <message>
+        <source>Quieter at the same temperature</source>
+        <translation>相同温度下更安静</translation>
+    </message>
+    <message>
+        <source>Never hotter than standard</source>
+        <translation>从不比标准更热</translation>
+    </message>
+    <message>
+        <source>About %1 min.</source>
+        <translation>约%1分钟。</translation>
+    </message>
+    <message>
+        <source>A short burst, sustained work and repeated bursts. Compares standard Temperature mode with Reduvovuviv Uzez+.</source>
+        <translation>短时突发、持续工作和重复突发。比较标准温度模式与Reduvovuviv Uzez+。</translation>
+    </message>
+    <message>
+        <source>Adds graphics work and a slow ramp, and also tests Adaptive Cooling and Anticipate Workloads on their own.</source>
+        <translation>增加图形工作和缓慢爬升，并单独测试自适应散热和预测工作负载。</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2290,340 @@
     </message>
 </context>
 <context>
+    <name>aerlo::FeatureState</name>
+    <message>
+        <source>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</source>
+        <translation>已关闭。Aerlo会继续学习，因此开启后立即生效。</translation>
+    </message>
+    <message>
+        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>其预测不够可靠，因此在继续学习期间使用标准散热。</translation>
+    </message>
+    <message>
+        <source>Not confident enough to use yet.</source>
+        <translation>尚无足够把握投入使用。</translation>
+    </message>
+    <message>
+        <source>Learning how your Mac responds to heat.</source>
+        <translation>正在学习Mac对热量的反应。</translation>
+    </message>
+    <message>
+        <source>In use while its latest learning is checked.</source>
+        <translation>正在使用，同时检查最新学习结果。</translation>
+    </message>
+    <message>
+        <source>Using an earlier version that predicted better.</source>
+        <translation>正在使用预测更好的较早版本。</translation>
+    </message>
+    <message>
+        <source>Tunes fan speed with what it has learned.</source>
+        <translation>根据所学内容调节风扇转速。</translation>
+    </message>
+    <message>
+        <source>Not yet more accurate than simpler methods. Checked again as more workloads are seen.</source>
+        <translation>尚不比更简单的方法准确。见到更多工作负载后会再次检查。</translation>
+    </message>
+    <message>
+        <source>Turned off. Keeps learning in the background.</source>
+        <translation>已关闭。在后台继续学习。</translation>
+    </message>
+    <message>
+        <source>Forecasts how demanding work develops once it starts. Keeps improving.</source>
+        <translation>预测高负荷工作开始后的发展。持续改进中。</translation>
+    </message>
+    <message>
+        <source>Ready for its first training while your Mac is idle and plugged in.</source>
+        <translation>已准备好在Mac空闲并接通电源时进行首次训练。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days of observations before its first training.</source>
+        <translation>首次训练前需观察%2天，已观察%1天。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 workload observations before its first training.</source>
+        <translation>首次训练前需%2次工作负载观察，已完成%1次。</translation>
+    </message>
+    <message>
+        <source>Collecting notes on how you use this Mac.</source>
+        <translation>正在记录你使用此Mac的方式。</translation>
+    </message>
+    <message>
+        <source>This takes a few seconds.</source>
+        <translation>这需要几秒钟。</translation>
+    </message>
+    <message>
+        <source>Predicting upcoming work without affecting the fans until it proves accurate.</source>
+        <translation>在证明准确之前，预测即将到来的工作而不影响风扇。</translation>
+    </message>
+    <message>
+        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <translation>最近的训练没有帮助，因此会等待更多新数据后再尝试。</translation>
+    </message>
+    <message>
+        <source>Checking its live predictions and their effect on cooling.</source>
+        <translation>正在检查实时预测及其对散热的影响。</translation>
+    </message>
+    <message>
+        <source>Qualified. It contributes once Advanced Optimisation is active.</source>
+        <translation>已通过认定。高级优化活跃后即发挥作用。</translation>
+    </message>
+    <message>
+        <source>Gives early warning of upcoming heavy work.</source>
+        <translation>提前预警即将到来的高负荷工作。</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for work it has learned to expect.</source>
+        <translation>为已学会预期的工作提前准备散热。</translation>
+    </message>
+    <message>
+        <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
+        <translation>为熟悉的App提前准备散热；其预测仍在学习中。</translation>
+    </message>
+    <message>
+        <source>Learning how demanding workloads develop.</source>
+        <translation>正在学习高负荷工作负载如何发展。</translation>
+    </message>
+    <message>
+        <source>The Thermal Benchmark is running.</source>
+        <translation>散热基准测试正在运行。</translation>
+    </message>
+    <message>
+        <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
+        <translation>正在记录Mac如何升温和降温：首次检查前需%2小时，已记录%1小时。</translation>
+    </message>
+    <message>
+        <source>Checking its predictions against your recorded temperatures.</source>
+        <translation>正在根据你记录的温度检查其预测。</translation>
+    </message>
+    <message>
+        <source>Predicting without changing fan speed until its predictions prove accurate.</source>
+        <translation>在预测证明准确之前，只预测而不更改风扇转速。</translation>
+    </message>
+    <message>
+        <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
+        <translation>学习并检查其预测。修正需要预测工作负载，因此单独使用自适应散热时与以前一样。</translation>
+    </message>
+    <message>
+        <source>Makes small, checked corrections of up to %1 of fan speed.</source>
+        <translation>进行经过检查的小幅修正，最多为风扇转速的%1。</translation>
+    </message>
+    <message>
+        <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
+        <translation>与自适应散热或预测工作负载一同开启。</translation>
+    </message>
+    <message>
+        <source>This Mac doesn't report what it needs.</source>
+        <translation>此Mac未报告所需的信息。</translation>
+    </message>
+    <message>
+        <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
+        <translation>在此Mac上尚不优于标准散热，因此仅进行观察。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::InsightsPresenter</name>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>散热</translation>
+    </message>
+    <message>
+        <source>Workloads</source>
+        <translation>工作负载</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>Adaptive Cooling</source>
+        <translation>自适应散热</translation>
+    </message>
+    <message>
+        <source>Learns how your Mac heats and cools.</source>
+        <translation>学习Mac如何升温和降温。</translation>
+    </message>
+    <message>
+        <source>Anticipate Workloads</source>
+        <translation>预测工作负载</translation>
+    </message>
+    <message>
+        <source>Learns which work is coming and how it develops.</source>
+        <translation>学习即将到来的工作及其发展方式。</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>高级优化</translation>
+    </message>
+    <message>
+        <source>Plans small fan corrections ahead, using both.</source>
+        <translation>结合两者，提前规划小幅风扇修正。</translation>
+    </message>
+    <message>
+        <source>Summary by %1</source>
+        <translation>摘要由%1生成</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>本地语言模型</translation>
+    </message>
+    <message>
+        <source>checked against recorded temperatures</source>
+        <translation>已根据记录的温度检查</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>估计</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Learned for %1. All learning stays on this Mac.</source>
+        <translation>已针对%1学习。所有学习内容都保留在此Mac上。</translation>
+    </message>
+    <message>
+        <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
+        <translation>学习重复出现的使用规律，以预测即将到来的工作负载。</translation>
+    </message>
+    <message>
+        <source>Learns how demanding workloads develop and how long they typically last.</source>
+        <translation>学习高负荷工作负载如何发展以及通常持续多久。</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>有修正</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>无修正</translation>
+    </message>
+    <message>
+        <source>Corrections were actually in force for %1 of the time they were available.</source>
+        <translation>在修正可用的时间中，有%1的时间修正实际生效。</translation>
+    </message>
+    <message>
+        <source>Appears once Advanced Optimisation is active and has run with and without its corrections for at least two hours each.</source>
+        <translation>高级优化活跃，且在有修正和无修正状态下各运行至少两小时后显示。</translation>
+    </message>
+    <message>
+        <source>Aerlo needs more observations under similar conditions to compare cooling performance accurately.</source>
+        <translation>Aerlo需要在相似条件下进行更多观察，才能准确比较散热性能。</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>通过规划器重放你记录的温度中的%1个时刻得出的估计，而非测量值。</translation>
+    </message>
+    <message>
+        <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
+        <translation>其中%1个时刻它会调整风扇转速，平均降低规划成本约%2。</translation>
+    </message>
+    <message>
+        <source>It wouldn't have changed fan speed at any of them.</source>
+        <translation>在这些时刻中它都不会更改风扇转速。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::KitLogic</name>
+    <message>
+        <source>Quietest</source>
+        <translation>最安静</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 · up to %2 speed</source>
+        <translation>%1 · 最高%2转速</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>无上限</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LanguageChoice</name>
+    <message>
+        <source>Same as System</source>
+        <translation>与系统相同</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MenuBarExtra</name>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>打开Aerlo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Quit Aerlo</source>
+        <translation>退出Aerlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <translation>此桌面没有系统托盘，因此无法显示Aerlo的菜单栏图标。Aerlo会在启动时打开窗口。</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::MetricTable</name>
+    <message>
+        <source>Time over target</source>
+        <translation>超出目标的时间</translation>
+    </message>
+    <message>
+        <source>Average overshoot</source>
+        <translation>平均超调</translation>
+    </message>
+    <message>
+        <source>Overshoot per hour</source>
+        <translation>每小时超调</translation>
+    </message>
+    <message>
+        <source>Average fan activity</source>
+        <translation>平均风扇活动</translation>
+    </message>
+    <message>
+        <source>Significant speed changes</source>
+        <translation>明显转速变化</translation>
+    </message>
+    <message>
+        <source>%1 per hr</source>
+        <translation>每小时%1</translation>
+    </message>
+    <message>
+        <source>Fan movement</source>
+        <translation>风扇变化量</translation>
+    </message>
+    <message>
+        <source>%1 per min</source>
+        <translation>每分钟%1</translation>
+    </message>
+    <message>
+        <source>Time measured</source>
+        <translation>测量时长</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::NoiseLogic</name>
     <message>
         <source>Going up</source>
@@ -3436,6 +2744,704 @@
     <message>
         <source>Checking the curve</source>
         <translation>正在检查曲线</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::OnboardingPresenter</name>
+    <message>
+        <source>Get Started</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>Start Using Aerlo</source>
+        <translation>开始使用Aerlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第%1步，共%2步</translation>
+    </message>
+    <message>
+        <source>The helper is installed and allowed.</source>
+        <translation>辅助程序已安装并获得允许。</translation>
+    </message>
+    <message>
+        <source>Approve it when your system asks for your password. Aerlo notices as soon as you do.</source>
+        <translation>系统要求输入密码时请批准。批准后Aerlo会立即察觉。</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>再次请求</translation>
+    </message>
+    <message>
+        <source>First install the helper. Your system may ask for your password.</source>
+        <translation>请先安装辅助程序。系统可能会要求输入密码。</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>安装辅助程序</translation>
+    </message>
+    <message>
+        <source>All set.</source>
+        <translation>一切就绪。</translation>
+    </message>
+    <message>
+        <source>Allow Aerlo</source>
+        <translation>允许Aerlo</translation>
+    </message>
+    <message>
+        <source>Aerlo can run your fans.</source>
+        <translation>Aerlo可以控制你的风扇。</translation>
+    </message>
+    <message>
+        <source>to control your fans.</source>
+        <translation>控制你的风扇。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PanelLogic</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目标%1</translation>
+    </message>
+    <message>
+        <source>Target %1 RPM</source>
+        <translation>目标%1 RPM</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Focus limit · %1</source>
+        <translation>专注模式上限 · %1</translation>
+    </message>
+    <message>
+        <source>Noise limit · %1</source>
+        <translation>噪声上限 · %1</translation>
+    </message>
+    <message>
+        <source>Target %1 Temperature</source>
+        <translation>目标%1温度</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>当前%1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <translation>%1温度</translation>
+    </message>
+    <message>
+        <source>set a target temperature</source>
+        <translation>设置目标温度</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>保持在%1</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>正在降温</translation>
+    </message>
+    <message>
+        <source>Below target, fans easing off</source>
+        <translation>低于目标，风扇正在减速</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>达到目标</translation>
+    </message>
+    <message>
+        <source>%1 · Limited</source>
+        <translation>%1 · 受限</translation>
+    </message>
+    <message>
+        <source>Now about %1</source>
+        <translation>当前约%1</translation>
+    </message>
+    <message>
+        <source>Estimated fan noise</source>
+        <translation>估计风扇噪声</translation>
+    </message>
+    <message>
+        <source>Calibrating. Fan control is paused.</source>
+        <translation>正在校准。风扇控制已暂停。</translation>
+    </message>
+    <message>
+        <source>set a target noise</source>
+        <translation>设置目标噪声</translation>
+    </message>
+    <message>
+        <source>Above target</source>
+        <translation>高于目标</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>低于目标</translation>
+    </message>
+    <message>
+        <source>Noise %1</source>
+        <translation>噪声%1</translation>
+    </message>
+    <message>
+        <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
+        <translation>整体温度：根据所有传感器估计的Mac整体温热程度。可在设置中更改来源。</translation>
+    </message>
+    <message>
+        <source>%1 temperature. Change the source in Settings.</source>
+        <translation>%1温度。可在设置中更改来源。</translation>
+    </message>
+    <message>
+        <source>Focus is on: fans are limited to %1.</source>
+        <translation>专注模式已开启：风扇限制为%1。</translation>
+    </message>
+    <message>
+        <source>Focus is on: your Focus settings apply.</source>
+        <translation>专注模式已开启：你的专注模式设置生效。</translation>
+    </message>
+    <message>
+        <source>Helper Needs Reinstalling</source>
+        <translation>需要重新安装辅助程序</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerlo的辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
+    </message>
+    <message>
+        <source>Reinstall Helper</source>
+        <translation>重新安装辅助程序</translation>
+    </message>
+    <message>
+        <source>Approval Required</source>
+        <translation>需要批准</translation>
+    </message>
+    <message>
+        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <translation>Aerlo的辅助程序未获允许。请再次请求，并在系统询问时用管理员密码批准。</translation>
+    </message>
+    <message>
+        <source>Ask Again</source>
+        <translation>再次请求</translation>
+    </message>
+    <message>
+        <source>Helper Required</source>
+        <translation>需要辅助程序</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <translation>更改风扇转速需要一个具有管理员权限的后台辅助程序。安装时会要求你输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
+        <translation>更改风扇转速需要一个后台辅助程序，它在Aerlo打开期间运行。</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>安装辅助程序</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>风扇%1</translation>
+    </message>
+    <message>
+        <source>macOS is controlling the fans. Drag to %1.</source>
+        <translation>macOS正在控制风扇。拖动以%1。</translation>
+    </message>
+    <message>
+        <source>Noise mode</source>
+        <translation>噪声模式</translation>
+    </message>
+    <message>
+        <source>Temperature mode</source>
+        <translation>温度模式</translation>
+    </message>
+    <message>
+        <source>Speed mode</source>
+        <translation>转速模式</translation>
+    </message>
+    <message>
+        <source>The fans are following %1. Drag to %2 instead.</source>
+        <translation>风扇正在跟随%1。拖动以改为%2。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::PlusDiagnosticsPage</name>
+    <message>
+        <source>Anticipate Workloads on</source>
+        <translation>预测工作负载已开启</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Enough recordings</source>
+        <translation>记录充足</translation>
+    </message>
+    <message>
+        <source>%1 sessions · %2 h</source>
+        <translation>%1个会话 · %2小时</translation>
+    </message>
+    <message>
+        <source>Temperature changes seen</source>
+        <translation>已见温度变化</translation>
+    </message>
+    <message>
+        <source>Counted at the next check</source>
+        <translation>将在下次检查时计入</translation>
+    </message>
+    <message>
+        <source>From %1 of %2 sessions</source>
+        <translation>来自%2个会话中的%1个</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Waiting for data</source>
+        <translation>正在等待数据</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>已通过</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1分钟：%2</translation>
+    </message>
+    <message>
+        <source>Predictions beat "no change"</source>
+        <translation>预测优于“无变化”</translation>
+    </message>
+    <message>
+        <source>Live prediction checks</source>
+        <translation>实时预测检查</translation>
+    </message>
+    <message>
+        <source>After predictions pass</source>
+        <translation>预测通过后</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>散热基准测试</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>正在运行…</translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>未运行</translation>
+    </message>
+    <message>
+        <source>Overall rarely changes by 1 °C, so this can take a while.</source>
+        <translation>“整体”很少变化1 °C，因此这可能需要一段时间。</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
+        <translation>%1需要在最近的记录中出现%2次至少1 °C的变化。</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>学习中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Nearly ready</source>
+        <translation>即将就绪</translation>
+    </message>
+    <message>
+        <source>Observing</source>
+        <translation>观察中</translation>
+    </message>
+    <message>
+        <source>Not better</source>
+        <translation>没有更好</translation>
+    </message>
+    <message>
+        <source>Not enough data</source>
+        <translation>数据不足</translation>
+    </message>
+    <message>
+        <source>%1 min ahead</source>
+        <translation>提前%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 of %2 temperature changes seen</source>
+        <translation>已见%1/%2次温度变化</translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
+        <translation>%1，最差%2 · 来自%4个会话的%3次变化</translation>
+    </message>
+    <message>
+        <source>Standard model</source>
+        <translation>标准模型</translation>
+    </message>
+    <message>
+        <source>Earlier standard model</source>
+        <translation>较早的标准模型</translation>
+    </message>
+    <message>
+        <source>One-stage model</source>
+        <translation>单阶段模型</translation>
+    </message>
+    <message>
+        <source>Two-stage model</source>
+        <translation>双阶段模型</translation>
+    </message>
+    <message>
+        <source>No model yet</source>
+        <translation>尚无模型</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>已搁置</translation>
+    </message>
+    <message>
+        <source>rolled back</source>
+        <translation>已回滚</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
+        <translation>%1个会话，已记录%2小时 · %3 · 标准模型%4</translation>
+    </message>
+    <message>
+        <source>Advanced Optimisation</source>
+        <translation>高级优化</translation>
+    </message>
+    <message>
+        <source>Correction limit</source>
+        <translation>修正上限</translation>
+    </message>
+    <message>
+        <source>Reductions allowed</source>
+        <translation>允许降低</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Last correction</source>
+        <translation>上次修正</translation>
+    </message>
+    <message>
+        <source>Planning time (95th percentile)</source>
+        <translation>规划时间（第95百分位）</translation>
+    </message>
+    <message>
+        <source>Prediction checks</source>
+        <translation>预测检查</translation>
+    </message>
+    <message>
+        <source>%1 · skill %2</source>
+        <translation>%1 · 技能分%2</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>最佳模型</translation>
+    </message>
+    <message>
+        <source>15-minute error</source>
+        <translation>15分钟误差</translation>
+    </message>
+    <message>
+        <source>Gate A</source>
+        <translation>关卡A</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>未通过</translation>
+    </message>
+    <message>
+        <source>Duration model</source>
+        <translation>时长模型</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>观察</translation>
+    </message>
+    <message>
+        <source>Live forecasts</source>
+        <translation>实时预测</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>技能分</translation>
+    </message>
+    <message>
+        <source>Precision · recall</source>
+        <translation>精确率 · 召回率</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>误报</translation>
+    </message>
+    <message>
+        <source>Calibration error</source>
+        <translation>校准误差</translation>
+    </message>
+    <message>
+        <source>Typical warning</source>
+        <translation>典型预警时间</translation>
+    </message>
+    <message>
+        <source>Thermal replay</source>
+        <translation>散热重放</translation>
+    </message>
+    <message>
+        <source>Live predictions</source>
+        <translation>实时预测</translation>
+    </message>
+    <message>
+        <source>Training attempts without improvement</source>
+        <translation>未改进的训练次数</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsLogic</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Fan Control</source>
+        <translation>风扇控制</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>小组件</translation>
+    </message>
+    <message>
+        <source>Live Activity</source>
+        <translation>实时活动</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>About Aerlo</source>
+        <translation>关于Aerlo</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>噪声</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注模式</translation>
+    </message>
+    <message>
+        <source>Overall Temperature Profile</source>
+        <translation>整体温度配置文件</translation>
+    </message>
+    <message>
+        <source>Calibration Records</source>
+        <translation>校准记录</translation>
+    </message>
+    <message>
+        <source>Learning &amp; Insights</source>
+        <translation>学习与洞察</translation>
+    </message>
+    <message>
+        <source>Learning Data</source>
+        <translation>学习数据</translation>
+    </message>
+    <message>
+        <source>Advanced Diagnostics</source>
+        <translation>高级诊断</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>版本%1（%2）</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>平缓</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未校准</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>已校准</translation>
+    </message>
+    <message>
+        <source>Calibrated · Limit +%1 dB</source>
+        <translation>已校准 · 上限+%1 dB</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Aerlo can control fan speed.</source>
+        <translation>Aerlo可以控制风扇转速。</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Fan speed can't be changed until it is installed.</source>
+        <translation>安装前无法更改风扇转速。</translation>
+    </message>
+    <message>
+        <source>Waiting for Approval</source>
+        <translation>等待批准</translation>
+    </message>
+    <message>
+        <source>Approve the helper when your system asks for your password.</source>
+        <translation>系统要求输入密码时，请批准辅助程序。</translation>
+    </message>
+    <message>
+        <source>Needs Reinstalling</source>
+        <translation>需要重新安装</translation>
+    </message>
+    <message>
+        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <translation>Aerlo尚未请求发送通知。</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>未允许</translation>
+    </message>
+    <message>
+        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <translation>你的桌面没有运行通知服务，因此Aerlo无法显示通知。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>Aerlo can show notifications.</source>
+        <translation>Aerlo可以显示通知。</translation>
+    </message>
+    <message>
+        <source>Allowed Quietly</source>
+        <translation>允许静默通知</translation>
+    </message>
+    <message>
+        <source>Notifications go straight to Notification Centre without a banner.</source>
+        <translation>通知直接进入通知中心，不显示横幅。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::ThermalTab</name>
+    <message>
+        <source>%1 estimated at %2 W of system power.</source>
+        <translation>在%2 W系统功率下估计为%1。</translation>
+    </message>
+    <message>
+        <source>Enough fan movement seen; still settling the estimate.</source>
+        <translation>已见足够的风扇变化；估计值仍在稳定中。</translation>
+    </message>
+    <message>
+        <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
+        <translation>在温度模式于高负荷工作期间运行风扇时学习。已见所需风扇变化的%1。</translation>
+    </message>
+    <message>
+        <source>Needs more recorded sessions before it can be checked.</source>
+        <translation>需要更多记录的会话才能进行检查。</translation>
+    </message>
+    <message>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <translation>在未见过的记录温度上，其预测优于“无变化”。检查于%1。</translation>
+    </message>
+    <message>
+        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <translation>其预测尚未明显优于“无变化”。检查于%1。</translation>
+    </message>
+    <message>
+        <source>Its predictions were worse than “no change”. Checked %1.</source>
+        <translation>其预测比“无变化”更差。检查于%1。</translation>
+    </message>
+    <message>
+        <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
+        <translation>记录温度%1小时后进行首次检查（目前%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::WebPageLoader</name>
+    <message>
+        <source>The page couldn't be loaded: %1</source>
+        <translation>无法载入页面：%1</translation>
+    </message>
+    <message>
+        <source>This page can only be shown in the browser.</source>
+        <translation>此页面只能在浏览器中显示。</translation>
     </message>
 </context>
 <context>
