@@ -15,6 +15,7 @@
 #include "App/AerloApp.h"
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
+#include "ProcessCost.h"
 #include "Platform/SharedModule.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
@@ -39,45 +40,11 @@
 namespace aerlo {
 namespace {
 
-double setting(const char* name, double fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::atof(value) : fallback;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Time on a CPU of every thread of the process, in seconds (the scheduler's own count, to the nanosecond).
-double cpuSeconds(pid_t pid) {
-    double nanoseconds = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::istringstream fields(readFile(task.path() / "schedstat"));
-        double onCpu = 0;
-        if (fields >> onCpu) nanoseconds += onCpu;
-    }
-    return nanoseconds / 1e9;
-}
-
-// A "Name: value" field of a /proc status file, as a number.
-double statusField(const std::filesystem::path& path, const std::string& name) {
-    std::istringstream lines(readFile(path));
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1));
-    return 0;
-}
+using namespace bench;
 
 double mainThreadSwitches() {
     const auto status = "/proc/self/task/" + std::to_string(::getpid()) + "/status";
     return statusField(status, "voluntary_ctxt_switches") + statusField(status, "nonvoluntary_ctxt_switches");
-}
-
-double residentMegabytes(pid_t pid) {
-    return statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS") / 1024;
 }
 
 // The parent's process id from a /proc/<pid>/stat text (the field after the state, which follows the name).

@@ -1,10 +1,15 @@
 // A widget button end to end: another program calls the running app's quick action on the session bus, the
 // app drives the real helper daemon (this program, run with "--daemon") and the simulated Mac's fans follow;
-// the widget's file and its reload signal follow the fans.
+// the widget's file and its reload signal follow the fans. Then the widget's own presenter, wired as its process
+// wires it, presses Max on the fans and shows a slot edited in Settings.
 
 #include "App/AerloApp.h"
 #include "App/AppService.h"
 #include "Helper/HelperService.h"
+#include "QuickActionCall.h"
+#include "SnapshotWatch.h"
+#include "ThermalWidgetPresenter.h"
+#include "Views/Settings/WidgetSettings.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateBus.h"
@@ -137,6 +142,37 @@ private slots:
         reply = call(widget, "PerformQuickActionWithValue", {"noise", 3.0});
         QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Failed"));
         QCOMPARE(reply.errorMessage(), QString("Calibrate Noise mode in Aerlo first"));
+
+        // The widget: its Max button goes through the bus to the fans.
+        const QuickActionCall calls(bus.connect("widgetProcess"));
+        ThermalWidgetPresenter thermal({
+            .perform = [&calls](WidgetAction action, std::optional<double> value, QuickActionCall::Done done) {
+                calls.perform(action, value, std::move(done));
+            },
+            .openApp = [] {},
+        });
+        SnapshotWatch watch(bus.connect("widgetProcess"), QString::fromUtf8(WidgetSnapshot::widgetKind),
+                            *WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
+        thermal.setFamily("large");
+        const auto buttonTitles = [&thermal] {
+            QStringList titles;
+            for (const auto& button : thermal.content()["buttons"].toList()) titles << button.toMap()["title"].toString();
+            return titles;
+        };
+        QVERIFY(thermal.content()["controlsReady"].toBool());
+        thermal.press(int(buttonTitles().indexOf("Max")));
+        QTRY_VERIFY_WITH_TIMEOUT(allAtMaximum(), patience);
+        QTRY_COMPARE(thermal.content()["stateText"].toString(), QString("Max"));
+        QVERIFY(thermal.pressMessage().isEmpty());
+
+        // An edit in Settings reaches the running widget within a second.
+        WidgetSettings settings(model);
+        settings.choose("large", 0, "speed");
+        QTRY_COMPARE_WITH_TIMEOUT(buttonTitles().value(0), QString("60%"), 1000);
+        thermal.press(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!allAtMaximum(), patience);
+        const auto fans = smcFans();
+        QVERIFY(std::all_of(fans.begin(), fans.end(), [](auto& f) { return f.manual && f.target < f.maximum; }));
         service.release();
     }
 };

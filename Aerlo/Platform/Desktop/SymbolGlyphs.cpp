@@ -87,6 +87,7 @@ constexpr Entry entries[] = {
     {"speaker.slash.fill", 0xF581},                               // volume-off
     {"plus", 0xF415},                                             // plus
     {"plus.circle.fill", 0xF417},                                 // plus-circle
+    {"nosign", 0xF0AD},                                           // block-helper
     {"menubar.rectangle", 0xF35C},                                // menu
     {"dock.rectangle", 0xF379},                                   // monitor
     {"lock.fill", 0xF33E},                                        // lock

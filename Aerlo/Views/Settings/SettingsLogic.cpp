@@ -43,8 +43,8 @@ bool SettingsLogic::isAvailable(SettingsTab tab) {
     case SettingsTab::liveActivity:
     case SettingsTab::health:
     case SettingsTab::notifications:
-    case SettingsTab::about: return true;
     case SettingsTab::widget:
+    case SettingsTab::about: return true;
     case SettingsTab::updates: return false;
     }
     return false;

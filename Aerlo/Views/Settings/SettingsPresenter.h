@@ -11,6 +11,7 @@
 #include "Views/Settings/OverallProfileSettings.h"
 #include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeSettings.h"
+#include "Views/Settings/WidgetSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -72,6 +73,7 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(aerlo::NoiseSettings* noise READ noise CONSTANT)
     Q_PROPERTY(aerlo::InsightsPresenter* insights READ insights CONSTANT)
     Q_PROPERTY(aerlo::PlusDiagnosticsPresenter* plusDiagnostics READ plusDiagnostics CONSTANT)
+    Q_PROPERTY(aerlo::WidgetSettings* widget READ widget CONSTANT)
     // The calibration sheet, which the window presents while the model wants it.
     Q_PROPERTY(aerlo::CalibrationPresenter* calibration READ calibration CONSTANT)
 
@@ -154,6 +156,8 @@ public:
     // The learning pages.
     InsightsPresenter* insights() { return &insights_; }
     PlusDiagnosticsPresenter* plusDiagnostics() { return &plusDiagnostics_; }
+    // The Widget tab.
+    WidgetSettings* widget() { return &widget_; }
 
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
@@ -223,6 +227,7 @@ private:
     CalibrationPresenter calibration_{model_};
     InsightsPresenter insights_{model_};
     PlusDiagnosticsPresenter plusDiagnostics_{model_};
+    WidgetSettings widget_{model_};
 };
 
 } // namespace aerlo

@@ -227,11 +227,9 @@ private slots:
             QVERIFY2(isShown(page == built.end() ? "unavailableMessage" : page->second), raw);
             QVERIFY2(page == built.end() || !isShown("unavailableMessage"), raw);
         }
-        for (auto tab : {SettingsTab::widget, SettingsTab::updates}) {
-            model().setSettingsTab(tab);
-            QCOMPARE(text("pageTitle"), SettingsLogic::title(tab));
-            QVERIFY(isShown("unavailableMessage"));
-        }
+        model().setSettingsTab(SettingsTab::updates);
+        QCOMPARE(text("pageTitle"), "Updates");
+        QVERIFY(isShown("unavailableMessage"));
         model().setSettingsTab(SettingsTab::health);
         QCOMPARE(text("pageTitle"), "Health");
         QVERIFY(isShown("healthStatusRow") && !isShown("unavailableMessage"));
@@ -761,6 +759,94 @@ private slots:
         QCOMPARE(find<QObject>("calibrationStatusRow")->property("title").toString(), "Not Calibrated");
     }
 
+    // The Widget tab edits the model's slots through the preview's buttons and the slot's popover; every edit is in
+    // the widget's file at once.
+    void widgetTabEditsTheSlotsOfEachSize() {
+        open();
+        model().setSettingsTab(SettingsTab::widget);
+        QCOMPARE(text("pageTitle"), "Widget");
+        QVERIFY(isShown("widgetPreview") && !isShown("unavailableMessage"));
+        // A new tab: the medium size, nothing open, the normal look.
+        QVERIFY(isShown("slot_2") && !find("slot_3"));
+        QVERIFY(!find<QObject>("slotPanel"));
+        QCOMPARE(find<QObject>("clearSwitch")->property("checked").toBool(), false);
+
+        const auto medium = [this](int index) { return model().quickActionSlots(WidgetSize::medium)[index]; };
+        const auto published = [] {
+            std::vector<std::string> titles;
+            for (const auto& item : WidgetSnapshot::read(*WidgetSnapshot::fileURL()).actions->at("medium"))
+                titles.push_back(item.title);
+            return titles;
+        };
+        click("slot_2");
+        QTRY_VERIFY(popupOpen("slotPanel"));
+        click("choice_none");
+        QVERIFY(!medium(2));
+        QCOMPARE(text("slotPanelTitle"), "Button 3 · Empty");
+        QVERIFY(!isShown("slotValueBox"));
+        QCOMPARE(find<QObject>("slot_2")->property("isEmpty").toBool(), true);
+
+        click("choice_speed");
+        QCOMPARE(medium(2)->action, WidgetAction::speed);
+        QCOMPARE(medium(2)->value, 0.6);
+        QCOMPARE(published().back(), std::string("60%"));
+        QCOMPARE(text("slotValueText"), "60%");
+        QCOMPARE(text("slotPanelTitle"), "Button 3");
+        click("slotStepper_up");
+        click("slotStepper_up");
+        QCOMPARE(*medium(2)->value, 0.8);
+        QCOMPARE(published().back(), std::string("80%"));
+        // The same action again keeps the slot; another one starts afresh.
+        const Uuid id = medium(2)->id;
+        click("choice_speed");
+        QCOMPARE(medium(2)->id, id);
+        QCOMPARE(*medium(2)->value, 0.8);
+        click("choice_maximum");
+        QVERIFY(!isShown("slotValueBox"));
+        click("choice_speed");
+        QVERIFY(medium(2)->id != id);
+        QCOMPARE(*medium(2)->value, 0.6);
+        QVERIFY(popupOpen("slotPanel"));
+
+        // Hold in °F on the CPU: the stepper runs from 122 to 194 and stores °C.
+        model().setTemperatureUnit(TemperatureUnit::fahrenheit);
+        model().setTemperatureSource(TemperatureSource::cpu);
+        click("choice_hold");
+        QCOMPARE(medium(2)->value, model().widgetTargetTemperature());
+        auto* stepper = find<QObject>("slotStepper");
+        QCOMPARE(stepper->property("from").toInt(), 122);
+        QCOMPARE(stepper->property("to").toInt(), 194);
+        QMetaObject::invokeMethod(stepper, "stepped", Q_ARG(int, 150));
+        QVERIFY(std::abs(*medium(2)->value - 65.56) < 0.01);
+        QCOMPARE(text("slotValueText"), "150 °F");
+
+        // Noise: without a calibration the row says why; with one it starts at its second choice.
+        click("choice_noise");
+        QCOMPARE(*medium(2)->value, 3.0);
+        QVERIFY(isShown("slotValueBox") && !isShown("slotNoiseMenu"));
+        model().setNoiseCalibration(healthRecords()[0].calibration);
+        click("choice_automatic");
+        click("choice_noise");
+        const auto choices = model().noiseCalibration()->limitChoices();
+        QCOMPARE(*medium(2)->value, choices[1]);
+        QVERIFY(isShown("slotNoiseMenu"));
+        QCOMPARE(find<QObject>("slotNoiseMenu")->property("count").toInt(), int(choices.size()) + 1);
+
+        // Another size closes the popover and has its own buttons.
+        const auto before = model().quickActionSlots(WidgetSize::medium);
+        click("widgetSizePicker_2");
+        QTRY_VERIFY(!find<QObject>("slotPanel"));
+        QVERIFY(isShown("slot_5"));
+        click("slot_4");
+        QTRY_VERIFY(popupOpen("slotPanel"));
+        click("choice_maximum");
+        QCOMPARE(model().quickActionSlots(WidgetSize::large)[4]->action, WidgetAction::maximum);
+        QVERIFY(model().quickActionSlots(WidgetSize::medium) == before);
+        // The slots survive a restart of the model.
+        const auto stored = model().quickActionSlots(WidgetSize::large);
+        QVERIFY(fixture->relaunched()->quickActionSlots(WidgetSize::large) == stored);
+    }
+
     void everyTabPageAndSheetInLightAndDark() {
         testing::FakeHttpServer server({page("Privacy Policy",
                                              "<p>Aerlo keeps its settings, learning and calibration records on this "
@@ -777,6 +863,15 @@ private slots:
             model().setSettingsTab(SettingsTab::about);
             model().setSettingsPath({SettingsDestination::diagnose});
             shoot("page-diagnose", dark);
+
+            model().setSettingsTab(SettingsTab::widget);
+            click("slot_2");
+            click("choice_speed");
+            shoot("widget-slot-editor", dark);
+            QMetaObject::invokeMethod(find<QObject>("slotPanel"), "close");
+            click("widgetSizePicker_2");
+            click("clearSwitch");
+            shoot("widget-large-clear", dark);
 
             model().setSettingsTab(SettingsTab::fanControl);
             click("autoOnSleep");

@@ -50,6 +50,11 @@ Item {
                 font.weight: Font.DemiBold
             }
         }
+        // A page's own controls for the bar, in its centre.
+        Loader {
+            anchors.centerIn: parent
+            sourceComponent: page.item && page.item.toolbar !== undefined ? page.item.toolbar : null
+        }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
@@ -95,6 +100,7 @@ Item {
         case "general": return general
         case "fanControl": return fanControl
         case "health": return health
+        case "widget": return widget
         case "liveActivity": return liveActivity
         case "notifications": return notifications
         case "about": return about
@@ -123,6 +129,7 @@ Item {
         }
     }
     Component { id: calibrationRecords; CalibrationRecordsView { records: detail.presenter.health.records } }
+    Component { id: widget; WidgetSettingsPage { presenter: detail.presenter } }
     Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
     Component { id: focusPage; FocusPage { presenter: detail.presenter } }

@@ -1,0 +1,128 @@
+// What the desktop widget's process costs while the app keeps publishing. The app's model runs on the
+// simulated Mac and, every 1.5 s, refreshes and publishes its snapshot at once (the file replaced and the reload
+// signal sent on a private session bus), far more often than the app publishes at rest; aerlo-widget
+// (offscreen, software rendering) reads each snapshot and redraws. After AERLO_BENCH_WARMUP seconds (10) it
+// measures for AERLO_BENCH_SECONDS (120), one widget process per family:
+// - widget_cpu_pct: the widget process's CPU time (all its threads) as a share of one core;
+// - widget_rss_mb: its resident memory at the end, widget_peak_rss_mb the most it held;
+// - snapshots: the snapshots published while measuring.
+
+#include "Model/FanModel.h"
+#include "Platform/UserDefaults.h"
+#include "ProcessCost.h"
+#include "Support/MemoryLoginItem.h"
+#include "Support/PrivateBus.h"
+#include "Support/SimulatedMac.h"
+#include "Widgets/QuickActionIntent.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace aerlo {
+namespace {
+
+using namespace bench;
+
+void run(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Publisher {
+    testing::TemporaryHome home;
+    testing::SimulatedMac mac;
+    testing::PrivateBus bus;
+    QDBusConnection app = bus.connect("app");
+    UserDefaults defaults{home.path() / "defaults.json"};
+    testing::MemoryLoginItem loginItem;
+    std::unique_ptr<FanModel> model;
+    int published = 0;
+
+    Publisher() {
+        FanModel::Services services{defaults, loginItem};
+        services.reloadWidget = [this] {
+            ++published;
+            auto signal = QDBusMessage::createSignal(appBus::objectPath, appBus::interfaceName,
+                                                     QStringLiteral("ReloadTimelines"));
+            signal << QString::fromUtf8(WidgetSnapshot::widgetKind);
+            app.send(signal);
+        };
+        model = std::make_unique<FanModel>(std::move(services));
+        model->setHelperStatus(FanModel::HelperStatus::ready);
+    }
+
+    // One pass and a forced publish, then the rest of the 1.5 s.
+    void pass() {
+        QElapsedTimer took;
+        took.start();
+        QCoro::waitFor(model->refresh());
+        model->publishWidgetSnapshot(true);
+        run(std::max(0.0, 1.5 - double(took.elapsed()) / 1000));
+    }
+    void publishFor(double seconds) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (double(elapsed.elapsed()) / 1000 < seconds) pass();
+    }
+};
+
+void widgetIdle(benchmark::State& state, const char* family) {
+    Publisher publisher;
+    publisher.pass();
+    QProcess widget;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", publisher.bus.address());
+    widget.setProcessEnvironment(environment);
+    widget.start(QStringLiteral(AERLO_BENCH_BIN_DIR "/aerlo-widget"), {"--family", family});
+    if (publisher.bus.address().isEmpty() || !widget.waitForStarted()) {
+        state.SkipWithError("no session bus or no widget process");
+        return;
+    }
+    const pid_t pid = pid_t(widget.processId());
+    for (auto _ : state) {
+        publisher.publishFor(setting("AERLO_BENCH_WARMUP", 10));
+        const double cpu = cpuSeconds(pid);
+        const int published = publisher.published;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        publisher.publishFor(setting("AERLO_BENCH_SECONDS", 120));
+        const double wall = double(elapsed.elapsed()) / 1000;
+        state.SetIterationTime(wall);
+        if (widget.state() != QProcess::Running) {
+            state.SkipWithError("the widget process ended");
+            break;
+        }
+        state.counters["widget_cpu_pct"] = 100 * (cpuSeconds(pid) - cpu) / wall;
+        state.counters["widget_rss_mb"] = residentMegabytes(pid);
+        state.counters["widget_peak_rss_mb"] = residentMegabytes(pid, "VmHWM");
+        state.counters["snapshots"] = publisher.published - published;
+    }
+    widget.terminate();
+    if (!widget.waitForFinished(5000)) widget.kill();
+    widget.waitForFinished();
+}
+
+BENCHMARK_CAPTURE(widgetIdle, small, "small")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(widgetIdle, medium, "medium")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(widgetIdle, large, "large")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace aerlo
+
+int main(int argc, char** argv) {
+    ::setenv("AERLO_BIN_DIR", AERLO_BENCH_BIN_DIR, 0);
+    ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
