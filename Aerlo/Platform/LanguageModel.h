@@ -44,6 +44,9 @@ public:
     // A structured answer: a JSON value that satisfies `schema` (the subset `json::schemaViolation` checks).
     // Throws LanguageModelError; an answer that does not satisfy the schema is never returned.
     virtual json::Json respond(const std::string& prompt, const json::Json& schema, const GenerationOptions& options) = 0;
+    // The name of the model that gave the last answer, as far as it is known; empty otherwise. Labels that
+    // credit the model name this one.
+    virtual std::string answeringModel() const { return {}; }
 };
 
 // The on-device language model.

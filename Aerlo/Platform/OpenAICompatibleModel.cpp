@@ -4,6 +4,25 @@
 
 namespace aerlo {
 
+namespace {
+
+// The server's name for the model is outside input shown in a label: printable and short.
+std::string shownModelName(const std::string& name) {
+    constexpr std::size_t longest = 64;
+    std::string shown;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) shown += c;
+    const auto first = shown.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    shown = shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    if (shown.size() <= longest) return shown;
+    std::size_t length = longest;
+    while (length > 0 && (static_cast<unsigned char>(shown[length]) & 0xC0) == 0x80) --length;
+    return shown.substr(0, length) + "…";
+}
+
+} // namespace
+
 class OpenAICompatibleModel::Session final : public LanguageModelSession {
 public:
     // Keeps its own copy of the server's address, so it may outlive the model it came from.
@@ -35,12 +54,15 @@ public:
 
         transcript_.push_back(messages.back());
         transcript_.push_back({{"role", "assistant"}, {"content", answerText}});
+        answeringModel_ = shownModelName(answeredBy_.empty() ? modelName_ : answeredBy_);
         return answer;
     }
 
+    std::string answeringModel() const override { return answeringModel_; }
+
 private:
     // The assistant's text of one chat completion.
-    std::string exchange(const std::string& body) const {
+    std::string exchange(const std::string& body) {
         HttpResponse response;
         try {
             response = postToLoopback(endpoint_, "application/json", body, limits_.timeoutSeconds,
@@ -52,6 +74,9 @@ private:
             throw LanguageModelError(LanguageModelError::Kind::failed,
                                      "the language model server answered " + std::to_string(response.status));
         const json::Json completion = json::parseOrDiscarded(response.body);
+        answeredBy_.clear();
+        if (completion.is_object() && completion.contains("model") && completion["model"].is_string())
+            answeredBy_ = completion["model"].get<std::string>();
         if (completion.is_object() && completion.contains("choices") && completion["choices"].is_array() &&
             !completion["choices"].empty()) {
             const json::Json message = completion["choices"][0].value("message", json::Json::object());
@@ -65,6 +90,8 @@ private:
     std::string modelName_;
     Limits limits_;
     json::Json transcript_ = json::Json::array();
+    std::string answeredBy_;     // as the last reply named it
+    std::string answeringModel_; // of the last accepted answer
 };
 
 OpenAICompatibleModel::OpenAICompatibleModel(HttpUrl endpoint, std::string modelName, Limits limits)

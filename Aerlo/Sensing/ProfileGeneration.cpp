@@ -142,6 +142,7 @@ ThermalProfile ThermalProfile::generate(const MachineDescription& machine, Langu
     const ThermalProfile standardProfile = standard(machine);
     bool inUserLanguage = language.supported;
     std::vector<GeneratedProfile> answers;
+    std::string madeBy; // of the first answer, whose summary the profile keeps
     std::optional<LanguageModelError> lastError;
 
     for (int request = 0; request < mostRequests && answers.size() < enoughAnswers; ++request) {
@@ -152,6 +153,7 @@ ThermalProfile ThermalProfile::generate(const MachineDescription& machine, Langu
                                  GeneratedProfile::schema(), {answerTemperature, true});
             GeneratedProfile decoded;
             json::fromJson(answer, decoded);
+            if (answers.empty()) madeBy = session->answeringModel();
             answers.push_back(std::move(decoded));
         } catch (const LanguageModelError& error) {
             if (error.kind() == LanguageModelError::Kind::unsupportedLanguageOrLocale && inUserLanguage)
@@ -168,6 +170,7 @@ ThermalProfile ThermalProfile::generate(const MachineDescription& machine, Langu
     }
 
     ThermalProfile profile = applyAnswers(answers, standardProfile, machine, now);
+    if (!madeBy.empty()) profile.madeBy = madeBy;
     if (!inUserLanguage && !language.name.starts_with("English"))
         profile.summary = std::string(profileAdjustedInEnglishSummary);
     return profile;

@@ -62,6 +62,9 @@ struct ThermalProfile {
     std::string signature;
     // Learned cooling models, carried so they persist and reach the daemon.
     std::optional<std::vector<CoolingModel>> cooling;
+    // The language model that answered, as its server named it; none for the standard profile, for a model
+    // that gave no name and for profiles stored before the name was kept.
+    std::optional<std::string> madeBy;
 
     bool operator==(const ThermalProfile&) const = default;
     template <class C> friend void describe(C& c, ThermalProfile& v) {
@@ -79,6 +82,7 @@ struct ThermalProfile {
         c("created", v.created);
         c("signature", v.signature);
         c("cooling", v.cooling);
+        c("madeBy", v.madeBy);
     }
 
     static constexpr std::string_view fanlessLaptop = "fanless laptop";

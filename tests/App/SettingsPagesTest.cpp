@@ -137,7 +137,7 @@ private slots:
         shoot("temperature-mode");
 
         // The last section: the profile the language model made for this Mac, and the estimate as the model holds it.
-        const auto madeFor = "Made by Apple Intelligence for " + truth["identity"]["marketingName"].get<std::string>() + " · ";
+        const auto madeFor = "Made by local-profile-7b for " + truth["identity"]["marketingName"].get<std::string>() + " · ";
         QVERIFY2(property("profileRow", "subtitle").startsWith(QString::fromStdString(madeFor)),
                  qPrintable(property("profileRow", "subtitle")));
         QCOMPARE(property("profileRow", "symbol"), "apple.intelligence");

@@ -130,6 +130,7 @@ private slots:
         relaunched->setSensors(model.sensors());
         QCoro::waitFor(relaunched->generateThermalProfile(false));
         QCOMPARE(relaunched->thermalProfile()->origin, Origin::foundationModel);
+        QCOMPARE(relaunched->thermalProfile()->madeBy, std::optional<std::string>("local-profile-7b")); // kept with it
         QCOMPARE(server.requests().size(), std::size_t(3));
     }
 

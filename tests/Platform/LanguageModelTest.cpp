@@ -166,6 +166,24 @@ TEST(OpenAICompatibleModel, AsksForTheSchemaWithTheInstructionsAndOptions) {
     EXPECT_NE(prompt.find(pointSchema.dump()), std::string::npos);
 }
 
+TEST(OpenAICompatibleModel, NamesTheModelThatAnsweredAsPlainShortText) {
+    const auto answered = [](const char* served, const std::string& configured) {
+        json::Json reply{{"choices", {{{"message", {{"role", "assistant"}, {"content", R"({"name":"cpu","points":[1]})"}}}}}}};
+        if (served) reply["model"] = served;
+        FakeHttpServer server({FakeHttpServer::json(200, reply.dump())});
+        OpenAICompatibleModel model(*OpenAICompatibleModel::endpoint(server.url()), configured, {5, 64 * 1024});
+        auto session = model.makeSession("Be brief.");
+        EXPECT_EQ(session->answeringModel(), "");
+        session->respond("Which?", pointSchema, {});
+        return session->answeringModel();
+    };
+    EXPECT_EQ(answered("qwen2.5:7b", "local-7b"), "qwen2.5:7b"); // the server's name over the one asked for
+    EXPECT_EQ(answered(nullptr, "local-7b"), "local-7b");
+    EXPECT_EQ(answered(nullptr, ""), "");
+    EXPECT_EQ(answered(" two\nlines\t ", ""), "twolines");
+    EXPECT_EQ(answered(std::string(100, 'x').c_str(), ""), std::string(64, 'x') + "…");
+}
+
 TEST(LanguageModel, TheSystemModelIsTheConfiguredLocalServerOrNone) {
     testing::TemporaryDirectory folder;
     UserDefaults defaults(folder / "defaults.json");

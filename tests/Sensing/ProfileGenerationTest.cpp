@@ -122,9 +122,12 @@ private:
             const Outcome& outcome = model.script_.at(index);
             if (const auto* kind = std::get_if<Kind>(&outcome))
                 throw LanguageModelError(*kind, "request " + std::to_string(index + 1));
+            answeredBy = "model of request " + std::to_string(index + 1);
             return json::toJson(std::get<GeneratedProfile>(outcome));
         }
+        std::string answeringModel() const override { return answeredBy; }
         ScriptedModel& model;
+        std::string answeredBy;
     };
 
     std::vector<Outcome> script_;
@@ -151,6 +154,11 @@ TEST(ProfileGeneration, MakesAtMostFourRequestsAndStopsAtThreeAnswers) {
             const auto profile = ThermalProfile::generate(laptop(), model, "en");
             EXPECT_FALSE(c.error);
             EXPECT_EQ(profile.summary, "Warms up fast.");
+            // Credited to the model whose answer gave the summary: the first that answered.
+            const auto first = std::find_if(c.script.begin(), c.script.end(), [](const auto& outcome) {
+                return std::holds_alternative<GeneratedProfile>(outcome);
+            });
+            EXPECT_EQ(profile.madeBy, "model of request " + std::to_string(first - c.script.begin() + 1));
         } catch (const LanguageModelError& error) {
             EXPECT_EQ(c.error, error.what());
         }

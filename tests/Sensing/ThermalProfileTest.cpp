@@ -214,6 +214,11 @@ TEST(ThermalProfile, JsonCarriesEveryFieldAndCoolingOnlyWhenPresent) {
     profile.cooling = std::vector{learned};
     encoded = json::toJson(profile);
     EXPECT_EQ(encoded["origin"], "foundationModel");
+    EXPECT_FALSE(encoded.contains("madeBy")); // as profiles stored before the answering model was kept
+    EXPECT_EQ(json::decode<ThermalProfile>(encoded.dump()), profile);
+    profile.madeBy = "local-7b";
+    encoded = json::toJson(profile);
+    EXPECT_EQ(encoded["madeBy"], "local-7b");
     EXPECT_EQ(encoded["cooling"][0]["source"], 1);
     EXPECT_EQ(encoded["cooling"][0]["samples"], 250);
     EXPECT_EQ(json::decode<ThermalProfile>(encoded.dump()), profile);

@@ -3778,8 +3778,8 @@
         <translation>Warten auf Sensoren …</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>Von Apple Intelligence für %1 erstellt · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>Von %1 für %2 erstellt · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

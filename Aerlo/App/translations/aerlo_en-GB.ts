@@ -3778,8 +3778,8 @@
         <translation>Waiting for sensors…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>Made by Apple Intelligence for %1 · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>Made by %1 for %2 · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

@@ -3778,8 +3778,8 @@
         <translation>Esperando a los sensores…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>Creado por Apple Intelligence para %1 · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>Creado por %1 para %2 · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

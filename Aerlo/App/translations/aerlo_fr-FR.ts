@@ -3778,8 +3778,8 @@
         <translation>En attente des capteurs…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>Créé par Apple Intelligence pour %1 · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>Créé par %1 pour %2 · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

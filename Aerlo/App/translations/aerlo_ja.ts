@@ -3778,8 +3778,8 @@
         <translation>センサーを待機中…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>Apple Intelligenceが%1用に作成・%2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>%1が%2用に作成・%3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

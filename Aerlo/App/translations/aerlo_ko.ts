@@ -3778,8 +3778,8 @@
         <translation>센서를 기다리는 중…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>Apple Intelligence가 %1용으로 만듦 · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>%1가 %2용으로 만듦 · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

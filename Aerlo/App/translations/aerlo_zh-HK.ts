@@ -3778,8 +3778,8 @@
         <translation>正在等待感應器…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>由Apple Intelligence為%1建立 · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>由%1為%2建立 · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

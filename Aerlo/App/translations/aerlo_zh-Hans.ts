@@ -3778,8 +3778,8 @@
         <translation>正在等待传感器…</translation>
     </message>
     <message>
-        <source>Made by Apple Intelligence for %1 · %2</source>
-        <translation>由Apple Intelligence为%1创建 · %2</translation>
+        <source>Made by %1 for %2 · %3</source>
+        <translation>由%1为%2创建 · %3</translation>
     </message>
     <message>
         <source>Aerlo's standard profile · %1</source>

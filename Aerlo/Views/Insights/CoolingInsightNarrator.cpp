@@ -211,7 +211,9 @@ std::optional<Narration> ask(LanguageModel& model, const std::string& findings, 
         auto session = model.makeSession(instructions());
         const auto answer = session->respond(prompt(findings, language), schema(),
                                              {.temperature = 0.2, .includeSchemaInPrompt = true});
-        return narration(answer);
+        auto result = narration(answer);
+        if (result) result->madeBy = session->answeringModel();
+        return result;
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -22,6 +22,7 @@ namespace CoolingInsightNarrator {
 struct Narration {
     std::string title;
     std::string sentence;
+    std::string madeBy; // the model that answered, as far as it is known
     bool operator==(const Narration&) const = default;
 };
 

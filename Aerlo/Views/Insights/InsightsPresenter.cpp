@@ -3,6 +3,7 @@
 #include "Formatting/Quantities.h"
 #include "Model/BenchmarkTexts.h"
 #include "Model/FanModel.h"
+#include "Platform/AppIcons.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/OpenAICompatibleModel.h"
 #include "Platform/UserDefaults.h"
@@ -13,7 +14,9 @@
 #include "Views/Insights/ThermalTab.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QUrl>
 #include <cstdlib>
 #include <thread>
 
@@ -65,18 +68,26 @@ QVariantList metricRows(const std::vector<HoldPerformance::Tally>& tallies, Temp
     return rows;
 }
 
+// The app's icon for a learned activity from the desktop's application entries and icon theme; an icon found
+// is kept for the life of the process. Main thread, as the rows are built.
+QUrl lookUpAppIcon(const QString& name) {
+    static AppIcons appIconCache(AppIcons::Folders::desktop(QIcon::themeName().toStdString()));
+    const auto file = appIconCache.lookUp(name.toStdString());
+    return file ? QUrl::fromLocalFile(QString::fromStdString(file->string())) : QUrl();
+}
+
 } // namespace
 
 InsightsPresenter::InsightsPresenter(FanModel& model, std::shared_ptr<LanguageModel> languageModel, QObject* parent)
     : QObject(parent), model_(model), languageModel_(std::move(languageModel)) {
     const auto& defaults = model_.defaults();
-    languageModelName_ = configured("AERLO_LANGUAGE_MODEL_NAME", defaults, LanguageModel::nameKey).value_or("");
+    const auto languageModelName = configured("AERLO_LANGUAGE_MODEL_NAME", defaults, LanguageModel::nameKey).value_or("");
     if (!languageModel_) {
         const auto address = configured("AERLO_LANGUAGE_MODEL_URL", defaults, LanguageModel::urlKey);
         auto endpoint = address ? OpenAICompatibleModel::endpoint(*address) : std::nullopt;
         if (endpoint)
             languageModel_ = std::make_shared<OpenAICompatibleModel>(
-                std::move(*endpoint), languageModelName_,
+                std::move(*endpoint), languageModelName,
                 OpenAICompatibleModel::Limits{.timeoutSeconds = narrationSeconds, .maxResponseBytes = narrationBytes});
         else
             languageModel_ = std::make_shared<UnavailableLanguageModel>(LanguageModelUnavailableReason::deviceNotEligible);
@@ -138,7 +149,7 @@ bool InsightsPresenter::redacted() const {
 QString InsightsPresenter::summaryCredit() const {
     if (!narration_) return {};
     // This build has no on-device model: the credit names the model that answered.
-    return tr("Summary by %1").arg(languageModelName_.empty() ? tr("the local language model") : text(languageModelName_));
+    return tr("Summary by %1").arg(narration_->madeBy.isEmpty() ? tr("the local language model") : narration_->madeBy);
 }
 
 void InsightsPresenter::narrate() {
@@ -159,7 +170,8 @@ void InsightsPresenter::narrate() {
                                              narrator::measuredFindings(model_.plusEvidence()),
                                              model_.targetTemperature());
     if (const auto& cached = narrator::cache(); cached && cached->findings == findings) {
-        narration_ = Narration{text(cached->narration.title), text(cached->narration.sentence)};
+        narration_ = Narration{text(cached->narration.title), text(cached->narration.sentence),
+                               text(cached->narration.madeBy)};
         narrating_ = false;
         Q_EMIT changed();
         return;
@@ -177,7 +189,7 @@ void InsightsPresenter::narrate() {
                 std::optional<Narration> shown;
                 if (answer) {
                     narrator::cache() = narrator::CacheEntry{findings, *answer};
-                    shown = Narration{text(answer->title), text(answer->sentence)};
+                    shown = Narration{text(answer->title), text(answer->sentence), text(answer->madeBy)};
                 }
                 self->finishNarration(findings, shown);
             },
@@ -250,6 +262,7 @@ QVariantMap InsightsPresenter::workloads() const {
         const bool busy = e.key.starts_with("busy:");
         return QVariantMap{{"key", text(e.key)},
                            {"name", ActivityLines::name(e)},
+                           {"icon", lookUpAppIcon(ActivityLines::name(e))},
                            {"symbol", busy ? "terminal.fill" : "macwindow"},
                            {"tint", busy ? "orange" : "blue"},
                            {"status", ActivityLines::statusLine(e)},

@@ -84,12 +84,12 @@ private:
     struct Narration {
         QString title;
         QString sentence;
+        QString madeBy;
     };
     void finishNarration(const std::string& findings, std::optional<Narration> narration);
 
     FanModel& model_;
     std::shared_ptr<LanguageModel> languageModel_;
-    std::string languageModelName_;
     std::optional<Narration> narration_;
     bool narrating_ = false;
     int narrationRun_ = 0;

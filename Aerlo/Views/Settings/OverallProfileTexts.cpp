@@ -24,7 +24,9 @@ ProfileRow profileRow(const std::optional<ThermalProfile>& profile, bool isGener
     } else {
         const QString date = text(formatAbbreviatedDate(profile->created));
         row.subtitle = byLanguageModel
-                           ? tr("Made by Apple Intelligence for %1 · %2").arg(text(profile->marketingName), date)
+                           ? tr("Made by %1 for %2 · %3")
+                                 .arg(profile->madeBy ? text(*profile->madeBy) : tr("the local language model"),
+                                      text(profile->marketingName), date)
                            : tr("Aerlo's standard profile · %1").arg(date);
         if (note) row.subtitle += "\n" + text(*note);
     }

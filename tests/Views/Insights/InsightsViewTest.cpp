@@ -5,16 +5,21 @@
 #include "Model/HelperFixture.h"
 #include "Support/LearnedWeek.h"
 #include "Support/PresenterWindow.h"
+#include "Support/TemporaryDirectory.h"
 #include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Insights/FeatureState.h"
+#include "Views/Insights/InsightTabs.h"
 #include "Views/Insights/PlusDiagnosticsPage.h"
 #include "Views/Settings/SettingsPresenter.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <fstream>
 
 using namespace aerlo;
 
@@ -43,6 +48,9 @@ QStringList values(const QVariantList& rows, const char* key) {
 class InsightsViewTest : public QObject {
     Q_OBJECT
 
+    // The desktop's applications: the week's editor and mail app have entries with icons, nothing else.
+    aerlo::testing::TemporaryDirectory desktop;
+    const QStringList desktopApps{"Code", "Mail"};
     std::unique_ptr<aerlo::testing::HelperFixture> fixture;
     std::unique_ptr<BenchmarkPresenter> benchmark;
     std::unique_ptr<SettingsPresenter> presenter;
@@ -136,7 +144,81 @@ class InsightsViewTest : public QObject {
         }
     }
 
+    // Cooling models kept with this Mac's profile, where the app stores what its reader learned, so the next
+    // start hands them back to the reader. A model that has read the simulated Mac once makes the profile.
+    void storeWithThisMacsProfile(const std::vector<CoolingModel>& cooling) {
+        auto first = fixture->models.relaunched();
+        first->setHelperStatus(FanModel::HelperStatus::ready);
+        for (int pass = 0; pass < 10 && !first->thermalProfile(); ++pass) QCoro::waitFor(first->refresh());
+        QVERIFY(first->thermalProfile().has_value());
+        auto profile = *first->thermalProfile();
+        profile.cooling = cooling;
+        ThermalProfile::save(fixture->models.defaults(), profile);
+    }
+
+    // The Workloads tab lists the week's real activities, as the started model's reader reports them, with the
+    // icons of those the desktop has entries for.
+    void showsTheWeeksActivities(const std::vector<WorkloadPredictor::Entry>& learned) {
+        auto known = learned;
+        std::erase_if(known, [](const auto& e) { return e.all.count <= 0; });
+        QVERIFY2(!known.empty(), "the week learned activities");
+        QTRY_VERIFY_WITH_TIMEOUT(!model().workloads().empty(), 10000);
+        const auto tab = presenter->insights()->workloads();
+        const auto shown = values(tab.value("all").toList(), "name");
+        for (const auto& entry : known)
+            QVERIFY2(shown.contains(ActivityLines::name(entry)), qPrintable(ActivityLines::name(entry) + " in " + shown.join(", ")));
+        qInfo() << "activities after the week:" << shown;
+        int withIcons = 0;
+        for (const auto& row : tab.value("all").toList()) {
+            const auto activity = row.toMap();
+            const bool expected = desktopApps.contains(activity.value("name").toString());
+            QCOMPARE(activity.value("icon").toUrl().isLocalFile(), expected);
+            withIcons += expected;
+        }
+        QVERIFY2(withIcons > 0, "the week's apps include one the desktop has an entry for");
+
+        presenter->insights()->setTab("workloads");
+        show({"temperatureMode", "learningInsights"}, 900);
+        QVERIFY(!find("nothingLearned")->isVisible());
+        const auto frequent = values(tab.value("frequent").toList(), "name");
+        QVERIFY(!frequent.isEmpty());
+        QCOMPARE(find("activity0")->property("title").toString(), frequent.front());
+        const auto firstIcon = tab.value("frequent").toList().front().toMap().value("icon").toUrl();
+        QCOMPARE(find("activity0")->property("image").toUrl(), firstIcon);
+    }
+
+    static void write(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    static void drawIcon(const std::filesystem::path& file, QColor colour) {
+        std::filesystem::create_directories(file.parent_path());
+        QImage image(128, 128, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(colour);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(8, 8, 112, 112), 26, 26);
+        painter.end();
+        QVERIFY(image.save(QString::fromStdString(file.string())));
+    }
+
 private slots:
+    // Before the first lookup, which reads the desktop's folders once for the process.
+    void initTestCase() {
+        const auto share = desktop.path() / "share";
+        write(share / "icons/hicolor/index.theme",
+              "[Icon Theme]\nDirectories=128x128/apps\n\n[128x128/apps]\nSize=128\nType=Fixed\n");
+        drawIcon(share / "icons/hicolor/128x128/apps/code-editor.png", QColor(0x1f, 0x7a, 0xd6));
+        drawIcon(desktop.path() / "mail.png", QColor(0x2f, 0xb3, 0x5a));
+        write(share / "applications/code.desktop",
+              "[Desktop Entry]\nType=Application\nName=Code\nExec=/usr/share/code/code %F\nStartupWMClass=Code\nIcon=code-editor\n");
+        write(share / "applications/org.example.Mail.desktop",
+              "[Desktop Entry]\nType=Application\nName=Mail\nExec=Mail %U\nIcon=" + (desktop.path() / "mail.png").string() + "\n");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((desktop.path() / "home").string()));
+        qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(share.string()));
+    }
     void cleanup() { close(); }
 
     // Nothing learned yet: every capability says what it waits for, the checklist starts from nothing and the
@@ -159,16 +241,19 @@ private slots:
         shootPages("fresh");
     }
 
-    // After the week: the pages read what the learners reached from the files they left.
+    // After the week: the app started on the files the learners left, as it starts at login; the pages read
+    // what the learners reached.
     void afterASimulatedWeek() {
         fixture = std::make_unique<aerlo::testing::HelperFixture>();
         const auto week = aerlo::testing::storeLearnedWeek(fixture->models.defaults());
         QVERIFY2(week.manifest.has_value(), "the week evaluated its traces");
-        refreshUntilRead();
+        storeWithThisMacsProfile(week.coolingModels);
+        if (QTest::currentTestFailed()) return;
+        fixture->registerDaemon();
+        model().start();
+        QTRY_VERIFY_WITH_TIMEOUT(model().cpuTemperature() && !model().coolingModels().empty(), 20000);
         model().setTemperatureSource(TemperatureSource::cpu);
-        // The week's learner's models, as a pass of the reader that learned them reports them.
-        model().setCoolingModels(week.coolingModels);
-        qInfo() << "cooling models" << week.coolingModels.size() << "usable"
+        qInfo() << "cooling models" << model().coolingModels().size() << "usable"
                 << model().learnedCoolingStatus(TemperatureSource::cpu).usable;
         open();
 
@@ -193,6 +278,8 @@ private slots:
         QCOMPARE(diagnostics->surgeRows().isEmpty(), !model().surgeModelReport().has_value());
         qInfo() << "after the week:" << values(rows, "value") << values(presenter->insights()->capabilities(), "status")
                 << "evidence level" << week.evidence.level;
+        showsTheWeeksActivities(week.workloads);
+        if (QTest::currentTestFailed()) return;
         shootPages("week");
     }
 };

@@ -20,7 +20,9 @@ namespace {
 std::string answer(const std::string& title, const std::string& sentence) {
     const json::Json content{{"title", title}, {"sentence", sentence}};
     return FakeHttpServer::json(
-        200, json::Json{{"choices", {{{"message", {{"role", "assistant"}, {"content", content.dump()}}}}}}}.dump());
+        200, json::Json{{"model", "served-3b"},
+                        {"choices", {{{"message", {{"role", "assistant"}, {"content", content.dump()}}}}}}}
+                 .dump());
 }
 
 } // namespace
@@ -51,13 +53,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(first.narrated(), 10000);
         QCOMPARE(first.summaryTitle(), QStringLiteral("<b>Plenty of Room</b>")); // shown as text, never as markup
         QCOMPARE(first.summarySentence(), QStringLiteral("CPU could stay about 8 °C cooler."));
-        QVERIFY(first.summaryCredit().startsWith("Summary by "));
+        QCOMPARE(first.summaryCredit(), QStringLiteral("Summary by served-3b")); // the model that answered
         QCOMPARE(server.requests().size(), std::size_t(1));
         QVERIFY(server.requests().front().body.find("Findings:\\n1. ") != std::string::npos);
 
         InsightsPresenter again(model);
         again.narrate();
         QVERIFY(again.narrated()); // at once, from the cache
+        QCOMPARE(again.summaryCredit(), first.summaryCredit());
         QTest::qWait(200);
         QCOMPARE(server.requests().size(), std::size_t(1));
     }

@@ -35,6 +35,8 @@ class OverallProfileTexts : public ::testing::Test {
 TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUse) {
     const auto builtIn = profileOf({{Region::cpu, 1}}, ThermalProfile::Origin::builtIn);
     const auto byModel = profileOf({{Region::cpu, 1}}, ThermalProfile::Origin::foundationModel);
+    auto named = byModel;
+    named.madeBy = "qwen2.5-7b-instruct";
     const std::optional<std::string> note = "Apple Intelligence isn't available on this Mac.";
     const struct {
         std::optional<ThermalProfile> profile;
@@ -49,8 +51,11 @@ TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUs
         {builtIn, false, std::nullopt, "slider.horizontal.3", "gray", "Aerlo's standard profile · Mar 1, 2025"},
         {builtIn, false, note, "slider.horizontal.3", "gray",
          "Aerlo's standard profile · Mar 1, 2025\nApple Intelligence isn't available on this Mac."},
+        // The credit names the model that answered; a profile stored before the name was kept names none.
+        {named, false, std::nullopt, "apple.intelligence", "purple",
+         "Made by qwen2.5-7b-instruct for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025"},
         {byModel, false, std::nullopt, "apple.intelligence", "purple",
-         "Made by Apple Intelligence for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025"},
+         "Made by the local language model for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025"},
     };
     for (const auto& c : cases) {
         const auto row = texts::profileRow(c.profile, c.generating, c.note);

@@ -1,8 +1,8 @@
 import QtQuick
 import Aerlo.Kit
 
-// One learned activity: what it is, how often it was seen and whether it prepares cooling, and the system
-// power that follows it.
+// One learned activity: what it is (the app's icon where the desktop has one), how often it was seen and
+// whether it prepares cooling, and the system power that follows it.
 SettingsRow {
     id: row
 
@@ -12,6 +12,7 @@ SettingsRow {
     tint: Theme[activity.tint ?? "blue"]
     title: activity.name ?? ""
     subtitle: activity.status ?? ""
+    image: activity.icon ?? ""
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ", " + subtitle + ", " + (activity.power ?? "")
 

@@ -27,16 +27,19 @@ Item {
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
             Image {
-                visible: row.image.toString().length > 0
+                id: picture
+                // An image that cannot be read leaves the symbol.
+                visible: status === Image.Ready
                 anchors.centerIn: parent
                 width: 32
                 height: 32
                 source: row.image
+                sourceSize: Qt.size(64, 64)
                 smooth: true
                 mipmap: true
             }
             IconTile {
-                visible: row.image.toString().length === 0
+                visible: picture.status !== Image.Ready
                 symbol: row.symbol
                 tint: row.tint
                 size: 28
