@@ -100,11 +100,11 @@ Rectangle {
             rowSpacing: 6
             Repeater {
                 id: repeater
-                model: view.c.buttons || []
+                // By count, so a new snapshot updates the buttons in place instead of making them again.
+                model: (view.c.buttons || []).length
                 ActionButton {
-                    required property var modelData
                     required property int index
-                    item: modelData
+                    item: view.c.buttons[index]
                     roomy: view.large
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -158,10 +158,10 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 12
                 Repeater {
-                    model: view.c.fans || []
+                    model: (view.c.fans || []).length
                     RowLayout {
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: view.c.fans[index]
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         spacing: 12
@@ -248,9 +248,10 @@ Rectangle {
                     visible: view.medium
                     spacing: 5
                     Repeater {
-                        model: view.c.fans || []
+                        model: (view.c.fans || []).length
                         Row {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: view.c.fans[index]
                             spacing: 5
                             Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
                             Text { text: modelData.plain; font.pixelSize: 10; color: WidgetTheme.label }

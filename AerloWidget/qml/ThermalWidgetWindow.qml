@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Aerlo.Widget
 
 // The thermal widget as a frameless window on the desktop, below other windows. Dragged anywhere to move it;
@@ -34,22 +33,15 @@ Window {
 
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: {
+            menu.active = true
+            menu.item.popup()
+        }
     }
 
-    Menu {
+    Loader {
         id: menu
-        Repeater {
-            model: [["small", qsTr("Small")], ["medium", qsTr("Medium")], ["large", qsTr("Large")]]
-            MenuItem {
-                required property var modelData
-                text: modelData[1]
-                checkable: true
-                checked: window.presenter.family === modelData[0]
-                onTriggered: window.presenter.family = modelData[0]
-            }
-        }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Quit Widget"); onTriggered: Qt.quit() }
+        active: false
+        sourceComponent: FamilyMenu { presenter: window.presenter }
     }
 }

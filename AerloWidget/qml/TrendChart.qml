@@ -57,9 +57,16 @@ Item {
                 ctx.stroke()
             }
         }
+        // Every snapshot brings a new trend object, but its points change only when a sample is added.
+        property string drawn
         Connections {
             target: chart
-            function onTrendChanged() { canvas.requestPaint() }
+            function onTrendChanged() {
+                const key = JSON.stringify(chart.trend)
+                if (key === canvas.drawn) return
+                canvas.drawn = key
+                canvas.requestPaint()
+            }
         }
         Connections {
             target: WidgetTheme

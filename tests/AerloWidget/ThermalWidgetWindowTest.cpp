@@ -7,6 +7,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -62,6 +63,13 @@ class ThermalWidgetWindowTest : public QObject {
             {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
         if (!window) qWarning("%s", qPrintable(component.errorString()));
         return window;
+    }
+
+    static QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (auto* child : item->childItems())
+            if (auto* found = itemNamed(child, name)) return found;
+        return nullptr;
     }
 
 private slots:
@@ -137,6 +145,27 @@ private slots:
         call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
         QTRY_VERIFY(outcome.has_value());
         QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
+    }
+
+    // The right-click menu, made at the first right click, picks the size.
+    void theRightClickMenuPicksTheFamily() {
+        ThermalWidgetPresenter presenter({.read = holdingSnapshot});
+        presenter.setFamily(QStringLiteral("medium"));
+        auto window = open(presenter);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->findChild<QObject*>(QStringLiteral("familyMenu")));
+        QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+        auto* menu = window->findChild<QObject*>(QStringLiteral("familyMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto* large = itemNamed(window->contentItem(), QStringLiteral("family_large"));
+        QVERIFY(large);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          large->mapToScene(QPointF(large->width() / 2, large->height() / 2)).toPoint());
+        QCOMPARE(presenter.family(), QStringLiteral("large"));
+        QTRY_COMPARE(window->height(), 382);
     }
 
     void cleanupTestCase() { engine.reset(); }
