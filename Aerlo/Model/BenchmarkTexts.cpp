@@ -10,7 +10,8 @@ namespace aerlo::benchmarkTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ThermalBenchmark", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::benchmarkTexts", text); }
 
 } // namespace
 

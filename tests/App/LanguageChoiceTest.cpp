@@ -2,6 +2,10 @@
 #include "App/LanguageChoice.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
+#include "Views/Health/HealthTexts.h"
+#include "Views/Insights/FeatureState.h"
+#include "Views/Insights/InsightTabs.h"
+#include "Views/Settings/TemperatureModeTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,6 +50,19 @@ private slots:
         // The installed catalogue answers the app's own tr() calls, so its contexts match the classes'.
         QCOMPARE(choices.first().toMap().value("name").toString(), QString::fromUtf8("システムと同じ"));
         QCOMPARE(choices.last().toMap().value("code").toString(), QString("zh-HK"));
+    }
+
+    // Texts made outside a QObject name their context themselves; the catalogue must file them the same way.
+    void theCatalogueAnswersTextsMadeOutsideObjects() {
+        UserDefaults defaults(folder / "texts.json");
+        LanguageChoice choice(defaults, [] {});
+        choice.apply("ja");
+        LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+
+        QCOMPARE(temperatureModeTexts::name(Responsiveness::gradual), QString::fromUtf8("緩やか"));
+        QCOMPARE(healthTexts::recordCount(1), QString::fromUtf8("1件の記録"));
+        QCOMPARE(title(FeatureStatus::learning), QString::fromUtf8("学習中"));
+        QCOMPARE(ActivityLines::allActivitiesSubtitle(3, 0), QString::fromUtf8("3件を確認。電力の高い順。"));
     }
 };
 

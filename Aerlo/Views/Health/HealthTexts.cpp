@@ -10,7 +10,8 @@ namespace aerlo::healthTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Health", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::healthTexts", text); }
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // "+" before a value that is not negative; one that rounds to zero counts as zero, so no "-0.0" shows.
 QString signedText(double value, double shownStep, const QString& digits) {

@@ -10,7 +10,8 @@ namespace aerlo::recordTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CalibrationRecords", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::recordTexts", text); }
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString oneDigit(double value) { return text(formatDecimal(value, 1, false)); }
 

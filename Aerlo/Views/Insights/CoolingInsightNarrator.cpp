@@ -11,7 +11,8 @@ namespace aerlo::CoolingInsightNarrator {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CoolingInsight", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::CoolingInsightNarrator", text); }
 std::string whole(double value) { return std::to_string(std::lround(value)); }
 std::string name(TemperatureSource source) { return displayName(source); }
 

@@ -10,7 +10,8 @@ namespace aerlo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FeatureState", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::FeatureState", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 constexpr int surgeNotesNeeded = 100;
@@ -20,17 +21,18 @@ constexpr double confidentActivity = 0.3;
 
 } // namespace
 
+// Outside the class the catalogue files these under the namespace.
 QString title(FeatureStatus status) {
     switch (status) {
-    case FeatureStatus::learning: return tr("Learning");
-    case FeatureStatus::training: return tr("Training");
-    case FeatureStatus::validating: return tr("Validating");
-    case FeatureStatus::observing: return tr("Observing");
-    case FeatureStatus::active: return tr("Active");
-    case FeatureStatus::refining: return tr("Refining");
-    case FeatureStatus::paused: return tr("Paused");
-    case FeatureStatus::off: return tr("Off");
-    case FeatureStatus::unavailable: return tr("Unavailable");
+    case FeatureStatus::learning: return QCoreApplication::translate("aerlo", "Learning");
+    case FeatureStatus::training: return QCoreApplication::translate("aerlo", "Training");
+    case FeatureStatus::validating: return QCoreApplication::translate("aerlo", "Validating");
+    case FeatureStatus::observing: return QCoreApplication::translate("aerlo", "Observing");
+    case FeatureStatus::active: return QCoreApplication::translate("aerlo", "Active");
+    case FeatureStatus::refining: return QCoreApplication::translate("aerlo", "Refining");
+    case FeatureStatus::paused: return QCoreApplication::translate("aerlo", "Paused");
+    case FeatureStatus::off: return QCoreApplication::translate("aerlo", "Off");
+    case FeatureStatus::unavailable: return QCoreApplication::translate("aerlo", "Unavailable");
     }
     return {};
 }

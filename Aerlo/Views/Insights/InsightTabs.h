@@ -5,6 +5,7 @@
 #include "Formatting/Formatting.h"
 #include "Workloads/WorkloadPredictor.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,6 +29,8 @@ struct ActivityLines {
     static QString name(const WorkloadPredictor::Entry& entry);
     // "N seen, including R with too few observations to rely on." or "N seen, highest power first."
     static QString allActivitiesSubtitle(int known, int rare);
+
+    Q_DECLARE_TR_FUNCTIONS(aerlo::ActivityLines)
 };
 
 // Pairs the i-th label with the i-th value ("With: 4%") for as many pairs as the shorter list has.
@@ -41,6 +44,8 @@ struct MetricTable {
         QStringList values;
     };
     static std::vector<Metric> rows(const std::vector<HoldPerformance::Tally>& tallies, TemperatureUnit unit);
+
+    Q_DECLARE_TR_FUNCTIONS(aerlo::MetricTable)
 };
 
 } // namespace aerlo

@@ -12,7 +12,8 @@ namespace aerlo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PlusDiagnostics", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::PlusDiagnosticsPage", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString format(const std::string& value) { return text(value); }
 long whole(double value) { return std::lround(value); }

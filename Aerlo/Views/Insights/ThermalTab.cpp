@@ -11,7 +11,8 @@ namespace aerlo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ThermalTab", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::ThermalTab", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 } // namespace

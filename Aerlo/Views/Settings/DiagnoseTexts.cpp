@@ -10,7 +10,8 @@ namespace aerlo::diagnoseTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Diagnose", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::diagnoseTexts", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // The sources as the page lists them; Overall has no keys of its own.

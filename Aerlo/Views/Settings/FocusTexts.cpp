@@ -8,7 +8,8 @@ namespace aerlo::focusTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Focus", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::focusTexts", text); }
 
 } // namespace
 

@@ -11,7 +11,8 @@
 namespace aerlo::noiseSettingsTexts {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("NoiseSettings", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::noiseSettingsTexts", text); }
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace aerlo::overallProfileTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("OverallProfile", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::overallProfileTexts", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 } // namespace

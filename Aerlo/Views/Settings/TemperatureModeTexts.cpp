@@ -7,7 +7,8 @@ namespace aerlo::temperatureModeTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TemperatureMode", text); }
+// The context lupdate gives these calls, so the catalogue answers them.
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::temperatureModeTexts", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString degrees(double celsius, TemperatureUnit unit) { return text(formatTemperature(celsius, unit)); }
 
