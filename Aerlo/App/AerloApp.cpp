@@ -10,6 +10,7 @@
 #include "Health/FanCheckReminder.h"
 #include "Helper/HelperClient.h"
 #include "Platform/Desktop/DesktopNotifications.h"
+#include "Platform/Desktop/NetworkFetcher.h"
 #include "Platform/Notifications.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
@@ -19,12 +20,20 @@
 #include "Views/Onboarding/OnboardingPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Settings/WebPage.h"
+#include "Updates/ReleaseNotesRules.h"
+#include "Updates/ReleaseNotesStore.h"
+#include "Updates/UpdateConfiguration.h"
+#include "Updates/Updater.h"
+#include "Views/Updates/ReleaseNotesPresenter.h"
+#include "Views/Updates/UpdaterPresenter.h"
 #include "Widgets/QuickActionIntent.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <QDir>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_AppPlugin)
@@ -36,6 +45,7 @@ Q_IMPORT_QML_PLUGIN(Aerlo_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_BenchmarkPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_UpdatesPlugin)
 
 namespace aerlo {
 
@@ -84,6 +94,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
         service->onOpenUrl = [this](const QString& url) { openUrl(url); };
     }
 
+    setUpUpdates();
     const auto optionalText = [](const char* text) {
         return *text ? std::optional<std::string>(text) : std::nullopt;
     };
@@ -95,10 +106,12 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      .build = optionalText(AERLO_BUILD_NUMBER),
                      .notificationPermission = services_.notificationPermission,
                      .openNotificationSettings = services_.openNotificationSettings,
-                     // No updater yet, so nothing checks by itself.
-                     .checksAutomatically = {},
+                     .checksAutomatically = updater_ ? std::function<bool()>([this] { return updater_->checksAutomatically(); })
+                                                     : std::function<bool()>(),
                      .hardware = HardwareInfo::current(),
                      .benchmark = benchmark_.get(),
+                     .updater = updaterPresenter_.get(),
+                     .releaseNotes = releaseNotes_.get(),
                  });
     auto& defaults = services_.model.defaults;
     onboarding_ = std::make_unique<OnboardingPresenter>(
@@ -107,9 +120,11 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      .microphoneAvailable = services_.microphoneAvailable,
                      .openNotificationSettings = services_.openNotificationSettings,
                      .openSoundSettings = services_.openSoundSettings,
-                     // No updater yet, so the page offers no automatic updates.
-                     .checksAutomatically = {},
-                     .setChecksAutomatically = {},
+                     .checksAutomatically = updater_ ? std::function<bool()>([this] { return updater_->checksAutomatically(); })
+                                                     : std::function<bool()>(),
+                     .setChecksAutomatically =
+                         updater_ ? std::function<void(bool)>([this](bool on) { updater_->setChecksAutomatically(on); })
+                                  : std::function<void(bool)>(),
                      .setSharing =
                          [&defaults](bool on) {
                              defaults.set("sharesAnalytics", on);
@@ -122,8 +137,14 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     const QVariantMap properties{{QStringLiteral("app"), QVariant::fromValue(static_cast<QObject*>(this))}};
     windows_ = std::make_unique<WindowManager>(engine_, properties);
     launchActions_ = std::make_unique<LaunchActions>(*model_, *windows_);
+    launchActions_->shouldShowReleaseNotes = [this] {
+        return releaseNotesRules::shouldShowAfterUpdate(services_.model.defaults,
+                                                        ReleaseNotes::buildNumber(AERLO_BUILD_NUMBER));
+    };
+    std::function<void()> checkForUpdates;
+    if (updaterPresenter_) checkForUpdates = [this] { updaterPresenter_->checkForUpdates(); };
     commands_ = std::make_unique<AerloCommands>(AerloCommands::Services{
-        *model_, *windows_, [this](const QString& url) { openInBrowser(url); }, {}, services_.quit});
+        *model_, *windows_, [this](const QString& url) { openInBrowser(url); }, checkForUpdates, services_.quit});
     language_ = std::make_unique<LanguageChoice>(services_.model.defaults, [this] { relaunch(); });
     menuBarExtra_ = std::make_unique<MenuBarExtra>(
         *model_, engine_, properties,
@@ -153,6 +174,11 @@ std::unique_ptr<PanelModel> AerloApp::makePanelModel() {
     connect(panel.get(), &PanelModel::windowRequested, this, &AerloApp::showWindow);
     connect(panel.get(), &PanelModel::updateCheckRequested, commands_.get(), &AerloCommands::checkForUpdates);
     connect(panel.get(), &PanelModel::quitRequested, commands_.get(), &AerloCommands::quit);
+    if (updaterPresenter_) {
+        panel->setAvailableVersion(updaterPresenter_->availableVersion());
+        connect(updaterPresenter_.get(), &UpdaterPresenter::availableVersionChanged, panel.get(),
+                [this, panel = panel.get()] { panel->setAvailableVersion(updaterPresenter_->availableVersion()); });
+    }
     return panel;
 }
 
@@ -167,7 +193,7 @@ void AerloApp::setUpNotifications() {
     if (!services_.notificationBus) return;
     notificationPresenter_ = std::make_unique<DesktopNotificationPresenter>(
         *services_.notificationBus,
-        std::vector<NotificationCategory>{{FanCheckReminder::categoryIdentifier, {}}},
+        notificationCategories(),
         [this](const std::string& identifier, const std::string& action) { answerNotification(identifier, action); });
     services_.model.notifications =
         std::make_shared<NotificationCenter>(NotificationCenter::defaultPendingFile(), *notificationPresenter_);
@@ -186,13 +212,107 @@ void AerloApp::deliverDueNotifications() {
     notificationTimer_.start(int(wait * 1000) + 1);
 }
 
-void AerloApp::answerNotification(const std::string& identifier, const std::string&) {
-    if (identifier == FanCheckReminder::requestIdentifier) launchActions_->openHealth();
+void AerloApp::answerNotification(const std::string& identifier, const std::string& action) {
+    using namespace updateNotifications;
+    // Each request identifier belongs to one category.
+    const std::string category = identifier == updateRequest                       ? updateCategory
+                                 : identifier == FanCheckReminder::requestIdentifier ? fanCheckCategory
+                                                                                     : "";
+    switch (effectOfAnswer(category, action)) {
+    case Effect::openHealth: launchActions_->openHealth(); break;
+    case Effect::checkForUpdates:
+        if (updaterPresenter_) updaterPresenter_->updateNow();
+        break;
+    case Effect::none: break;
+    }
+}
+
+void AerloApp::setUpUpdates() {
+    const auto configuration = UpdateConfiguration::resolve(
+        {AERLO_UPDATE_FEED_URL, AERLO_UPDATE_PUBLIC_KEY, AERLO_RELEASE_NOTES_URL},
+        [](const char* name) -> std::optional<std::string> {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        });
+    const std::int64_t runningBuild = ReleaseNotes::buildNumber(AERLO_BUILD_NUMBER);
+    auto& defaults = services_.model.defaults;
+    network_ = std::make_unique<NetworkFetcher>();
+    releaseNotesStore_ = std::make_unique<ReleaseNotesStore>(*network_, configuration.releaseNotesUrl);
+    releaseNotes_ = std::make_unique<ReleaseNotesPresenter>(*releaseNotesStore_, defaults, runningBuild);
+    if (!configuration.publicKey) {
+        qWarning("Aerlo: the build's update key is not valid; updates are off.");
+        return;
+    }
+    QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // A home of its own (tests, trials) keeps downloads in it too.
+    if (const char* home = std::getenv("AERLO_HOME"); home && *home) downloads = QString::fromLocal8Bit(home) + "/Downloads";
+    softwareUpdater_ = std::make_unique<SoftwareUpdater>(SoftwareUpdater::Services{
+        .http = *network_,
+        .defaults = defaults,
+        .feedUrl = configuration.feedUrl,
+        .publicKey = *configuration.publicKey,
+        .runningBuild = runningBuild,
+        .downloadFolder = (downloads.isEmpty() ? QDir::homePath() : downloads).toStdString(),
+        // The file manager shows the folder with the verified package; nothing is opened or run.
+        .revealPackage =
+            [this](const std::filesystem::path& package) {
+                if (services_.openExternalUrl)
+                    services_.openExternalUrl(
+                        QUrl::fromLocalFile(QString::fromStdString(package.parent_path().string())).toString());
+            },
+    });
+    updater_ = std::make_unique<Updater>(Updater::Services{
+        .engine = *softwareUpdater_,
+        .defaults = defaults,
+        .notificationsAllowed =
+            [this] {
+                if (!services_.model.notifications) return false;
+                const auto permission = services_.notificationPermission ? services_.notificationPermission()
+                                                                         : NotificationPermission::authorized;
+                return permission == NotificationPermission::authorized ||
+                       permission == NotificationPermission::provisional;
+            },
+        .postUpdateAvailable =
+            [this](const std::string& version) {
+                services_.model.notifications->add(updateNotifications::updateAvailable(
+                    tr("Aerlo %1 is available").arg(QString::fromStdString(version)).toStdString(),
+                    tr("Update now to get the latest fixes and features.").toStdString()));
+            },
+        .removeUpdateAvailable =
+            [this] {
+                if (notificationPresenter_) notificationPresenter_->removeDelivered(updateNotifications::updateRequest);
+            },
+    });
+    updaterPresenter_ = std::make_unique<UpdaterPresenter>(
+        *updater_, std::string(AERLO_SHORT_VERSION) + " (" + std::to_string(runningBuild) + ")");
+    connect(updaterPresenter_.get(), &UpdaterPresenter::windowChanged, this, &AerloApp::followUpdaterWindow);
+    connect(updaterPresenter_.get(), &UpdaterPresenter::frontRequested, this, [this] { windows_->activate(); });
+}
+
+void AerloApp::followUpdaterWindow() {
+    const QString id = QStringLiteral("updates");
+    if (updaterPresenter_->showsWindow() && !windows_->isShown(id)) showWindow(id);
+    else if (!updaterPresenter_->showsWindow() && windows_->isShown(id)) windows_->close(id);
+}
+
+std::vector<NotificationCategory> AerloApp::notificationCategories() {
+    std::vector<NotificationCategory> categories;
+    for (const auto& category : updateNotifications::categories()) {
+        NotificationCategory made{category.identifier, {}};
+        for (const auto& action : category.actions)
+            made.actions.push_back({action.identifier, (action.identifier == updateNotifications::laterAction
+                                                            ? tr("Later")
+                                                            : tr("Update Now"))
+                                                               .toStdString()});
+        categories.push_back(std::move(made));
+    }
+    return categories;
 }
 
 void AerloApp::launch(const QStringList& urls) {
     // What fell due while the app was not running shows now.
     deliverDueNotifications();
+    if (updaterPresenter_) updaterPresenter_->startScheduledChecks();
     menuBarExtra_->start();
     // Without a tray the windows are the only way in: onboarding, then the main window, open at launch as
     // always, and the missing icon is explained.
@@ -209,6 +329,8 @@ QObject* AerloApp::settingsObject() { return settings_.get(); }
 QObject* AerloApp::onboardingObject() { return onboarding_.get(); }
 QObject* AerloApp::commandsObject() { return commands_.get(); }
 QObject* AerloApp::languageObject() { return language_.get(); }
+QObject* AerloApp::updaterObject() { return updaterPresenter_.get(); }
+QObject* AerloApp::releaseNotesObject() { return releaseNotes_.get(); }
 
 void AerloApp::showWindow(const QString& id) {
     windows_->open(id);

@@ -2,6 +2,7 @@
 
 #include "Model/FanModel.h"
 #include "App/Uninstaller.h"
+#include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Desktop/TerminationSignals.h"
 #include "Views/Settings/SettingsLogic.h"
 
@@ -24,6 +25,12 @@ class DesktopNotificationPresenter;
 class LanguageChoice;
 class LaunchActions;
 class MenuBarExtra;
+class NetworkFetcher;
+class ReleaseNotesPresenter;
+class ReleaseNotesStore;
+class SoftwareUpdater;
+class Updater;
+class UpdaterPresenter;
 class OnboardingPresenter;
 class PanelModel;
 class SettingsPresenter;
@@ -43,6 +50,9 @@ class AerloApp final : public QObject {
     Q_PROPERTY(QObject* onboarding READ onboardingObject CONSTANT)
     Q_PROPERTY(QObject* commands READ commandsObject CONSTANT)
     Q_PROPERTY(QObject* language READ languageObject CONSTANT)
+    // The updater and the release notes; none where the build carries no valid update key.
+    Q_PROPERTY(QObject* updater READ updaterObject CONSTANT)
+    Q_PROPERTY(QObject* releaseNotes READ releaseNotesObject CONSTANT)
     Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
     // Why the menu-bar icon is missing (no tray on this desktop); empty when it can be shown.
     Q_PROPERTY(QString menuBarNote READ menuBarNote CONSTANT)
@@ -107,7 +117,8 @@ public:
     Q_INVOKABLE void uninstall();
     // Stores nothing and starts the app again, so a new language applies.
     void relaunch();
-    // The user answered one of the app's notifications: a fan-check reminder opens the fan-health page.
+    // The user answered one of the app's notifications: a fan-check reminder opens the fan-health page, the
+    // update notification (but for "Later") brings the app forward with the updater's window.
     void answerNotification(const std::string& identifier, const std::string& action);
 
 private:
@@ -121,6 +132,13 @@ private:
     void showWindow(const QString& id);
     QObject* commandsObject();
     QObject* languageObject();
+    QObject* updaterObject();
+    QObject* releaseNotesObject();
+    void setUpUpdates();
+    // The app's notification categories, their actions' titles translated.
+    static std::vector<NotificationCategory> notificationCategories();
+    // Keeps the updater's window shown while the updater wants it.
+    void followUpdaterWindow();
     void uninstallHelper(std::function<void(Uninstaller::Failure)> done);
     void setUpNotifications();
     // Shows the notifications that have fallen due and waits for the next.
@@ -131,6 +149,12 @@ private:
     std::unique_ptr<DesktopNotificationPresenter> notificationPresenter_;
     QTimer notificationTimer_;
     std::unique_ptr<FanModel> model_;
+    std::unique_ptr<NetworkFetcher> network_;
+    std::unique_ptr<ReleaseNotesStore> releaseNotesStore_;
+    std::unique_ptr<ReleaseNotesPresenter> releaseNotes_;
+    std::unique_ptr<SoftwareUpdater> softwareUpdater_;
+    std::unique_ptr<Updater> updater_;
+    std::unique_ptr<UpdaterPresenter> updaterPresenter_;
     std::unique_ptr<PanelModel> panelModel_;
     std::unique_ptr<PanelModel> menuBarPanelModel_;
     std::unique_ptr<BenchmarkPresenter> benchmark_;

@@ -12,6 +12,7 @@ QString componentFile(const QString& id) {
     if (id == QLatin1String("main")) return QStringLiteral("MainWindow.qml");
     if (id == QLatin1String("onboarding")) return QStringLiteral("OnboardingWindow.qml");
     if (id == QLatin1String("settings")) return QStringLiteral("SettingsWindow.qml");
+    if (id == QLatin1String("updates")) return QStringLiteral("UpdaterWindow.qml");
     return {};
 }
 

@@ -229,6 +229,20 @@ private slots:
         for (const auto& key : all) QVERIFY2(reported.count(key), key.c_str());
         QCOMPARE(model().errorMessage(), std::nullopt);
     }
+
+    // The Updates tab over the app's updater: the version and a check while nothing newer is known, and the two
+    // switches written through at once.
+    void updatesTabShowsTheVersionAndWritesItsSwitches() {
+        show(SettingsTab::updates, {});
+        QCOMPARE(property("pageTitle", "text"), "Updates");
+        QCOMPARE(property("versionRow", "subtitle"), fixture->app().settings().versionText());
+        QCOMPARE(property("updateButton", "text"), "Check for Updates");
+        shoot("updates");
+        click("checkAutomatically");
+        QCOMPARE(fixture->defaults.boolean("updaterChecksAutomatically"), std::optional(false));
+        click("showAfterUpdating");
+        QCOMPARE(fixture->defaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
+    }
 };
 
 QTEST_MAIN(SettingsPagesTest)

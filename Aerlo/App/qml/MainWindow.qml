@@ -1,6 +1,7 @@
 import QtQuick
 import Aerlo.Kit
 import Aerlo.Panel
+import Aerlo.Updates
 
 // The window "main": the main panel in its window form, sized to it, under the app's menus and its toolbar.
 FittedWindow {
@@ -40,5 +41,22 @@ FittedWindow {
         id: content
         model: window.app.panelModel
         isMenuBar: false
+    }
+
+    // What's New, and the release notes whenever the model asks for them.
+    ReleaseNotesSheet {
+        id: releaseNotes
+        transientParent: window
+        notes: window.app.releaseNotes
+        onDismissed: window.app.model.presentsReleaseNotes = false
+    }
+    Connections {
+        target: window.app.model
+        function onPresentsReleaseNotesChanged() {
+            // Later, once the main window is on screen: a dialog shown before its parent is mapped is hidden
+            // again when the parent appears.
+            if (window.app.model.presentsReleaseNotes && !releaseNotes.visible)
+                Qt.callLater(releaseNotes.present)
+        }
     }
 }

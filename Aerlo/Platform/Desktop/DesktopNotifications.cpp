@@ -68,6 +68,20 @@ void DesktopNotificationPresenter::removeAllDelivered() {
     delivered_.clear();
 }
 
+void DesktopNotificationPresenter::removeDelivered(const std::string& identifier) {
+    for (auto it = delivered_.begin(); it != delivered_.end();) {
+        if (it.value() != identifier) {
+            ++it;
+            continue;
+        }
+        auto message =
+            QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("CloseNotification"));
+        message << it.key();
+        bus_.asyncCall(message);
+        it = delivered_.erase(it);
+    }
+}
+
 void DesktopNotificationPresenter::actionInvoked(uint notificationId, const QString& actionKey) {
     // Signals from the service are broadcast: only answers to our own notifications count.
     auto found = delivered_.find(notificationId);

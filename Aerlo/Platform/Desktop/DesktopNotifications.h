@@ -40,6 +40,8 @@ public:
     void show(const NotificationRequest& request) override;
     // Closes every notification this presenter put on the desktop.
     void removeAllDelivered();
+    // Closes those shown for the request `identifier`.
+    void removeDelivered(const std::string& identifier);
 
 private slots:
     void actionInvoked(uint notificationId, const QString& actionKey);

@@ -44,8 +44,8 @@ bool SettingsLogic::isAvailable(SettingsTab tab) {
     case SettingsTab::health:
     case SettingsTab::notifications:
     case SettingsTab::widget:
+    case SettingsTab::updates:
     case SettingsTab::about: return true;
-    case SettingsTab::updates: return false;
     }
     return false;
 }

@@ -79,6 +79,9 @@ class SettingsPresenter final : public QObject {
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QObject* benchmark READ benchmark CONSTANT)
+    // The updater and the release notes for the Updates tab; none shows the tab as unavailable.
+    Q_PROPERTY(QObject* updater READ updater CONSTANT)
+    Q_PROPERTY(QObject* releaseNotes READ releaseNotes CONSTANT)
     Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)
 
 public:
@@ -98,6 +101,8 @@ public:
         HardwareInfo hardware{"Unknown", "Unknown", "Unknown"};
         // The Thermal Benchmark sheet's presenter, which the learning pages open; none shows no benchmark.
         QObject* benchmark = nullptr;
+        QObject* updater = nullptr;
+        QObject* releaseNotes = nullptr;
     };
 
     SettingsPresenter(FanModel& model, Services services, QObject* parent = nullptr);
@@ -133,6 +138,8 @@ public:
     bool timeSensitive() const { return false; }
     bool opensNotificationSettings() const { return bool(services_.openNotificationSettings); }
     QObject* benchmark() const { return services_.benchmark; }
+    QObject* updater() const { return services_.updater; }
+    QObject* releaseNotes() const { return services_.releaseNotes; }
     bool checksAutomatically() const { return checksAutomatically_; }
     bool notifiesAboutUpdates() const { return notifiesAboutUpdates_; }
     void setNotifiesAboutUpdates(bool on);

@@ -103,6 +103,7 @@ Item {
         case "widget": return widget
         case "liveActivity": return liveActivity
         case "notifications": return notifications
+        case "updates": return detail.presenter.updater ? updates : unavailable
         case "about": return about
         }
         return unavailable
@@ -132,6 +133,7 @@ Item {
     Component { id: widget; WidgetSettingsPage { presenter: detail.presenter } }
     Component { id: liveActivity; LiveActivitySettings { presenter: detail.presenter } }
     Component { id: notifications; NotificationSettings { presenter: detail.presenter } }
+    Component { id: updates; UpdateSettings { presenter: detail.presenter } }
     Component { id: focusPage; FocusPage { presenter: detail.presenter } }
     Component { id: noisePage; NoisePage { presenter: detail.presenter } }
     Component { id: temperatureMode; TemperatureModePage { presenter: detail.presenter } }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Updates/ReleaseNotes.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace aerlo {
+
+class UserDefaults;
+
+// The rules the release-notes sheet and What's New follow, apart from their views.
+namespace releaseNotesRules {
+
+inline constexpr const char* lastSeenBuildKey = "lastSeenReleaseNotesBuild";
+inline constexpr const char* showsWhatsNewKey = "showsWhatsNewAfterUpdate";
+
+// "showsWhatsNewAfterUpdate": the stored Bool, else true.
+bool showsWhatsNewAfterUpdate(const UserDefaults& defaults);
+// What's New, once per launch: records the running build as seen and answers whether the notes should open
+// (a build seen before, lower than the running one, and the preference on).
+bool shouldShowAfterUpdate(UserDefaults& defaults, std::int64_t runningBuild);
+
+// The release the sheet shows: the one with the picked build (or, with none picked, the running build), else
+// the newest; none for an empty list.
+std::optional<std::size_t> selectedRelease(const std::vector<ReleaseNotes::Release>& releases,
+                                           std::optional<std::int64_t> selectedBuild, std::int64_t runningBuild);
+
+// How many changes of each kind the release has, in the kinds' order, leaving out kinds without any.
+std::vector<std::pair<ReleaseNotes::Kind, int>> changeCounts(const ReleaseNotes::Release& release);
+
+// The texts still to translate: every release title, then the selected release's summary and its sections'
+// own titles, item titles and details, without those already translated and without repeats.
+std::vector<std::string> pendingTexts(const std::vector<ReleaseNotes::Release>& releases,
+                                      std::optional<std::size_t> selected,
+                                      const std::map<std::string, std::string>& translations);
+
+} // namespace releaseNotesRules
+
+} // namespace aerlo

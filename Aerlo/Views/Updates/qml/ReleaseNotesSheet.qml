@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aerlo.Kit
+
+// The release notes in their own window-modal sheet (780 × 600): the versions on the left, the chosen
+// version's notes on the right, a close button (Escape). Loading, failure with "Try Again" and an empty
+// document each have their own face. `present()` shows it and loads afresh; closing it ends a load under way.
+Window {
+    id: sheet
+
+    required property QtObject notes
+    property url appIcon: "qrc:/qt/qml/Aerlo/App/icons/aerlo.svg"
+    signal dismissed()
+
+    width: 780
+    height: 600
+    minimumWidth: 780
+    maximumWidth: 780
+    minimumHeight: 600
+    maximumHeight: 600
+    modality: Qt.WindowModal
+    flags: Qt.Dialog
+    title: qsTr("Release Notes")
+    color: Theme.windowBackground
+
+    function present() {
+        notes.open()
+        show()
+        raise()
+        requestActivate()
+    }
+    onVisibleChanged: {
+        if (!visible) {
+            notes.close()
+            dismissed()
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: sheet.close()
+    }
+
+    readonly property string state: notes.state
+
+    // Loading
+    Column {
+        anchors.centerIn: parent
+        visible: sheet.state === "loading"
+        spacing: 10
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: parent.visible
+        }
+        PanelText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Loading release notes")
+            color: Theme.secondaryLabel
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
+    // Failed, or nothing published yet
+    Column {
+        objectName: "unavailable"
+        anchors.centerIn: parent
+        width: 420
+        visible: sheet.state === "failed" || (sheet.state === "loaded" && sheet.notes.versions.length === 0)
+        spacing: 10
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: sheet.state === "failed" ? "wifi.exclamationmark" : "doc.text"
+            size: 44
+            color: Theme.secondaryLabel
+        }
+        PanelText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: sheet.state === "failed" ? qsTr("Release Notes Unavailable") : qsTr("No Release Notes Yet")
+            font.pixelSize: Theme.title2Size
+            font.weight: Font.DemiBold
+        }
+        PanelText {
+            objectName: "failureMessage"
+            width: parent.width
+            visible: sheet.state === "failed"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: sheet.notes.message
+            color: Theme.secondaryLabel
+            font.pixelSize: Theme.bodySize
+        }
+        GlassButton {
+            objectName: "tryAgain"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: sheet.state === "failed"
+            controlHeight: 30
+            text: qsTr("Try Again")
+            onClicked: sheet.notes.retry()
+        }
+    }
+
+    // The notes
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: sheet.state === "loaded" && sheet.notes.versions.length > 0
+
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 210
+            color: Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b,
+                           Theme.quaternaryFill.a * 0.35)
+            ScrollView {
+                anchors.fill: parent
+                contentWidth: availableWidth
+                clip: true
+                Column {
+                    x: 10
+                    y: 64
+                    width: 190
+                    spacing: 2
+                    bottomPadding: 12
+                    PanelText {
+                        leftPadding: 10
+                        bottomPadding: 4
+                        text: qsTr("Versions")
+                        font.pixelSize: Theme.captionSize
+                        font.weight: Font.DemiBold
+                        color: Theme.secondaryLabel
+                    }
+                    Repeater {
+                        model: sheet.notes.versions
+                        delegate: VersionRow {
+                            required property var modelData
+                            width: 190
+                            version: modelData
+                            isSelected: modelData.build === sheet.notes.selected.build
+                            onClicked: sheet.notes.selectedBuild = modelData.build
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            color: Theme.separator
+        }
+        Loader {
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            active: sheet.notes.selected.build !== undefined
+            sourceComponent: ReleaseDetail {
+                objectName: "detail"
+                release: sheet.notes.selected
+                appIcon: sheet.appIcon
+            }
+        }
+    }
+
+    GlassButton {
+        objectName: "closeButton"
+        x: 14
+        y: 14
+        isCircle: true
+        controlHeight: 36
+        helpText: qsTr("Close")
+        Accessible.name: qsTr("Close")
+        onClicked: sheet.close()
+        Icon {
+            anchors.centerIn: parent
+            name: "xmark"
+            size: 16
+            color: Theme.label
+        }
+    }
+}
