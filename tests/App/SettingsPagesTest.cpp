@@ -3,6 +3,7 @@
 
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
+#include "Views/Settings/SettingsPresenter.h"
 #include "Platform/LanguageModel.h"
 #include "Sensing/SensorReport.h"
 #include "Support/FakeHttpServer.h"
