@@ -56,7 +56,7 @@
         <translation>Aerlo deinstallieren</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>Entfernt das Hilfsprogramm und alle Daten von Aerlo und legt Aerlo dann in den Papierkorb.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>Kurze Geräusche werden herausgefiltert, aber gleichmäßiger Lärm wie eine Klimaanlage erhöht jeden Messwert.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>Mikrofon an seinem Platz lassen</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>Dieses Ergebnis löschen?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>Die Messung wird nicht gesichert, und am Lautstärkemodus und am Zustand ändert sich nichts.</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>Aktiv bedeutet: freigegeben und wirksam, sobald der Temperaturmodus ein Ziel hält. Die anderen lernen weiter, ohne die Lüfter zu beeinflussen.</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>Keine Lüfter gefunden</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Dieser Mac meldet keine steuerbaren Lüfter.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Präferenz</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>Die thermischen Schutzfunktionen Ihres Mac bleiben bei jeder Präferenz aktiv. Tatsächliche Temperaturen und Lüftergeräusche hängen weiterhin von Ihrer Last und Umgebung ab.</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>Hilfsprogramm deinstallieren?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>Die Lüfter kehren zur automatischen Steuerung zurück, und Aerlo kann die Drehzahl erst ändern, wenn das Hilfsprogramm wieder installiert ist.</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>In Taskleiste zeigen</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>Aus: Aerlos Fenster erscheinen nicht in der Taskleiste, das Symbol im Infobereich führt zu ihnen.</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>Symbol im Infobereich</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>Zeigt die Drehzahl des schnellsten Lüfters, wenn Sie darauf zeigen.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Einheiten</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>Gilt auch für die Widgets von Aerlo.</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>Lüfterzustand</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo vergleicht, wie laut Ihre Lüfter über die Zeit bei gleichen Drehzahlen sind. Ein Testton bei jeder Prüfung verhindert, dass die Position des Mikrofons das Ergebnis verfälscht.</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>Neuer Pfeifton</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>Ein Ton, der bei der ersten Prüfung nicht da war.</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>Höchstdrehzahl</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>Aerlo notiert die Drehzahl jedes Lüfters bei voller Drehzahl, so fällt ein langsamer werdender Lüfter zwischen den Prüfungen auf. Kein Mikrofon nötig.</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>Widgets folgen der Systemsprache.</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>Das Zurücksetzen ändert weder Ihre Einstellungen noch die Kühlpräferenz. Der Temperaturmodus arbeitet mit Standardkühlung weiter, während Aerlo neu lernt.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>Thermisches Lernen zurücksetzen?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Entfernt, was Aerlo über das Erwärmen und Abkühlen Ihres Mac gelernt hat, samt aufgezeichneter Temperaturen und Modellprüfungen. Adaptive Kühlung und Erweiterte Optimierung beginnen neu zu lernen. Dies kann nicht widerrufen werden.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>Nutzungslernen zurücksetzen?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>Entfernt gelernte Nutzungsmuster, Aktivitäten und Lastbeobachtungen. „Lasten vorhersehen“ beginnt neu zu lernen. Dies kann nicht widerrufen werden.</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>Abkühlen</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>Eine Live-Aktivität kann nur starten, während das Fenster von Aerlo angezeigt wird. Im Standby ist sie bereits da, daher kann „Abkühlen“ jederzeit erscheinen. Sie bleibt so lange sichtbar, und das System beendet sie nach 8 Stunden; beim nächsten Öffnen von Aerlo kehrt sie zurück.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>Lautstärkelimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Wie genau die Kurve Drehzahlen traf, aus denen sie nicht erstellt wurde.</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>Aerlo kann benachrichtigen, sobald Ihre Arbeitsumgebung einen Benachrichtigungsdienst ausführt.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>Die Mitteilungseinstellungen Ihrer Arbeitsumgebung können nicht von Aerlo aus geöffnet werden; suchen Sie in deren Einstellungen nach „Benachrichtigungen“.</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>Leisere Lüfter im Fokus</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>Diese Arbeitsumgebung teilt Apps nicht mit, wenn „Nicht stören“ aktiv ist.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Gesamttemperatur</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>„Gesamt“ zeigt, wie warm Ihr Mac insgesamt ist, nicht nur sein heißester Teil. Kurze Wärmespitzen werden geglättet, anhaltende Wärme zählt weiterhin. Es ist eine Schätzung, keine gemessene Temperatur.</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>Alltägliche Beobachtungen</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>Verlauf aus Ihrer eigenen Nutzung, kein kontrollierter Test. Ziele, Temperaturquellen und Lasten können abgewichen sein, daher zeigt dies nicht, dass eines besser ist.</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>Adaptive Kühlung</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>Temperaturmodus mit und ohne Adaptive Kühlung.</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>Jetzt prüfen</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>Was noch fehlt</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>Analysedaten teilen</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>Das Modell Ihres Mac und wie Sie Aerlo nutzen.</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>Mit voller Drehzahl laufen</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>Lautstärkelimit</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>Kalibrieren Sie zuerst den Lautstärkemodus unter „Lüftersteuerung“.</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>Als Zeitkonstante angegeben: etwa die Zeit, die eine Komponente für rund zwei Drittel einer Temperaturänderung braucht. Vollständiges Einpendeln dauert ein Mehrfaches.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>„Gesamt“ ist Aerlos zusammengesetzte Schätzung für Ihren ganzen Mac, kombiniert aus mehreren Sensoren, keine einzelne gemessene Komponente.</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>Geschätzter Temperaturanstieg je zusätzliche 10 W Systemleistung, bei minimaler Lüfterdrehzahl.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Gelernt daraus, wie die Temperaturen der gesamten Systemleistung Ihres Mac folgten. Eine Schätzung unter den Annahmen des Modells, kein garantierter Anstieg für jede Last.</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>Geschätzte Temperatursenkung durch maximale Lüfterdrehzahl unter Referenzbedingungen.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>Vergleicht Lüfter mit voller und minimaler Drehzahl bei der üblichen Systemleistung jeder Komponente. Die tatsächliche Senkung hängt von Last und Raumtemperatur ab.</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>Deinstallation nicht abgeschlossen</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>Aerlo deinstallieren?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo entfernt sich selbst und alles, was es auf diesem Computer gespeichert hat. Dies kann nicht widerrufen werden.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>Gibt die Lüfter an die automatische Steuerung zurück und entfernt das Hilfsprogramm von Aerlo.</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>Widget-Größe</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Schnellaktionen</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>Wählen Sie in der Symbolleiste eine Größe und klicken Sie dann auf eine Taste des Widgets, um ihre Aktion festzulegen. Jede Größe behält ihre eigenen Tasten, und Änderungen erscheinen sofort in Ihren Widgets.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>Vorschau des Widgets im Modus „Klar“</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>Noch nichts häufig gesehen</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>Aktivitäten erscheinen hier, sobald sie einige Male gesehen wurden.</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>Der Benchmark endete vorzeitig (%1). Es wurden keine Ergebnisse gespeichert.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>Mit früheren, lockereren Prüfungen ausgeführt, daher nicht zur Freigabe von Korrekturen verwendet.</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Wie genau die Kurve Drehzahlen traf, aus denen sie nicht erstellt wurde.</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>Nicht geprüft</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>Spielt einen kurzen Testton ab, um die Messwerte des Mikrofons zu prüfen.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>Testton nicht gehört</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>Einblicke erscheinen nach kurzer Nutzung.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Kühlprofil Ihres Mac</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>Ausgeschaltet. Aerlo lernt weiter, daher wirkt das Einschalten sofort.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>Die Vorhersagen waren nicht zuverlässig genug, daher wird Standardkühlung verwendet, während weiter gelernt wird.</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>Sagt kommende Arbeit vorher, ohne die Lüfter zu beeinflussen, bis es sich als genau erweist.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>Das letzte Training hat nicht geholfen, daher wird auf neue Daten gewartet, bevor es erneut versucht wird.</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>Wird mit Adaptiver Kühlung oder „Lasten vorhersehen“ eingeschaltet.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>Dieser Mac meldet nicht, was benötigt wird.</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>Bei %1 davon hätte es die Lüfterdrehzahl angepasst und seine Planungskosten im Schnitt um etwa %2 gesenkt.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Bei keinem davon hätte es die Lüfterdrehzahl geändert.</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>Aerlo beenden</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher kann das Menüleistensymbol von Aerlo nicht angezeigt werden. Aerlo öffnet stattdessen beim Start sein Fenster.</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>Hilfsprogramm neu installieren</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Das kann passieren, nachdem Aerlo bewegt oder aktualisiert wurde.</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>Genehmigung erforderlich</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Das Hilfsprogramm von Aerlo wurde nicht erlaubt. Fragen Sie erneut an und bestätigen Sie mit einem Administratorpasswort, wenn Sie gefragt werden.</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>Hilfsprogramm erforderlich</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>Zum Ändern der Lüfterdrehzahl ist ein Hintergrund-Hilfsprogramm mit Administratorrechten nötig. Zur Installation werden Sie nach einem Administratorpasswort gefragt.</translation>
     </message>
     <message>
@@ -3019,7 +3061,7 @@
         <translation>%1 Min.: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
+        <source>Predictions beat &quot;no change&quot;</source>
         <translation>Vorhersagen schlagen „keine Änderung“</translation>
     </message>
     <message>
@@ -3342,7 +3384,7 @@
         <translation>Nicht installiert</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>Die Lüfterdrehzahl kann erst nach der Installation geändert werden.</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>Neuinstallation nötig</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Das Hilfsprogramm antwortet nicht. Das kann passieren, nachdem Aerlo bewegt oder aktualisiert wurde.</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>Nicht eingerichtet</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo hat noch nicht um Mitteilungen gebeten.</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>Nicht erlaubt</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>In Ihrer Arbeitsumgebung läuft kein Benachrichtigungsdienst, daher kann Aerlo keine Mitteilungen zeigen.</translation>
     </message>
     <message>
@@ -3417,11 +3459,11 @@
         <translation>Braucht mehr aufgezeichnete Sitzungen, bevor es geprüft werden kann.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
         <translation>Seine Vorhersagen schlagen „keine Änderung“ bei unbekannten aufgezeichneten Temperaturen. Geprüft %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
         <translation>Seine Vorhersagen sind noch nicht klar besser als „keine Änderung“. Geprüft %1.</translation>
     </message>
     <message>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>Die Seite konnte nicht geladen werden: %1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>Gleiche Temperatur bei weniger Lüfteraktivität als im Standard-Temperaturmodus.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>Die Lasten gingen nicht über das Ziel hinaus, daher ließ sich keine bessere Regelung zeigen.</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>Keine klare Verbesserung gegenüber dem Standard-Temperaturmodus.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+ nahm keine Korrekturen vor und wurde daher nicht getestet.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>Einige Vergleiche begannen nicht unter gleichen Bedingungen, daher wurde kein Schluss gezogen.</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>Der Bericht enthält Modell, Chip, macOS-Version und Sensorwerte Ihres Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>ohne Seriennummer oder persönliche Daten. Beim Exportieren wird er nirgendwohin gesendet.</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>Aerlo erlauben zu sehen, wann ein Fokus aktiv ist.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>Der Benachrichtigungsdienst dieser Arbeitsumgebung meldet „Nicht stören“ nicht, daher kann Aerlo nicht sehen, wann ein Fokus aktiv ist.</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>Hört Ihre Lüfter ab und sichert einen Eintrag zum späteren Vergleich.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>Zuletzt geprüft: %1. Ein guter Zeitpunkt für eine erneute Prüfung.</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>Raumgeräusche werden abgezogen.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>Blasse Punkte lagen nahe am Eigengeräusch des Raums und sind daher Schätzungen.</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>Von %1 für %2 erstellt · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Standardprofil von Aerlo · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>dem lokalen Sprachmodell</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>Nicht Teil der verwendeten Kurve</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>Er ist Teil der Kurve des Lautstärkemodus, die aus den übrigen Einträgen neu erstellt wird. Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> Ziele von %1 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>Taste %1, leer</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>Taste %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>Taste %1 · Leer</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>Am leisesten</translation>
     </message>
 </context>
 </TS>

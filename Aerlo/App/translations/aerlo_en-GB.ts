@@ -56,8 +56,8 @@
         <translation>Uninstall Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
-        <translation>Removes the helper and all of Aerlo's data, then moves Aerlo to the Bin.</translation>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
+        <translation>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Bin.</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
@@ -172,8 +172,8 @@
         <translation>Brief sounds are filtered out, but steady noise like an air conditioner raises every reading.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
-        <translation>Keep the microphone where it'll be</translation>
+        <source>Keep the microphone where it&apos;ll be</source>
+        <translation>Keep the microphone where it&apos;ll be</translation>
     </message>
     <message>
         <source>Use the same microphone and keep the Mac where you normally use it.</source>
@@ -280,8 +280,8 @@
         <translation>Delete this result?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
-        <translation>The measurement isn't saved, and nothing changes in Noise mode or Health.</translation>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
+        <translation>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</translation>
     </message>
 </context>
 <context>
@@ -291,8 +291,8 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</translation>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</translation>
     </message>
 </context>
 <context>
@@ -309,8 +309,8 @@
         <translation>No fans found</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
-        <translation>This Mac doesn't report any controllable fans.</translation>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
+        <translation>This Mac doesn&apos;t report any controllable fans.</translation>
     </message>
 </context>
 <context>
@@ -328,8 +328,8 @@
         <translation>Preference</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
-        <translation>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</translation>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <translation>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</translation>
     </message>
     <message>
         <source>Quieter</source>
@@ -480,8 +480,8 @@
         <translation>Uninstall the helper?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
-        <translation>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</translation>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
+        <translation>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</translation>
     </message>
     <message>
         <source>Uninstall</source>
@@ -590,24 +590,24 @@
         <translation>Show in Taskbar</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</translation>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
         <translation>Show Tray Icon</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
-        <translation>Shows the fastest fan's speed when you point at it.</translation>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
+        <translation>Shows the fastest fan&apos;s speed when you point at it.</translation>
     </message>
     <message>
         <source>Units</source>
         <translation>Units</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
-        <translation>Also used by Aerlo's widgets.</translation>
+        <source>Also used by Aerlo&apos;s widgets.</source>
+        <translation>Also used by Aerlo&apos;s widgets.</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -628,16 +628,16 @@
         <translation>Fan Health</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
-        <translation>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</translation>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
+        <translation>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</translation>
     </message>
     <message>
         <source>New Whine</source>
         <translation>New Whine</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
-        <translation>A tone that wasn't there at the first check.</translation>
+        <source>A tone that wasn&apos;t there at the first check.</source>
+        <translation>A tone that wasn&apos;t there at the first check.</translation>
     </message>
     <message>
         <source>Loudness Over Time</source>
@@ -652,8 +652,8 @@
         <translation>Top Speed</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
-        <translation>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
+        <translation>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</translation>
     </message>
     <message>
         <source>Check</source>
@@ -716,8 +716,8 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
-        <translation>Widgets follow your system's language.</translation>
+        <source>Widgets follow your system&apos;s language.</source>
+        <translation>Widgets follow your system&apos;s language.</translation>
     </message>
     <message>
         <source>App Language</source>
@@ -743,8 +743,8 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
-        <translation>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</translation>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <translation>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</translation>
     </message>
     <message>
         <source>Reset Thermal Learning</source>
@@ -787,16 +787,16 @@
         <translation>Reset thermal learning?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
-        <translation>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</translation>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
+        <translation>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
         <translation>Reset usage learning?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
-        <translation>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</translation>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
+        <translation>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</translation>
     </message>
 </context>
 <context>
@@ -813,8 +813,8 @@
         <translation>Cooling Down</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</translation>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
@@ -857,8 +857,8 @@
         <translation>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
-        <translation>Noise limits are relative, so changing the input level doesn't change them.</translation>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>Noise limits are relative, so changing the input level doesn&apos;t change them.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1027,8 +1027,8 @@
         <translation>Accuracy</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
-        <translation>How closely the curve matched speeds it wasn't built from.</translation>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
+        <translation>How closely the curve matched speeds it wasn&apos;t built from.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
@@ -1100,8 +1100,8 @@
         <translation>Aerlo can notify once your desktop runs a notification service.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</translation>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
@@ -1197,8 +1197,8 @@
         <translation>Quieter fans during Focus</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
-        <translation>This desktop doesn't tell apps when Do Not Disturb is on.</translation>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
+        <translation>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -1220,8 +1220,8 @@
         <translation>Overall Temperature</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
-        <translation>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</translation>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
+        <translation>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
@@ -1313,16 +1313,16 @@
         <translation>Everyday Observations</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
-        <translation>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
+        <translation>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
         <translation>Adaptive Cooling</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
-        <translation>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</translation>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
+        <translation>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</translation>
     </message>
     <message>
         <source>Appears after an hour of Temperature mode with Adaptive Cooling in use and an hour without.</source>
@@ -1391,8 +1391,8 @@
         <translation>Check Now</translation>
     </message>
     <message>
-        <source>What's Needed</source>
-        <translation>What's Needed</translation>
+        <source>What&apos;s Needed</source>
+        <translation>What&apos;s Needed</translation>
     </message>
     <message>
         <source>Technical Details</source>
@@ -1544,8 +1544,8 @@
         <translation>Share Analytics</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
-        <translation>Your Mac's model and how you use Aerlo.</translation>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Your Mac&apos;s model and how you use Aerlo.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>Run at full speed</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>Noise Limit</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>Calibrate Noise mode in Fan Control first.</translation>
     </message>
 </context>
 <context>
@@ -1795,8 +1814,8 @@
         <translation>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</translation>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <translation>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
@@ -1811,8 +1830,8 @@
         <translation>Estimated temperature increase per additional 10 W of system power, with the fans at minimum.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
-        <translation>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</translation>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
+        <translation>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</translation>
     </message>
     <message>
         <source>Cooling Effectiveness</source>
@@ -1823,8 +1842,8 @@
         <translation>Estimated temperature reduction from maximum fan speed under reference conditions.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
-        <translation>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</translation>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
+        <translation>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</translation>
     </message>
     <message>
         <source>Thermal Model</source>
@@ -1849,20 +1868,20 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
-        <translation>Uninstall Didn't Finish</translation>
+        <source>Uninstall Didn&apos;t Finish</source>
+        <translation>Uninstall Didn&apos;t Finish</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
         <translation>Uninstall Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
-        <translation>Aerlo removes itself and everything it stored on this computer. This can't be undone.</translation>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
+        <translation>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
-        <translation>Returns the fans to automatic control and removes Aerlo's helper.</translation>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
+        <translation>Returns the fans to automatic control and removes Aerlo&apos;s helper.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>Widget size</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Quick Actions</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>Preview the widget in clear mode</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,8 +1996,8 @@
         <translation>Nothing Seen Often Yet</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
-        <translation>Activities appear here once they've been seen a few times.</translation>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
+        <translation>Activities appear here once they&apos;ve been seen a few times.</translation>
     </message>
     <message>
         <source>All Activities</source>
@@ -2075,8 +2117,8 @@
         <translation>The benchmark ended before completing (%1). No results were saved.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
-        <translation>Run with earlier, looser checks, so it isn't used to qualify corrections.</translation>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
+        <translation>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -2142,8 +2184,8 @@
         <translation>Accuracy</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
-        <translation>How closely the curve matched speeds it wasn't built from.</translation>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
+        <translation>How closely the curve matched speeds it wasn&apos;t built from.</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -2178,12 +2220,12 @@
         <translation>Not Checked</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
-        <translation>Plays a short test sound to check the microphone's readings.</translation>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
+        <translation>Plays a short test sound to check the microphone&apos;s readings.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
-        <translation>Couldn't Hear the Test Sound</translation>
+        <source>Couldn&apos;t Hear the Test Sound</source>
+        <translation>Couldn&apos;t Hear the Test Sound</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
@@ -2269,8 +2311,8 @@
         <translation>Insights appear after a little use.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
-        <translation>Your Mac's Cooling Profile</translation>
+        <source>Your Mac&apos;s Cooling Profile</source>
+        <translation>Your Mac&apos;s Cooling Profile</translation>
     </message>
     <message>
         <source>Aerlo has estimates of how your Mac warms up and how much the fans help, and keeps refining them.</source>
@@ -2296,8 +2338,8 @@
         <translation>Turned off. Aerlo keeps learning, so turning it on takes effect at once.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</translation>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
@@ -2356,8 +2398,8 @@
         <translation>Predicting upcoming work without affecting the fans until it proves accurate.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>Recent training didn't help, so it waits for more new evidence before trying again.</translation>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
+        <translation>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
@@ -2412,8 +2454,8 @@
         <translation>Turns on with Adaptive Cooling or Anticipate Workloads.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
-        <translation>This Mac doesn't report what it needs.</translation>
+        <source>This Mac doesn&apos;t report what it needs.</source>
+        <translation>This Mac doesn&apos;t report what it needs.</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
@@ -2531,8 +2573,8 @@
         <translation>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
-        <translation>It wouldn't have changed fan speed at any of them.</translation>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
+        <translation>It wouldn&apos;t have changed fan speed at any of them.</translation>
     </message>
 </context>
 <context>
@@ -2576,8 +2618,8 @@
         <translation>Quit Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</translation>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
+        <translation>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
@@ -2912,8 +2954,8 @@
         <translation>Helper Needs Reinstalling</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</translation>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</translation>
     </message>
     <message>
         <source>Reinstall Helper</source>
@@ -2924,8 +2966,8 @@
         <translation>Approval Required</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
-        <translation>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</translation>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
+        <translation>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</translation>
     </message>
     <message>
         <source>Ask Again</source>
@@ -2936,8 +2978,8 @@
         <translation>Helper Required</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
-        <translation>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</translation>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
+        <translation>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</translation>
     </message>
     <message>
         <source>Changing fan speeds needs a background helper, which runs while Aerlo is open.</source>
@@ -3019,8 +3061,8 @@
         <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Predictions beat "no change"</translation>
+        <source>Predictions beat &quot;no change&quot;</source>
+        <translation>Predictions beat &quot;no change&quot;</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
@@ -3342,8 +3384,8 @@
         <translation>Not Installed</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
-        <translation>Fan speed can't be changed until it is installed.</translation>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
+        <translation>Fan speed can&apos;t be changed until it is installed.</translation>
     </message>
     <message>
         <source>Waiting for Approval</source>
@@ -3358,8 +3400,8 @@
         <translation>Needs Reinstalling</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
-        <translation>The helper isn't responding. This can happen after Aerlo is moved or updated.</translation>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
+        <translation>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</translation>
     </message>
     <message>
         <source>Installing</source>
@@ -3370,16 +3412,16 @@
         <translation>Not Set Up</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
-        <translation>Aerlo hasn't asked to send notifications yet.</translation>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
+        <translation>Aerlo hasn&apos;t asked to send notifications yet.</translation>
     </message>
     <message>
         <source>Not Allowed</source>
         <translation>Not Allowed</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Your desktop has no notification service running, so Aerlo can't show notifications.</translation>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
+        <translation>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</translation>
     </message>
     <message>
         <source>Allowed</source>
@@ -3417,12 +3459,12 @@
         <translation>Needs more recorded sessions before it can be checked.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
+        <translation>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Its predictions aren't yet clearly better than “no change”. Checked %1.</translation>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
+        <translation>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
@@ -3436,8 +3478,8 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>The page couldn't be loaded: %1</translation>
+        <source>The page couldn&apos;t be loaded: %1</source>
+        <translation>The page couldn&apos;t be loaded: %1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
@@ -3471,20 +3513,20 @@
         <translation>Temperature held the same, with less fan activity than standard Temperature mode.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
-        <translation>The workloads didn't push past the target, so better tracking couldn't be shown.</translation>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
+        <translation>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
         <translation>No clear improvement over standard Temperature mode.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
-        <translation>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</translation>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
+        <translation>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
-        <translation>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</translation>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
+        <translation>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</translation>
     </message>
     <message>
         <source>on battery</source>
@@ -3574,12 +3616,12 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
-        <translation>The report contains your Mac's model, chip, macOS version and its sensor readings, </translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
+        <translation>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
-        <translation>with no serial number or personal information. Exporting doesn't send it anywhere.</translation>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</translation>
     </message>
 </context>
 <context>
@@ -3589,8 +3631,8 @@
         <translation>Allow Aerlo to see when a Focus is on.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
-        <translation>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</translation>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
+        <translation>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
@@ -3684,8 +3726,8 @@
         <translation>Listens to your fans and saves a record to compare with later.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
-        <translation>Last checked %1. It's a good time to check again.</translation>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
+        <translation>Last checked %1. It&apos;s a good time to check again.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
@@ -3759,8 +3801,8 @@
         <translation>Room noise is removed.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
-        <translation>Faded points were close to the room's own noise, so they're estimates.</translation>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
+        <translation>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
@@ -3782,8 +3824,12 @@
         <translation>Made by %1 for %2 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
-        <translation>Aerlo's standard profile · %1</translation>
+        <source>Aerlo&apos;s standard profile · %1</source>
+        <translation>Aerlo&apos;s standard profile · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>the local language model</translation>
     </message>
 </context>
 <context>
@@ -3853,12 +3899,12 @@
         <translation>Not part of the curve in use</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
-        <translation>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</translation>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
+        <translation>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
-        <translation>Fan health won't compare against it any more.</translation>
+        <source>Fan health won&apos;t compare against it any more.</source>
+        <translation>Fan health won&apos;t compare against it any more.</translation>
     </message>
 </context>
 <context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> Targets from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Hold %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>Button %1, empty</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>Button %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>Button %1 · Empty</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Button %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>Quietest</translation>
     </message>
 </context>
 </TS>

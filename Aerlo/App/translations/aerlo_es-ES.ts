@@ -56,7 +56,7 @@
         <translation>Desinstalar Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>Elimina la herramienta auxiliar y todos los datos de Aerlo, y después mueve Aerlo a la papelera.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>Los sonidos breves se filtran, pero un ruido constante como el del aire acondicionado eleva todas las lecturas.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>Deja el micrófono donde vaya a estar</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>¿Eliminar este resultado?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>La medición no se guarda y no cambia nada en el modo Ruido ni en Estado.</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>Activo significa que está validado y contribuye siempre que el modo Temperatura mantiene un objetivo. Los demás siguen aprendiendo sin afectar a los ventiladores.</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>No se han encontrado ventiladores</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Este Mac no indica ningún ventilador controlable.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Preferencia</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>Las protecciones térmicas de tu Mac siguen activas con cualquier preferencia. Las temperaturas reales y el ruido de los ventiladores siguen dependiendo de tu carga de trabajo y del entorno.</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>¿Desinstalar la herramienta auxiliar?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>Los ventiladores vuelven al control automático y Aerlo no puede cambiar su velocidad hasta que se vuelva a instalar la herramienta auxiliar.</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>Mostrar en la barra de tareas</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>Desactivado: las ventanas de Aerlo no aparecen en la barra de tareas y el icono de la bandeja lleva a ellas.</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>Mostrar icono en la bandeja</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>Muestra la velocidad del ventilador más rápido al pasar el puntero por encima.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>También las usan los widgets de Aerlo.</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>Estado de los ventiladores</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo compara con el tiempo lo fuerte que suenan tus ventiladores a las mismas velocidades. Un sonido de prueba en cada comprobación evita que la posición del micrófono altere el resultado.</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>Nuevo pitido</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>Un tono que no estaba en la primera comprobación.</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>Velocidad máxima</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>Aerlo anota lo rápido que gira cada ventilador siempre que funciona a toda velocidad, así que un ventilador que se ralentiza se detecta entre comprobaciones. No hace falta micrófono.</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>Los widgets siguen el idioma del sistema.</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>Restablecer no cambia tus ajustes ni tu preferencia de refrigeración. El modo Temperatura sigue funcionando con la refrigeración estándar mientras Aerlo vuelve a aprender.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>¿Restablecer el aprendizaje térmico?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Elimina lo que Aerlo ha aprendido sobre cómo se calienta y se enfría tu Mac, sus temperaturas registradas y las comprobaciones del modelo. Refrigeración adaptativa y Optimización avanzada vuelven a aprender desde cero. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>¿Restablecer el aprendizaje de uso?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>Elimina los patrones de uso, actividades y observaciones de carga aprendidos. Anticipar cargas vuelve a aprender desde cero. Esta acción no se puede deshacer.</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>Enfriando</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>Una actividad en directo solo puede empezar mientras se muestra la ventana de Aerlo. En espera ya está ahí, así que Enfriando puede aparecer en cualquier momento. Mientras tanto sigue visible, y el sistema la finaliza pasadas 8 horas; vuelve la próxima vez que abras Aerlo.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>La comprobación pone los altavoces integrados al %1 durante unos segundos y después restaura tu volumen. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>Los límites de ruido son relativos, así que cambiar el nivel de entrada no los modifica.</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>Precisión</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Lo bien que la curva se ajustó a velocidades con las que no se construyó.</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>Aerlo podrá enviar notificaciones cuando tu escritorio ejecute un servicio de notificaciones.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>Los ajustes de notificaciones de tu escritorio no se pueden abrir desde Aerlo; busca Notificaciones en su configuración.</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>Ventiladores más silenciosos en Concentración</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>Este escritorio no informa a las apps cuando No molestar está activado.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Temperatura global</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>Global muestra lo caliente que está tu Mac en conjunto, no solo su parte más caliente. Los picos breves de calor se suavizan, mientras que el calor prolongado sigue contando. Es una estimación, no una temperatura medida.</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>Observaciones diarias</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>Historial de tu propio uso, no una prueba controlada. Los objetivos, las fuentes de temperatura y las cargas pueden haber sido distintos, así que no demuestran que uno sea mejor.</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>Refrigeración adaptativa</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>El modo Temperatura con Refrigeración adaptativa en uso y sin ella.</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>Comprobar ahora</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>Qué hace falta</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>Compartir análisis</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>El modelo de tu Mac y cómo usas Aerlo.</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>Funcionar a toda velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>Límite de ruido</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>Primero calibra el modo Ruido en Control de ventiladores.</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>Se muestra como constante de tiempo: aproximadamente lo que tarda un componente en recorrer unos dos tercios de un cambio de temperatura. Estabilizarse del todo lleva varias veces más.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>Global es la estimación combinada de Aerlo para todo tu Mac, a partir de varios sensores, no un componente medido.</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>Aumento de temperatura estimado por cada 10 W adicionales de potencia del sistema, con los ventiladores al mínimo.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Aprendido a partir de cómo siguieron las temperaturas a la potencia total del sistema de tu Mac. Es una estimación según las hipótesis del modelo, no un aumento garantizado con cualquier carga.</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>Reducción de temperatura estimada con la velocidad máxima de los ventiladores en condiciones de referencia.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>Compara los ventiladores a toda velocidad con los ventiladores al mínimo, a la potencia del sistema habitual de cada componente. Las reducciones reales varían según la carga y la temperatura ambiente.</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>La desinstalación no ha terminado</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>¿Desinstalar Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo se elimina a sí mismo y todo lo que ha guardado en este ordenador. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>Devuelve los ventiladores al control automático y elimina la herramienta auxiliar de Aerlo.</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>Tamaño del widget</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Acciones rápidas</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>Elige un tamaño en la barra de herramientas y haz clic en un botón del widget para elegir su acción. Cada tamaño conserva sus propios botones, y los cambios aparecen al instante en tus widgets.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>Previsualizar el widget en modo transparente</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>Aún no hay nada frecuente</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>Las actividades aparecen aquí cuando se han visto varias veces.</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>La prueba terminó antes de completarse (%1). No se ha guardado ningún resultado.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>Se ejecutó con comprobaciones anteriores más laxas, así que no se usa para validar correcciones.</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>Precisión</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Lo bien que la curva se ajustó a velocidades con las que no se construyó.</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>Sin comprobar</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>Reproduce un breve sonido de prueba para comprobar las lecturas del micrófono.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>No se ha oído el sonido de prueba</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>Las estadísticas aparecen tras un poco de uso.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Perfil de refrigeración de tu Mac</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>Desactivado. Aerlo sigue aprendiendo, así que al activarlo surte efecto al instante.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>Sus predicciones no eran lo bastante fiables, así que se usa la refrigeración estándar mientras sigue aprendiendo.</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>Predice el trabajo próximo sin afectar a los ventiladores hasta demostrar que es preciso.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>El último entrenamiento no ayudó, así que espera a tener más datos nuevos antes de volver a intentarlo.</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>Se activa con Refrigeración adaptativa o Anticipar cargas.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>Este Mac no indica lo que necesita.</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en un %2 de media.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>No habría cambiado la velocidad de los ventiladores en ninguno de ellos.</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>Salir de Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>Este escritorio no tiene bandeja del sistema, así que no se puede mostrar el icono de la barra de menús de Aerlo. En su lugar, Aerlo abre su ventana al iniciarse.</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>Hay que reinstalar la herramienta auxiliar</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>La herramienta auxiliar de Aerlo no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>Se necesita aprobación</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>La herramienta auxiliar de Aerlo no se permitió. Vuelve a pedirlo y apruébala con una contraseña de administrador cuando se te pida.</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>Se necesita la herramienta auxiliar</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>Para cambiar la velocidad de los ventiladores hace falta una herramienta auxiliar en segundo plano con permisos de administrador. Se te pedirá una contraseña de administrador para instalarla.</translation>
     </message>
     <message>
@@ -3019,7 +3061,7 @@
         <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
+        <source>Predictions beat &quot;no change&quot;</source>
         <translation>Las predicciones superan a «sin cambios»</translation>
     </message>
     <message>
@@ -3342,7 +3384,7 @@
         <translation>No instalada</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>La velocidad de los ventiladores no se puede cambiar hasta que esté instalada.</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>Hay que reinstalarla</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>La herramienta auxiliar no responde. Puede ocurrir después de mover o actualizar Aerlo.</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>Sin configurar</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo aún no ha pedido permiso para enviar notificaciones.</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>No permitidas</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>Tu escritorio no tiene ningún servicio de notificaciones en ejecución, así que Aerlo no puede mostrar notificaciones.</translation>
     </message>
     <message>
@@ -3417,11 +3459,11 @@
         <translation>Necesita más sesiones registradas antes de poder comprobarse.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
         <translation>Sus predicciones superan a «sin cambios» en temperaturas registradas que no había visto. Comprobado %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
         <translation>Sus predicciones aún no son claramente mejores que «sin cambios». Comprobado %1.</translation>
     </message>
     <message>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>No se ha podido cargar la página: %1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>Se mantuvo la misma temperatura con menos actividad de los ventiladores que el modo Temperatura estándar.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>Las cargas no superaron el objetivo, así que no se pudo demostrar un mejor seguimiento.</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>Sin mejora clara respecto al modo Temperatura estándar.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+ no hizo ninguna corrección, así que no se probó.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>Algunas comparaciones no empezaron en condiciones equivalentes, así que no se sacó ninguna conclusión.</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>El informe contiene el modelo, el chip, la versión de macOS y las lecturas de los sensores de tu Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>sin número de serie ni información personal. Exportarlo no lo envía a ninguna parte.</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>Permite que Aerlo vea cuándo hay una Concentración activada.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>El servicio de notificaciones de este escritorio no informa de No molestar, así que Aerlo no puede ver cuándo hay una Concentración activada.</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>Escucha tus ventiladores y guarda un registro para compararlo más adelante.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>Última comprobación: %1. Es buen momento para volver a comprobar.</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>Se elimina el ruido de la habitación.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>Los puntos atenuados estaban cerca del ruido propio de la habitación, así que son estimaciones.</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>Creado por %1 para %2 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Perfil estándar de Aerlo · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>el modelo de lenguaje local</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>No forma parte de la curva en uso</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>Forma parte de la curva del modo Ruido, que se reconstruye con los registros restantes. El estado de los ventiladores ya no se comparará con él.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>El estado de los ventiladores ya no se comparará con él.</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> Objetivos de %1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Ruido</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantener %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>Botón %1, vacío</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>Botón %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>Botón %1 · Vacío</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Botón %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>Lo más silencioso</translation>
     </message>
 </context>
 </TS>

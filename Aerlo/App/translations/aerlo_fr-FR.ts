@@ -56,7 +56,7 @@
         <translation>Désinstaller Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>Supprime le module d’assistance et toutes les données d’Aerlo, puis place Aerlo dans la corbeille.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>Les bruits brefs sont filtrés, mais un bruit continu comme une climatisation augmente chaque mesure.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>Laissez le micro à sa place</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation>Supprimer ce relevé ?</translation>
+        <translation>Supprimer ce relevé&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -277,10 +277,10 @@
     </message>
     <message>
         <source>Delete this result?</source>
-        <translation>Supprimer ce résultat ?</translation>
+        <translation>Supprimer ce résultat&#xa0;?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>La mesure n’est pas enregistrée, et rien ne change dans le mode Bruit ni dans État.</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>État</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Actif signifie validé : il contribue dès que le mode Température tient une cible. Les autres continuent d’apprendre sans agir sur les ventilateurs.</translation>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <translation>Actif signifie validé&#xa0;: il contribue dès que le mode Température tient une cible. Les autres continuent d’apprendre sans agir sur les ventilateurs.</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,7 @@
         <translation>Aucun ventilateur trouvé</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Ce Mac ne signale aucun ventilateur contrôlable.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Préférence</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>Les protections thermiques de votre Mac restent actives avec chaque préférence. Les températures réelles et le bruit des ventilateurs dépendent toujours de votre charge de travail et de l’environnement.</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Turn off Set to Auto on Sleep?</source>
-        <translation>Désactiver Passer en Auto en veille ?</translation>
+        <translation>Désactiver Passer en Auto en veille&#xa0;?</translation>
     </message>
     <message>
         <source>The fans will stay at the speed Aerlo set while your computer sleeps, and nothing can adjust them until it wakes.</source>
@@ -477,10 +477,10 @@
     </message>
     <message>
         <source>Uninstall the helper?</source>
-        <translation>Désinstaller le module d’assistance ?</translation>
+        <translation>Désinstaller le module d’assistance&#xa0;?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>Les ventilateurs reviennent au contrôle automatique, et Aerlo ne peut plus modifier leur vitesse tant que le module d’assistance n’est pas réinstallé.</translation>
     </message>
     <message>
@@ -590,15 +590,15 @@
         <translation>Afficher dans la barre des tâches</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
-        <translation>Désactivé : les fenêtres d’Aerlo n’apparaissent pas dans la barre des tâches ; l’icône de la zone de notification y mène.</translation>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <translation>Désactivé&#xa0;: les fenêtres d’Aerlo n’apparaissent pas dans la barre des tâches&#xa0;; l’icône de la zone de notification y mène.</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
         <translation>Afficher l’icône de notification</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>Affiche la vitesse du ventilateur le plus rapide quand vous la survolez.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Unités</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>Utilisées aussi par les widgets d’Aerlo.</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>État des ventilateurs</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo compare le bruit de vos ventilateurs aux mêmes vitesses au fil du temps. Un son de test joué à chaque vérification évite que la position du micro ne fausse le résultat.</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>Nouveau sifflement</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>Une tonalité absente lors de la première vérification.</translation>
     </message>
     <message>
@@ -652,8 +652,8 @@
         <translation>Vitesse maximale</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
-        <translation>Aerlo note la vitesse de chaque ventilateur chaque fois qu’il tourne à plein régime : un ventilateur qui ralentit apparaît ainsi entre les vérifications. Aucun micro nécessaire.</translation>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
+        <translation>Aerlo note la vitesse de chaque ventilateur chaque fois qu’il tourne à plein régime&#xa0;: un ventilateur qui ralentit apparaît ainsi entre les vérifications. Aucun micro nécessaire.</translation>
     </message>
     <message>
         <source>Check</source>
@@ -716,7 +716,7 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>Les widgets suivent la langue du système.</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>La réinitialisation ne modifie ni vos réglages ni votre préférence de refroidissement. Le mode Température continue avec le refroidissement standard pendant qu’Aerlo réapprend.</translation>
     </message>
     <message>
@@ -784,18 +784,18 @@
     </message>
     <message>
         <source>Reset thermal learning?</source>
-        <translation>Réinitialiser l’apprentissage thermique ?</translation>
+        <translation>Réinitialiser l’apprentissage thermique&#xa0;?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Supprime ce qu’Aerlo a appris sur la façon dont votre Mac chauffe et refroidit, ses températures enregistrées et ses vérifications de modèle. Le Refroidissement adaptatif et l’Optimisation avancée recommencent à apprendre. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Reset usage learning?</source>
-        <translation>Réinitialiser l’apprentissage d’utilisation ?</translation>
+        <translation>Réinitialiser l’apprentissage d’utilisation&#xa0;?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>Supprime les habitudes d’utilisation, activités et observations de charge apprises. L’Anticipation des charges recommence à apprendre. Cette action est irréversible.</translation>
     </message>
 </context>
@@ -813,8 +813,8 @@
         <translation>Refroidissement</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
-        <translation>Une activité en direct ne peut démarrer que lorsque la fenêtre d’Aerlo est affichée. En veille, elle est déjà là : Refroidissement peut donc apparaître à tout moment. Elle reste visible entre-temps, et le système y met fin après 8 heures ; elle revient à la prochaine ouverture d’Aerlo.</translation>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <translation>Une activité en direct ne peut démarrer que lorsque la fenêtre d’Aerlo est affichée. En veille, elle est déjà là&#xa0;: Refroidissement peut donc apparaître à tout moment. Elle reste visible entre-temps, et le système y met fin après 8 heures&#xa0;; elle revient à la prochaine ouverture d’Aerlo.</translation>
     </message>
     <message>
         <source>Keep on Standby</source>
@@ -857,8 +857,8 @@
         <translation>La vérification règle les haut-parleurs intégrés sur %1 pendant quelques secondes, puis rétablit votre volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
-        <translation>Les limites de bruit sont relatives : changer le niveau d’entrée ne les modifie pas.</translation>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>Les limites de bruit sont relatives&#xa0;: changer le niveau d’entrée ne les modifie pas.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
-        <translation>S’applique dans tous les modes : Aerlo ne fait jamais tourner les ventilateurs plus fort, sauf en Max. Les vitesses au-delà sont estompées sur les curseurs.</translation>
+        <translation>S’applique dans tous les modes&#xa0;: Aerlo ne fait jamais tourner les ventilateurs plus fort, sauf en Max. Les vitesses au-delà sont estompées sur les curseurs.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
@@ -1027,7 +1027,7 @@
         <translation>Précision</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>La précision de la courbe sur des vitesses qui n’ont pas servi à la construire.</translation>
     </message>
     <message>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation>Supprimer l’étalonnage du bruit ?</translation>
+        <translation>Supprimer l’étalonnage du bruit&#xa0;?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
@@ -1100,8 +1100,8 @@
         <translation>Aerlo pourra envoyer des notifications dès que votre bureau exécutera un service de notifications.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
-        <translation>Les réglages de notification de votre bureau ne peuvent pas être ouverts depuis Aerlo ; cherchez Notifications dans ses paramètres.</translation>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
+        <translation>Les réglages de notification de votre bureau ne peuvent pas être ouverts depuis Aerlo&#xa0;; cherchez Notifications dans ses paramètres.</translation>
     </message>
     <message>
         <source>Allow Notifications</source>
@@ -1197,7 +1197,7 @@
         <translation>Ventilateurs plus silencieux en Concentration</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>Ce bureau n’indique pas aux apps quand Ne pas déranger est activé.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Température globale</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>Global indique la chaleur de votre Mac dans son ensemble, pas seulement de sa partie la plus chaude. Les pics de chaleur brefs sont lissés, la chaleur durable compte toujours. C’est une estimation, pas une température mesurée.</translation>
     </message>
     <message>
@@ -1306,22 +1306,22 @@
     </message>
     <message>
         <source>From your last Comprehensive benchmark: degree-minutes over target, lower is better.</source>
-        <translation>D’après votre dernier benchmark complet : degrés-minutes au-dessus de la cible, plus c’est bas, mieux c’est.</translation>
+        <translation>D’après votre dernier benchmark complet&#xa0;: degrés-minutes au-dessus de la cible, plus c’est bas, mieux c’est.</translation>
     </message>
     <message>
         <source>Everyday Observations</source>
         <translation>Observations au quotidien</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
-        <translation>Historique de votre propre utilisation, pas un test contrôlé. Cibles, sources de température et charges ont pu différer : cela ne prouve pas que l’un est meilleur.</translation>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
+        <translation>Historique de votre propre utilisation, pas un test contrôlé. Cibles, sources de température et charges ont pu différer&#xa0;: cela ne prouve pas que l’un est meilleur.</translation>
     </message>
     <message>
         <source>Adaptive Cooling</source>
         <translation>Refroidissement adaptatif</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>Le mode Température avec et sans le Refroidissement adaptatif.</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>Vérifier maintenant</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>Conditions requises</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>Partager les analyses</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>Le modèle de votre Mac et votre utilisation d’Aerlo.</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>Tourner à pleine vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>Limite de bruit</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>Étalonnez d’abord le mode Bruit dans Contrôle des ventilateurs.</translation>
     </message>
 </context>
 <context>
@@ -1702,7 +1721,7 @@
     </message>
     <message>
         <source>The fans will be clearly audible. Keep it plugged in and leave it alone; you can stop at any time, and it stops by itself if anything changes.</source>
-        <translation>Les ventilateurs seront bien audibles. Laissez-le branché et n’y touchez pas ; vous pouvez arrêter à tout moment, et le benchmark s’arrête de lui-même si quelque chose change.</translation>
+        <translation>Les ventilateurs seront bien audibles. Laissez-le branché et n’y touchez pas&#xa0;; vous pouvez arrêter à tout moment, et le benchmark s’arrête de lui-même si quelque chose change.</translation>
     </message>
     <message>
         <source>Last Result</source>
@@ -1722,7 +1741,7 @@
     </message>
     <message>
         <source>Average degree-minutes over target across the workloads; lower is better.</source>
-        <translation>Degrés-minutes moyens au-dessus de la cible sur l’ensemble des charges ; plus c’est bas, mieux c’est.</translation>
+        <translation>Degrés-minutes moyens au-dessus de la cible sur l’ensemble des charges&#xa0;; plus c’est bas, mieux c’est.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1792,10 +1811,10 @@
     </message>
     <message>
         <source>Shown as a time constant: about how long a component takes to cover roughly two-thirds of a change in temperature. Settling fully takes several times longer.</source>
-        <translation>Exprimée en constante de temps : environ le temps qu’il faut à un composant pour parcourir deux tiers d’un changement de température. La stabilisation complète prend plusieurs fois plus longtemps.</translation>
+        <translation>Exprimée en constante de temps&#xa0;: environ le temps qu’il faut à un composant pour parcourir deux tiers d’un changement de température. La stabilisation complète prend plusieurs fois plus longtemps.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>Global est l’estimation composite d’Aerlo pour l’ensemble de votre Mac, combinée à partir de plusieurs capteurs, et non un composant mesuré.</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>Hausse de température estimée pour chaque 10 W de puissance système supplémentaire, ventilateurs au minimum.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Appris à partir de la façon dont les températures ont suivi la puissance système totale de votre Mac. C’est une estimation selon les hypothèses du modèle, pas une hausse garantie pour chaque charge.</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>Baisse de température estimée à la vitesse maximale des ventilateurs, dans des conditions de référence.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>Compare les ventilateurs à pleine vitesse et au minimum, à la puissance système habituelle de chaque composant. Les baisses réelles varient selon la charge et la température de la pièce.</translation>
     </message>
     <message>
@@ -1849,19 +1868,19 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>La désinstallation n’a pas abouti</translation>
     </message>
     <message>
         <source>Uninstall Aerlo?</source>
-        <translation>Désinstaller Aerlo ?</translation>
+        <translation>Désinstaller Aerlo&#xa0;?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo se supprime, ainsi que tout ce qu’il a stocké sur cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>Rend les ventilateurs au contrôle automatique et supprime le module d’assistance d’Aerlo.</translation>
     </message>
     <message>
@@ -1908,11 +1927,34 @@
     </message>
     <message>
         <source>Your Mac is always protected: </source>
-        <translation>Votre Mac est toujours protégé : </translation>
+        <translation>Votre Mac est toujours protégé&#xa0;: </translation>
     </message>
     <message>
         <source>if it overheats, macOS takes back control of the fans.</source>
         <translation>en cas de surchauffe, macOS reprend le contrôle des ventilateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>Taille du widget</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Actions rapides</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>Choisissez une taille dans la barre d’outils, puis cliquez sur un bouton du widget pour choisir son action. Chaque taille garde ses propres boutons, et les modifications apparaissent aussitôt sur vos widgets.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>Aperçu du widget en mode transparent</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +1965,7 @@
     </message>
     <message>
         <source>Learning continues while these capabilities are checked; neither affects the fans until it has proven it helps.</source>
-        <translation>L’apprentissage continue pendant la vérification de ces capacités ; aucune n’agit sur les ventilateurs avant d’avoir prouvé son utilité.</translation>
+        <translation>L’apprentissage continue pendant la vérification de ces capacités&#xa0;; aucune n’agit sur les ventilateurs avant d’avoir prouvé son utilité.</translation>
     </message>
     <message>
         <source>Usage Patterns</source>
@@ -1939,7 +1981,7 @@
     </message>
     <message>
         <source>Average system power in the first minute after each app gets going: the whole Mac, not the app alone.</source>
-        <translation>Puissance système moyenne durant la première minute après le démarrage de chaque app : le Mac entier, pas l’app seule.</translation>
+        <translation>Puissance système moyenne durant la première minute après le démarrage de chaque app&#xa0;: le Mac entier, pas l’app seule.</translation>
     </message>
     <message>
         <source>Nothing Learned Yet</source>
@@ -1954,7 +1996,7 @@
         <translation>Rien de fréquent pour l’instant</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>Les activités apparaissent ici une fois vues plusieurs fois.</translation>
     </message>
     <message>
@@ -2022,7 +2064,7 @@
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation>Le %1 : %2</translation>
+        <translation>Le %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2075,7 +2117,7 @@
         <translation>Le benchmark s’est arrêté avant la fin (%1). Aucun résultat n’a été enregistré.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>Exécuté avec des vérifications antérieures plus souples, il ne sert donc pas à valider les corrections.</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>Précision</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>La précision de la courbe sur des vitesses qui n’ont pas servi à la construire.</translation>
     </message>
     <message>
@@ -2178,16 +2220,16 @@
         <translation>Non vérifié</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>Joue un court son de test pour vérifier les mesures du micro.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>Son de test inaudible</translation>
     </message>
     <message>
         <source>The fans are running faster than Auto and may drown it out: set them to Auto and check again.</source>
-        <translation>Les ventilateurs tournent plus vite qu’en Auto et peuvent le couvrir : passez-les en Auto et vérifiez à nouveau.</translation>
+        <translation>Les ventilateurs tournent plus vite qu’en Auto et peuvent le couvrir&#xa0;: passez-les en Auto et vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>Readings Are Reliable</source>
@@ -2269,7 +2311,7 @@
         <translation>Les analyses apparaissent après une courte utilisation.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Profil de refroidissement de votre Mac</translation>
     </message>
     <message>
@@ -2296,8 +2338,8 @@
         <translation>Désactivé. Aerlo continue d’apprendre, l’activation prend donc effet immédiatement.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
-        <translation>Ses prédictions n’étaient pas assez fiables : le refroidissement standard est utilisé pendant qu’il continue d’apprendre.</translation>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
+        <translation>Ses prédictions n’étaient pas assez fiables&#xa0;: le refroidissement standard est utilisé pendant qu’il continue d’apprendre.</translation>
     </message>
     <message>
         <source>Not confident enough to use yet.</source>
@@ -2356,8 +2398,8 @@
         <translation>Prédit le travail à venir sans agir sur les ventilateurs tant que sa précision n’est pas prouvée.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
-        <translation>Le dernier entraînement n’a pas aidé : il attend de nouvelles données avant de réessayer.</translation>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
+        <translation>Le dernier entraînement n’a pas aidé&#xa0;: il attend de nouvelles données avant de réessayer.</translation>
     </message>
     <message>
         <source>Checking its live predictions and their effect on cooling.</source>
@@ -2377,7 +2419,7 @@
     </message>
     <message>
         <source>Prepares cooling for apps it knows well; its forecasts are still learning.</source>
-        <translation>Prépare le refroidissement pour les apps qu’il connaît bien ; ses prévisions apprennent encore.</translation>
+        <translation>Prépare le refroidissement pour les apps qu’il connaît bien&#xa0;; ses prévisions apprennent encore.</translation>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
@@ -2389,7 +2431,7 @@
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Enregistre comment votre Mac chauffe et refroidit : %1 heures sur %2 avant sa première vérification.</translation>
+        <translation>Enregistre comment votre Mac chauffe et refroidit&#xa0;: %1 heures sur %2 avant sa première vérification.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
@@ -2401,7 +2443,7 @@
     </message>
     <message>
         <source>Learns and checks its predictions. Corrections need Anticipate Workloads, so Adaptive Cooling alone works as before.</source>
-        <translation>Apprend et vérifie ses prédictions. Les corrections nécessitent l’Anticipation des charges : le Refroidissement adaptatif seul fonctionne donc comme avant.</translation>
+        <translation>Apprend et vérifie ses prédictions. Les corrections nécessitent l’Anticipation des charges&#xa0;: le Refroidissement adaptatif seul fonctionne donc comme avant.</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
@@ -2412,12 +2454,12 @@
         <translation>S’active avec le Refroidissement adaptatif ou l’Anticipation des charges.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>Ce Mac ne signale pas ce dont il a besoin.</translation>
     </message>
     <message>
         <source>Not better than standard cooling on this Mac yet, so it only observes.</source>
-        <translation>Pas encore meilleur que le refroidissement standard sur ce Mac : il se contente d’observer.</translation>
+        <translation>Pas encore meilleur que le refroidissement standard sur ce Mac&#xa0;: il se contente d’observer.</translation>
     </message>
 </context>
 <context>
@@ -2531,7 +2573,7 @@
         <translation>Il aurait ajusté la vitesse des ventilateurs à %1 d’entre eux, réduisant son coût de planification d’environ %2 en moyenne.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Il n’aurait modifié la vitesse des ventilateurs à aucun d’entre eux.</translation>
     </message>
 </context>
@@ -2576,8 +2618,8 @@
         <translation>Quitter Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
-        <translation>Ce bureau n’a pas de zone de notification : l’icône de barre des menus d’Aerlo ne peut pas s’afficher. Aerlo ouvre sa fenêtre au lancement à la place.</translation>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
+        <translation>Ce bureau n’a pas de zone de notification&#xa0;: l’icône de barre des menus d’Aerlo ne peut pas s’afficher. Aerlo ouvre sa fenêtre au lancement à la place.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
@@ -2893,7 +2935,7 @@
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
-        <translation>Température globale : la chaleur de votre Mac dans son ensemble, estimée à partir de tous ses capteurs. Changez la source dans Réglages.</translation>
+        <translation>Température globale&#xa0;: la chaleur de votre Mac dans son ensemble, estimée à partir de tous ses capteurs. Changez la source dans Réglages.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
@@ -2901,18 +2943,18 @@
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation>Concentration activée : les ventilateurs sont limités à %1.</translation>
+        <translation>Concentration activée&#xa0;: les ventilateurs sont limités à %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
-        <translation>Concentration activée : vos réglages de Concentration s’appliquent.</translation>
+        <translation>Concentration activée&#xa0;: vos réglages de Concentration s’appliquent.</translation>
     </message>
     <message>
         <source>Helper Needs Reinstalling</source>
         <translation>Module à réinstaller</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Le module d’assistance d’Aerlo ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>Approbation requise</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Le module d’assistance d’Aerlo n’a pas été autorisé. Redemandez, puis approuvez-le avec un mot de passe administrateur lorsqu’il vous est demandé.</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>Module d’assistance requis</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>La modification de la vitesse des ventilateurs nécessite un module d’assistance en arrière-plan avec des droits d’administrateur. Un mot de passe administrateur vous sera demandé pour l’installer.</translation>
     </message>
     <message>
@@ -3016,11 +3058,11 @@
     </message>
     <message>
         <source>%1 min: %2</source>
-        <translation>%1 min : %2</translation>
+        <translation>%1 min&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
-        <translation>Les prédictions battent « aucun changement »</translation>
+        <source>Predictions beat &quot;no change&quot;</source>
+        <translation>Les prédictions battent «&#xa0;aucun changement&#xa0;»</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
@@ -3342,7 +3384,7 @@
         <translation>Non installé</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>La vitesse des ventilateurs ne peut pas être modifiée tant qu’il n’est pas installé.</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>À réinstaller</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Le module d’assistance ne répond pas. Cela peut arriver après un déplacement ou une mise à jour d’Aerlo.</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>Non configuré</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo n’a pas encore demandé à envoyer des notifications.</translation>
     </message>
     <message>
@@ -3378,8 +3420,8 @@
         <translation>Non autorisé</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
-        <translation>Aucun service de notifications ne s’exécute sur votre bureau : Aerlo ne peut pas afficher de notifications.</translation>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
+        <translation>Aucun service de notifications ne s’exécute sur votre bureau&#xa0;: Aerlo ne peut pas afficher de notifications.</translation>
     </message>
     <message>
         <source>Allowed</source>
@@ -3406,7 +3448,7 @@
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
-        <translation>Assez de mouvement des ventilateurs observé ; l’estimation se stabilise encore.</translation>
+        <translation>Assez de mouvement des ventilateurs observé&#xa0;; l’estimation se stabilise encore.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
@@ -3417,16 +3459,16 @@
         <translation>A besoin de plus de sessions enregistrées avant de pouvoir être vérifié.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>Ses prédictions battent « aucun changement » sur des températures enregistrées qu’il n’avait pas vues. Vérifié %1.</translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
+        <translation>Ses prédictions battent «&#xa0;aucun changement&#xa0;» sur des températures enregistrées qu’il n’avait pas vues. Vérifié %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>Ses prédictions ne sont pas encore nettement meilleures que « aucun changement ». Vérifié %1.</translation>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
+        <translation>Ses prédictions ne sont pas encore nettement meilleures que «&#xa0;aucun changement&#xa0;». Vérifié %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Ses prédictions étaient moins bonnes que « aucun changement ». Vérifié %1.</translation>
+        <translation>Ses prédictions étaient moins bonnes que «&#xa0;aucun changement&#xa0;». Vérifié %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -3436,8 +3478,8 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
-        <translation>Impossible de charger la page : %1</translation>
+        <source>The page couldn&apos;t be loaded: %1</source>
+        <translation>Impossible de charger la page&#xa0;: %1</translation>
     </message>
     <message>
         <source>This page can only be shown in the browser.</source>
@@ -3471,20 +3513,20 @@
         <translation>Même température, avec moins d’activité des ventilateurs que le mode Température standard.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
-        <translation>Les charges n’ont pas dépassé la cible : un meilleur suivi n’a pas pu être montré.</translation>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
+        <translation>Les charges n’ont pas dépassé la cible&#xa0;: un meilleur suivi n’a pas pu être montré.</translation>
     </message>
     <message>
         <source>No clear improvement over standard Temperature mode.</source>
         <translation>Aucune amélioration nette par rapport au mode Température standard.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+ n’a fait aucune correction, il n’a donc pas été testé.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
-        <translation>Certaines comparaisons n’ont pas démarré dans des conditions équivalentes : aucune conclusion n’a été tirée.</translation>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
+        <translation>Certaines comparaisons n’ont pas démarré dans des conditions équivalentes&#xa0;: aucune conclusion n’a été tirée.</translation>
     </message>
     <message>
         <source>on battery</source>
@@ -3574,11 +3616,11 @@
         <translation>Inconnu</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>Le rapport contient le modèle, la puce, la version de macOS et les mesures des capteurs de votre Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>sans numéro de série ni information personnelle. L’exportation ne l’envoie nulle part.</translation>
     </message>
 </context>
@@ -3589,8 +3631,8 @@
         <translation>Autorisez Aerlo à voir quand une Concentration est activée.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
-        <translation>Le service de notifications de ce bureau ne signale pas Ne pas déranger : Aerlo ne peut donc pas voir quand une Concentration est activée.</translation>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
+        <translation>Le service de notifications de ce bureau ne signale pas Ne pas déranger&#xa0;: Aerlo ne peut donc pas voir quand une Concentration est activée.</translation>
     </message>
     <message>
         <source>No Focus is on right now.</source>
@@ -3598,7 +3640,7 @@
     </message>
     <message>
         <source>A Focus is on, so the settings below apply now.</source>
-        <translation>Une Concentration est activée : les réglages ci-dessous s’appliquent maintenant.</translation>
+        <translation>Une Concentration est activée&#xa0;: les réglages ci-dessous s’appliquent maintenant.</translation>
     </message>
     <message>
         <source>A Focus is on.</source>
@@ -3684,12 +3726,12 @@
         <translation>Écoute vos ventilateurs et enregistre un relevé à comparer plus tard.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
-        <translation>Dernière vérification : %1. C’est le bon moment pour vérifier à nouveau.</translation>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
+        <translation>Dernière vérification&#xa0;: %1. C’est le bon moment pour vérifier à nouveau.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation>Dernière vérification : %1. Une vérification tous les quelques mois suffit.</translation>
+        <translation>Dernière vérification&#xa0;: %1. Une vérification tous les quelques mois suffit.</translation>
     </message>
     <message>
         <source>None yet</source>
@@ -3759,8 +3801,8 @@
         <translation>Le bruit de la pièce est retiré.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
-        <translation>Les points estompés étaient proches du bruit propre de la pièce : ce sont des estimations.</translation>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
+        <translation>Les points estompés étaient proches du bruit propre de la pièce&#xa0;: ce sont des estimations.</translation>
     </message>
     <message>
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
@@ -3782,8 +3824,12 @@
         <translation>Créé par %1 pour %2 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Profil standard d’Aerlo · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>le modèle de langage local</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>Ne fait pas partie de la courbe utilisée</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>Il fait partie de la courbe du mode Bruit, qui est reconstruite à partir des relevés restants. L’état des ventilateurs ne sera plus comparé à ce relevé.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>L’état des ventilateurs ne sera plus comparé à ce relevé.</translation>
     </message>
 </context>
@@ -3881,11 +3927,11 @@
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>Progressif change la vitesse lentement et silencieusement ; la température peut dériver plus longtemps.</translation>
+        <translation>Progressif change la vitesse lentement et silencieusement&#xa0;; la température peut dériver plus longtemps.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>Rapide tient la température de près ; les changements de vitesse sont plus perceptibles.</translation>
+        <translation>Rapide tient la température de près&#xa0;; les changements de vitesse sont plus perceptibles.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> Cibles de %1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintenir</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Maintenir %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>Bouton %1, vide</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>Bouton %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>Bouton %1 · Vide</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>Le plus silencieux</translation>
     </message>
 </context>
 </TS>

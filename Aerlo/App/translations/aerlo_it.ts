@@ -56,7 +56,7 @@
         <translation>Disinstalla Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>Rimuove lo strumento di supporto e tutti i dati di Aerlo, poi sposta Aerlo nel cestino.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>I suoni brevi vengono filtrati, ma un rumore costante come quello di un condizionatore alza ogni misura.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>Tieni il microfono dove starà</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>Eliminare questo risultato?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>La misurazione non viene salvata e nulla cambia nella modalità Rumore o in Stato.</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>Attivo significa che è convalidato e contribuisce ogni volta che la modalità Temperatura mantiene un obiettivo. Gli altri continuano a imparare senza influire sulle ventole.</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>Nessuna ventola trovata</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Questo Mac non segnala alcuna ventola controllabile.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Preferenza</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>Le protezioni termiche del Mac restano attive con ogni preferenza. Temperature reali e rumore delle ventole dipendono comunque dal carico di lavoro e dall’ambiente.</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>Disinstallare lo strumento di supporto?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>Le ventole tornano al controllo automatico e Aerlo non può cambiarne la velocità finché lo strumento di supporto non viene reinstallato.</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>Mostra nella barra delle applicazioni</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>Disattivo: le finestre di Aerlo restano fuori dalla barra delle applicazioni e l’icona nell’area di notifica porta a esse.</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>Mostra icona nell’area di notifica</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>Mostra la velocità della ventola più veloce quando ci passi sopra con il puntatore.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Unità</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>Usate anche dai widget di Aerlo.</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>Stato delle ventole</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo confronta nel tempo quanto sono rumorose le ventole alle stesse velocità. Un suono di prova a ogni controllo evita che la posizione del microfono falsi il risultato.</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>Nuovo fischio</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>Un tono che al primo controllo non c’era.</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>Velocità massima</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>Aerlo annota la velocità di ogni ventola ogni volta che gira al massimo, così una ventola che rallenta emerge tra un controllo e l’altro. Non serve il microfono.</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>Lingua</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>I widget seguono la lingua del sistema.</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>Reimposta</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>Il ripristino non cambia le impostazioni né la preferenza di raffreddamento. La modalità Temperatura continua con il raffreddamento standard mentre Aerlo impara di nuovo.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>Reimpostare l’apprendimento termico?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Rimuove ciò che Aerlo ha imparato su come il Mac si scalda e si raffredda, le temperature registrate e le verifiche del modello. Raffreddamento adattivo e Ottimizzazione avanzata ricominciano a imparare. L’operazione non può essere annullata.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>Reimpostare l’apprendimento d’uso?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>Rimuove schemi di utilizzo, attività e osservazioni di carico appresi. Anticipa carichi ricomincia a imparare. L’operazione non può essere annullata.</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>Raffreddamento</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>Un’attività in tempo reale può avviarsi solo mentre la finestra di Aerlo è visibile. In standby è già presente, quindi Raffreddamento può comparire in qualsiasi momento. Nel frattempo resta visibile e il sistema la termina dopo 8 ore; ricompare alla successiva apertura di Aerlo.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Il controllo imposta gli altoparlanti integrati al %1 per alcuni secondi, poi ripristina il volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>I limiti di rumore sono relativi, quindi cambiare il livello di ingresso non li modifica.</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>Precisione</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Quanto la curva corrispondeva a velocità non usate per costruirla.</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>Aerlo potrà inviare notifiche quando l’ambiente desktop eseguirà un servizio di notifica.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>Le impostazioni di notifica dell’ambiente desktop non possono essere aperte da Aerlo; cerca Notifiche nelle sue impostazioni.</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>Ventole più silenziose in Full immersion</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>Questo ambiente desktop non comunica alle app quando Non disturbare è attivo.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Temperatura complessiva</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>Complessiva mostra quanto è caldo il Mac nel suo insieme, non solo la parte più calda. I brevi picchi di calore vengono attenuati, mentre il calore persistente conta comunque. È una stima, non una temperatura misurata.</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>Osservazioni quotidiane</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>Cronologia del tuo uso reale, non un test controllato. Obiettivi, sorgenti di temperatura e carichi possono essere stati diversi, quindi non dimostrano che uno sia migliore.</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>Raffreddamento adattivo</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>La modalità Temperatura con Raffreddamento adattivo in uso e senza.</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>Verifica ora</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>Cosa serve</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>Condividi analisi</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>Il modello del Mac e come usi Aerlo.</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>Funziona alla massima velocità</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>Limite di rumore</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>Calibra prima la modalità Rumore in Controllo ventole.</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>Indicata come costante di tempo: circa il tempo che un componente impiega a coprire due terzi di una variazione di temperatura. Stabilizzarsi del tutto richiede diverse volte di più.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>Complessiva è la stima composita di Aerlo per l’intero Mac, combinata da più sensori, non un singolo componente misurato.</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>Aumento di temperatura stimato per ogni 10 W in più di potenza di sistema, con le ventole al minimo.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Appreso da come le temperature hanno seguito la potenza totale di sistema del Mac. È una stima secondo le ipotesi del modello, non un aumento garantito per ogni carico.</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>Riduzione di temperatura stimata con la velocità massima delle ventole in condizioni di riferimento.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>Confronta le ventole alla massima velocità con le ventole al minimo, alla potenza di sistema abituale di ogni componente. Le riduzioni reali variano con il carico e la temperatura ambiente.</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>Disinstallazione non completata</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>Disinstallare Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo rimuove se stesso e tutto ciò che ha archiviato su questo computer. L’operazione non può essere annullata.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>Restituisce le ventole al controllo automatico e rimuove lo strumento di supporto di Aerlo.</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>Dimensioni del widget</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Azioni rapide</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>Scegli una dimensione nella barra strumenti, poi fai clic su un pulsante del widget per sceglierne l’azione. Ogni dimensione conserva i propri pulsanti e le modifiche appaiono subito sui tuoi widget.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Trasparente</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>Anteprima del widget in modalità trasparente</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>Ancora niente di frequente</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>Le attività compaiono qui dopo essere state viste alcune volte.</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>Il benchmark è terminato prima di completarsi (%1). Nessun risultato è stato salvato.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>Eseguito con controlli precedenti e meno rigorosi, quindi non serve a convalidare le correzioni.</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>Precisione</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Quanto la curva corrispondeva a velocità non usate per costruirla.</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>Non controllato</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>Riproduce un breve suono di prova per controllare le misure del microfono.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>Suono di prova non udito</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>Le analisi compaiono dopo un breve uso.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Profilo di raffreddamento del Mac</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>Disattivato. Aerlo continua a imparare, quindi attivandolo ha effetto subito.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>Le sue previsioni non erano abbastanza affidabili, quindi si usa il raffreddamento standard mentre continua a imparare.</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>Prevede il lavoro in arrivo senza influire sulle ventole finché non si dimostra preciso.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>L’ultimo addestramento non è servito, quindi attende nuovi dati prima di riprovare.</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>Si attiva con Raffreddamento adattivo o Anticipa carichi.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>Questo Mac non segnala ciò che serve.</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>Avrebbe regolato la velocità delle ventole in %1 di essi, riducendo il costo di pianificazione in media di circa %2.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Non avrebbe cambiato la velocità delle ventole in nessuno di essi.</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>Esci da Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>Questo ambiente desktop non ha un’area di notifica, quindi l’icona di Aerlo nella barra dei menu non può essere mostrata. Aerlo apre invece la sua finestra all’avvio.</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>Strumento di supporto da reinstallare</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Lo strumento di supporto di Aerlo non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>Approvazione richiesta</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Lo strumento di supporto di Aerlo non è stato autorizzato. Chiedi di nuovo e approvalo con una password di amministratore quando richiesto.</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>Strumento di supporto richiesto</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>Per cambiare la velocità delle ventole serve uno strumento di supporto in background con diritti di amministratore. Per installarlo ti verrà chiesta una password di amministratore.</translation>
     </message>
     <message>
@@ -3019,7 +3061,7 @@
         <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
+        <source>Predictions beat &quot;no change&quot;</source>
         <translation>Le previsioni battono «nessuna variazione»</translation>
     </message>
     <message>
@@ -3342,7 +3384,7 @@
         <translation>Non installato</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>La velocità delle ventole non può essere cambiata finché non è installato.</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>Da reinstallare</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Lo strumento di supporto non risponde. Può succedere dopo aver spostato o aggiornato Aerlo.</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>Non configurato</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo non ha ancora chiesto di inviare notifiche.</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>Non consentite</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>Nell’ambiente desktop non è in esecuzione alcun servizio di notifica, quindi Aerlo non può mostrare notifiche.</translation>
     </message>
     <message>
@@ -3417,11 +3459,11 @@
         <translation>Servono altre sessioni registrate prima di poterlo verificare.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
         <translation>Le sue previsioni battono «nessuna variazione» su temperature registrate mai viste. Verificato %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
         <translation>Le sue previsioni non sono ancora nettamente migliori di «nessuna variazione». Verificato %1.</translation>
     </message>
     <message>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>Impossibile caricare la pagina: %1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>Temperatura invariata, con meno attività delle ventole rispetto alla modalità Temperatura standard.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>I carichi non hanno superato l’obiettivo, quindi non è stato possibile mostrare un inseguimento migliore.</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>Nessun miglioramento netto rispetto alla modalità Temperatura standard.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+ non ha applicato correzioni, quindi non è stato provato.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>Alcuni confronti non sono partiti in condizioni equivalenti, quindi non è stata tratta alcuna conclusione.</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>Il rapporto contiene modello, chip, versione di macOS e letture dei sensori del Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>senza numero di serie né informazioni personali. L’esportazione non lo invia da nessuna parte.</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>Consenti ad Aerlo di vedere quando Full immersion è attiva.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>Il servizio di notifica di questo ambiente desktop non segnala Non disturbare, quindi Aerlo non può vedere quando Full immersion è attiva.</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>Ultimo controllo: %1. È un buon momento per ricontrollare.</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>Il rumore della stanza viene rimosso.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>I punti sbiaditi erano vicini al rumore proprio della stanza, quindi sono stime.</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>Creato da %1 per %2 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Profilo standard di Aerlo · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>il modello linguistico locale</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>Non fa parte della curva in uso</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>Fa parte della curva della modalità Rumore, che viene ricostruita dalle registrazioni rimanenti. Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> Obiettivi da %1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Mantieni</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumore</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantieni %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>Pulsante %1, vuoto</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>Pulsante %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>Pulsante %1 · Vuoto</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Pulsante %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>Il più silenzioso</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>Aerloをアンインストール</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>ヘルパーとAerloのすべてのデータを削除してから、Aerloをゴミ箱に移動します。</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>短い音は除去されますが、エアコンのような持続音はすべての測定値を押し上げます。</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>マイクはいつもの位置に</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>この結果を削除しますか？</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>測定は保存されず、ノイズモードと状態には何も変更されません。</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>状態</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>「有効」は、適格と判断され、温度モードが目標を維持している間は常に寄与することを意味します。その他はファンに影響を与えずに学習を続けます。</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>ファンが見つかりません</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>このMacは制御可能なファンを報告していません。</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>優先設定</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>どの設定でも、Macの温度保護機能は有効なままです。実際の温度とファンのノイズは、作業内容や周囲の環境によって変わります。</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>ヘルパーをアンインストールしますか？</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>ファンは自動制御に戻り、ヘルパーを再インストールするまでAerloはファンの回転数を変更できません。</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>タスクバーに表示</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>オフ：Aerloのウインドウはタスクバーに表示されず、トレイアイコンから開きます。</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>トレイアイコンを表示</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>ポインタを合わせると、最も速いファンの回転数を表示します。</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>単位</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>Aerloのウィジェットでも使用されます。</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>ファンの状態</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerloは、同じ回転数でのファンの音の大きさを長期的に比較します。チェックごとにテスト音を再生するため、マイクの位置による偏りを防げます。</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>新たな高周波音</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>最初のチェック時にはなかった音。</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>最高回転数</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>Aerloはファンが最大回転数で回るたびにその回転数を記録するため、遅くなっているファンはチェックの間でもわかります。マイクは不要です。</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>ウィジェットはシステムの言語に従います。</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>リセット</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>リセットしても設定や冷却の優先設定は変わりません。Aerloが再学習する間、温度モードは標準の冷却で動作し続けます。</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>熱の学習をリセットしますか？</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Macの温まり方と冷え方についてAerloが学習した内容、記録された温度、モデルのチェックを削除します。適応冷却と高度な最適化は学習をやり直します。この操作は取り消せません。</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>使用状況の学習をリセットしますか？</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>学習した使用パターン、アクティビティ、ワークロードの観測を削除します。ワークロード予測は学習をやり直します。この操作は取り消せません。</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>クールダウン</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>ライブアクティビティは、Aerloのウインドウが表示されている間にのみ開始できます。待機中はすでに表示されているため、「クールダウン」はいつでも表示できます。その間は表示されたままで、システムは8時間後に終了します。次にAerloを開くと再び表示されます。</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>チェック中は内蔵スピーカーを数秒間%1に設定し、その後音量を元に戻します。</translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>ノイズの上限は相対値なので、入力レベルを変えても変わりません。</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>精度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>曲線の作成に使っていない回転数に曲線がどれだけ一致したか。</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>デスクトップで通知サービスが動作すると、Aerloは通知できるようになります。</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>デスクトップの通知設定はAerloから開けません。デスクトップの設定で「通知」を探してください。</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>集中モード中はファンを静かに</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>このデスクトップは、おやすみモードがオンのときにアプリに知らせません。</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>全体の温度</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>「全体」は、最も熱い部分だけでなく、Mac全体の温かさを示します。一時的な熱は平滑化され、持続する熱は反映されます。これは推定値であり、測定された温度ではありません。</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>日常の観測</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>実際の使用から得た履歴で、制御されたテストではありません。目標、温度ソース、ワークロードが異なる場合があるため、どちらが優れているかを示すものではありません。</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>適応冷却</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>適応冷却を使用していたときと使用していなかったときの温度モード。</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>今すぐ確認</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>必要な条件</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>解析データを共有</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>Macの機種とAerloの使い方。</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>最大回転数で動作</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>回転数</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>ノイズの上限</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>先に「ファン制御」でノイズモードをキャリブレーションしてください。</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>時定数で表示：コンポーネントが温度変化の約3分の2に達するまでのおおよその時間です。完全に落ち着くまでにはその数倍かかります。</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>「全体」は、複数のセンサーを組み合わせたMac全体についてのAerloの推定値で、単一の測定されたコンポーネントではありません。</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>ファンが最低回転数のとき、システム電力が10 W増えるごとの推定温度上昇。</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Macのシステム全体の電力に温度がどう追従したかから学習した値です。モデルの仮定に基づく推定値であり、すべてのワークロードで上昇が保証されるわけではありません。</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>基準条件下でファンを最大回転数にしたときの推定温度低下。</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>各コンポーネントの通常のシステム電力で、最大回転数のファンと最低回転数のファンを比較します。実際の低下はワークロードと室温によって異なります。</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>アンインストールが完了しませんでした</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>Aerloをアンインストールしますか？</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerloは自身と、このコンピュータに保存したすべてのデータを削除します。この操作は取り消せません。</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>ファンを自動制御に戻し、Aerloのヘルパーを削除します。</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>ウィジェットのサイズ</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>クイックアクション</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>ツールバーでサイズを選び、ウィジェットのボタンをクリックしてそのアクションを選択してください。ボタンはサイズごとに保持され、変更はすぐにウィジェットに反映されます。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>ウィジェットをクリアモードでプレビュー</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>頻繁に確認されたものはまだありません</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>数回確認されると、ここにアクティビティが表示されます。</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>ベンチマークが完了前に終了しました（%1）。結果は保存されていません。</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>以前の緩い条件で実行されたため、補正の適格性判断には使用されません。</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>精度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>曲線の作成に使っていない回転数に曲線がどれだけ一致したか。</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>未チェック</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>短いテスト音を再生して、マイクの測定値を確認します。</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>テスト音が聞こえませんでした</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>少し使うとインサイトが表示されます。</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Macの冷却プロファイル</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>オフです。Aerloは学習を続けるので、オンにするとすぐに有効になります。</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>予測の信頼性が十分でなかったため、学習を続けながら標準の冷却を使用しています。</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>正確であると確認されるまで、ファンに影響を与えずに今後の作業を予測しています。</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>最近のトレーニングで改善しなかったため、新しいデータが集まるのを待ってから再試行します。</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>適応冷却またはワークロード予測と一緒にオンになります。</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>このMacは必要な情報を報告していません。</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>そのうち%1の時点でファンの回転数を調整し、計画コストを平均で約%2下げたと考えられます。</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>いずれの時点でもファンの回転数は変更されなかったと考えられます。</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>Aerloを終了</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>このデスクトップにはシステムトレイがないため、Aerloのメニューバーアイコンを表示できません。代わりに起動時にAerloのウインドウを開きます。</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>ヘルパーの再インストールが必要</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Aerloのヘルパーが応答していません。Aerloを移動またはアップデートした後に起こることがあります。</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>承認が必要</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Aerloのヘルパーが許可されませんでした。もう一度確認し、求められたら管理者パスワードで承認してください。</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>ヘルパーが必要</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>ファンの回転数を変更するには、管理者権限を持つバックグラウンドヘルパーが必要です。インストールには管理者パスワードが求められます。</translation>
     </message>
     <message>
@@ -3019,7 +3061,7 @@
         <translation>%1分：%2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
+        <source>Predictions beat &quot;no change&quot;</source>
         <translation>予測が「変化なし」を上回る</translation>
     </message>
     <message>
@@ -3342,7 +3384,7 @@
         <translation>未インストール</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>インストールするまでファンの回転数は変更できません。</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>再インストールが必要</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>ヘルパーが応答していません。Aerloを移動またはアップデートした後に起こることがあります。</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>未設定</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerloはまだ通知の送信を求めていません。</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>許可されていません</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>デスクトップで通知サービスが動作していないため、Aerloは通知を表示できません。</translation>
     </message>
     <message>
@@ -3417,11 +3459,11 @@
         <translation>確認するには、さらに記録されたセッションが必要です。</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
         <translation>未知の記録温度で、予測が「変化なし」を上回りました。%1に確認。</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
         <translation>予測はまだ「変化なし」より明確には優れていません。%1に確認。</translation>
     </message>
     <message>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>ページを読み込めませんでした：%1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>標準の温度モードより少ないファン稼働で、同じ温度を維持しました。</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>ワークロードが目標を超えなかったため、追従性の向上は確認できませんでした。</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>標準の温度モードに比べて明確な改善はありません。</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+は補正を行わなかったため、テストされませんでした。</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>一部の比較が同じ条件で開始されなかったため、結論は出せませんでした。</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>不明</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>レポートには、Macの機種、チップ、macOSのバージョン、センサーの測定値が含まれ、</translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>シリアル番号や個人情報は含まれません。書き出してもどこにも送信されません。</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>集中モードがオンかどうかをAerloが確認できるようにします。</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>このデスクトップの通知サービスはおやすみモードを報告しないため、Aerloは集中モードがオンかどうかを確認できません。</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>ファンの音を聞き取り、あとで比較するための記録を保存します。</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>最終チェック：%1。そろそろ再チェックをおすすめします。</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>部屋の音は除去されています。</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>淡色の点は部屋の音に近かったため、推定値です。</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>%1が%2用に作成・%3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Aerloの標準プロファイル・%1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>ローカル言語モデル</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>使用中の曲線に含まれない</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>これはノイズモードの曲線の一部で、曲線は残りの記録から再作成されます。ファンの状態はこれと比較されなくなります。</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>ファンの状態はこれと比較されなくなります。</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation>目標は%1〜%2です。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>維持</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>回転数</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>ノイズ</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1を維持</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>ボタン%1、未設定</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>ボタン%1、%2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>ボタン%1・未設定</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>ボタン%1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>最も静か</translation>
     </message>
 </context>
 </TS>

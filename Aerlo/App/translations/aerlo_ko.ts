@@ -56,7 +56,7 @@
         <translation>Aerlo 제거</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>도우미와 Aerlo의 모든 데이터를 제거한 다음 Aerlo를 휴지통으로 이동합니다.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>짧은 소리는 걸러지지만, 에어컨 같은 지속적인 소음은 모든 측정값을 높입니다.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>마이크는 사용할 위치에 두세요</translation>
     </message>
     <message>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>'곡선에 포함'으로 표시된 기록은 소음 모드에 합쳐집니다. 같은 마이크로 만든 모든 기록은 팬 상태 비교에 사용됩니다.</translation>
+        <translation>&apos;곡선에 포함&apos;으로 표시된 기록은 소음 모드에 합쳐집니다. 같은 마이크로 만든 모든 기록은 팬 상태 비교에 사용됩니다.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -280,7 +280,7 @@
         <translation>이 결과를 삭제하겠습니까?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>측정값은 저장되지 않으며 소음 모드나 상태에는 아무것도 바뀌지 않습니다.</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>상태</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>활성은 자격을 갖추어 온도 모드가 목표를 유지하는 동안 항상 기여한다는 뜻입니다. 나머지는 팬에 영향을 주지 않고 계속 학습합니다.</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>팬을 찾을 수 없음</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>이 Mac은 제어 가능한 팬을 보고하지 않습니다.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>선호도</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>어떤 선호도에서도 Mac의 열 보호 기능은 계속 작동합니다. 실제 온도와 팬 소음은 여전히 작업 부하와 주변 환경에 따라 달라집니다.</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>도우미를 제거하겠습니까?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>팬이 자동 제어로 돌아가며, 도우미를 다시 설치할 때까지 Aerlo는 팬 속도를 변경할 수 없습니다.</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>작업 표시줄에 표시</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>끔: Aerlo의 윈도우가 작업 표시줄에 나타나지 않으며, 트레이 아이콘으로 열 수 있습니다.</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>트레이 아이콘 표시</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>포인터를 올리면 가장 빠른 팬의 속도를 표시합니다.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>단위</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>Aerlo 위젯에서도 사용됩니다.</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>팬 상태</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo는 같은 속도에서 팬 소음이 시간에 따라 어떻게 변하는지 비교합니다. 검사할 때마다 재생하는 테스트음이 마이크 위치로 인한 왜곡을 막아 줍니다.</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>새로운 고음</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>첫 검사 때는 없던 음.</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>최고 속도</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>Aerlo는 팬이 최대 속도로 돌 때마다 각 팬의 속도를 기록하므로, 느려지는 팬은 검사 사이에도 드러납니다. 마이크가 필요 없습니다.</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>언어</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>위젯은 시스템 언어를 따릅니다.</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>재설정</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>재설정해도 설정이나 냉각 선호도는 바뀌지 않습니다. Aerlo가 다시 학습하는 동안 온도 모드는 표준 냉각으로 계속 작동합니다.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>열 학습을 재설정하겠습니까?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Mac이 데워지고 식는 방식에 대해 Aerlo가 학습한 내용, 기록된 온도, 모델 검사를 제거합니다. 적응형 냉각과 고급 최적화가 다시 학습을 시작합니다. 이 작업은 실행 취소할 수 없습니다.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>사용 학습을 재설정하겠습니까?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>학습된 사용 패턴, 활동, 작업 부하 관찰을 제거합니다. 작업 부하 예측이 다시 학습을 시작합니다. 이 작업은 실행 취소할 수 없습니다.</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>냉각 중</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>실시간 현황은 Aerlo 윈도우가 표시되는 동안에만 시작할 수 있습니다. 대기 상태에서는 이미 표시되어 있으므로 냉각 중이 언제든 나타날 수 있습니다. 그동안 계속 표시되며, 시스템이 8시간 후에 종료합니다. 다음에 Aerlo를 열면 다시 나타납니다.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>검사 중 내장 스피커를 몇 초 동안 %1(으)로 설정한 다음 음량을 원래대로 복원합니다. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>소음 제한은 상대값이므로 입력 레벨을 바꿔도 변하지 않습니다.</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>정확도</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>곡선을 만드는 데 쓰지 않은 속도와 곡선이 얼마나 일치했는지.</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>데스크탑에서 알림 서비스가 실행되면 Aerlo가 알림을 보낼 수 있습니다.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>데스크탑의 알림 설정은 Aerlo에서 열 수 없습니다. 데스크탑 설정에서 알림을 찾으세요.</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>집중 모드 중 더 조용한 팬</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>이 데스크탑은 방해 금지 모드가 켜져 있을 때 앱에 알리지 않습니다.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>전체 온도</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>전체는 가장 뜨거운 부분만이 아니라 Mac 전체가 얼마나 따뜻한지 보여 줍니다. 짧은 열 급증은 완화되고, 지속되는 열은 그대로 반영됩니다. 측정된 온도가 아닌 추정치입니다.</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>일상 관찰</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>통제된 테스트가 아닌 실제 사용 기록입니다. 목표, 온도 소스, 작업 부하가 달랐을 수 있으므로 어느 쪽이 더 낫다는 것을 보여 주지는 않습니다.</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>적응형 냉각</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>적응형 냉각을 사용할 때와 사용하지 않을 때의 온도 모드.</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>지금 확인</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>필요한 조건</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>분석 데이터 공유</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>Mac 모델과 Aerlo 사용 방식.</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>최대 속도로 작동</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>소음 제한</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>먼저 팬 제어에서 소음 모드를 보정하세요.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1768,7 @@
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation>각 모델이 가장 약한 예측 구간에서 '온도가 그대로 유지된다'는 가정보다 얼마나 더 정확한지 보여 줍니다. 모두 앞서야 사용할 수 있습니다. 소스를 클릭하면 구간별로 볼 수 있습니다.</translation>
+        <translation>각 모델이 가장 약한 예측 구간에서 &apos;온도가 그대로 유지된다&apos;는 가정보다 얼마나 더 정확한지 보여 줍니다. 모두 앞서야 사용할 수 있습니다. 소스를 클릭하면 구간별로 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>First check</source>
@@ -1795,7 +1814,7 @@
         <translation>시간 상수로 표시: 구성 요소가 온도 변화의 약 3분의 2에 도달하는 데 걸리는 대략적인 시간입니다. 완전히 안정되려면 그 몇 배가 걸립니다.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>전체는 여러 센서를 결합한 Mac 전체에 대한 Aerlo의 종합 추정치이며, 측정된 단일 구성 요소가 아닙니다.</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>팬이 최저 속도일 때 시스템 전력이 10 W 늘어날 때마다 예상되는 온도 상승.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Mac의 전체 시스템 전력에 따라 온도가 어떻게 변했는지로 학습했습니다. 모델의 가정에 따른 추정치이며, 모든 작업 부하에서 보장되는 상승폭이 아닙니다.</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>기준 조건에서 최대 팬 속도로 얻는 예상 온도 하강.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>각 구성 요소의 일반적인 시스템 전력에서 최대 속도 팬과 최저 속도 팬을 비교합니다. 실제 하강폭은 작업 부하와 실내 온도에 따라 다릅니다.</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>제거가 완료되지 않음</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>Aerlo를 제거하겠습니까?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo가 자신과 이 컴퓨터에 저장한 모든 항목을 제거합니다. 이 작업은 실행 취소할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>팬을 자동 제어로 되돌리고 Aerlo의 도우미를 제거합니다.</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>위젯 크기</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>빠른 동작</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>도구 막대에서 크기를 선택한 다음 위젯의 버튼을 클릭하여 동작을 선택하세요. 크기마다 버튼이 따로 유지되며, 변경 사항은 위젯에 바로 나타납니다.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>투명</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>투명 모드로 위젯 미리 보기</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>아직 자주 확인된 항목 없음</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>활동이 몇 번 확인되면 여기에 나타납니다.</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>벤치마크가 완료되기 전에 종료되었습니다(%1). 결과가 저장되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>이전의 느슨한 검사로 실행되었으므로 보정 자격 판정에 사용되지 않습니다.</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>정확도</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>곡선을 만드는 데 쓰지 않은 속도와 곡선이 얼마나 일치했는지.</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>확인 안 됨</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>짧은 테스트음을 재생해 마이크 측정값을 확인합니다.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>테스트음을 듣지 못함</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>조금 사용하면 인사이트가 나타납니다.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Mac의 냉각 프로파일</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>꺼져 있습니다. Aerlo는 계속 학습하므로 켜면 바로 적용됩니다.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>예측이 충분히 신뢰할 수 없어서, 계속 학습하는 동안 표준 냉각을 사용합니다.</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>정확하다고 입증될 때까지 팬에 영향을 주지 않고 다가올 작업을 예측합니다.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>최근 훈련이 도움이 되지 않아, 새로운 데이터가 더 쌓일 때까지 기다린 후 다시 시도합니다.</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>적응형 냉각 또는 작업 부하 예측과 함께 켜집니다.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>이 Mac은 필요한 정보를 보고하지 않습니다.</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>그중 %1개 시점에서 팬 속도를 조정하여 계획 비용을 평균 약 %2 낮췄을 것입니다.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>어떤 시점에서도 팬 속도를 바꾸지 않았을 것입니다.</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>Aerlo 종료</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>이 데스크탑에는 시스템 트레이가 없어 Aerlo의 메뉴 막대 아이콘을 표시할 수 없습니다. 대신 Aerlo는 실행 시 윈도우를 엽니다.</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>도우미 재설치 필요</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Aerlo의 도우미가 응답하지 않습니다. Aerlo를 이동하거나 업데이트한 후에 발생할 수 있습니다.</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>승인 필요</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Aerlo의 도우미가 허용되지 않았습니다. 다시 요청하고, 요청이 표시되면 관리자 암호로 승인하세요.</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>도우미 필요</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>팬 속도를 변경하려면 관리자 권한이 있는 백그라운드 도우미가 필요합니다. 설치하려면 관리자 암호를 입력해야 합니다.</translation>
     </message>
     <message>
@@ -3019,8 +3061,8 @@
         <translation>%1분: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
-        <translation>예측이 "변화 없음"보다 우수</translation>
+        <source>Predictions beat &quot;no change&quot;</source>
+        <translation>예측이 &quot;변화 없음&quot;보다 우수</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
@@ -3342,7 +3384,7 @@
         <translation>설치 안 됨</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>설치할 때까지 팬 속도를 변경할 수 없습니다.</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>재설치 필요</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>도우미가 응답하지 않습니다. Aerlo를 이동하거나 업데이트한 후에 발생할 수 있습니다.</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>설정 안 됨</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo가 아직 알림 전송을 요청하지 않았습니다.</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>허용 안 됨</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>데스크탑에서 실행 중인 알림 서비스가 없어 Aerlo가 알림을 표시할 수 없습니다.</translation>
     </message>
     <message>
@@ -3417,16 +3459,16 @@
         <translation>확인하려면 기록된 세션이 더 필요합니다.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>보지 않았던 기록 온도에서 예측이 "변화 없음"보다 우수했습니다. %1에 확인.</translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
+        <translation>보지 않았던 기록 온도에서 예측이 &quot;변화 없음&quot;보다 우수했습니다. %1에 확인.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>예측이 아직 "변화 없음"보다 확실히 낫지는 않습니다. %1에 확인.</translation>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
+        <translation>예측이 아직 &quot;변화 없음&quot;보다 확실히 낫지는 않습니다. %1에 확인.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>예측이 "변화 없음"보다 나빴습니다. %1에 확인.</translation>
+        <translation>예측이 &quot;변화 없음&quot;보다 나빴습니다. %1에 확인.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>페이지를 불러올 수 없습니다: %1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>표준 온도 모드보다 적은 팬 활동으로 같은 온도를 유지했습니다.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>작업 부하가 목표를 넘지 않아 더 나은 추종을 보여 줄 수 없었습니다.</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>표준 온도 모드에 비해 뚜렷한 개선이 없습니다.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+가 보정을 하지 않아 테스트되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>일부 비교가 같은 조건에서 시작되지 않아 결론을 내리지 않았습니다.</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>알 수 없음</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>보고서에는 Mac의 모델, 칩, macOS 버전, 센서 측정값이 포함되며, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>일련번호나 개인정보는 포함되지 않습니다. 내보내기만으로는 어디에도 전송되지 않습니다.</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>집중 모드가 켜져 있는지 Aerlo가 확인하도록 허용합니다.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>이 데스크탑의 알림 서비스는 방해 금지 모드를 보고하지 않으므로 Aerlo가 집중 모드가 켜져 있는지 알 수 없습니다.</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>팬 소리를 듣고 나중에 비교할 기록을 저장합니다.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>마지막 검사: %1. 다시 검사하기에 좋은 때입니다.</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>실내 소음이 제거되었습니다.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>흐린 점은 실내 자체 소음에 가까웠으므로 추정치입니다.</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>%1가 %2용으로 만듦 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Aerlo 표준 프로파일 · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>로컬 언어 모델</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>사용 중인 곡선에 포함 안 됨</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>소음 모드 곡선의 일부이며, 곡선은 남은 기록으로 다시 만들어집니다. 팬 상태는 더 이상 이 기록과 비교하지 않습니다.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>팬 상태는 더 이상 이 기록과 비교하지 않습니다.</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> 목표 범위는 %1~%2입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>소음</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 유지</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>버튼 %1, 비어 있음</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>버튼 %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>버튼 %1 · 비어 있음</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>버튼 %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>가장 조용함</translation>
     </message>
 </context>
 </TS>

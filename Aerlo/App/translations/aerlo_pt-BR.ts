@@ -56,7 +56,7 @@
         <translation>Desinstalar o Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>Remove a ferramenta auxiliar e todos os dados do Aerlo e depois move o Aerlo para a Lixeira.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>Sons breves são filtrados, mas um ruído constante, como o de um ar-condicionado, aumenta todas as leituras.</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>Mantenha o microfone onde ele vai ficar</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>Apagar este resultado?</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>A medição não é salva e nada muda no modo Ruído nem em Saúde.</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>Ativo significa que foi validado e contribui sempre que o modo Temperatura mantém um alvo. Os outros continuam aprendendo sem afetar as ventoinhas.</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>Nenhuma ventoinha encontrada</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Este Mac não informa nenhuma ventoinha controlável.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Preferência</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>As proteções térmicas do seu Mac continuam ativas em qualquer preferência. As temperaturas reais e o ruído das ventoinhas ainda dependem da sua carga de trabalho e do ambiente.</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>Desinstalar a ferramenta auxiliar?</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>As ventoinhas voltam ao controle automático, e o Aerlo não poderá alterar a velocidade até que a ferramenta auxiliar seja instalada novamente.</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>Mostrar na Barra de Tarefas</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>Desativado: as janelas do Aerlo ficam fora da barra de tarefas, e o ícone da bandeja leva até elas.</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>Mostrar Ícone na Bandeja</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>Mostra a velocidade da ventoinha mais rápida ao passar o ponteiro sobre ele.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>Também usadas pelos widgets do Aerlo.</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>Saúde das Ventoinhas</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>O Aerlo compara ao longo do tempo o ruído das ventoinhas nas mesmas velocidades. Um som de teste tocado a cada verificação impede que a posição do microfone distorça o resultado.</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>Novo Chiado</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>Um tom que não existia na primeira verificação.</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>Velocidade Máxima</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>O Aerlo anota a velocidade de cada ventoinha sempre que ela gira no máximo, então uma ventoinha que está ficando lenta aparece entre as verificações. Não precisa de microfone.</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>Os widgets seguem o idioma do sistema.</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>Redefinir</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>Redefinir não altera seus ajustes nem a preferência de resfriamento. O modo Temperatura continua com o resfriamento padrão enquanto o Aerlo aprende de novo.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>Redefinir o aprendizado térmico?</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>Remove o que o Aerlo aprendeu sobre como o Mac esquenta e esfria, as temperaturas registradas e as verificações do modelo. O Resfriamento adaptativo e a Otimização avançada começam a aprender de novo. Não é possível desfazer esta ação.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>Redefinir o aprendizado de uso?</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>Remove os padrões de uso, atividades e observações de carga aprendidos. O Antecipar cargas começa a aprender de novo. Não é possível desfazer esta ação.</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>Resfriando</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>Uma Atividade ao Vivo só pode começar enquanto a janela do Aerlo estiver aparecendo. Em espera ela já está lá, então Resfriando pode aparecer a qualquer momento. Ela continua visível nesse meio tempo, e o sistema a encerra após 8 horas; ela volta na próxima vez que você abrir o Aerlo.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>A verificação ajusta os alto-falantes integrados para %1 por alguns segundos e depois restaura o seu volume. </translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>Os limites de ruído são relativos, então mudar o nível de entrada não os altera.</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>Precisão</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Quanto a curva acertou velocidades que não foram usadas para construí-la.</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>O Aerlo poderá enviar notificações quando o seu ambiente de trabalho executar um serviço de notificações.</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>Os ajustes de notificação do seu ambiente de trabalho não podem ser abertos pelo Aerlo; procure Notificações nas configurações dele.</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>Ventoinhas mais silenciosas durante o Foco</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>Este ambiente de trabalho não informa aos apps quando o Não Perturbe está ativado.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>Temperatura Geral</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>Geral mostra o quanto o Mac está quente como um todo, não só a parte mais quente. Picos curtos de calor são suavizados, enquanto o calor persistente continua contando. É uma estimativa, não uma temperatura medida.</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>Observações do Dia a Dia</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>Histórico do seu próprio uso, não um teste controlado. Alvos, fontes de temperatura e cargas podem ter sido diferentes, então isso não mostra que um é melhor.</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>Resfriamento adaptativo</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>Modo Temperatura com o Resfriamento adaptativo em uso e sem ele.</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>Verificar Agora</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>O Que Falta</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>Compartilhar Análises</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>O modelo do seu Mac e como você usa o Aerlo.</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>Girar na velocidade máxima</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>Limite de Ruído</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>Calibre primeiro o modo Ruído em Controle das Ventoinhas.</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>Mostrada como constante de tempo: aproximadamente quanto um componente leva para cobrir cerca de dois terços de uma mudança de temperatura. Estabilizar totalmente leva várias vezes mais.</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>Geral é a estimativa combinada do Aerlo para o Mac inteiro, a partir de vários sensores, não um componente medido.</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>Aumento de temperatura estimado para cada 10 W a mais de potência do sistema, com as ventoinhas no mínimo.</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>Aprendido a partir de como as temperaturas acompanharam a potência total do sistema do Mac. É uma estimativa segundo as premissas do modelo, não um aumento garantido para toda carga.</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>Redução de temperatura estimada com a velocidade máxima das ventoinhas em condições de referência.</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>Compara ventoinhas na velocidade máxima com ventoinhas no mínimo, na potência de sistema habitual de cada componente. As reduções reais variam com a carga e a temperatura do ambiente.</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>A Desinstalação Não Terminou</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>Desinstalar o Aerlo?</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>O Aerlo remove a si mesmo e tudo o que guardou neste computador. Não é possível desfazer esta ação.</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>Devolve as ventoinhas ao controle automático e remove a ferramenta auxiliar do Aerlo.</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>Tamanho do Widget</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Ações Rápidas</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>Escolha um tamanho na barra de ferramentas e clique em um botão do widget para escolher a ação dele. Cada tamanho mantém seus próprios botões, e as alterações aparecem na hora nos seus widgets.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>Pré-visualizar o widget no modo transparente</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>Nada Frequente Ainda</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>As atividades aparecem aqui depois de serem vistas algumas vezes.</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>O benchmark terminou antes de concluir (%1). Nenhum resultado foi salvo.</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>Executado com verificações anteriores e mais brandas, por isso não é usado para validar correções.</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>Precisão</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>Quanto a curva acertou velocidades que não foram usadas para construí-la.</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>Não Verificado</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>Toca um som de teste curto para verificar as leituras do microfone.</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>Não Foi Possível Ouvir o Som de Teste</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>As análises aparecem depois de um pouco de uso.</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Perfil de Resfriamento do Seu Mac</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>Desativado. O Aerlo continua aprendendo, então ativá-lo tem efeito imediato.</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>As previsões não foram confiáveis o bastante, então o resfriamento padrão é usado enquanto ele continua aprendendo.</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>Prevendo o trabalho futuro sem afetar as ventoinhas até provar que é preciso.</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>O treinamento recente não ajudou, então ele aguarda mais dados novos antes de tentar de novo.</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>É ativado com o Resfriamento adaptativo ou o Antecipar cargas.</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>Este Mac não informa o que é necessário.</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>Teria ajustado a velocidade das ventoinhas em %1 deles, reduzindo o custo de planejamento em cerca de %2 em média.</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Não teria alterado a velocidade das ventoinhas em nenhum deles.</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>Encerrar o Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>Este ambiente de trabalho não tem bandeja do sistema, então o ícone do Aerlo na barra de menus não pode ser mostrado. Em vez disso, o Aerlo abre a janela ao iniciar.</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>Ferramenta Auxiliar Precisa Ser Reinstalada</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>A ferramenta auxiliar do Aerlo não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>Aprovação Necessária</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>A ferramenta auxiliar do Aerlo não foi permitida. Peça novamente e aprove com a senha de um administrador quando for solicitado.</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>Ferramenta Auxiliar Necessária</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>Alterar a velocidade das ventoinhas requer uma ferramenta auxiliar em segundo plano com privilégios de administrador. A senha de um administrador será pedida para instalá-la.</translation>
     </message>
     <message>
@@ -3019,8 +3061,8 @@
         <translation>%1 min: %2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
-        <translation>As previsões superam "sem mudança"</translation>
+        <source>Predictions beat &quot;no change&quot;</source>
+        <translation>As previsões superam &quot;sem mudança&quot;</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
@@ -3342,7 +3384,7 @@
         <translation>Não Instalada</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>A velocidade das ventoinhas não pode ser alterada até que ela seja instalada.</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>Precisa Ser Reinstalada</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>A ferramenta auxiliar não está respondendo. Isso pode acontecer depois que o Aerlo é movido ou atualizado.</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>Não Configurado</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>O Aerlo ainda não pediu para enviar notificações.</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>Não Permitidas</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>Seu ambiente de trabalho não tem um serviço de notificações em execução, então o Aerlo não pode mostrar notificações.</translation>
     </message>
     <message>
@@ -3417,16 +3459,16 @@
         <translation>Precisa de mais sessões registradas antes de poder ser verificado.</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
-        <translation>As previsões superam "sem mudança" em temperaturas registradas que não tinha visto. Verificado %1.</translation>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
+        <translation>As previsões superam &quot;sem mudança&quot; em temperaturas registradas que não tinha visto. Verificado %1.</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
-        <translation>As previsões ainda não são claramente melhores que "sem mudança". Verificado %1.</translation>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
+        <translation>As previsões ainda não são claramente melhores que &quot;sem mudança&quot;. Verificado %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>As previsões foram piores que "sem mudança". Verificado %1.</translation>
+        <translation>As previsões foram piores que &quot;sem mudança&quot;. Verificado %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>Não foi possível carregar a página: %1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>A temperatura se manteve igual, com menos atividade das ventoinhas que no modo Temperatura padrão.</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>As cargas não passaram do alvo, então não foi possível mostrar um acompanhamento melhor.</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>Nenhuma melhora clara em relação ao modo Temperatura padrão.</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>O Reduvovuviv Uzez+ não fez correções, então não foi testado.</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>Algumas comparações não começaram em condições equivalentes, então nenhuma conclusão foi tirada.</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>O relatório contém o modelo, o chip, a versão do macOS e as leituras dos sensores do Mac, </translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>sem número de série nem informações pessoais. Exportar não o envia a lugar nenhum.</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>Permita que o Aerlo veja quando um Foco está ativado.</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>O serviço de notificações deste ambiente de trabalho não informa o Não Perturbe, então o Aerlo não consegue ver quando um Foco está ativado.</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>Escuta as ventoinhas e salva um registro para comparar depois.</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>Última verificação: %1. É um bom momento para verificar de novo.</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>O ruído do ambiente é removido.</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>Os pontos esmaecidos estavam perto do ruído do próprio ambiente, então são estimativas.</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>Feito por %1 para %2 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Perfil padrão do Aerlo · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>o modelo de linguagem local</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>Fora da curva em uso</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>Ele faz parte da curva do modo Ruído, que é reconstruída com os registros restantes. A saúde das ventoinhas não será mais comparada com ele.</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>A saúde das ventoinhas não será mais comparada com ele.</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation> Alvos de %1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Ruído</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Manter %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>Botão %1, vazio</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>Botão %1, %2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>Botão %1 · Vazio</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Botão %1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>Mais silencioso</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>解除安裝Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>移除輔助程式和Aerlo的所有資料，然後將Aerlo移到垃圾桶。</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>短暫的聲音會被過濾，但空調等持續噪音會抬高每個讀數。</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>咪高風保持在原位</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>刪除此結果？</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>測量不會被儲存，噪音模式和健康都不會改變。</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>狀態</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>「活躍」表示已通過認定，只要溫度模式保持目標就會發揮作用。其他功能會繼續學習，但不影響風扇。</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>未找到風扇</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>此Mac未報告任何可控制的風扇。</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>偏好</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>無論選擇哪種偏好，Mac的過熱保護始終有效。實際溫度和風扇噪音仍取決於你的工作負載和環境。</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>解除安裝輔助程式？</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>風扇會恢復自動控制，重新安裝輔助程式之前Aerlo無法更改風扇轉速。</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>在工作列中顯示</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>關閉時：Aerlo的視窗不出現在工作列中，可透過系統匣圖示開啟。</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>顯示系統匣圖示</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>指標停留時顯示最快風扇的轉速。</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>單位</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>也用於Aerlo的小工具。</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>風扇健康</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo會比較風扇在相同轉速下的音量隨時間的變化。每次檢查時播放的測試音可避免咪高風位置造成偏差。</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>新出現的尖鳴聲</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>首次檢查時沒有的音調。</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>最高轉速</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>每當風扇全速運轉時，Aerlo都會記錄其轉速，因此變慢的風扇在兩次檢查之間也會顯現。無需咪高風。</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>語言</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>小工具跟隨系統語言。</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>重設</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>重設不會更改你的設定或散熱偏好。在Aerlo重新學習期間，溫度模式繼續使用標準散熱。</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>重設散熱學習？</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>移除Aerlo學到的關於Mac升溫和降溫的內容、記錄的溫度和模型檢查。自適應散熱和進階最佳化將重新開始學習。此操作無法撤銷。</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>重設使用學習？</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>移除學到的使用規律、活動和工作負載觀察。預測工作負載將重新開始學習。此操作無法撤銷。</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>正在降溫</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>即時活動只能在Aerlo視窗顯示時開始。待機時它已存在，因此「正在降溫」可隨時出現。它會一直顯示，系統會在8小時後結束它；下次開啟Aerlo時會重新出現。</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>檢查時會將內置喇叭設為%1幾秒鐘，然後恢復你的音量。</translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>噪音上限是相對值，因此更改輸入音量不會改變它們。</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>準確度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>曲線與未用於構建它的轉速的吻合程度。</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>桌面執行通知服務後，Aerlo即可發送通知。</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>無法從Aerlo開啟桌面的通知設定；請在桌面設定中尋找「通知」。</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>專注模式期間讓風扇更安靜</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>此桌面不會在請勿打擾開啟時通知App。</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>整體溫度</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>「整體」顯示Mac整體的溫熱程度，而不僅是最熱的部位。短暫的熱量突發會被平滑處理，持續的熱量仍會計入。這是估計值，並非測得的溫度。</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>日常觀察</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>來自你自己使用的歷史，並非受控測試。目標、溫度來源和工作負載可能不同，因此不能說明哪個更好。</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>自適應散熱</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>使用與未使用自適應散熱時的溫度模式。</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>立即檢查</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>所需條件</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>分享分析資料</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>你的Mac機型以及你使用Aerlo的方式。</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>全速運轉</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>轉速</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>噪音上限</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>請先在「風扇控制」中校準噪音模式。</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>以時間常數表示：元件完成約三分之二溫度變化所需的大致時間。完全穩定需要數倍的時間。</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>「整體」是Aerlo對整台Mac的綜合估計，由多個感應器組合而成，並非單個測得的元件。</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>風扇處於最低轉速時，系統功率每增加10 W的估計溫升。</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>根據溫度隨Mac系統總功率變化的方式學習得出。這是基於模型假設的估計，並不保證每種工作負載都會出現該溫升。</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>在參考條件下，最大風扇轉速帶來的估計降溫幅度。</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>在各元件的常規系統功率下，比較全速風扇與最低轉速風扇。實際降溫幅度因工作負載和室溫而異。</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>解除安裝未完成</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>解除安裝Aerlo？</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo會移除自身及其在此電腦上儲存的所有內容。此操作無法撤銷。</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>將風扇恢復為自動控制並移除Aerlo的輔助程式。</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>小工具大小</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>快速動作</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>在工具列中選擇大小，然後按一下小工具上的按鈕來選擇其動作。每種大小各自保留按鈕，變更會立即顯示在你的小工具上。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>以透明模式預覽小工具</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>尚無經常出現的活動</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>活動出現幾次後就會顯示在這裏。</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>基準測試未完成便已結束（%1）。未儲存任何結果。</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>以較早、較寬鬆的檢查執行，因此不用於認定修正。</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>準確度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>曲線與未用於構建它的轉速的吻合程度。</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>未檢查</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>播放一段簡短的測試音以檢查咪高風讀數。</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>未聽到測試音</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>使用一段時間後會顯示洞察。</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Mac的散熱概況</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>已關閉。Aerlo會繼續學習，因此開啟後立即生效。</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>其預測不夠可靠，因此在繼續學習期間使用標準散熱。</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>在證明準確之前，預測即將到來的工作而不影響風扇。</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>最近的訓練沒有幫助，因此會等待更多新資料後再嘗試。</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>與自適應散熱或預測工作負載一同開啟。</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>此Mac未報告所需的資訊。</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>其中%1個時刻它會調整風扇轉速，平均降低規劃成本約%2。</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>在這些時刻中它都不會更改風扇轉速。</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>結束Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>此桌面沒有系統匣，因此無法顯示Aerlo的選單列圖示。Aerlo會在啟動時開啟視窗。</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>需要重新安裝輔助程式</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Aerlo的輔助程式沒有回應。移動或更新Aerlo後可能會發生這種情況。</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>需要批准</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Aerlo的輔助程式未獲允許。請再次請求，並在系統詢問時用管理員密碼批准。</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>需要輔助程式</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>更改風扇轉速需要一個具有管理員權限的背景輔助程式。安裝時會要求你輸入管理員密碼。</translation>
     </message>
     <message>
@@ -3019,7 +3061,7 @@
         <translation>%1分鐘：%2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
+        <source>Predictions beat &quot;no change&quot;</source>
         <translation>預測優於「無變化」</translation>
     </message>
     <message>
@@ -3342,7 +3384,7 @@
         <translation>未安裝</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>安裝前無法更改風扇轉速。</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>需要重新安裝</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>輔助程式沒有回應。移動或更新Aerlo後可能會發生這種情況。</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>未設定</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo尚未請求發送通知。</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>未允許</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>你的桌面沒有執行通知服務，因此Aerlo無法顯示通知。</translation>
     </message>
     <message>
@@ -3417,11 +3459,11 @@
         <translation>需要更多記錄的工作階段才能進行檢查。</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
         <translation>在未見過的記錄溫度上，其預測優於「無變化」。檢查於%1。</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
         <translation>其預測尚未明顯優於「無變化」。檢查於%1。</translation>
     </message>
     <message>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>無法載入頁面：%1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>溫度保持不變，且風扇活動少於標準溫度模式。</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>工作負載沒有超過目標，因此無法體現更好的追蹤效果。</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>與標準溫度模式相比沒有明顯改進。</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+未進行任何修正，因此未對其測試。</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>部分比較未在匹配的條件下開始，因此未得出結論。</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>報告包含Mac的機型、晶片、macOS版本及其感應器讀數，</translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>不含序號或個人資訊。匯出不會將其發送到任何地方。</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>允許Aerlo查看專注模式何時開啟。</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>此桌面的通知服務不報告請勿打擾，因此Aerlo無法知道專注模式何時開啟。</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>聆聽風扇並儲存一條記錄，供以後比較。</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>上次檢查：%1。現在適合再檢查一次。</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>已去除房間噪音。</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>淡色的點接近房間本身的噪音，因此為估計值。</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>由%1為%2建立 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Aerlo標準設定檔 · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>本地語言模型</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>不屬於目前使用的曲線</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>它屬於噪音模式的曲線，該曲線會根據剩餘記錄重建。風扇健康將不再與它比較。</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>風扇健康將不再與它比較。</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation>目標範圍為%1至%2。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>轉速</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>噪音</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>保持%1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>按鈕%1，未設定</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>按鈕%1，%2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>按鈕%1 · 未設定</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>按鈕%1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>最安靜</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>卸载Aerlo</translation>
     </message>
     <message>
-        <source>Removes the helper and all of Aerlo's data, then moves Aerlo to the Trash.</source>
+        <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
         <translation>移除辅助程序和Aerlo的所有数据，然后将Aerlo移到废纸篓。</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>短暂的声音会被过滤，但空调等持续噪声会抬高每个读数。</translation>
     </message>
     <message>
-        <source>Keep the microphone where it'll be</source>
+        <source>Keep the microphone where it&apos;ll be</source>
         <translation>麦克风保持在原位</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
         <translation>删除此结果？</translation>
     </message>
     <message>
-        <source>The measurement isn't saved, and nothing changes in Noise mode or Health.</source>
+        <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
         <translation>测量不会被存储，噪声模式和健康都不会改变。</translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
         <translation>状态</translation>
     </message>
     <message>
-        <source>Active means it's qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
+        <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
         <translation>“活跃”表示已通过认定，只要温度模式保持目标就会发挥作用。其他功能会继续学习，但不影响风扇。</translation>
     </message>
 </context>
@@ -309,7 +309,7 @@
         <translation>未找到风扇</translation>
     </message>
     <message>
-        <source>This Mac doesn't report any controllable fans.</source>
+        <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>此Mac未报告任何可控制的风扇。</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>偏好</translation>
     </message>
     <message>
-        <source>Your Mac's thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
+        <source>Your Mac&apos;s thermal safety protections remain active with every preference. Actual temperatures and fan noise still depend on your workload and surroundings.</source>
         <translation>无论选择哪种偏好，Mac的过热保护始终有效。实际温度和风扇噪声仍取决于你的工作负载和环境。</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
         <translation>卸载辅助程序？</translation>
     </message>
     <message>
-        <source>Fans return to automatic control, and Aerlo can't change fan speed until the helper is installed again.</source>
+        <source>Fans return to automatic control, and Aerlo can&apos;t change fan speed until the helper is installed again.</source>
         <translation>风扇会恢复自动控制，重新安装辅助程序之前Aerlo无法更改风扇转速。</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>在任务栏中显示</translation>
     </message>
     <message>
-        <source>Off: Aerlo's windows stay out of the taskbar, and the tray icon leads to them.</source>
+        <source>Off: Aerlo&apos;s windows stay out of the taskbar, and the tray icon leads to them.</source>
         <translation>关闭时：Aerlo的窗口不出现在任务栏中，可通过托盘图标打开。</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>显示托盘图标</translation>
     </message>
     <message>
-        <source>Shows the fastest fan's speed when you point at it.</source>
+        <source>Shows the fastest fan&apos;s speed when you point at it.</source>
         <translation>指针悬停时显示最快风扇的转速。</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>单位</translation>
     </message>
     <message>
-        <source>Also used by Aerlo's widgets.</source>
+        <source>Also used by Aerlo&apos;s widgets.</source>
         <translation>也用于Aerlo的小组件。</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
         <translation>风扇健康</translation>
     </message>
     <message>
-        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone's position from skewing it.</source>
+        <source>Aerlo compares how loud your fans are at the same speeds over time. A test sound played at each check keeps the microphone&apos;s position from skewing it.</source>
         <translation>Aerlo会比较风扇在相同转速下的音量随时间的变化。每次检查时播放的测试音可避免麦克风位置造成偏差。</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
         <translation>新出现的啸叫</translation>
     </message>
     <message>
-        <source>A tone that wasn't there at the first check.</source>
+        <source>A tone that wasn&apos;t there at the first check.</source>
         <translation>首次检查时没有的音调。</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>最高转速</translation>
     </message>
     <message>
-        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that's slowing down shows up between checks. No microphone needed.</source>
+        <source>Aerlo notes how fast each fan spins whenever it runs at full speed, so a fan that&apos;s slowing down shows up between checks. No microphone needed.</source>
         <translation>每当风扇全速运行时，Aerlo都会记录其转速，因此变慢的风扇在两次检查之间也会显现。无需麦克风。</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>Widgets follow your system's language.</source>
+        <source>Widgets follow your system&apos;s language.</source>
         <translation>小组件跟随系统语言。</translation>
     </message>
     <message>
@@ -743,7 +743,7 @@
         <translation>还原</translation>
     </message>
     <message>
-        <source>Resetting doesn't change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
+        <source>Resetting doesn&apos;t change your settings or cooling preference. Temperature mode keeps working with standard cooling while Aerlo learns again.</source>
         <translation>还原不会更改你的设置或散热偏好。在Aerlo重新学习期间，温度模式继续使用标准散热。</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@
         <translation>还原散热学习？</translation>
     </message>
     <message>
-        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can't be undone.</source>
+        <source>Removes what Aerlo has learned about how your Mac heats and cools, its recorded temperatures and model checks. Adaptive Cooling and Advanced Optimisation start learning again. This can&apos;t be undone.</source>
         <translation>移除Aerlo学到的关于Mac升温和降温的内容、记录的温度和模型检查。自适应散热和高级优化将重新开始学习。此操作无法撤销。</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@
         <translation>还原使用学习？</translation>
     </message>
     <message>
-        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can't be undone.</source>
+        <source>Removes learned usage patterns, activities and workload observations. Anticipate Workloads starts learning again. This can&apos;t be undone.</source>
         <translation>移除学到的使用规律、活动和工作负载观察。预测工作负载将重新开始学习。此操作无法撤销。</translation>
     </message>
 </context>
@@ -813,7 +813,7 @@
         <translation>正在降温</translation>
     </message>
     <message>
-        <source>A Live Activity can only start while Aerlo's window is showing. On standby it's already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
+        <source>A Live Activity can only start while Aerlo&apos;s window is showing. On standby it&apos;s already there, so Cooling Down can appear at any time. It stays in view meanwhile, and the system ends it after 8 hours; it returns when you next open Aerlo.</source>
         <translation>实时活动只能在Aerlo窗口显示时开始。待机时它已存在，因此“正在降温”可随时出现。它会一直显示，系统会在8小时后结束它；下次打开Aerlo时会重新出现。</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>检查时会将内建扬声器设为%1几秒钟，然后恢复你的音量。</translation>
     </message>
     <message>
-        <source>Noise limits are relative, so changing the input level doesn't change them.</source>
+        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
         <translation>噪声上限是相对值，因此更改输入电平不会改变它们。</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@
         <translation>准确度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>曲线与未用于构建它的转速的吻合程度。</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>桌面运行通知服务后，Aerlo即可发送通知。</translation>
     </message>
     <message>
-        <source>Your desktop's notification settings can't be opened from Aerlo; look for Notifications in its settings.</source>
+        <source>Your desktop&apos;s notification settings can&apos;t be opened from Aerlo; look for Notifications in its settings.</source>
         <translation>无法从Aerlo打开桌面的通知设置；请在桌面设置中查找“通知”。</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>专注模式期间让风扇更安静</translation>
     </message>
     <message>
-        <source>This desktop doesn't tell apps when Do Not Disturb is on.</source>
+        <source>This desktop doesn&apos;t tell apps when Do Not Disturb is on.</source>
         <translation>此桌面不会在勿扰模式开启时通知App。</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@
         <translation>整体温度</translation>
     </message>
     <message>
-        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It's an estimate, not a measured temperature.</source>
+        <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
         <translation>“整体”显示Mac整体的温热程度，而不仅是最热的部位。短暂的热量突发会被平滑处理，持续的热量仍会计入。这是估计值，并非测得的温度。</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@
         <translation>日常观察</translation>
     </message>
     <message>
-        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don't show that one is better.</source>
+        <source>History from your own use, not a controlled test. Targets, temperature sources and workloads may have differed, so these don&apos;t show that one is better.</source>
         <translation>来自你自己使用的历史，并非受控测试。目标、温度来源和工作负载可能不同，因此不能说明哪个更好。</translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
         <translation>自适应散热</translation>
     </message>
     <message>
-        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn't.</source>
+        <source>Temperature mode while Adaptive Cooling was in use, and while it wasn&apos;t.</source>
         <translation>使用与未使用自适应散热时的温度模式。</translation>
     </message>
     <message>
@@ -1391,7 +1391,7 @@
         <translation>立即检查</translation>
     </message>
     <message>
-        <source>What's Needed</source>
+        <source>What&apos;s Needed</source>
         <translation>所需条件</translation>
     </message>
     <message>
@@ -1544,7 +1544,7 @@
         <translation>共享分析数据</translation>
     </message>
     <message>
-        <source>Your Mac's model and how you use Aerlo.</source>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
         <translation>你的Mac机型以及你使用Aerlo的方式。</translation>
     </message>
     <message>
@@ -1585,6 +1585,25 @@
     <message>
         <source>Run at full speed</source>
         <translation>全速运行</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>转速</translation>
+    </message>
+    <message>
+        <source>Noise Limit</source>
+        <translation>噪声上限</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Fan Control first.</source>
+        <translation>请先在“风扇控制”中校准噪声模式。</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1814,7 @@
         <translation>以时间常数表示：组件完成约三分之二温度变化所需的大致时间。完全稳定需要数倍的时间。</translation>
     </message>
     <message>
-        <source>Overall is Aerlo's composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
+        <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
         <translation>“整体”是Aerlo对整台Mac的综合估计，由多个传感器组合而成，并非单个测得的组件。</translation>
     </message>
     <message>
@@ -1811,7 +1830,7 @@
         <translation>风扇处于最低转速时，系统功率每增加10 W的估计温升。</translation>
     </message>
     <message>
-        <source>Learned from how temperatures followed your Mac's total system power. It's an estimate under the model's assumptions, not a guaranteed rise for every workload.</source>
+        <source>Learned from how temperatures followed your Mac&apos;s total system power. It&apos;s an estimate under the model&apos;s assumptions, not a guaranteed rise for every workload.</source>
         <translation>根据温度随Mac系统总功率变化的方式学习得出。这是基于模型假设的估计，并不保证每种工作负载都会出现该温升。</translation>
     </message>
     <message>
@@ -1823,7 +1842,7 @@
         <translation>在参考条件下，最大风扇转速带来的估计降温幅度。</translation>
     </message>
     <message>
-        <source>Compares full-speed fans with fans at minimum at each component's usual system power. Actual reductions vary with workload and room temperature.</source>
+        <source>Compares full-speed fans with fans at minimum at each component&apos;s usual system power. Actual reductions vary with workload and room temperature.</source>
         <translation>在各组件的常规系统功率下，比较全速风扇与最低转速风扇。实际降温幅度因工作负载和室温而异。</translation>
     </message>
     <message>
@@ -1849,7 +1868,7 @@
 <context>
     <name>UninstallSheet</name>
     <message>
-        <source>Uninstall Didn't Finish</source>
+        <source>Uninstall Didn&apos;t Finish</source>
         <translation>卸载未完成</translation>
     </message>
     <message>
@@ -1857,11 +1876,11 @@
         <translation>卸载Aerlo？</translation>
     </message>
     <message>
-        <source>Aerlo removes itself and everything it stored on this computer. This can't be undone.</source>
+        <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo会移除自身及其在此电脑上存储的所有内容。此操作无法撤销。</translation>
     </message>
     <message>
-        <source>Returns the fans to automatic control and removes Aerlo's helper.</source>
+        <source>Returns the fans to automatic control and removes Aerlo&apos;s helper.</source>
         <translation>将风扇恢复为自动控制并移除Aerlo的辅助程序。</translation>
     </message>
     <message>
@@ -1916,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>WidgetSettingsPage</name>
+    <message>
+        <source>Widget size</source>
+        <translation>小组件尺寸</translation>
+    </message>
+    <message>
+        <source>Quick Actions</source>
+        <translation>快捷操作</translation>
+    </message>
+    <message>
+        <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
+        <translation>在工具栏中选择尺寸，然后点按小组件上的按钮来选择其操作。每种尺寸各自保留按钮，更改会立即显示在你的小组件上。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Preview the widget in clear mode</source>
+        <translation>以透明模式预览小组件</translation>
+    </message>
+</context>
+<context>
     <name>WorkloadsTab</name>
     <message>
         <source>Anticipate Workloads</source>
@@ -1954,7 +1996,7 @@
         <translation>尚无经常出现的活动</translation>
     </message>
     <message>
-        <source>Activities appear here once they've been seen a few times.</source>
+        <source>Activities appear here once they&apos;ve been seen a few times.</source>
         <translation>活动出现几次后就会显示在这里。</translation>
     </message>
     <message>
@@ -2075,7 +2117,7 @@
         <translation>基准测试未完成便已结束（%1）。未保存任何结果。</translation>
     </message>
     <message>
-        <source>Run with earlier, looser checks, so it isn't used to qualify corrections.</source>
+        <source>Run with earlier, looser checks, so it isn&apos;t used to qualify corrections.</source>
         <translation>以较早、较宽松的检查运行，因此不用于认定修正。</translation>
     </message>
     <message>
@@ -2142,7 +2184,7 @@
         <translation>准确度</translation>
     </message>
     <message>
-        <source>How closely the curve matched speeds it wasn't built from.</source>
+        <source>How closely the curve matched speeds it wasn&apos;t built from.</source>
         <translation>曲线与未用于构建它的转速的吻合程度。</translation>
     </message>
     <message>
@@ -2178,11 +2220,11 @@
         <translation>未检查</translation>
     </message>
     <message>
-        <source>Plays a short test sound to check the microphone's readings.</source>
+        <source>Plays a short test sound to check the microphone&apos;s readings.</source>
         <translation>播放一段简短的测试音以检查麦克风读数。</translation>
     </message>
     <message>
-        <source>Couldn't Hear the Test Sound</source>
+        <source>Couldn&apos;t Hear the Test Sound</source>
         <translation>未听到测试音</translation>
     </message>
     <message>
@@ -2269,7 +2311,7 @@
         <translation>使用一段时间后会显示洞察。</translation>
     </message>
     <message>
-        <source>Your Mac's Cooling Profile</source>
+        <source>Your Mac&apos;s Cooling Profile</source>
         <translation>Mac的散热概况</translation>
     </message>
     <message>
@@ -2296,7 +2338,7 @@
         <translation>已关闭。Aerlo会继续学习，因此开启后立即生效。</translation>
     </message>
     <message>
-        <source>Its predictions weren't reliable enough, so standard cooling is used while it keeps learning.</source>
+        <source>Its predictions weren&apos;t reliable enough, so standard cooling is used while it keeps learning.</source>
         <translation>其预测不够可靠，因此在继续学习期间使用标准散热。</translation>
     </message>
     <message>
@@ -2356,7 +2398,7 @@
         <translation>在证明准确之前，预测即将到来的工作而不影响风扇。</translation>
     </message>
     <message>
-        <source>Recent training didn't help, so it waits for more new evidence before trying again.</source>
+        <source>Recent training didn&apos;t help, so it waits for more new evidence before trying again.</source>
         <translation>最近的训练没有帮助，因此会等待更多新数据后再尝试。</translation>
     </message>
     <message>
@@ -2412,7 +2454,7 @@
         <translation>与自适应散热或预测工作负载一同开启。</translation>
     </message>
     <message>
-        <source>This Mac doesn't report what it needs.</source>
+        <source>This Mac doesn&apos;t report what it needs.</source>
         <translation>此Mac未报告所需的信息。</translation>
     </message>
     <message>
@@ -2531,7 +2573,7 @@
         <translation>其中%1个时刻它会调整风扇转速，平均降低规划成本约%2。</translation>
     </message>
     <message>
-        <source>It wouldn't have changed fan speed at any of them.</source>
+        <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>在这些时刻中它都不会更改风扇转速。</translation>
     </message>
 </context>
@@ -2576,7 +2618,7 @@
         <translation>退出Aerlo</translation>
     </message>
     <message>
-        <source>This desktop has no system tray, so Aerlo's menu-bar icon can't be shown. Aerlo opens its window at launch instead.</source>
+        <source>This desktop has no system tray, so Aerlo&apos;s menu-bar icon can&apos;t be shown. Aerlo opens its window at launch instead.</source>
         <translation>此桌面没有系统托盘，因此无法显示Aerlo的菜单栏图标。Aerlo会在启动时打开窗口。</translation>
     </message>
     <message>
@@ -2912,7 +2954,7 @@
         <translation>需要重新安装辅助程序</translation>
     </message>
     <message>
-        <source>Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>Aerlo&apos;s helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>Aerlo的辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
     </message>
     <message>
@@ -2924,7 +2966,7 @@
         <translation>需要批准</translation>
     </message>
     <message>
-        <source>Aerlo's helper was not allowed. Ask again, and approve it with an administrator's password when you are asked.</source>
+        <source>Aerlo&apos;s helper was not allowed. Ask again, and approve it with an administrator&apos;s password when you are asked.</source>
         <translation>Aerlo的辅助程序未获允许。请再次请求，并在系统询问时用管理员密码批准。</translation>
     </message>
     <message>
@@ -2936,7 +2978,7 @@
         <translation>需要辅助程序</translation>
     </message>
     <message>
-        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator's password to install it.</source>
+        <source>Changing fan speeds needs a background helper with administrator rights. You will be asked for an administrator&apos;s password to install it.</source>
         <translation>更改风扇转速需要一个具有管理员权限的后台辅助程序。安装时会要求你输入管理员密码。</translation>
     </message>
     <message>
@@ -3019,7 +3061,7 @@
         <translation>%1分钟：%2</translation>
     </message>
     <message>
-        <source>Predictions beat "no change"</source>
+        <source>Predictions beat &quot;no change&quot;</source>
         <translation>预测优于“无变化”</translation>
     </message>
     <message>
@@ -3342,7 +3384,7 @@
         <translation>未安装</translation>
     </message>
     <message>
-        <source>Fan speed can't be changed until it is installed.</source>
+        <source>Fan speed can&apos;t be changed until it is installed.</source>
         <translation>安装前无法更改风扇转速。</translation>
     </message>
     <message>
@@ -3358,7 +3400,7 @@
         <translation>需要重新安装</translation>
     </message>
     <message>
-        <source>The helper isn't responding. This can happen after Aerlo is moved or updated.</source>
+        <source>The helper isn&apos;t responding. This can happen after Aerlo is moved or updated.</source>
         <translation>辅助程序没有响应。移动或更新Aerlo后可能会发生这种情况。</translation>
     </message>
     <message>
@@ -3370,7 +3412,7 @@
         <translation>未设置</translation>
     </message>
     <message>
-        <source>Aerlo hasn't asked to send notifications yet.</source>
+        <source>Aerlo hasn&apos;t asked to send notifications yet.</source>
         <translation>Aerlo尚未请求发送通知。</translation>
     </message>
     <message>
@@ -3378,7 +3420,7 @@
         <translation>未允许</translation>
     </message>
     <message>
-        <source>Your desktop has no notification service running, so Aerlo can't show notifications.</source>
+        <source>Your desktop has no notification service running, so Aerlo can&apos;t show notifications.</source>
         <translation>你的桌面没有运行通知服务，因此Aerlo无法显示通知。</translation>
     </message>
     <message>
@@ -3417,11 +3459,11 @@
         <translation>需要更多记录的会话才能进行检查。</translation>
     </message>
     <message>
-        <source>Its predictions beat “no change” on recorded temperatures it hadn't seen. Checked %1.</source>
+        <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
         <translation>在未见过的记录温度上，其预测优于“无变化”。检查于%1。</translation>
     </message>
     <message>
-        <source>Its predictions aren't yet clearly better than “no change”. Checked %1.</source>
+        <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
         <translation>其预测尚未明显优于“无变化”。检查于%1。</translation>
     </message>
     <message>
@@ -3436,7 +3478,7 @@
 <context>
     <name>aerlo::WebPageLoader</name>
     <message>
-        <source>The page couldn't be loaded: %1</source>
+        <source>The page couldn&apos;t be loaded: %1</source>
         <translation>无法载入页面：%1</translation>
     </message>
     <message>
@@ -3471,7 +3513,7 @@
         <translation>温度保持不变，且风扇活动少于标准温度模式。</translation>
     </message>
     <message>
-        <source>The workloads didn't push past the target, so better tracking couldn't be shown.</source>
+        <source>The workloads didn&apos;t push past the target, so better tracking couldn&apos;t be shown.</source>
         <translation>工作负载没有超过目标，因此无法体现更好的跟踪效果。</translation>
     </message>
     <message>
@@ -3479,11 +3521,11 @@
         <translation>与标准温度模式相比没有明显改进。</translation>
     </message>
     <message>
-        <source>Reduvovuviv Uzez+ made no corrections, so it wasn't tested.</source>
+        <source>Reduvovuviv Uzez+ made no corrections, so it wasn&apos;t tested.</source>
         <translation>Reduvovuviv Uzez+未进行任何修正，因此未对其测试。</translation>
     </message>
     <message>
-        <source>Some comparisons didn't start under matching conditions, so no conclusion was drawn.</source>
+        <source>Some comparisons didn&apos;t start under matching conditions, so no conclusion was drawn.</source>
         <translation>部分比较未在匹配的条件下开始，因此未得出结论。</translation>
     </message>
     <message>
@@ -3574,11 +3616,11 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>The report contains your Mac's model, chip, macOS version and its sensor readings, </source>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
         <translation>报告包含Mac的机型、芯片、macOS版本及其传感器读数，</translation>
     </message>
     <message>
-        <source>with no serial number or personal information. Exporting doesn't send it anywhere.</source>
+        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>不含序列号或个人信息。导出不会将其发送到任何地方。</translation>
     </message>
 </context>
@@ -3589,7 +3631,7 @@
         <translation>允许Aerlo查看专注模式何时开启。</translation>
     </message>
     <message>
-        <source>This desktop's notification service doesn't report Do Not Disturb, so Aerlo can't see when a Focus is on.</source>
+        <source>This desktop&apos;s notification service doesn&apos;t report Do Not Disturb, so Aerlo can&apos;t see when a Focus is on.</source>
         <translation>此桌面的通知服务不报告勿扰模式，因此Aerlo无法知道专注模式何时开启。</translation>
     </message>
     <message>
@@ -3684,7 +3726,7 @@
         <translation>聆听风扇并存储一条记录，供以后比较。</translation>
     </message>
     <message>
-        <source>Last checked %1. It's a good time to check again.</source>
+        <source>Last checked %1. It&apos;s a good time to check again.</source>
         <translation>上次检查：%1。现在适合再检查一次。</translation>
     </message>
     <message>
@@ -3759,7 +3801,7 @@
         <translation>已去除房间噪声。</translation>
     </message>
     <message>
-        <source>Faded points were close to the room's own noise, so they're estimates.</source>
+        <source>Faded points were close to the room&apos;s own noise, so they&apos;re estimates.</source>
         <translation>淡色的点接近房间本身的噪声，因此为估计值。</translation>
     </message>
     <message>
@@ -3782,8 +3824,12 @@
         <translation>由%1为%2创建 · %3</translation>
     </message>
     <message>
-        <source>Aerlo's standard profile · %1</source>
+        <source>Aerlo&apos;s standard profile · %1</source>
         <translation>Aerlo标准配置文件 · %1</translation>
+    </message>
+    <message>
+        <source>the local language model</source>
+        <translation>本地语言模型</translation>
     </message>
 </context>
 <context>
@@ -3853,11 +3899,11 @@
         <translation>不属于当前使用的曲线</translation>
     </message>
     <message>
-        <source>It's part of Noise mode's curve, which is rebuilt from the records left. Fan health won't compare against it any more.</source>
+        <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
         <translation>它属于噪声模式的曲线，该曲线会根据剩余记录重建。风扇健康将不再与它比较。</translation>
     </message>
     <message>
-        <source>Fan health won't compare against it any more.</source>
+        <source>Fan health won&apos;t compare against it any more.</source>
         <translation>风扇健康将不再与它比较。</translation>
     </message>
 </context>
@@ -3938,6 +3984,61 @@
     <message>
         <source> Targets from %1 to %2.</source>
         <translation>目标范围为%1至%2。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::widgetSettingsTexts</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>转速</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>噪声</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>保持%1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Button %1, empty</source>
+        <translation>按钮%1，未设置</translation>
+    </message>
+    <message>
+        <source>Button %1, %2</source>
+        <translation>按钮%1，%2</translation>
+    </message>
+    <message>
+        <source>Button %1 · Empty</source>
+        <translation>按钮%1 · 未设置</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>按钮%1</translation>
+    </message>
+    <message>
+        <source>Quietest</source>
+        <translation>最安静</translation>
     </message>
 </context>
 </TS>
