@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace aerlo {
+
+// The app's live activities as the views draw them: every activity file in the folder that is shown now, each as
+// { id, kind, title, attributes, state, stale }, oldest first. Read again when the app says "Changed" on the
+// session bus, and when the next content turns stale or the next final card is due to go; never polled.
+class ActivityFeed : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
+    Q_PROPERTY(QVariantList activities READ activities NOTIFY activitiesChanged)
+
+public:
+    explicit ActivityFeed(QObject* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    void setFolder(const QString& folder);
+    const QVariantList& activities() const { return activities_; }
+
+    Q_INVOKABLE void reload();
+
+    Q_SIGNAL void folderChanged();
+    Q_SIGNAL void activitiesChanged();
+
+private:
+    QString folder_;
+    QVariantList activities_;
+    QTimer nextChange_;
+};
+
+} // namespace aerlo

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Window
+
+// The newest activity's card as a frameless window near the top right corner of the screen, shown while there is
+// one.
+Window {
+    id: window
+    property var activity: null
+
+    visible: activity !== null
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+    color: "transparent"
+    title: activity ? activity.title : ""
+    width: 380
+    height: card.implicitHeight
+    x: Screen.virtualX + Screen.width - width - 24
+    y: Screen.virtualY + 48
+
+    ActivityCard {
+        id: card
+        anchors.fill: parent
+        attributes: window.activity ? window.activity.attributes : ({ kind: "cooling", title: "" })
+        state: window.activity ? window.activity.state : ({ phase: "running", headline: "", compact: "" })
+        isStale: window.activity ? window.activity.stale : false
+    }
+}

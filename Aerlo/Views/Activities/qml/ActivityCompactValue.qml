@@ -1,0 +1,16 @@
+import QtQuick
+
+// The compact island's trailing text, in the activity's tint.
+Text {
+    property var attributes
+    property var state
+
+    visible: state.compact !== ""
+    text: state.compact
+    font.family: ActivityLook.fontFamily
+    font.pixelSize: 16
+    font.bold: true
+    font.features: { "tnum": 1 }
+    color: Shapes.activityTint(state, attributes.kind)
+    textFormat: Text.PlainText
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The island: a black pill with the activity's glyph and compact figure (only the glyph when `minimal`), opening
+// into its expanded regions while `expanded`. The keyline takes the activity's tint.
+Rectangle {
+    id: island
+    property var attributes
+    property var state
+    property bool isStale: false
+    property bool minimal: false
+    property bool expanded: false
+
+    readonly property color tint: Shapes.activityTint(state, attributes.kind)
+
+    implicitWidth: expanded ? 408 : minimal ? 37 : Math.max(160, compactRow.implicitWidth + 28)
+    implicitHeight: expanded ? expandedContent.implicitHeight + 18 + 24 : 37
+    radius: expanded ? 36 : height / 2
+    color: "black"
+    border.width: 1.5
+    border.color: ActivityLook.faded(tint, 0.8)
+
+    RowLayout {
+        id: compactRow
+        visible: !island.expanded
+        anchors.fill: parent
+        anchors.leftMargin: island.minimal ? 7 : 12
+        anchors.rightMargin: island.minimal ? 7 : 14
+        Stale { isStale: island.isStale; implicitWidth: 23; implicitHeight: 23
+                ActivityGlyph { attributes: island.attributes; state: island.state; size: 23 } }
+        Item { Layout.fillWidth: true; visible: !island.minimal }
+        Stale {
+            visible: !island.minimal
+            isStale: island.isStale
+            implicitWidth: compact.implicitWidth
+            implicitHeight: compact.implicitHeight
+            ActivityCompactValue { id: compact; attributes: island.attributes; state: island.state }
+        }
+    }
+    ColumnLayout {
+        id: expandedContent
+        visible: island.expanded
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 26
+        anchors.rightMargin: 26
+        anchors.topMargin: 18
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.minimumHeight: 42
+            Stale { isStale: island.isStale; Layout.fillWidth: true; implicitHeight: 42
+                    IslandTitle { attributes: island.attributes; state: island.state; width: parent.width
+                                  anchors.verticalCenter: parent.verticalCenter } }
+            Stale { isStale: island.isStale; implicitWidth: figure.implicitWidth; implicitHeight: 42
+                    IslandFigure { id: figure; attributes: island.attributes; state: island.state
+                                   anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }
+        }
+        Stale {
+            isStale: island.isStale
+            Layout.fillWidth: true
+            implicitHeight: islandBody.implicitHeight
+            IslandBody { id: islandBody; attributes: island.attributes; state: island.state; width: parent.width }
+        }
+    }
+    TapHandler { onTapped: Qt.openUrlExternally("aerlo://open") }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+
+Text {
+    property int lines: 1
+
+    font.family: ActivityLook.fontFamily
+    font.pixelSize: 11
+    font.features: { "tnum": 1 }
+    color: ActivityLook.secondary
+    maximumLineCount: lines
+    wrapMode: Text.Wrap
+    elide: Text.ElideRight
+    textFormat: Text.PlainText
+}

@@ -1,0 +1,34 @@
+import QtQuick
+
+// The expanded island's leading region: the phase's symbol and the running headline or, once over, the title.
+Row {
+    id: title
+    property var attributes
+    property var state
+
+    readonly property color tint: state.phase === "finished" ? Shapes.green
+                                : state.phase === "failed" ? Shapes.orange : Shapes.activityTint(state, attributes.kind)
+    spacing: 8
+    Symbol {
+        anchors.verticalCenter: parent.verticalCenter
+        name: Shapes.titleSymbol(title.state, title.attributes.kind)
+        size: 20
+        color: title.tint
+        Accessible.ignored: false
+        Accessible.name: title.attributes.title
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        width: title.width - 28
+        text: title.state.phase !== "running" ? title.attributes.title
+              : (title.state.cooling ? title.state.cooling.title : title.state.headline)
+        font.family: ActivityLook.fontFamily
+        font.pixelSize: 17
+        font.weight: Font.DemiBold
+        color: "white"
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+}

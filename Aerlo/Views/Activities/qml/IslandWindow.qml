@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Window
+
+// The island at the top centre of the screen: compact for the newest activity (a second one beside it in its
+// minimal form), expanded while the pointer rests on it.
+Window {
+    id: window
+    property var activities: []
+
+    readonly property var newest: activities.length > 0 ? activities[activities.length - 1] : null
+    readonly property var other: activities.length > 1 ? activities[activities.length - 2] : null
+
+    visible: newest !== null
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+    color: "transparent"
+    title: "Aerlo"
+    width: row.implicitWidth
+    height: row.implicitHeight
+    x: Screen.virtualX + (Screen.width - width) / 2
+    y: Screen.virtualY + 6
+
+    Row {
+        id: row
+        spacing: 8
+        ActivityIsland {
+            id: main
+            visible: window.newest !== null
+            attributes: window.newest ? window.newest.attributes : ({ kind: "cooling", title: "" })
+            state: window.newest ? window.newest.state : ({ phase: "running", headline: "", compact: "" })
+            isStale: window.newest ? window.newest.stale : false
+            expanded: hover.hovered
+            width: implicitWidth
+            height: implicitHeight
+            HoverHandler { id: hover }
+        }
+        ActivityIsland {
+            visible: window.other !== null && !main.expanded
+            minimal: true
+            attributes: window.other ? window.other.attributes : ({ kind: "cooling", title: "" })
+            state: window.other ? window.other.state : ({ phase: "running", headline: "", compact: "" })
+            isStale: window.other ? window.other.stale : false
+            width: implicitWidth
+            height: implicitHeight
+        }
+    }
+}

@@ -1,0 +1,182 @@
+// Every kind of live activity in every phase, as the card, the compact and minimal island and the expanded island,
+// light and dark, drawn from the content states in states.json without a warning; the pictures go to
+// <build>/screenshots/activities. A few pixels say what the eye would: the stale card is grey, the keyline takes
+// the activity's tint.
+#include "Support/TemporaryDirectory.h"
+#include "Views/Activities/ActivityFeed.h"
+#include "Widgets/ActivityFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdlib>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
+
+using namespace aerlo;
+
+namespace {
+
+QStringList warnings;
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
+}
+
+QJsonArray states() {
+    QFile file(QStringLiteral(STATES_FILE));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QString screenshotFolder() {
+    const char* bin = std::getenv("AERLO_BIN_DIR");
+    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + "/../screenshots/activities");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class ActivityPicturesTest : public QObject {
+    Q_OBJECT
+
+    QQmlEngine engine;
+
+    // The form drawn in a window of its own, then grabbed.
+    QImage render(const QString& form, const QJsonObject& activity, bool dark) {
+        engine.setProperty("dark", dark);
+        QQmlComponent look(&engine);
+        look.setData("import QtQml\nimport Aerlo.Activities\nQtObject { Component.onCompleted: ActivityLook.dark = " +
+                         QByteArray(dark ? "true" : "false") + " }",
+                     QUrl());
+        std::unique_ptr<QObject> setLook(look.create());
+
+        QQmlComponent component(&engine);
+        const QByteArray type = form == "card"       ? "ActivityCard { isStale: stale }"
+                                : form == "expanded" ? "ActivityIsland { expanded: true; isStale: stale }"
+                                : form == "minimal"  ? "ActivityIsland { minimal: true; isStale: stale }"
+                                                     : "ActivityIsland { isStale: stale }";
+        component.setData("import QtQuick\nimport Aerlo.Activities\nItem { property var attributes; property var state\n"
+                          "property bool stale\nwidth: child.implicitWidth; height: child.implicitHeight\n"
+                          "Rectangle { anchors.fill: parent; color: ActivityLook.dark ? '#000000' : '#e8e8ec' }\n" +
+                              type.left(type.indexOf('{') + 1) +
+                              " id: child; anchors.fill: parent; attributes: parent.attributes; state: parent.state; " +
+                              type.mid(type.indexOf('{') + 1) + "\n}",
+                          QUrl());
+        const QVariantMap properties{{"attributes", activity["attributes"].toObject().toVariantMap()},
+                                     {"state", activity["state"].toObject().toVariantMap()},
+                                     {"stale", activity["stale"].toBool()}};
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        if (!object) {
+            for (const auto& error : component.errors()) warnings.append(error.toString());
+            return {};
+        }
+        auto* item = qobject_cast<QQuickItem*>(object.get());
+        QQuickWindow window;
+        item->setParentItem(window.contentItem());
+        window.resize(int(std::ceil(item->width())), int(std::ceil(item->height())));
+        window.show();
+        QTest::qWait(30); // the canvases paint on the next frame
+        return window.grabWindow();
+    }
+
+private slots:
+    void initTestCase() { qInstallMessageHandler(collect); }
+
+    void everyKindPhaseAndFormDrawsWithoutAWarning() {
+        const QString folder = screenshotFolder();
+        for (const auto& value : states()) {
+            const auto activity = value.toObject();
+            const QString name = activity["name"].toString();
+            for (const QString form : {"card", "compact", "minimal", "expanded"})
+                for (const bool dark : {false, true}) {
+                    warnings.clear();
+                    const QImage picture = render(form, activity, dark);
+                    const QString label = name + "-" + form + (dark ? "-dark" : "-light");
+                    QVERIFY2(!picture.isNull() && picture.width() > 20 && picture.height() > 20, qPrintable(label));
+                    QVERIFY2(warnings.isEmpty(), qPrintable(label + ": " + warnings.join(" | ")));
+                    picture.save(folder + "/" + label + ".png");
+                }
+        }
+    }
+
+    void aStaleCardIsGreyAndTheKeylineTakesTheTint() {
+        const auto all = states();
+        QJsonObject running, stale;
+        for (const auto& value : all) {
+            if (value.toObject()["name"] == "benchmark-running") running = value.toObject();
+            if (value.toObject()["name"] == "benchmark-stale") stale = value.toObject();
+        }
+        // The badge and the trace of a running benchmark are coloured; the stale one's content has no colour,
+        // though the wash behind it keeps its tint.
+        const auto saturated = [](const QImage& image, QRect area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (QColor(image.pixel(x, y)).hsvSaturationF() > 0.5 && QColor(image.pixel(x, y)).valueF() > 0.5)
+                        ++count;
+            return count;
+        };
+        const QImage fresh = render("card", running, true);
+        QJsonObject greyed = running;
+        greyed["stale"] = true;
+        const QImage old = render("card", greyed, true);
+        const QRect content(20, 20, fresh.width() - 40, fresh.height() - 40);
+        QVERIFY(saturated(fresh, content) > 50);
+        QCOMPARE(saturated(old, content), 0);
+
+        // The island's keyline: the benchmark orange while running, green once finished.
+        const QImage island = render("compact", running, false);
+        const QColor edge = island.pixelColor(island.width() / 2, 0);
+        QVERIFY2(edge.redF() > 0.8 && edge.greenF() < 0.6 && edge.blueF() < 0.4, qPrintable(edge.name()));
+        Q_UNUSED(stale);
+    }
+
+    // The host's windows follow the files: the newest activity's card and the island appear with the first file,
+    // the island opens under the pointer, and both go with the last file.
+    void theWindowsFollowTheActivityFiles() {
+        testing::TemporaryDirectory directory;
+        const auto folder = directory.path() / "LiveActivities";
+        FileActivityBackend backend(folder, {});
+        QQmlComponent component(&engine);
+        component.setData("import Aerlo.Activities\nActivityWindows { feed.folder: \"" +
+                              QByteArray::fromStdString(folder.string()) + "\" }",
+                          QUrl());
+        std::unique_ptr<QObject> host(component.create());
+        QVERIFY2(host, qPrintable(component.errorString()));
+        auto* feed = host->property("feed").value<ActivityFeed*>();
+        auto* card = host->property("card").value<QQuickWindow*>();
+        auto* island = host->property("island").value<QQuickWindow*>();
+        QVERIFY(feed && card && island);
+        QVERIFY(!card->isVisible() && !island->isVisible());
+
+        const auto running = json::decode<AerloActivityAttributes::ContentState>(
+            QJsonDocument(states()[0].toObject()["state"].toObject()).toJson().toStdString());
+        const auto id = backend.request({AerloActivityAttributes::Kind::calibration, "Noise Calibration"},
+                                        {running, Date::now().addingSeconds(180), 0});
+        feed->reload(); // what the app's "Changed" brings
+        QTRY_VERIFY(card->isVisible() && island->isVisible());
+        QCOMPARE(card->title(), QStringLiteral("Noise Calibration"));
+        const int compactWidth = island->width();
+        QTest::mouseMove(island, QPoint(island->width() / 2, island->height() / 2));
+        QTRY_VERIFY(island->width() > compactWidth);
+        island->grabWindow().save(screenshotFolder() + "/windows-island-hovered.png");
+
+        backend.end(id, std::nullopt, std::nullopt);
+        feed->reload();
+        QTRY_VERIFY(!card->isVisible() && !island->isVisible());
+    }
+};
+
+QTEST_MAIN(ActivityPicturesTest)
+#include "ActivityPicturesTest.moc"
