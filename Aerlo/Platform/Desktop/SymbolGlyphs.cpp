@@ -76,6 +76,9 @@ constexpr Entry entries[] = {
     {"arrow.down", 0xF045},                                       // arrow-down
     {"arrow.up.right", 0xF05C},                                   // arrow-top-right
     {"arrow.down.right", 0xF043},                                 // arrow-bottom-right
+    {"repeat", 0xF456},                                           // repeat
+    {"display", 0xF379},                                          // monitor
+    {"snowflake", 0xF598},                                        // weather-snowy
     {"wrench.and.screwdriver.fill", 0xF5B7},                      // wrench
     {"wrench.adjustable.fill", 0xF5B7},                           // wrench
     {"wifi.exclamationmark", 0xF5AA},                             // wifi-off

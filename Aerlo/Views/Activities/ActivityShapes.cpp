@@ -3,8 +3,9 @@
 #include "ActivityGeometry.h"
 #include "ActivityStyle.h"
 #include "Formatting/Formatting.h"
-#include "Widgets/SymbolGlyphs.h"
+#include "Platform/Desktop/SymbolGlyphs.h"
 
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -19,7 +20,9 @@ namespace {
 
 // A record from the object QML holds; a default one when it does not read.
 template <class T> T record(const QVariant& value) {
-    const auto text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact).toStdString();
+    // An object made in QML arrives as a script value, one passed through from C++ as a map.
+    const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    const auto text = QJsonDocument::fromVariant(plain).toJson(QJsonDocument::Compact).toStdString();
     auto decoded = json::tryDecode<T>(json::parseOrDiscarded(text));
     return decoded ? std::move(*decoded) : T{};
 }
@@ -59,10 +62,7 @@ QVariantList ActivityShapes::heat() {
     return colours;
 }
 
-QString ActivityShapes::glyph(const QString& symbol) {
-    const char32_t code = symbolGlyph(symbol.toStdString()).value_or(fallbackSymbolGlyph);
-    return QString::fromUcs4(&code, 1);
-}
+QString ActivityShapes::glyph(const QString& symbol) { return symbolGlyph(symbol); }
 
 QColor ActivityShapes::kindTint(const QString& kind) { return colour(style::kindTint(kindOf(kind))); }
 QColor ActivityShapes::activityTint(const QVariant& state, const QString& kind) {

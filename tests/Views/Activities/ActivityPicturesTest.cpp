@@ -76,7 +76,8 @@ class ActivityPicturesTest : public QObject {
         const QVariantMap properties{{"attributes", activity["attributes"].toObject().toVariantMap()},
                                      {"state", activity["state"].toObject().toVariantMap()},
                                      {"stale", activity["stale"].toBool()}};
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        // Creating from a component that did not load crashes, so its errors are reported first.
+        std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(properties));
         if (!object) {
             for (const auto& error : component.errors()) warnings.append(error.toString());
             return {};
@@ -84,14 +85,19 @@ class ActivityPicturesTest : public QObject {
         auto* item = qobject_cast<QQuickItem*>(object.get());
         QQuickWindow window;
         item->setParentItem(window.contentItem());
-        window.resize(int(std::ceil(item->width())), int(std::ceil(item->height())));
         window.show();
+        // Wrapped texts know their height only once laid out, so the window takes the item's size after that.
+        QTest::qWait(30);
+        window.resize(int(std::ceil(item->width())), int(std::ceil(item->height())));
         QTest::qWait(30); // the canvases paint on the next frame
         return window.grabWindow();
     }
 
 private slots:
-    void initTestCase() { qInstallMessageHandler(collect); }
+    void initTestCase() {
+        qInstallMessageHandler(collect);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
 
     void everyKindPhaseAndFormDrawsWithoutAWarning() {
         const QString folder = screenshotFolder();
@@ -103,43 +109,40 @@ private slots:
                     warnings.clear();
                     const QImage picture = render(form, activity, dark);
                     const QString label = name + "-" + form + (dark ? "-dark" : "-light");
-                    QVERIFY2(!picture.isNull() && picture.width() > 20 && picture.height() > 20, qPrintable(label));
                     QVERIFY2(warnings.isEmpty(), qPrintable(label + ": " + warnings.join(" | ")));
+                    QVERIFY2(!picture.isNull() && picture.width() > 20 && picture.height() > 20, qPrintable(label));
                     picture.save(folder + "/" + label + ".png");
                 }
         }
     }
 
     void aStaleCardIsGreyAndTheKeylineTakesTheTint() {
-        const auto all = states();
-        QJsonObject running, stale;
-        for (const auto& value : all) {
+        QJsonObject running;
+        for (const auto& value : states())
             if (value.toObject()["name"] == "benchmark-running") running = value.toObject();
-            if (value.toObject()["name"] == "benchmark-stale") stale = value.toObject();
-        }
-        // The badge and the trace of a running benchmark are coloured; the stale one's content has no colour,
-        // though the wash behind it keeps its tint.
-        const auto saturated = [](const QImage& image, QRect area) {
-            int count = 0;
+        // The badge and the trace of a running benchmark are coloured; the stale one's content has no colour
+        // but is still there, though the wash behind it keeps its tint.
+        const auto count = [](const QImage& image, QRect area, auto&& test) {
+            int found = 0;
             for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    if (QColor(image.pixel(x, y)).hsvSaturationF() > 0.5 && QColor(image.pixel(x, y)).valueF() > 0.5)
-                        ++count;
-            return count;
+                for (int x = area.left(); x <= area.right(); ++x) found += test(QColor(image.pixel(x, y))) ? 1 : 0;
+            return found;
         };
+        const auto saturated = [](const QColor& c) { return c.hsvSaturationF() > 0.5 && c.valueF() > 0.5; };
+        const auto lightGrey = [](const QColor& c) { return c.hsvSaturationF() < 0.15 && c.valueF() > 0.5; };
         const QImage fresh = render("card", running, true);
         QJsonObject greyed = running;
         greyed["stale"] = true;
         const QImage old = render("card", greyed, true);
         const QRect content(20, 20, fresh.width() - 40, fresh.height() - 40);
-        QVERIFY(saturated(fresh, content) > 50);
-        QCOMPARE(saturated(old, content), 0);
+        QVERIFY(count(fresh, content, saturated) > 50);
+        QCOMPARE(count(old, content, saturated), 0);
+        QVERIFY(count(old, content, lightGrey) > 100);
 
-        // The island's keyline: the benchmark orange while running, green once finished.
+        // The island's keyline takes the benchmark's orange.
         const QImage island = render("compact", running, false);
         const QColor edge = island.pixelColor(island.width() / 2, 0);
         QVERIFY2(edge.redF() > 0.8 && edge.greenF() < 0.6 && edge.blueF() < 0.4, qPrintable(edge.name()));
-        Q_UNUSED(stale);
     }
 
     // The host's windows follow the files: the newest activity's card and the island appear with the first file,

@@ -48,7 +48,11 @@ TEST(ActivityStyle, OnLightTheTitleIsADarkerShadeOfTheSameHue) {
         EXPECT_EQ(colour.red >= colour.green, darker.red >= darker.green);
         EXPECT_EQ(colour.green >= colour.blue, darker.green >= darker.blue);
     }
-    EXPECT_EQ(mixPerceptual(palette::amber, palette::black, 0), palette::amber);
+    // No mix gives the colour back, up to the rounding of the trip through OKLab.
+    const Rgb same = mixPerceptual(palette::amber, palette::black, 0);
+    EXPECT_NEAR(same.red, palette::amber.red, 1e-5);
+    EXPECT_NEAR(same.green, palette::amber.green, 1e-5);
+    EXPECT_NEAR(same.blue, palette::amber.blue, 1e-5);
 }
 
 TEST(ActivityStyle, SetupColoursAndTheTitleText) {

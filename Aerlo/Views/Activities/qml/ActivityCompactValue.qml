@@ -10,7 +10,6 @@ Text {
     font.family: ActivityLook.fontFamily
     font.pixelSize: 16
     font.bold: true
-    font.features: { "tnum": 1 }
     color: Shapes.activityTint(state, attributes.kind)
     textFormat: Text.PlainText
 }

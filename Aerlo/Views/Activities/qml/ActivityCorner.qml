@@ -13,7 +13,6 @@ Column {
         font.family: ActivityLook.fontFamily
         font.pixelSize: 26
         font.weight: Font.DemiBold
-        font.features: { "tnum": 1 }
         color: corner.state.phase === "finished" ? Shapes.green : ActivityLook.primary
         textFormat: Text.PlainText
     }

@@ -5,7 +5,6 @@ Text {
 
     font.family: ActivityLook.fontFamily
     font.pixelSize: 11
-    font.features: { "tnum": 1 }
     color: ActivityLook.secondary
     maximumLineCount: lines
     wrapMode: Text.Wrap

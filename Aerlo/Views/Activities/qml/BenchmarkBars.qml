@@ -31,13 +31,14 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: bars.island ? 14 : 11
                 Rectangle {
+                    id: fill
                     readonly property color tint: index === 0 ? Shapes.gray : Shapes.benchmark
                     height: parent.height
                     width: Shapes.barLengths(bars.values, track.width, bars.island ? 6 : 4)[index]
                     radius: height / 2
                     gradient: Gradient {
-                        GradientStop { position: 0; color: Qt.lighter(parent.tint, 1.15) }
-                        GradientStop { position: 1; color: parent.tint }
+                        GradientStop { position: 0; color: Qt.lighter(fill.tint, 1.15) }
+                        GradientStop { position: 1; color: fill.tint }
                     }
                 }
             }
@@ -48,7 +49,6 @@ ColumnLayout {
                 font.family: ActivityLook.fontFamily
                 font.pixelSize: bars.island ? 16 : 11
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
                 color: bars.island ? "white" : ActivityLook.primary
             }
         }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 
 // The schedule while the benchmark runs: a column per workload, a small bar per run in its setup's colour.
 RowLayout {
-    id: runs
+    id: schedule
     property var benchmark
 
     readonly property var layout: Shapes.benchmarkRuns(benchmark, false)
@@ -13,27 +13,27 @@ RowLayout {
     Accessible.name: layout.position + ", " + benchmark.step
 
     Repeater {
-        model: runs.layout.groups.length
+        model: schedule.layout.groups.length
         ColumnLayout {
-            readonly property var group: runs.layout.groups[index]
+            readonly property var group: schedule.layout.groups[index]
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             spacing: 4
-            RunStrip { Layout.fillWidth: true; Layout.preferredHeight: 8; runs: group.runs; gap: runs.layout.spacing }
+            RunStrip { Layout.fillWidth: true; Layout.preferredHeight: 8; runs: group.runs; gap: schedule.layout.spacing }
             Row {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 12
                 spacing: 3
                 Symbol {
-                    name: runs.benchmark.symbols[index]
+                    name: schedule.benchmark.symbols[index]
                     size: 9.5
                     color: group.current ? ActivityLook.primary : ActivityLook.secondary
                 }
                 Text {
                     visible: group.current
-                    text: runs.benchmark.step
+                    text: schedule.benchmark.step
                     font.family: ActivityLook.fontFamily
-                    font.pixelSize: 9.5
+                    font.pixelSize: 10
                     font.weight: Font.DemiBold
                     color: ActivityLook.primary
                     textFormat: Text.PlainText

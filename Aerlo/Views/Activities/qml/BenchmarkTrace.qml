@@ -48,7 +48,7 @@ Item {
         visible: chart.layout.showsTargetLabel
         anchors.right: parent.right
         y: chart.layout.targetLabelY
-        text: chart.benchmark.targetText
+        text: chart.benchmark.targetText || ""
         font.family: ActivityLook.fontFamily
         font.pixelSize: chart.island ? 16 : 9
         font.weight: chart.island ? Font.DemiBold : Font.Medium
@@ -72,11 +72,10 @@ Item {
     Text {
         x: chart.layout.reading.x - width / 2
         y: chart.layout.reading.y - height / 2
-        text: chart.benchmark.now
+        text: chart.benchmark.now || ""
         font.family: ActivityLook.fontFamily
         font.pixelSize: chart.island ? 26 : 11
         font.bold: true
-        font.features: { "tnum": 1 }
         color: chart.island ? "white" : ActivityLook.primary
         textFormat: Text.PlainText
     }

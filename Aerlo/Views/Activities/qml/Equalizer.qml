@@ -6,8 +6,8 @@ Item {
     property var noise
     property int rows: 9
     // The island is black whatever the desktop's look.
-    property bool onDark: ActivityLook.dark
-    readonly property color ink: onDark ? "white" : "black"
+    property bool overDark: ActivityLook.dark
+    readonly property color ink: overDark ? "white" : "black"
 
     readonly property var cells: Shapes.equalizerCells(noise, rows, width, height)
 
@@ -25,7 +25,7 @@ Item {
             color: {
                 if (part === 1) return ActivityLook.faded(equalizer.ink, 0.08)
                 if (part === 3) return ActivityLook.faded(equalizer.ink, 0.18)
-                if (part === 2) return equalizer.onDark ? "white" : Shapes.calibration
+                if (part === 2) return equalizer.overDark ? "white" : Shapes.calibration
                 // Lit: the calibration pink at the top of the picture down to violet at its foot.
                 const t = equalizer.height > 0 ? (cell.y + cell.height / 2) / equalizer.height : 0
                 return Qt.rgba(Shapes.calibration.r + (Shapes.violet.r - Shapes.calibration.r) * t,

@@ -30,7 +30,6 @@ Row {
         font.family: ActivityLook.fontFamily
         font.pixelSize: 11
         font.weight: Font.DemiBold
-        font.features: { "tnum": 1 }
         color: ActivityLook.primary
     }
 }

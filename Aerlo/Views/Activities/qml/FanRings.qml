@@ -26,9 +26,8 @@ Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Shapes.grouped(fan.rpm)
                 font.family: ActivityLook.fontFamily
-                font.pixelSize: 9.5
+                font.pixelSize: 10
                 font.weight: Font.Medium
-                font.features: { "tnum": 1 }
                 color: ActivityLook.secondary
             }
         }

@@ -54,7 +54,6 @@ Item {
             font.family: ActivityLook.fontFamily
             font.pixelSize: 30
             font.weight: Font.DemiBold
-            font.features: { "tnum": 1 }
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 18
             color: ActivityLook.primary

@@ -29,7 +29,7 @@ Item {
         anchors.topMargin: 14
         visible: body.shows === "noise"
         spacing: 12
-        Equalizer { noise: body.state.noise || ({ levels: [] }); rows: 6; onDark: true; Layout.fillWidth: true; Layout.fillHeight: true }
+        Equalizer { noise: body.state.noise || ({ levels: [] }); rows: 6; overDark: true; Layout.fillWidth: true; Layout.fillHeight: true }
         IslandProgress { progress: body.state.progress || 0; tint: Shapes.calibration; note: body.state.note
                          Layout.fillWidth: true }
     }
@@ -39,13 +39,13 @@ Item {
         visible: body.shows === "health"
         spacing: 10
         IslandFans { health: body.state.health || ({ fans: [] }); Layout.fillWidth: true; Layout.preferredHeight: 76 }
-        PulseLine { progress: body.state.progress || 0; line: 4; onDark: true; Layout.fillWidth: true; Layout.fillHeight: true }
+        PulseLine { progress: body.state.progress || 0; line: 4; overDark: true; Layout.fillWidth: true; Layout.fillHeight: true }
     }
     IslandCooling {
         anchors.fill: parent
         anchors.topMargin: 14
         visible: body.shows === "cooling"
-        data: body.state.cooling || ({ temperature: "", source: "", target: 0, position: 0, targetText: "" })
+        reading: body.state.cooling || ({ temperature: "", source: "", target: 0, position: 0, targetText: "" })
         bar: 20
     }
     ColumnLayout {
@@ -71,7 +71,7 @@ Item {
             visible: !!body.state.noise
             noise: body.state.noise || ({ levels: [] })
             rows: 6
-            onDark: true
+            overDark: true
             Layout.fillWidth: true
             Layout.preferredHeight: 70
         }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 // The temperature with its source, the fan level, and a heat scale with the target and the current position.
 ColumnLayout {
     id: cooling
-    property var data
+    property var reading
     property real bar: 20
 
     spacing: 6
@@ -14,21 +14,21 @@ ColumnLayout {
         Column {
             Layout.fillWidth: true
             spacing: -4
-            Text { text: cooling.data.temperature; font.family: ActivityLook.fontFamily; font.pixelSize: 62
-                   font.bold: true; font.features: { "tnum": 1 }; color: "white"; textFormat: Text.PlainText }
-            Text { text: cooling.data.source; font.family: ActivityLook.fontFamily; font.pixelSize: 16
+            Text { text: cooling.reading.temperature; font.family: ActivityLook.fontFamily; font.pixelSize: 62
+                   font.bold: true; color: "white"; textFormat: Text.PlainText }
+            Text { text: cooling.reading.source; font.family: ActivityLook.fontFamily; font.pixelSize: 16
                    font.weight: Font.Medium; color: Qt.rgba(0.92, 0.92, 0.96, 0.6); textFormat: Text.PlainText }
         }
         Ring {
-            visible: cooling.data.fan !== undefined
-            size: 70; fill: cooling.data.fan || 0; lineWidth: 8; inset: 4
+            visible: cooling.reading.fan !== undefined
+            size: 70; fill: cooling.reading.fan || 0; lineWidth: 8; inset: 4
             tint: Shapes.heat[0]; track: Qt.rgba(1, 1, 1, 0.14); symbolSize: 28
         }
         Text {
-            visible: cooling.data.fan !== undefined
-            text: Shapes.percent(cooling.data.fan || 0)
+            visible: cooling.reading.fan !== undefined
+            text: Shapes.percent(cooling.reading.fan || 0)
             font.family: ActivityLook.fontFamily; font.pixelSize: 28; font.weight: Font.DemiBold
-            font.features: { "tnum": 1 }; color: "white"
+            color: "white"
         }
     }
     Item {
@@ -50,20 +50,20 @@ ColumnLayout {
         }
         Rectangle {
             width: 4; height: cooling.bar + 12
-            x: Shapes.scaleX(cooling.data.target, scale.width, cooling.bar) - 2
+            x: Shapes.scaleX(cooling.reading.target, scale.width, cooling.bar) - 2
             y: scale.barY - 6 - height / 2
             color: "white"
         }
         Text {
-            text: cooling.data.targetText
+            text: cooling.reading.targetText
             font.family: ActivityLook.fontFamily; font.pixelSize: 16; font.weight: Font.DemiBold
             color: Qt.rgba(1, 1, 1, 0.75)
-            x: Shapes.scaleX(cooling.data.target, scale.width, cooling.bar) - width / 2
+            x: Shapes.scaleX(cooling.reading.target, scale.width, cooling.bar) - width / 2
             y: scale.barY - cooling.bar / 2 - 22 - height / 2
         }
         Rectangle {
             width: cooling.bar + 8; height: width; radius: width / 2
-            x: Shapes.scaleX(cooling.data.position, scale.width, cooling.bar) - width / 2
+            x: Shapes.scaleX(cooling.reading.position, scale.width, cooling.bar) - width / 2
             y: scale.barY - height / 2
             color: "white"
             border.width: 3

@@ -24,7 +24,7 @@ RowLayout {
             Column {
                 spacing: -1
                 Text { text: Shapes.grouped(fan.rpm); font.family: ActivityLook.fontFamily; font.pixelSize: 28
-                       font.weight: Font.DemiBold; font.features: { "tnum": 1 }; color: "white" }
+                       font.weight: Font.DemiBold; color: "white" }
                 Text { text: "RPM"; font.family: ActivityLook.fontFamily; font.pixelSize: 16; font.weight: Font.Medium
                        color: Qt.rgba(0.92, 0.92, 0.96, 0.6) }
             }

@@ -27,7 +27,6 @@ Row {
         font.family: ActivityLook.fontFamily
         font.pixelSize: 27
         font.bold: true
-        font.features: { "tnum": 1 }
         color: Shapes.activityTint(figure.state, figure.attributes.kind)
         textFormat: Text.PlainText
     }

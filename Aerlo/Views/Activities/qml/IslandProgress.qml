@@ -22,7 +22,6 @@ RowLayout {
         font.family: ActivityLook.fontFamily
         font.pixelSize: 16
         font.weight: Font.DemiBold
-        font.features: { "tnum": 1 }
         color: Qt.rgba(0.92, 0.92, 0.96, 0.6)
         textFormat: Text.PlainText
     }

@@ -2,7 +2,7 @@ import QtQuick
 
 // The plan of runs along the island's bottom, the current one filling up.
 Row {
-    id: runs
+    id: plan
     property var benchmark
 
     readonly property var layout: Shapes.benchmarkRuns(benchmark, true)
@@ -13,17 +13,17 @@ Row {
     Accessible.name: layout.position + ", " + benchmark.setupName + ", " + benchmark.step
 
     Repeater {
-        model: runs.layout.groups.length
+        model: plan.layout.groups.length
         RunStrip {
-            readonly property var group: runs.layout.groups[index]
+            readonly property var group: plan.layout.groups[index]
             runs: group.runs
-            gap: runs.layout.spacing
+            gap: plan.layout.spacing
             trackOpacity: 0.28
-            height: runs.height
+            height: plan.height
             // Every run the same width across the whole strip.
-            readonly property real cell: (runs.width - runs.spacing * Math.max(runs.layout.groups.length - 1, 0)
-                                          - runs.layout.spacing * Math.max(runs.count - runs.layout.groups.length, 0))
-                                         / Math.max(runs.count, 1)
+            readonly property real cell: (plan.width - plan.spacing * Math.max(plan.layout.groups.length - 1, 0)
+                                          - plan.layout.spacing * Math.max(plan.count - plan.layout.groups.length, 0))
+                                         / Math.max(plan.count, 1)
             width: cell * group.runs.length + gap * Math.max(group.runs.length - 1, 0)
         }
     }

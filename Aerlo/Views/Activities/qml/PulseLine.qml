@@ -5,7 +5,7 @@ Item {
     id: pulse
     property real progress: 0
     property real line: 2.2
-    property bool onDark: ActivityLook.dark
+    property bool overDark: ActivityLook.dark
 
     readonly property var layout: Shapes.pulse(progress, width, height)
 
@@ -17,7 +17,7 @@ Item {
             const ctx = getContext("2d")
             ctx.reset()
             const l = pulse.layout
-            ctx.strokeStyle = pulse.onDark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
+            ctx.strokeStyle = pulse.overDark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
             ctx.lineWidth = 1
             ctx.beginPath(); ctx.moveTo(0, l.baseline); ctx.lineTo(width, l.baseline); ctx.stroke()
             ctx.save()
