@@ -19,23 +19,26 @@ WidgetHost::~WidgetHost() {
 }
 
 QQuickWindow* WidgetHost::addWindow(const QString& name, const QUrl& component, const QVariantMap& properties,
-                                    QPoint fallbackPlace) {
+                                    std::optional<QPoint> fallbackPlace, Showing showing) {
     QQmlComponent loader(&engine_, component);
     auto* window = qobject_cast<QQuickWindow*>(loader.createWithInitialProperties(properties));
     if (!window) {
         qWarning("aerlo-widget: %s", qPrintable(loader.errorString()));
         return nullptr;
     }
-    const auto key = name.toStdString();
-    const auto x = settings_.integer(key + ".x");
-    const auto y = settings_.integer(key + ".y");
-    QPoint place = x && y ? QPoint(int(*x), int(*y)) : fallbackPlace;
-    // A place left on a screen that is gone is not kept.
-    if (!QGuiApplication::screenAt(place + QPoint(window->width() / 2, window->height() / 2))) place = fallbackPlace;
-    window->setPosition(place);
     windows_[name] = window;
-    remember(name, window);
-    window->show();
+    if (fallbackPlace) {
+        const auto key = name.toStdString();
+        const auto x = settings_.integer(key + ".x");
+        const auto y = settings_.integer(key + ".y");
+        QPoint place = x && y ? QPoint(int(*x), int(*y)) : *fallbackPlace;
+        // A place left on a screen that is gone is not kept.
+        if (!QGuiApplication::screenAt(place + QPoint(window->width() / 2, window->height() / 2)))
+            place = *fallbackPlace;
+        window->setPosition(place);
+        remember(name, window);
+    }
+    if (showing == Showing::always) window->show();
     return window;
 }
 

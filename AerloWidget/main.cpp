@@ -3,12 +3,14 @@
 //
 //     aerlo-widget [--family small|medium|large]
 //
-// Each window is added to the host below; the live activities' windows join the thermal widget there.
+// Each window is added to the host below: the thermal widget, and the live activities' card and island, which
+// show while the app has an activity.
 
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
 #include "ThermalWidgetPresenter.h"
 #include "WidgetHost.h"
+#include "Views/Activities/ActivityFeed.h"
 #include "Platform/Desktop/DesktopAppearance.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
@@ -26,6 +28,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
 
 using namespace aerlo;
 
@@ -82,5 +85,12 @@ int main(int argc, char** argv) {
                         {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
                         screen.topRight() + QPoint(-400, 40)))
         return 1;
+    // The activity files in the app group, read again on the app's "Changed".
+    ActivityFeed activities;
+    const QVariantMap fed{{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&activities))}};
+    for (const auto* name : {"ActivityCardWindow", "IslandWindow"})
+        if (!host.addWindow(QString::fromUtf8(name), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)),
+                            fed, std::nullopt, WidgetHost::Showing::byContent))
+            return 1;
     return QGuiApplication::exec();
 }

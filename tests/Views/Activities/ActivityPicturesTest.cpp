@@ -151,32 +151,34 @@ private slots:
         testing::TemporaryDirectory directory;
         const auto folder = directory.path() / "LiveActivities";
         FileActivityBackend backend(folder, {});
-        QQmlComponent component(&engine);
-        component.setData("import Aerlo.Activities\nActivityWindows { feed.folder: \"" +
-                              QByteArray::fromStdString(folder.string()) + "\" }",
-                          QUrl());
-        std::unique_ptr<QObject> host(component.create());
-        QVERIFY2(host, qPrintable(component.errorString()));
-        auto* feed = host->property("feed").value<ActivityFeed*>();
-        auto* card = host->property("card").value<QQuickWindow*>();
-        auto* island = host->property("island").value<QQuickWindow*>();
-        QVERIFY(feed && card && island);
+        ActivityFeed feed;
+        feed.setFolder(QString::fromStdString(folder.string()));
+        const auto window = [&](const char* name) {
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)));
+            auto* made = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                {{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&feed))}}));
+            if (!made) qWarning("%s", qPrintable(component.errorString()));
+            return std::unique_ptr<QQuickWindow>(made);
+        };
+        const auto card = window("ActivityCardWindow");
+        const auto island = window("IslandWindow");
+        QVERIFY(card && island);
         QVERIFY(!card->isVisible() && !island->isVisible());
 
         const auto running = json::decode<AerloActivityAttributes::ContentState>(
             QJsonDocument(states()[0].toObject()["state"].toObject()).toJson().toStdString());
         const auto id = backend.request({AerloActivityAttributes::Kind::calibration, "Noise Calibration"},
                                         {running, Date::now().addingSeconds(180), 0});
-        feed->reload(); // what the app's "Changed" brings
+        feed.reload(); // what the app's "Changed" brings
         QTRY_VERIFY(card->isVisible() && island->isVisible());
         QCOMPARE(card->title(), QStringLiteral("Noise Calibration"));
         const int compactWidth = island->width();
-        QTest::mouseMove(island, QPoint(island->width() / 2, island->height() / 2));
+        QTest::mouseMove(island.get(), QPoint(island->width() / 2, island->height() / 2));
         QTRY_VERIFY(island->width() > compactWidth);
         island->grabWindow().save(screenshotFolder() + "/windows-island-hovered.png");
 
         backend.end(id, std::nullopt, std::nullopt);
-        feed->reload();
+        feed.reload();
         QTRY_VERIFY(!card->isVisible() && !island->isVisible());
     }
 };

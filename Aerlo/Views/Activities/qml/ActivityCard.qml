@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // A live activity as a card: over its wash, the cooling picture, or the title, header, corner figure and

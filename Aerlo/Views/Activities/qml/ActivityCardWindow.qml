@@ -1,11 +1,13 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Window
 
 // The newest activity's card as a frameless window near the top right corner of the screen, shown while there is
 // one.
 Window {
     id: window
-    property var activity: null
+    required property ActivityFeed feed
+    readonly property var activity: feed.activities.length > 0 ? feed.activities[feed.activities.length - 1] : null
 
     visible: activity !== null
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus

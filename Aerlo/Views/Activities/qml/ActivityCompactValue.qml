@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The compact island's trailing text, in the activity's tint.
 Text {

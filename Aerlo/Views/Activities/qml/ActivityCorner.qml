@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The card's figure in its top right corner, with its caption under it.
 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The activity in a square: a check or a warning once over, else the kind's small picture.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The card's headline: with the setup badge while a benchmark runs, with the note while a health check runs.

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 Text {
     font.family: ActivityLook.fontFamily

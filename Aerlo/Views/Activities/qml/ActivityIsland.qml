@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The island: a black pill with the activity's glyph and compact figure (only the glyph when `minimal`), opening

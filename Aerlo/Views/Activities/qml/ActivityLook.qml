@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Aerlo.Activities
 
 // The live activities' light or dark look and the standard text styles on it.
 QtObject {

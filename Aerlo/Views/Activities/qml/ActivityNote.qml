@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 Text {
     property int lines: 1

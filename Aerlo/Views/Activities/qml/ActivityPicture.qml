@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 import QtQuick.Controls
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The title row: the phase's symbol and the activity's (or the cooling card's) title, in the activity's tint,
 // a darker shade of it on a light background.

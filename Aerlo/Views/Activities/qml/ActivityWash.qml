@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The card's background: the kind's tint fading from the top left corner to the bottom right one.
 Canvas {

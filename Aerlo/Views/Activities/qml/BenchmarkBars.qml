@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // A finished benchmark's result: one labelled bar per setup, the first gray and the others orange. `island`

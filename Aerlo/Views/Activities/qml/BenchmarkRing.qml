@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // A running benchmark where only a glyph fits: a segmented ring filling clockwise around a flame.
 Item {

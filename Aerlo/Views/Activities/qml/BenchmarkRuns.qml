@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The schedule while the benchmark runs: a column per workload, a small bar per run in its setup's colour.

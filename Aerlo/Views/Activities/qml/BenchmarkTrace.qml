@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // A running benchmark's temperature climbing across the chart towards the dashed target, a dot and the reading
 // at its end (the card's form; `island` for the expanded island's larger one).

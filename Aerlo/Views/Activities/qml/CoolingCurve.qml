@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // Recent temperatures against the dashed target, on the gauge's scale.
 Canvas {

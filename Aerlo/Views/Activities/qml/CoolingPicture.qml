@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The cooling card: the gauge on the left; the title, the headline, the recent curve and the fan meter beside it.

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The calibration's loudness per fan speed as columns of lit cells, the speed being measured picked out.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The fans' level as ten rising bars and a percentage.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // Each fan as a ring filling with its speed, its speed in RPM under it.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The check's steps as badges joined by lines: done, the current one ringed, and those to come faint.

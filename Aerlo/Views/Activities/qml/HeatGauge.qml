@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The cooling card's half-ring gauge, cool on the left and hot on the right: a tick at the target, a knob at the
 // temperature and the temperature in its middle.

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The expanded island's bottom region: the running picture of the content's kind, or the summary once over.

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // The temperature with its source, the fan level, and a heat scale with the target and the current position.

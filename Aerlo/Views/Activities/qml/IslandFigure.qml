@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The expanded island's trailing region: the app's figure in the activity's tint and its caption.
 Row {

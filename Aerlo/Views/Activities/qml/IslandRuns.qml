@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The plan of runs along the island's bottom, the current one filling up.
 Row {

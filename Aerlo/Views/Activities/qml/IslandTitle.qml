@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The expanded island's leading region: the phase's symbol and the running headline or, once over, the title.
 Row {

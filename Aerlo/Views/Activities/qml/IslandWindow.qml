@@ -1,11 +1,13 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Window
 
 // The island at the top centre of the screen: compact for the newest activity (a second one beside it in its
 // minimal form), expanded while the pointer rests on it.
 Window {
     id: window
-    property var activities: []
+    required property ActivityFeed feed
+    readonly property var activities: feed.activities
 
     readonly property var newest: activities.length > 0 ? activities[activities.length - 1] : null
     readonly property var other: activities.length > 1 ? activities[activities.length - 2] : null

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // A running calibration where only a glyph fits: bars lit up to the progress.
 Item {

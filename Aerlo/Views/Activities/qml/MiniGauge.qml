@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The cooling activity where only a glyph fits: a ring open at the bottom with a knob at the temperature.
 Item {

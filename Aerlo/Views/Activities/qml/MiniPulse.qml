@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // A running health check where only a glyph fits: one small heartbeat.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import QtQuick.Layouts
 
 // How far each sweep of the calibration has come, with the note after them.

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // The health check's heartbeat drawn up to its progress, a glowing dot at the tip.
 Item {

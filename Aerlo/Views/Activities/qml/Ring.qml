@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // A fan ring: a track, the arc of `fill` from twelve o'clock clockwise, and the fan in the middle.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // One group's runs as equal cells: a pale track in the setup's colour filled from the leading edge.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 import Qt5Compat.GraphicalEffects
 
 // Content the system marks as stale: without colour and at 60 % opacity; unchanged otherwise. The software

@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.Activities
 
 // A symbol of the icon font by its name.
 Text {
