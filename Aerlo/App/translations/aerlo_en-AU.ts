@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>Loading release notes</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>Release Notes Unavailable</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>No Release Notes Yet</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerlo checks when it opens and every few hours while it runs.</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 is available</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>Check Automatically</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>Look for new versions in the background.</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>What&apos;s New</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>See what changed in each version.</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>Show After Updating</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>Open What&apos;s New automatically the first time Aerlo runs after an update.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Install Update</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Show in Files</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 seen, highest power first.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1 is available</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>Update now to get the latest fixes and features.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>Improved</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 new</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>%1 improved</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>%1 fixed</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 change</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 changes</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>The release notes couldn&apos;t be loaded (the server answered %1).</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>The release notes are in a format this version of Aerlo can&apos;t read.</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>The release notes couldn&apos;t be loaded. Check your internet connection.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>First check after %1 hours of recorded temperatures (%2 so far).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>You&apos;re up to date!</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>A new version of Aerlo is available!</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>Downloading Aerlo %1…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1 is ready to install</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Update Error</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1 is currently the newest version available.</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1 is now available; you have %2. Would you like to download it now?</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>The download is checked against the maker&apos;s signature before it is opened.</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>The update information couldn&apos;t be read.</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>The update couldn&apos;t be downloaded. Try again later.</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>The download isn&apos;t the update that was announced, so it was not saved or opened.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>The update couldn&apos;t be saved in your download folder.</translation>
     </message>
 </context>
 <context>

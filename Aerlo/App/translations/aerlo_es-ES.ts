@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>Cargando notas de la versión</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>Notas de la versión no disponibles</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>Aún no hay notas de la versión</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerlo comprueba al abrirse y cada pocas horas mientras está en marcha.</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 está disponible</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>Comprobar automáticamente</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>Buscar nuevas versiones en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>Consulta qué ha cambiado en cada versión.</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>Mostrar tras actualizar</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>Abrir Novedades automáticamente la primera vez que Aerlo se ejecute tras una actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Instalar actualización</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Mostrar en Archivos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>Instalada</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 actividades vistas, de mayor a menor consumo.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1 está disponible</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>Actualiza ahora para obtener las últimas correcciones y funciones.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizar ahora</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>Mejoras</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Novedades: %1</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>Mejoras: %1</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>Correcciones: %1</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 cambio</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 cambios</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>No se han podido cargar las notas de la versión (el servidor respondió %1).</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>Las notas de la versión están en un formato que esta versión de Aerlo no puede leer.</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>No se han podido cargar las notas de la versión. Comprueba tu conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>Primera comprobación tras %1 horas de temperaturas registradas (%2 hasta ahora).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>¡Tienes la última versión!</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>¡Hay una nueva versión de Aerlo disponible!</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>Descargando Aerlo %1…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1 está listo para instalarse</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1 es la versión más reciente disponible.</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1 ya está disponible; tienes la %2. ¿Quieres descargarla ahora?</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>La descarga se comprueba con la firma del fabricante antes de abrirse.</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>La firma de la descarga es válida. Se ha guardado como %1; ábrela desde ahí para instalarla.</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>Aerlo no ha podido conectarse con el servidor de actualizaciones. Comprueba tu conexión a Internet y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>No se ha podido leer la información de la actualización.</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>La actualización no está firmada por el fabricante de Aerlo, así que no se ha guardado ni abierto.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>No se ha podido descargar la actualización. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>La descarga no es la actualización anunciada, así que no se ha guardado ni abierto.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>No se ha podido guardar la actualización en tu carpeta de descargas.</translation>
     </message>
 </context>
 <context>

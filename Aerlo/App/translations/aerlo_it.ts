@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>Caricamento delle note di rilascio</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>Note di rilascio non disponibili</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>Ancora nessuna nota di rilascio</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerlo controlla all’apertura e ogni qualche ora mentre è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 è disponibile</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>Controlla automaticamente</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>Cerca nuove versioni in background.</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>Scopri cosa è cambiato in ogni versione.</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>Mostra dopo l’aggiornamento</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>Apri Novità automaticamente la prima volta che Aerlo viene eseguito dopo un aggiornamento.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installa aggiornamento</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Mostra in File</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>Installata</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 attività viste, dal consumo più alto.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1 è disponibile</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>Aggiorna ora per avere le correzioni e le funzioni più recenti.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>Miglioramenti</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifiche</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Novità: %1</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>Miglioramenti: %1</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>Correzioni: %1</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 modifica</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 modifiche</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>Impossibile caricare le note di rilascio (il server ha risposto %1).</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>Le note di rilascio sono in un formato che questa versione di Aerlo non sa leggere.</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>Impossibile caricare le note di rilascio. Controlla la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versione %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>Primo controllo dopo %1 ore di temperature registrate (%2 finora).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Ricerca di aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Hai la versione più recente!</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>È disponibile una nuova versione di Aerlo!</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>Download di Aerlo %1…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1 è pronto per l’installazione</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Errore di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1 è attualmente la versione più recente disponibile.</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1 è ora disponibile; hai la %2. Vuoi scaricarla ora?</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>Il download viene verificato con la firma del produttore prima di essere aperto.</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>La firma del download è valida. È stato salvato come %1; aprilo da lì per installarlo.</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>Aerlo non è riuscito a raggiungere il server degli aggiornamenti. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>Impossibile leggere le informazioni sull’aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>L’aggiornamento non è firmato dal produttore di Aerlo, quindi non è stato salvato né aperto.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>Impossibile scaricare l’aggiornamento. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>Il download non è l’aggiornamento annunciato, quindi non è stato salvato né aperto.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>Impossibile salvare l’aggiornamento nella cartella Download.</translation>
     </message>
 </context>
 <context>

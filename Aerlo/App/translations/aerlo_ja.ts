@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>リリースノートを読み込み中</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>リリースノートを利用できません</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>リリースノートはまだありません</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアアップデート</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerloは起動時と、実行中は数時間ごとに確認します。</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1・%2が利用可能です</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>自動的に確認</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>バックグラウンドで新しいバージョンを探します。</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>各バージョンの変更点を確認します。</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>アップデート後に表示</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>アップデート後にAerloを初めて実行したときに「新機能」を自動的に開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>アップデートをインストール</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>「ファイル」で表示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアアップデート</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1件を確認。電力の高い順。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1が利用可能です</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>今すぐアップデートして、最新の修正と機能を入手してください。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐアップデート</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>改善</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>新機能%1件</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>改善%1件</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>修正%1件</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>変更1件</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>変更%1件</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>リリースノートを読み込めませんでした（サーバの応答：%1）。</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>リリースノートは、このバージョンのAerloでは読み取れない形式です。</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>リリースノートを読み込めませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン%1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>バージョン%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>記録温度%1時間後に最初のチェック（現在%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認中…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>Aerloの新しいバージョンが利用可能です！</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>Aerlo %1をダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1をインストールする準備ができました</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>アップデートエラー</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1が現在利用可能な最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1が利用可能になりました（現在のバージョンは%2）。今すぐダウンロードしますか？</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>ダウンロードしたファイルは、開く前に提供元の署名と照合されます。</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>ダウンロードの署名を確認しました。%1として保存されています。インストールするにはそこから開いてください。</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>アップデートサーバに接続できませんでした。インターネット接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>アップデート情報を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>このアップデートはAerloの提供元によって署名されていないため、保存も開くこともしませんでした。</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>アップデートをダウンロードできませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>ダウンロードしたファイルは告知されたアップデートと一致しないため、保存も開くこともしませんでした。</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>アップデートをダウンロードフォルダに保存できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>릴리스 노트</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>릴리스 노트 불러오는 중</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>릴리스 노트를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>아직 릴리스 노트 없음</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerlo는 열릴 때와 실행 중 몇 시간마다 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 사용 가능</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>자동으로 확인</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>백그라운드에서 새 버전을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>릴리스 노트</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>새로운 기능</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>각 버전에서 바뀐 내용을 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>업데이트 후 표시</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>업데이트 후 Aerlo를 처음 실행할 때 새로운 기능을 자동으로 엽니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>업데이트 설치</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>파일에서 보기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1개 확인됨. 전력이 높은 순.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1 사용 가능</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>지금 업데이트하여 최신 수정 사항과 기능을 받으세요.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>새로운 기능</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>개선 사항</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>수정 사항</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>변경 사항</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>새 기능 %1개</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>개선 %1개</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>수정 %1개</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>변경 사항 1개</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>변경 사항 %1개</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1(%2)</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>릴리스 노트를 불러올 수 없습니다(서버 응답: %1).</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>릴리스 노트가 이 버전의 Aerlo에서 읽을 수 없는 형식입니다.</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>릴리스 노트를 불러올 수 없습니다. 인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>버전 %1(%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>기록된 온도 %1시간 후 첫 검사(현재 %2).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>최신 버전을 사용 중입니다!</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>새로운 버전의 Aerlo를 사용할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>Aerlo %1 다운로드 중…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1을(를) 설치할 준비가 되었습니다</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>업데이트 오류</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1이(가) 현재 사용 가능한 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1을(를) 이제 사용할 수 있습니다. 현재 버전은 %2입니다. 지금 다운로드하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>다운로드한 파일은 열기 전에 제작사의 서명과 대조됩니다.</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>다운로드한 파일의 서명이 확인되었습니다. %1(으)로 저장되었으며, 설치하려면 그곳에서 여세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>Aerlo가 업데이트 서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>업데이트 정보를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>업데이트가 Aerlo 제작사의 서명을 받지 않았으므로 저장하거나 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>업데이트를 다운로드할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>다운로드한 파일이 공지된 업데이트가 아니므로 저장하거나 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>업데이트를 다운로드 폴더에 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de Versão</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>Carregando notas de versão</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>Notas de Versão Indisponíveis</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>Ainda Não Há Notas de Versão</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versões</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Atualização de Software</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>O Aerlo verifica ao abrir e a cada poucas horas enquanto está em execução.</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 está disponível</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar Agora</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar Atualizações</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>Verificar Automaticamente</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>Procurar novas versões em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de Versão</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>Veja o que mudou em cada versão.</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>Mostrar Após Atualizar</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>Abrir Novidades automaticamente na primeira vez que o Aerlo for executado após uma atualização.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>Mais Tarde</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Instalar Atualização</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Mostrar em Arquivos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Atualização de Software</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>Instalada</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 atividades vistas, da maior para a menor potência.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>O Aerlo %1 está disponível</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>Atualize agora para obter as correções e os recursos mais recentes.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais Tarde</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar Agora</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>Melhorias</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Correções</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Alterações</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Novidades: %1</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>Melhorias: %1</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>Correções: %1</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 alteração</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 alterações</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>Não foi possível carregar as notas de versão (o servidor respondeu %1).</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>As notas de versão estão em um formato que esta versão do Aerlo não consegue ler.</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>Não foi possível carregar as notas de versão. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versão %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>Primeira verificação após %1 horas de temperaturas registradas (%2 até agora).</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando atualizações…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Você está atualizado!</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>Uma nova versão do Aerlo está disponível!</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>Baixando o Aerlo %1…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>O Aerlo %1 está pronto para ser instalado</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Erro de Atualização</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>O Aerlo %1 é atualmente a versão mais recente disponível.</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>O Aerlo %1 já está disponível; você tem a %2. Deseja baixá-lo agora?</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>O download é conferido com a assinatura do desenvolvedor antes de ser aberto.</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>A assinatura do download é válida. Ele foi salvo como %1; abra-o de lá para instalar.</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>O Aerlo não conseguiu acessar o servidor de atualizações. Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>Não foi possível ler as informações da atualização.</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>A atualização não está assinada pelo desenvolvedor do Aerlo, por isso não foi salva nem aberta.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>Não foi possível baixar a atualização. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>O download não é a atualização anunciada, por isso não foi salvo nem aberto.</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>Não foi possível salvar a atualização na sua pasta de downloads.</translation>
     </message>
 </context>
 <context>

@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>發佈說明</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>正在載入發佈說明</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>無法使用發佈說明</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>尚未有發佈說明</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>軟件更新</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerlo會在開啟時檢查，執行期間每隔幾小時檢查一次。</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2可供使用</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>自動檢查</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>在背景尋找新版本。</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>發佈說明</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>查看每個版本的變更內容。</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>更新後顯示</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>更新後首次執行Aerlo時自動開啟「新功能」。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>安裝更新</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>在「檔案」中顯示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>軟件更新</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>已安裝</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>已見%1項，按功率從高到低排列。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1現已推出</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>立即更新以取得最新的修正和功能。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>改進</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1項新功能</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>%1項改進</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>%1項修正</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1項變更</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1項變更</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>無法載入發佈說明（伺服器回應%1）。</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>發佈說明的格式是此版本的Aerlo無法讀取的。</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>無法載入發佈說明。請檢查你的互聯網連線。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本%1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>版本%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>記錄溫度%1小時後進行首次檢查（目前%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>你使用的已是最新版本！</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>Aerlo有新版本可供使用！</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>正在下載Aerlo %1…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1已準備好安裝</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>更新錯誤</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1是目前可用的最新版本。</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1現已推出，你的版本為%2。要立即下載嗎？</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>下載的檔案在開啟前會與開發者的簽名進行核對。</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>下載的檔案簽名有效，已儲存為%1。請從該位置開啟以進行安裝。</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>Aerlo無法連接更新伺服器。請檢查你的互聯網連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>無法讀取更新資料。</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>此更新未經Aerlo開發者簽署，因此未有儲存或開啟。</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>無法下載更新。請稍後重試。</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>下載的檔案不是所公佈的更新，因此未有儲存或開啟。</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>無法將更新儲存到你的下載檔案夾。</translation>
     </message>
 </context>
 <context>

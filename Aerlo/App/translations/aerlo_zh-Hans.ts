@@ -1493,6 +1493,37 @@
     </message>
 </context>
 <context>
+    <name>ReleaseNotesSheet</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>发布说明</translation>
+    </message>
+    <message>
+        <source>Loading release notes</source>
+        <translation>正在载入发布说明</translation>
+    </message>
+    <message>
+        <source>Release Notes Unavailable</source>
+        <translation>发布说明不可用</translation>
+    </message>
+    <message>
+        <source>No Release Notes Yet</source>
+        <translation>尚无发布说明</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>RequirementRow</name>
     <message>
         <source>Done</source>
@@ -1905,6 +1936,98 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Aerlo checks when it opens and every few hours while it runs.</source>
+        <translation>Aerlo会在打开时检查，运行期间每隔几小时检查一次。</translation>
+    </message>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2可用</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Check Automatically</source>
+        <translation>自动检查</translation>
+    </message>
+    <message>
+        <source>Look for new versions in the background.</source>
+        <translation>在后台查找新版本。</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>发布说明</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>See what changed in each version.</source>
+        <translation>查看每个版本的更改内容。</translation>
+    </message>
+    <message>
+        <source>Show After Updating</source>
+        <translation>更新后显示</translation>
+    </message>
+    <message>
+        <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
+        <translation>更新后首次运行Aerlo时自动打开“新功能”。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterView</name>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>安装更新</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>在“文件”中显示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRow</name>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSheet</name>
     <message>
         <source>Close</source>
@@ -2108,6 +2231,25 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>已见%1项，按功率从高到低排列。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AerloApp</name>
+    <message>
+        <source>Aerlo %1 is available</source>
+        <translation>Aerlo %1现已推出</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features.</source>
+        <translation>立即更新以获取最新的修复和功能。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3412,69 @@
     </message>
 </context>
 <context>
+    <name>aerlo::ReleaseNotesPresenter</name>
+    <message>
+        <source>New</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Improved</source>
+        <translation>改进</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1项新功能</translation>
+    </message>
+    <message>
+        <source>%1 improved</source>
+        <translation>%1项改进</translation>
+    </message>
+    <message>
+        <source>%1 fixed</source>
+        <translation>%1项修复</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1项更改</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1项更改</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded (the server answered %1).</source>
+        <translation>无法载入发布说明（服务器返回%1）。</translation>
+    </message>
+    <message>
+        <source>The release notes are in a format this version of Aerlo can&apos;t read.</source>
+        <translation>发布说明的格式是此版本的Aerlo无法读取的。</translation>
+    </message>
+    <message>
+        <source>The release notes couldn&apos;t be loaded. Check your internet connection.</source>
+        <translation>无法载入发布说明。请检查你的互联网连接。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本%1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>版本%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::SettingsLogic</name>
     <message>
         <source>General</source>
@@ -3473,6 +3678,73 @@
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
         <translation>记录温度%1小时后进行首次检查（目前%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::UpdaterPresenter</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>你使用的已是最新版本！</translation>
+    </message>
+    <message>
+        <source>A new version of Aerlo is available!</source>
+        <translation>Aerlo有新版本可用！</translation>
+    </message>
+    <message>
+        <source>Downloading Aerlo %1…</source>
+        <translation>正在下载Aerlo %1…</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is ready to install</source>
+        <translation>Aerlo %1已准备好安装</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>更新错误</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is currently the newest version available.</source>
+        <translation>Aerlo %1是目前可用的最新版本。</translation>
+    </message>
+    <message>
+        <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
+        <translation>Aerlo %1现已推出，你的版本为%2。要立即下载吗？</translation>
+    </message>
+    <message>
+        <source>The download is checked against the maker&apos;s signature before it is opened.</source>
+        <translation>下载的文件在打开前会与开发者的签名进行核对。</translation>
+    </message>
+    <message>
+        <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
+        <translation>下载的文件签名有效，已存储为%1。请从该位置打开以进行安装。</translation>
+    </message>
+    <message>
+        <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
+        <translation>Aerlo无法连接更新服务器。请检查你的互联网连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The update information couldn&apos;t be read.</source>
+        <translation>无法读取更新信息。</translation>
+    </message>
+    <message>
+        <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
+        <translation>此更新未经Aerlo开发者签名，因此未存储也未打开。</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be downloaded. Try again later.</source>
+        <translation>无法下载更新。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The download isn&apos;t the update that was announced, so it was not saved or opened.</source>
+        <translation>下载的文件不是所公布的更新，因此未存储也未打开。</translation>
+    </message>
+    <message>
+        <source>The update couldn&apos;t be saved in your download folder.</source>
+        <translation>无法将更新存储到你的下载文件夹。</translation>
     </message>
 </context>
 <context>
