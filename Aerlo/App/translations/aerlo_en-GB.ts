@@ -147,6 +147,13 @@
     </message>
 </context>
 <context>
+    <name>BenchmarkTrace</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
@@ -489,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>FanRings</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+</context>
+<context>
     <name>FocusPage</name>
     <message>
         <source>Status</source>
@@ -707,6 +721,13 @@
     <message>
         <source>More Information</source>
         <translation>More Information</translation>
+    </message>
+</context>
+<context>
+    <name>IslandFans</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
