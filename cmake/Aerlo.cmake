@@ -2,7 +2,7 @@
 
 # Every subsystem folder that has a CMakeLists.txt, in dependency order.
 set(AERLO_SUBSYSTEMS
-  Platform Formatting Sensing Helper Model Noise Health Workloads AdaptiveCooling
+  Platform Formatting Numerics Sensing Helper Model Noise Health Workloads AdaptiveCooling
   Insights Widgets Updates Sharing Settings Onboarding Views App)
 
 # aerlo_library(<name> SOURCES ... DEPS ...): one static library per subsystem, included as "<Subsystem>/File.h".

@@ -1,6 +1,6 @@
 #include "AdaptiveCooling/PlantFitter.h"
 
-#include "AdaptiveCooling/Ridge.h"
+#include "Numerics/Ridge.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AdaptiveCooling/ThermalPlant.h"
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 #include "Sensing/TemperatureSource.h"
 
 #include <Eigen/Core>

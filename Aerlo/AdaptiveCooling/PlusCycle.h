@@ -15,7 +15,7 @@
 #include "AdaptiveCooling/PlusEvidence.h"
 #include "AdaptiveCooling/PlusPlanner.h"
 #include "AdaptiveCooling/ThermalManifest.h"
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 #include "Helper/CoolingCorrection.h"
 #include "Helper/HelperProtocol.h"
 #include "Platform/Clock.h"

@@ -6,7 +6,7 @@
 
 #include "AdaptiveCooling/PlusPlanner.h"
 #include "AdaptiveCooling/PlusReplayResult.h"
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 
 #include <span>
 #include <utility>

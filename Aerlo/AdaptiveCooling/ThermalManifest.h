@@ -3,7 +3,7 @@
 #include "AdaptiveCooling/PlantFitter.h"
 #include "AdaptiveCooling/PlantScore.h"
 #include "AdaptiveCooling/ThermalPlant.h"
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 #include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
 #include "Sensing/CoolingModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 #include "Sensing/TemperatureSource.h"
 
 #include <array>

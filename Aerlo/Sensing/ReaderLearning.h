@@ -5,7 +5,7 @@
 // store nothing and report empty counts. The reader decides when each is called and with what; the learners
 // decide what to make of it.
 
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 #include "Platform/Clock.h"
 #include "Sensing/SensorReport.h"
 #include "Sensing/TemperatureSource.h"

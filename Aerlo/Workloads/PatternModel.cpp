@@ -1,7 +1,7 @@
 // The pattern model's prediction, its Newton-fitted ridge logistic regression, the baselines and the gate.
 #include "Workloads/PatternModel.h"
 
-#include "AdaptiveCooling/Ridge.h"
+#include "Numerics/Ridge.h"
 
 #include <Eigen/Core>
 

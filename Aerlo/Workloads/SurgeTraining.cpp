@@ -1,6 +1,6 @@
 // Training of the surge model: rows at three checkpoints, a split by time, six competing predictors of the
 // 15-minute mean, the 2- and 5-minute heads, duration curves, the longest-lasting kinds, and the files.
-#include "AdaptiveCooling/Ridge.h"
+#include "Numerics/Ridge.h"
 #include "Workloads/SurgeModel.h"
 #include "Workloads/SurgeModelFiles.h"
 

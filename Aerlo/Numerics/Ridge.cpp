@@ -1,4 +1,4 @@
-#include "AdaptiveCooling/Ridge.h"
+#include "Numerics/Ridge.h"
 
 #include <Eigen/Dense>
 

@@ -1,4 +1,4 @@
-#include "AdaptiveCooling/ThermalSample.h"
+#include "Sensing/ThermalSample.h"
 
 #include <algorithm>
 #include <cmath>
