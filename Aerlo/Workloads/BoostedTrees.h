@@ -35,8 +35,9 @@ public:
 
     // None when XGBoost refuses the table or the settings.
     static std::optional<BoostedTrees> train(const Table& table, const Settings& settings);
-    // None when the file is missing or is not a saved model.
+    // None when the file is missing or is not a saved model; a file that is not one is set aside.
     static std::optional<BoostedTrees> load(const std::filesystem::path& file);
+    // None unless `saved` passes boostedTreeCheck, so XGBoost never reads a damaged model.
     static std::optional<BoostedTrees> fromSaved(std::string_view saved);
 
     // One value per row; none when XGBoost fails. A text the model never saw counts as missing.
