@@ -451,6 +451,11 @@ Json SimulatedMachine::control(const Json& request) {
         if (command == "osVersion") return success({{"value", identity.system}});
         if (command == "thermalState") return success({{"value", pressure_}});
         if (command == "state") return success({{"state", state()}});
+        if (command == "frontmost") {
+            // The application the workload has in front; none while asleep or when it names none.
+            const auto front = asleep_ ? std::nullopt : workload_.frontAt(time_ - workloadStart_);
+            return success(front ? Json{{"name", *front}} : Json::object());
+        }
         if (command == "setWorkload") {
             workload_ = Workload::fromJson(request.value("workload", Json()));
             workloadStart_ = time_;

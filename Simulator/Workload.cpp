@@ -23,13 +23,24 @@ double share(const nlohmann::json& object, const char* key) {
     return std::clamp(found->get<double>(), 0.0, 1.0);
 }
 
+// A name as the desktop would give it: short text on one line.
+std::optional<std::string> front(const nlohmann::json& object) {
+    const auto found = object.find("front");
+    if (found == object.end()) return std::nullopt;
+    if (!found->is_string() || found->get_ref<const std::string&>().empty() ||
+        found->get_ref<const std::string&>().size() > 255 ||
+        found->get_ref<const std::string&>().find_first_of("\r\n") != std::string::npos)
+        throw std::runtime_error("\"front\" names an application in one line of at most 255 bytes");
+    return found->get<std::string>();
+}
+
 std::vector<Workload::Step> parseSteps(const nlohmann::json& steps) {
     if (!steps.is_array() || steps.empty()) throw std::runtime_error("a timeline needs a non-empty \"steps\" array");
     std::vector<Workload::Step> parsed;
     for (const auto& step : steps) {
         if (!step.is_object() || !step.contains("at") || !step["at"].is_number())
             throw std::runtime_error("each timeline step needs \"at\" seconds");
-        parsed.push_back({step["at"].get<double>(), {share(step, "cpu"), share(step, "gpu")}});
+        parsed.push_back({step["at"].get<double>(), {share(step, "cpu"), share(step, "gpu")}, front(step)});
     }
     std::stable_sort(parsed.begin(), parsed.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     return parsed;
@@ -43,10 +54,11 @@ Workload Workload::host() {
     return workload;
 }
 
-Workload Workload::constant(Activity activity) {
+Workload Workload::constant(Activity activity, std::optional<std::string> front) {
     Workload workload;
     workload.kind_ = Kind::constant;
     workload.constant_ = {std::clamp(activity.cpu, 0.0, 1.0), std::clamp(activity.gpu, 0.0, 1.0)};
+    workload.constantFront_ = std::move(front);
     return workload;
 }
 
@@ -62,7 +74,7 @@ Workload Workload::fromJson(const nlohmann::json& description) {
     if (!description.is_object()) throw std::runtime_error("a workload is an object with a \"kind\"");
     const std::string kind = description.value("kind", "");
     if (kind == "host") return host();
-    if (kind == "constant") return constant({share(description, "cpu"), share(description, "gpu")});
+    if (kind == "constant") return constant({share(description, "cpu"), share(description, "gpu")}, front(description));
     if (kind == "timeline") {
         if (description.contains("path")) {
             const Json& path = description["path"];
@@ -116,16 +128,28 @@ Activity Workload::activityAt(double seconds) {
         return {hostUse_, 0};
     }
     case Kind::timeline: {
-        double t = seconds;
-        const double length = steps_.back().at;
-        if (repeat_ && length > 0 && t > length) t = std::fmod(t, length);
-        Activity current = t >= steps_.front().at ? steps_.front().activity : Activity{};
-        for (const auto& step : steps_)
-            if (step.at <= t) current = step.activity;
-        return current;
+        const Step* step = stepAt(seconds);
+        return step ? step->activity : Activity{};
     }
     }
     return {};
+}
+
+const Workload::Step* Workload::stepAt(double seconds) const {
+    double t = seconds;
+    const double length = steps_.back().at;
+    if (repeat_ && length > 0 && t > length) t = std::fmod(t, length);
+    const Step* current = nullptr;
+    for (const auto& step : steps_)
+        if (step.at <= t) current = &step;
+    return current;
+}
+
+std::optional<std::string> Workload::frontAt(double seconds) const {
+    if (kind_ == Kind::constant) return constantFront_;
+    if (kind_ != Kind::timeline) return std::nullopt;
+    const Step* step = stepAt(seconds);
+    return step ? step->front : std::nullopt;
 }
 
 nlohmann::json Workload::describe() const {
@@ -133,6 +157,8 @@ nlohmann::json Workload::describe() const {
     case Kind::host:
         return {{"kind", "host"}, {"cpu", hostUse_}};
     case Kind::constant:
+        if (constantFront_)
+            return {{"kind", "constant"}, {"cpu", constant_.cpu}, {"gpu", constant_.gpu}, {"front", *constantFront_}};
         return {{"kind", "constant"}, {"cpu", constant_.cpu}, {"gpu", constant_.gpu}};
     case Kind::timeline:
         return {{"kind", "timeline"}, {"steps", steps_.size()}, {"repeat", repeat_}};

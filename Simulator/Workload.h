@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace aerlo::sim {
@@ -22,16 +23,18 @@ public:
     struct Step {
         double at = 0; // seconds after the timeline started
         Activity activity;
+        std::optional<std::string> front; // the application the user has in front, when the step names one
     };
 
     // The host's real CPU use from /proc/stat, so real work heats the simulated Mac.
     static Workload host();
-    static Workload constant(Activity activity);
+    static Workload constant(Activity activity, std::optional<std::string> front = std::nullopt);
     // Piecewise constant: each step holds from its time until the next; `repeat` starts over after the last.
     static Workload timeline(std::vector<Step> steps, bool repeat);
 
     // {"kind":"host"}, {"kind":"constant","cpu":0.5,"gpu":0.1}, {"kind":"timeline","steps":[{"at":0,"cpu":1}],
-    // "repeat":false} or {"kind":"timeline","path":"file.json"} (the file holds the steps object).
+    // "repeat":false} or {"kind":"timeline","path":"file.json"} (the file holds the steps object). A constant
+    // workload or a step may name the application in front ("front":"Xcode").
     // Throws std::runtime_error on a malformed description.
     static Workload fromJson(const nlohmann::json& description);
     // "host", "idle", "constant:CPU[:GPU]" or a timeline file path.
@@ -39,11 +42,16 @@ public:
 
     // The activity at `seconds` since the workload was set.
     Activity activityAt(double seconds);
+    // The application in front at `seconds`, when the workload names one.
+    std::optional<std::string> frontAt(double seconds) const;
     nlohmann::json describe() const;
 
 private:
+    const Step* stepAt(double seconds) const;
+
     Kind kind_ = Kind::constant;
     Activity constant_;
+    std::optional<std::string> constantFront_;
     std::vector<Step> steps_;
     bool repeat_ = false;
     // Host sampling: the busy and total ticks at the last sample, and the use they gave.

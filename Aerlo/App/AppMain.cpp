@@ -5,6 +5,7 @@
 #include "App/AppService.h"
 #include "App/DisplayCheck.h"
 #include "App/LanguageChoice.h"
+#include "App/ScreenDisplays.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/Audio/PulseAudioDevices.h"
 #include "Platform/Audio/PulseCapture.h"
@@ -14,11 +15,15 @@
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/LogindActivity.h"
+#include "Platform/Desktop/X11FrontmostApplication.h"
+#include "Platform/FrontmostApplication.h"
 #include "Platform/HostInfo.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
+#include "Platform/PowerSource.h"
 #include "Platform/UserDefaults.h"
 #include "Widgets/ActivityFiles.h"
+#include "Workloads/WorkloadSetting.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -93,6 +98,15 @@ int runApp(int argc, char** argv) {
         .model = {.defaults = defaults,
                   .loginItem = loginItem,
                   .focusStatus = std::make_shared<DesktopFocusStatus>(QDBusConnection::sessionBus()),
+                  .workloadSetting =
+                      [] {
+                          static const SysfsPowerSource power;
+                          static const ScreenDisplays screens;
+                          return WorkloadSetting::current(power, screens);
+                      },
+                  .frontmostApplication =
+                      [front = std::make_shared<SimulatedOrDesktopFrontmost>(
+                           std::make_unique<X11FrontmostApplication>())] { return front->name(); },
                   .idleSeconds = [idle = std::make_shared<DesktopIdleTime>(QDBusConnection::sessionBus(),
                                                                           QDBusConnection::systemBus())] {
                       return idle->secondsSinceInput();

@@ -2,6 +2,7 @@
 
 #include "AdaptiveCooling/TraceRecorder.h"
 #include "Model/SettingsKeys.h"
+#include "Platform/FrontmostApplication.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/LoginItem.h"
 #include "Platform/SettingsSetAside.h"
@@ -92,10 +93,11 @@ FanModel::FanModel(Services services, QObject* parent)
     saved.holdsTemperature = d.boolean(settingsKey::holdsTemperature).value_or(false);
     saved.manualSpeeds = SavedControl::loadManualSpeeds(d);
     autoOnSleep_ = d.boolean(settingsKey::autoOnSleep).value_or(true);
-    reader_ = std::make_unique<SensorReader>(
-        SensorReader::Services{.defaults = &defaults_,
-                               .usage = std::make_shared<UsageLearners>(),
-                               .traces = std::make_shared<TraceRecorder>()});
+    SensorReader::Services reading = services.reader.value_or(SensorReader::Services{});
+    reading.defaults = &defaults_;
+    if (!reading.usage) reading.usage = std::make_shared<UsageLearners>();
+    if (!reading.traces) reading.traces = std::make_shared<TraceRecorder>();
+    reader_ = std::make_unique<SensorReader>(std::move(reading));
     idleSeconds_ = std::move(services.idleSeconds);
     systemActivity_ = std::move(services.systemActivity);
     notifications_ = std::move(services.notifications);
@@ -108,6 +110,9 @@ FanModel::FanModel(Services services, QObject* parent)
     thermalManifest_ = ThermalManifest::load();
     surgeModelReport_ = SurgeModel::loadReport(WorkloadModel::directory());
     workloadSetting_ = services.workloadSetting ? std::move(services.workloadSetting) : systemWorkloadSetting;
+    frontmost_ = services.frontmostApplication
+                     ? std::move(services.frontmostApplication)
+                     : [front = std::make_shared<SimulatedOrDesktopFrontmost>()] { return front->name(); };
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
                                                                   : ServiceManager::installedSetup(helperPlistName()));
     calibrator_ = services.makeCalibrator ? services.makeCalibrator() : NoiseCalibrator::withoutMicrophone();

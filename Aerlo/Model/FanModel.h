@@ -130,6 +130,12 @@ public:
         std::shared_ptr<FocusStatus> focusStatus;
         // The usage context of this moment; from the power supply, with no external display, when none.
         std::function<WorkloadSetting()> workloadSetting;
+        // The application in front, asked off the main thread before each pass; the one the simulated Mac's
+        // workload names when none.
+        std::function<std::optional<std::string>()> frontmostApplication;
+        // The sensor reader's platform services (the SMC transport, its clocks, the usage learners over their
+        // process table); the system's when none. The reader always keeps its learning in the model's defaults.
+        std::optional<SensorReader::Services> reader;
         // Seconds since the user last touched the keyboard or pointer; none when the desktop does not say.
         std::function<std::optional<double>()> idleSeconds;
         // The noise calibrator with its microphone; one that finds no microphone when none.
@@ -623,6 +629,7 @@ private:
     std::unique_ptr<FocusMonitor> focus_;
     std::unique_ptr<SensorReader> reader_;
     std::function<WorkloadSetting()> workloadSetting_;
+    std::function<std::optional<std::string>()> frontmost_;
     std::function<std::optional<double>()> idleSeconds_;
     std::shared_ptr<SystemActivity> systemActivity_;
     std::shared_ptr<NotificationCenter> notifications_;
@@ -630,7 +637,7 @@ private:
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation_;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad_;
     std::function<void()> reloadWidget_;
-    // Waits for the reader's sampling passes, so the main thread never does.
+    // Waits for the reader's sampling passes, and asks which app is in front, so the main thread never does.
     SerialQueue snapshotWaiter_{"aerlo.sensors.await"};
     // The service manager's status read off the main thread (it may run systemctl).
     SerialQueue serviceQueue_{"aerlo.helper.status"};

@@ -71,9 +71,10 @@ QCoro::Task<> FanModel::refreshLoop() {
 QCoro::Task<> FanModel::refresh() {
     if (isUninstalling) co_return;
     const bool profileSensors = defaults_.boolean(sharesImprovementDataKey).value_or(true);
-    // The desktop does not say which application is in front.
+    auto asked = pendingOn(snapshotWaiter_, [ask = frontmost_] { return ask(); });
+    const std::optional<std::string> frontmost = co_await tasks_(std::move(asked));
     auto pass = std::make_shared<std::future<SensorReader::Snapshot>>(
-        reader_->snapshot(std::nullopt, workloadSetting_(), profileSensors));
+        reader_->snapshot(frontmost, workloadSetting_(), profileSensors));
     // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
     auto passed = pendingOn(snapshotWaiter_, [pass] { return pass->get(); });
     const auto snapshot = co_await tasks_(std::move(passed));

@@ -46,6 +46,9 @@ public:
     // The usage context and the seconds since the last input; unset: the system's, and none.
     std::function<WorkloadSetting()> workloadSetting;
     std::function<std::optional<double>()> idleSeconds;
+    // Unset: the simulated Mac's answer, and the system's reader.
+    std::function<std::optional<std::string>()> frontmostApplication;
+    std::optional<SensorReader::Services> reader;
     std::function<std::optional<std::filesystem::path>(const std::string&)> chooseReportLocation;
     std::function<std::unique_ptr<BenchmarkLoad>()> benchmarkLoad;
     std::function<void()> reloadWidget;
@@ -62,6 +65,8 @@ private:
         services.uptime = uptime;
         services.workloadSetting = workloadSetting;
         services.idleSeconds = idleSeconds;
+        services.frontmostApplication = frontmostApplication;
+        services.reader = reader;
         services.chooseReportLocation = chooseReportLocation;
         services.benchmarkLoad = benchmarkLoad;
         services.reloadWidget = [this] {

@@ -24,6 +24,18 @@ TEST(Workload, TimelineHoldsEachStepAndRepeats) {
     EXPECT_EQ(Workload::fromArgument("constant:0.25:0.5").activityAt(0).gpu, 0.5);
 }
 
+TEST(Workload, StepsAndConstantWorkloadsMayNameTheFrontApplication) {
+    Workload timeline = Workload::fromJson(
+        {{"kind", "timeline"}, {"steps", {{{"at", 0}, {"cpu", 1}, {"front", "Xcode"}}, {{"at", 20}, {"cpu", 0.2}}}}});
+    EXPECT_EQ(timeline.frontAt(5), "Xcode");
+    EXPECT_EQ(timeline.frontAt(25), std::nullopt);
+    EXPECT_EQ(Workload::fromJson({{"kind", "constant"}, {"front", "Mail"}}).frontAt(1e6), "Mail");
+    EXPECT_EQ(Workload::constant({}).frontAt(0), std::nullopt);
+    for (const auto& front : {nlohmann::json(3), nlohmann::json(""), nlohmann::json("two\nlines"),
+                              nlohmann::json(std::string(256, 'x'))})
+        EXPECT_THROW(Workload::fromJson({{"kind", "constant"}, {"front", front}}), std::runtime_error) << front;
+}
+
 TEST(Workload, MalformedDescriptionsAreRefused) {
     const nlohmann::json malformed[] = {
         {{"kind", "sometimes"}},

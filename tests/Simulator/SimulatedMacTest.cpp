@@ -1,4 +1,6 @@
+#include "Platform/FrontmostApplication.h"
 #include "Platform/HostInfo.h"
+#include "Platform/SimulatorControl.h"
 #include "Platform/UnixSocket.h"
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/SMC.h"
@@ -186,6 +188,33 @@ TEST(SimulatedMac, ThermalPressureFollowsTemperatureWithHysteresis) {
     EXPECT_EQ(setCpu(95), ThermalState::fair);
     EXPECT_EQ(setCpu(110), ThermalState::critical);
     EXPECT_EQ(setCpu(60), ThermalState::nominal);
+}
+
+// A desktop that names the app in front.
+struct NamedFront final : FrontmostApplication {
+    std::optional<std::string> name() override { return "Terminal"; }
+};
+
+// The workload may name the application in front: the app's question then hears that name, and while the
+// workload names none (or the Mac sleeps) the desktop's answer stands.
+TEST(SimulatedMac, TheWorkloadNamesTheFrontApplication) {
+    SimulatedMac mac;
+    SimulatedOrDesktopFrontmost front(std::make_unique<NamedFront>(), mac.controlSocket());
+    EXPECT_EQ(front.name(), "Terminal") << "a constant workload that names none";
+    mac.request({{"cmd", "setWorkload"},
+                 {"workload",
+                  {{"kind", "timeline"},
+                   {"steps", {{{"at", 0}, {"cpu", 0.1}, {"front", "Code"}}, {{"at", 60}, {"cpu", 0.6}}}}}}}});
+    EXPECT_EQ(front.name(), "Code");
+    mac.step(61);
+    EXPECT_EQ(front.name(), "Terminal");
+    mac.request({{"cmd", "setWorkload"}, {"workload", {{"kind", "constant"}, {"cpu", 0.2}, {"front", "Mail"}}}});
+    EXPECT_EQ(front.name(), "Mail");
+    mac.request({{"cmd", "sleep"}});
+    EXPECT_EQ(front.name(), "Terminal");
+
+    SimulatedOrDesktopFrontmost nobody(nullptr, mac.controlSocket().string() + ".absent");
+    EXPECT_EQ(nobody.name(), std::nullopt) << "no simulated Mac and no desktop";
 }
 
 TEST(SimulatedMac, SleepAndWakeAreAnnouncedAndReturnTheFans) {

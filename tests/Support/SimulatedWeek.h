@@ -313,8 +313,9 @@ private:
                 if (running.pid >= 10000) processes_.add(running.pid, segment.tool);
         double cores = 0;
         for (const auto& running : segment.running) cores += running.cores;
-        machine_.control({{"cmd", "setWorkload"},
-                          {"workload", {{"kind", "constant"}, {"cpu", cores / machineCores}, {"gpu", segment.gpu}}}});
+        nlohmann::json workload{{"kind", "constant"}, {"cpu", cores / machineCores}, {"gpu", segment.gpu}};
+        if (segment.frontmost) workload["front"] = *segment.frontmost; // as the app's platform layer hears it
+        machine_.control({{"cmd", "setWorkload"}, {"workload", workload}});
 
         WeekPass pass;
         pass.day = day;

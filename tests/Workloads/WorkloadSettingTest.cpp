@@ -92,6 +92,17 @@ TEST_F(WorkloadSettingTest, ExternalDisplayOnlyWhenOneIsNotBuiltIn) {
     EXPECT_EQ(displays.askedFor, 16u);
 }
 
+// Screens are judged by the connector the display server names: a panel wired inside the machine, or a
+// screen on no connector at all (a virtual or remote one), is not an external display.
+TEST(ExternalConnector, MonitorsOnTheCasesSocketsOnly) {
+    const std::pair<const char*, bool> connectors[] = {
+        {"HDMI-1", true}, {"HDMI-A-2", true}, {"DP-3", true}, {"dp-1", true}, {"DisplayPort-0", true},
+        {"DVI-D-1", true}, {"VGA-1", true}, {"eDP-1", false}, {"LVDS-1", false}, {"DSI-1", false},
+        {"Virtual-1", false}, {"screen", false}, {"XWAYLAND0", false}, {"", false}, {"DPI-1", false},
+    };
+    for (const auto& [name, external] : connectors) EXPECT_EQ(isExternalConnector(name), external) << name;
+}
+
 TEST(WorkloadSettingKey, NamesEachPart) {
     using T = WorkloadSetting::TimeOfDay;
     EXPECT_EQ((WorkloadSetting{T::afternoon, false, false, false}.key()), "2b");
