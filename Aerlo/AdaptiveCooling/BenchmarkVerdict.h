@@ -47,7 +47,7 @@ struct BenchmarkVerdict {
     bool gateC = false; // tracking: true exactly when the outcome is betterTracking
     bool gateD = false; // pairing: corrections active and no "11" run far worse than its nearest "00" run
     std::optional<bool> gateE; // quieter; comprehensive benchmarks only
-    bool gateF = true;         // peak: no workload's "11" peak more than 1 °C above its "00" peak
+    bool gateF = true;         // peak: no workload's corrected "11" peak more than 1 °C above its "00" peak
     std::optional<std::string> context; // the thermal plants in force
     std::optional<Outcome> outcome;
     std::optional<bool> valid; // every workload had a matched "00" and "11" run

@@ -66,11 +66,20 @@ std::optional<std::string> ThermalBenchmarkRunner::tick(const Reading& reading) 
 
     const BenchmarkStep& step = schedule_[std::size_t(index_)];
     if (phase_ == Phase::cooling) {
-        load_->setDemand(0, false);
+        demand(0, false);
         if (temperature) cool(now, *temperature);
         return step.setup;
     }
     return work(step, now, dt, reading, temperature);
+}
+
+void ThermalBenchmarkRunner::demand(double cpu, bool gpu) {
+    lastDemand_ = {cpu, gpu};
+    load_->setDemand(cpu, gpu);
+}
+
+void ThermalBenchmarkRunner::keepFed() {
+    if (phase_ != Phase::done) load_->setDemand(lastDemand_.first, lastDemand_.second);
 }
 
 void ThermalBenchmarkRunner::cool(double now, double temperature) {
@@ -98,11 +107,11 @@ std::optional<std::string> ThermalBenchmarkRunner::work(const BenchmarkStep& ste
                                                         std::optional<double> temperature) {
     const double elapsed = std::max(0.0, now - phaseStart_);
     if (phase_ == Phase::working) {
-        const BenchmarkDemand demand = step.workload.demandAt(elapsed);
-        load_->setDemand(demand.cpu, demand.gpu);
-        if (demand.gpu && !load_->hasGPUThread()) load_->startGPU();
+        const BenchmarkDemand asked = step.workload.demandAt(elapsed);
+        demand(asked.cpu, asked.gpu);
+        if (asked.gpu && !load_->hasGPUThread()) load_->startGPU();
     } else {
-        load_->setDemand(0, false);
+        demand(0, false);
     }
     if (temperature) count(dt, reading, *temperature);
 

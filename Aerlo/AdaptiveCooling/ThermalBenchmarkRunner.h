@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace aerlo {
@@ -60,6 +61,9 @@ public:
     std::optional<std::string> tick(const Reading& reading);
     // Ends the run at once: the load halted, no run for the interrupted step, no verdict.
     void stop(const std::string& reason);
+    // Asks of the load again what the last tick asked, so the load's watchdog does not idle it while the owner
+    // waits between ticks (on the helper, say). Nothing once the run has ended.
+    void keepFed();
     // The verdict of a benchmark that finished every step without a stop; none otherwise.
     std::optional<BenchmarkVerdict> verdict() const;
 
@@ -88,6 +92,8 @@ public:
     const BenchmarkLoad& load() const { return *load_; }
 
 private:
+    void demand(double cpu, bool gpu);
+
     struct Tally {
         double over = 0;
         double peak = -std::numeric_limits<double>::infinity();
@@ -127,6 +133,7 @@ private:
     std::optional<double> cooldownTemperature_;
     std::optional<double> stableSince_;
     std::optional<double> lastTick_;
+    std::pair<double, bool> lastDemand_{0, false}; // CPU share and GPU last asked of the load
     std::optional<double> missingSince_;
     bool matched_ = true;
     Tally tally_;

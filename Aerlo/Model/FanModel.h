@@ -621,6 +621,7 @@ private:
     QCoro::Task<> pollHelper();
     void upkeep();
     static WorkloadSetting systemWorkloadSetting();
+    QCoro::Task<> feedBenchmarkLoad(std::shared_ptr<ThermalBenchmarkRunner> runner);
 
     UserDefaults& defaults_;
     LoginItem& loginItem_;

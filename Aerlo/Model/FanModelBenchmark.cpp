@@ -13,6 +13,8 @@ namespace {
 
 std::string gate(bool value) { return value ? "true" : "false"; }
 
+constexpr double benchmarkFeedInterval = 2; // s, well inside the load's watchdog
+
 } // namespace
 
 std::unique_ptr<BenchmarkLoad> FanModel::machineBenchmarkLoad() { return std::make_unique<ProcessorLoad>(); }
@@ -33,6 +35,16 @@ void FanModel::startBenchmark(BenchmarkVerdict::Kind kind) {
                        ControlTrigger::plus);
     // The first step's setup holds from the start, so the helper must not keep the stored switches meanwhile.
     applyBenchmarkSetup(runner->currentSetup());
+    feedBenchmarkLoad(runner);
+}
+
+// A pass may wait on the helper far longer than the load's watchdog allows between demands; meanwhile the
+// load hears the last demand again, as long as the main thread runs.
+QCoro::Task<> FanModel::feedBenchmarkLoad(std::shared_ptr<ThermalBenchmarkRunner> runner) {
+    while (benchmark_ == runner) {
+        runner->keepFed();
+        co_await tasks_.sleep(benchmarkFeedInterval);
+    }
 }
 
 void FanModel::stopBenchmark() {

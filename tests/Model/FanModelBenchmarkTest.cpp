@@ -13,6 +13,24 @@ class FanModelBenchmarkTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A pass that waits on a slow helper for longer than the load's watchdog allows between demands still keeps
+    // the load fed, on the real clock, until the run ends.
+    void aPassWaitingOnTheHelperKeepsTheLoadFed() {
+        Bench b;
+        b.model().startBenchmark(BenchmarkVerdict::Kind::quick);
+        QVERIFY(b.model().benchmark());
+        b.f.daemon->hold(std::string(link::getControlTelemetry.name));
+        auto waiting = b.model().stepBenchmark();
+        const int before = b.load->demands;
+        QTest::qWait(5000);
+        QVERIFY2(b.load->demands >= before + 2, "fed every 2 s while the pass waits");
+        b.model().stopBenchmark();
+        QTest::qWait(2500);
+        const int after = b.load->demands;
+        QTest::qWait(2500);
+        QCOMPARE(b.load->demands, after);
+    }
+
     void startNeedsTheHelperReadyATargetHeldNoRunAndACPower() {
         struct Case {
             const char* name;
