@@ -204,7 +204,7 @@ TEST(SimulatedMac, TheWorkloadNamesTheFrontApplication) {
     mac.request({{"cmd", "setWorkload"},
                  {"workload",
                   {{"kind", "timeline"},
-                   {"steps", {{{"at", 0}, {"cpu", 0.1}, {"front", "Code"}}, {{"at", 60}, {"cpu", 0.6}}}}}}}});
+                   {"steps", {{{"at", 0}, {"cpu", 0.1}, {"front", "Code"}}, {{"at", 60}, {"cpu", 0.6}}}}}}});
     EXPECT_EQ(front.name(), "Code");
     mac.step(61);
     EXPECT_EQ(front.name(), "Terminal");

@@ -2,6 +2,7 @@
 #include "Support/StopChild.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -42,6 +43,12 @@ protected:
         if (sleeper == 0) {
             ::execlp("sleep", "sleep", "60", nullptr);
             ::_exit(127);
+        }
+        // Until it has exec'd, the child is still this test's program.
+        const auto exe = std::filesystem::path("/proc") / std::to_string(sleeper) / "exe";
+        for (int i = 0; i < 500; ++i, ::usleep(10'000)) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(exe, error).filename() == "sleep") break;
         }
     }
     void TearDown() override {
