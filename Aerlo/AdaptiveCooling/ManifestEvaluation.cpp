@@ -4,6 +4,7 @@
 // standard models that proved themselves.
 #include "AdaptiveCooling/ThermalManifest.h"
 
+#include "AdaptiveCooling/ChampionChoice.h"
 #include "AdaptiveCooling/ThermalTraces.h"
 
 #include <cmath>
@@ -17,7 +18,6 @@ using ThermalPlantFitter::Series;
 constexpr std::size_t minimumRun = 30;
 constexpr int minimumSessions = 5;
 constexpr double minimumHours = 3;
-constexpr double nearBest = 1.02;
 
 struct Candidate {
     ThermalPlant::Kind kind;
@@ -136,26 +136,19 @@ ThermalManifest::Channel evaluateChannel(TemperatureSource source, std::span<con
         if (auto plant = ThermalPlantFitter::fitTwoState(training, validation, source, longest))
             candidates.push_back({ThermalPlant::Kind::twoState, ThermalPlant{std::move(*plant)}, 2, validation, test});
 
-        const Candidate* best = nullptr;
+        std::vector<ChampionChoice::Entry> entries;
         for (auto& candidate : candidates) {
             if (!candidate.validation.empty()) {
                 double sum = 0;
                 for (int step : steps) sum += ThermalPlantFitter::validationError(candidate.plant, candidate.validation, step);
                 candidate.validationError = sum / double(steps.size());
             }
-            const bool finite = std::isfinite(candidate.validationError);
             channel.candidates[std::string(json::rawValue(candidate.kind))] =
-                finite ? roundedToHundredths(candidate.validationError) : -1;
-            if (finite && (best == nullptr || candidate.validationError < best->validationError)) best = &candidate;
+                std::isfinite(candidate.validationError) ? roundedToHundredths(candidate.validationError) : -1;
+            entries.push_back({candidate.validationError, candidate.complexity});
         }
-        if (best != nullptr) {
-            const Candidate* chosen = nullptr;
-            for (const auto& candidate : candidates) {
-                if (!std::isfinite(candidate.validationError) ||
-                    candidate.validationError > nearBest * best->validationError)
-                    continue;
-                if (chosen == nullptr || candidate.complexity < chosen->complexity) chosen = &candidate;
-            }
+        if (const auto index = ChampionChoice::choose(entries)) {
+            const Candidate* chosen = &candidates[*index];
             channel.champion = chosen->kind;
             channel.plant = chosen->plant;
             channel.scores = scoresOf(chosen->plant, chosen->test, horizons);
