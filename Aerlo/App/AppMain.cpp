@@ -15,13 +15,16 @@
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/LogindActivity.h"
+#include "Platform/Desktop/ReportUpload.h"
 #include "Platform/Desktop/X11FrontmostApplication.h"
+#include "Platform/CrashCollector.h"
 #include "Platform/FrontmostApplication.h"
 #include "Platform/HostInfo.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/PowerSource.h"
 #include "Platform/UserDefaults.h"
+#include "Sensing/SensorReport.h"
 #include "Widgets/ActivityFiles.h"
 #include "Workloads/WorkloadSetting.h"
 
@@ -127,7 +130,11 @@ int runApp(int argc, char** argv) {
                   .activityBackend = activityBackend(),
                   .systemVersion = HostInfo::operatingSystemVersionString(),
                   .isApplicationActive =
-                      [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }},
+                      [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+                  .postReport = [](const std::string& url,
+                                   const std::string& body) { return postJsonReport(url, body); },
+                  .crashCollector = std::make_shared<CrashCollector>(Paths::applicationSupport() / "crash-records.txt",
+                                                                     SensorReport::shortVersion())},
         .service = &service,
         .program = program.toStdString(),
         .quit = [] { QCoreApplication::quit(); },

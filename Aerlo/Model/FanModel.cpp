@@ -7,6 +7,7 @@
 #include "Platform/LoginItem.h"
 #include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
+#include "Sharing/UploadRules.h"
 #include "Workloads/UsageLearners.h"
 #include "Workloads/WorkloadModel.h"
 
@@ -125,6 +126,10 @@ FanModel::FanModel(Services services, QObject* parent)
                                      .supported = liveActivitiesSupported(services.systemVersion),
                                      .isApplicationActive = std::move(services.isApplicationActive),
                                      .chain = std::move(services.activityChain)});
+    sharing_ = std::make_unique<UsageSharing>(UsageSharing::Services{.defaults = defaults_,
+                                                                     .endpoint = reportEndpoint::configured(defaults_),
+                                                                     .post = std::move(services.postReport),
+                                                                     .crashes = std::move(services.crashCollector)});
 }
 
 double FanModel::loadTargetTemperature(TemperatureSource source) const {

@@ -29,6 +29,7 @@
 #include "Model/TaskScope.h"
 #include "Model/Throttle.h"
 #include "Model/UninstallStage.h"
+#include "Model/UsageSharing.h"
 #include "Noise/CalibrationRecord.h"
 #include "Noise/NoiseCalibration.h"
 #include "Platform/Clock.h"
@@ -49,6 +50,7 @@
 #include "Workloads/PatternState.h"
 #include "Workloads/SurgeModel.h"
 #include "Workloads/WorkloadForecast.h"
+#include "Workloads/WorkloadModel.h"
 #include "Workloads/WorkloadPredictor.h"
 #include "Workloads/WorkloadSetting.h"
 
@@ -163,6 +165,11 @@ public:
         std::function<bool()> isApplicationActive;
         // Runs the changes to live activities one after another; a queue of their own when none.
         std::function<void(std::function<void()>)> activityChain;
+        // Posts one report (address, JSON body), true only for the status 200; blocks, so it runs off the main
+        // thread. None sends no report.
+        std::function<bool(const std::string& url, const std::string& body)> postReport;
+        // Crash records and the hang watchdog of usage sharing; none counts neither.
+        std::shared_ptr<CrashCollector> crashCollector;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -231,6 +238,7 @@ public:
     AERLO_OBSERVED(std::optional<WorkloadForecast>, workloadForecast, setWorkloadForecast)
     AERLO_OBSERVED(int, workloadSampleCount, setWorkloadSampleCount)
     AERLO_OBSERVED(int, workloadNoteDays, setWorkloadNoteDays)
+    AERLO_OBSERVED(std::optional<WorkloadModel::Report>, workloadModelReport, setWorkloadModelReport)
     AERLO_OBSERVED(bool, isTrainingWorkloadModel, setIsTrainingWorkloadModel)
     AERLO_OBSERVED(int, surgeNoteCount, setSurgeNoteCount)
     AERLO_OBSERVED(int, surgeNoteTotal, setSurgeNoteTotal)
@@ -581,6 +589,10 @@ public:
     QCoro::Task<> sendPowerForecast();
 
     UserDefaults& defaults() const { return defaults_; }
+    // The usage and improvement reports, their counters and their uploads.
+    UsageSharing& sharing() const { return *sharing_; }
+    // What the reports say of the model now.
+    ReportFacts reportFacts() const;
     HelperClient& helper() const { return *helper_; }
     SensorReader& reader() const { return *reader_; }
 
@@ -656,6 +668,7 @@ private:
     // The language model's profile requests, which may take minutes.
     SerialQueue profileQueue_{"aerlo.profile"};
     std::unique_ptr<LiveActivityCenter> liveActivities_;
+    std::unique_ptr<UsageSharing> sharing_;
     // Just before the tasks: a run still going when the model goes ends while everything else is there.
     std::unique_ptr<NoiseCalibrator> calibrator_;
     // Declared last, so it ends first: suspended tasks unwind while everything they use is still there.

@@ -153,6 +153,7 @@ QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation opera
 QCoro::Task<> FanModel::runSend(SendOperation operation) {
     const auto answer = co_await sendInTurn(std::move(operation));
     setErrorMessage(answer);
+    if (answer) sharing_->noteEvent(UsageSharing::Event::helperError);
     if (answer && answer->starts_with(helperUnavailableMessage())) co_await checkHelper();
     co_await refresh();
     publishWidgetSnapshot(true);

@@ -3,6 +3,7 @@
 #include "Model/FanModel.h"
 
 #include "Health/FanCheckReminder.h"
+#include "Model/SettingsKeys.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Calendar.h"
 #include "Platform/Notifications.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr const char* controllingReason = "Aerlo is controlling the fans";
 constexpr const char* benchmarkReason = "Aerlo is running the Thermal Benchmark";
-// Cleared at a clean end, so the next start can tell an unclean exit.
-constexpr const char* sharingRunningKey = "sharingRunning";
 constexpr const char* noReportMessage = "The sensors couldn't be read, so there is no report to export.";
 constexpr const char* reportNotSavedMessage = "The report couldn't be saved: ";
 
@@ -35,12 +34,17 @@ void FanModel::prepareForTermination() {
     // The tallies the last passes added to the evidence would otherwise wait for the next correction cycle.
     PlusEvidence::save(defaults_, plusEvidence_);
     saveLearning(true);
-    defaults_.set(sharingRunningKey, false);
+    // Cleared at a clean end, so the next start can tell an unclean exit.
+    defaults_.set(settingsKey::sharingRunning, false);
+    sharing_->saveUsage();
     liveActivities_->endAllBeforeQuit();
 }
 
 void FanModel::didWake() {
-    if (autoOnSleep_ && !isCalibrating_) didRestore = false;
+    if (autoOnSleep_ && !isCalibrating_) {
+        didRestore = false;
+        sharing_->noteEvent(UsageSharing::Event::wakeRestore);
+    }
     // A reminder that fell due during the sleep shows now, not when a timer stopped by the sleep comes round.
     if (notifications_) notifications_->deliverDue(Date::now());
 }

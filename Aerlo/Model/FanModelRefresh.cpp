@@ -4,6 +4,7 @@
 #include "Model/FanModel.h"
 
 #include "Model/ControlTexts.h"
+#include "Model/SettingsKeys.h"
 #include "Platform/Displays.h"
 #include "Platform/PowerSource.h"
 #include "Platform/UserDefaults.h"
@@ -22,8 +23,6 @@ constexpr double handoverPollInterval = 60;
 constexpr double resumeAfterControlChange = 10;
 constexpr double resumeInterval = 30;
 constexpr double reminderReplanInterval = 6 * 3600;
-// The usage-sharing choice the sensor profiler follows; on unless the user turned it off.
-constexpr const char* sharesImprovementDataKey = "sharesImprovementData";
 
 bool anyManual(const FanModel::Fans& fans) {
     return std::any_of(fans.begin(), fans.end(), [](const Fan& fan) { return fan.isManual; });
@@ -55,6 +54,7 @@ void FanModel::start() {
     reader_->loadLearning(workloads_);
     observeSystem();
     liveActivities_->endLeftoverActivities();
+    sharing_->start();
     if (!showsDockIcon_) applyDockIconPolicy();
     checkHelper();
     narrateFanHealth();
@@ -70,7 +70,8 @@ QCoro::Task<> FanModel::refreshLoop() {
 
 QCoro::Task<> FanModel::refresh() {
     if (isUninstalling) co_return;
-    const bool profileSensors = defaults_.boolean(sharesImprovementDataKey).value_or(true);
+    // The sensor profiler follows the usage-sharing choice; on unless the user turned it off.
+    const bool profileSensors = defaults_.boolean(settingsKey::sharesImprovementData).value_or(true);
     auto asked = pendingOn(snapshotWaiter_, [ask = frontmost_] { return ask(); });
     const std::optional<std::string> frontmost = co_await tasks_(std::move(asked));
     auto pass = std::make_shared<std::future<SensorReader::Snapshot>>(
@@ -112,6 +113,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     setWorkloadForecast(snapshot.forecast);
     setWorkloadSampleCount(snapshot.workloadSamples);
     setWorkloadNoteDays(snapshot.workloadDays);
+    setWorkloadModelReport(snapshot.workloadModel);
     setSurgeNoteCount(snapshot.surgeNotes);
     setSurgeNoteTotal(snapshot.surgeTotal);
     setSurgeNoteDays(snapshot.surgeDays);
@@ -172,6 +174,8 @@ void FanModel::upkeep() {
     // Tells the cooling learner that the fan level is the app's choice.
     reader_->setFansSetByAerlo(ready && anyManual(fans_));
     recordTopSpeeds();
+    sharing_->tick(controlKindFromIndex(controlKind()));
+    sharing_->sendIfDue(*this);
     focus_->refresh();
     if (lastLimits.focus != isFocusRuleActive() || lastLimits.speed != speedLimit()) reapplyLimits();
     publishWidgetSnapshot(false);

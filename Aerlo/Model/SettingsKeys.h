@@ -28,6 +28,15 @@ inline constexpr const char* holdPerformance = "holdPerformance";
 inline constexpr const char* notifiesAboutUpdates = "notifiesAboutUpdates";
 // The registration generation: the helper counts as ready only above 1.
 inline constexpr const char* helperRegistration = "helperRegistration";
+// Usage sharing: the two choices, the period's counters, the last success, the improvement report last
+// accepted, the install identifier, and the marker of a run that has not ended cleanly.
+inline constexpr const char* sharesAnalytics = "sharesAnalytics";
+inline constexpr const char* sharesImprovementData = "sharesImprovementData";
+inline constexpr const char* sharingUsage = "sharingUsage";
+inline constexpr const char* sharingLastSent = "sharingLastSent";
+inline constexpr const char* sharingImprovementFingerprint = "sharingImprovementFingerprint";
+inline constexpr const char* sharingInstallID = "sharingInstallID";
+inline constexpr const char* sharingRunning = "sharingRunning";
 
 // Written by earlier versions; read as fallbacks, never written.
 inline constexpr const char* legacyTargetTemperature = "targetTemperature";

@@ -13,6 +13,7 @@
 #include "Workloads/SurgeForecast.h"
 #include "Workloads/SurgeNote.h"
 #include "Workloads/WorkloadForecast.h"
+#include "Workloads/WorkloadModel.h"
 #include "Workloads/WorkloadPredictor.h"
 #include "Workloads/WorkloadRecorder.h"
 #include "Workloads/WorkloadSetting.h"
@@ -75,6 +76,7 @@ public:
         std::vector<WorkloadPredictor::Entry> workloads; // most recently seen first
         int workloadSamples = 0;
         int workloadDays = 0;
+        std::optional<WorkloadModel::Report> workloadModel; // the trained workload model's report
         int surgeNotes = 0;
         int surgeDays = 0;
         bool surging = false;    // a sustained-workload jump is being followed

@@ -145,6 +145,7 @@ void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings
     snapshot.workloads = std::move(report.workloads);
     snapshot.workloadSamples = report.workloadSamples;
     snapshot.workloadDays = report.workloadDays;
+    snapshot.workloadModel = std::move(report.workloadModel);
     snapshot.surgeNotes = report.surgeNotes;
     snapshot.surgeDays = report.surgeDays;
     snapshot.surging = report.surging;

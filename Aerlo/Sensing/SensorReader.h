@@ -47,6 +47,7 @@ public:
         std::vector<WorkloadPredictor::Entry> workloads; // most recently seen first
         int workloadSamples = 0;
         int workloadDays = 0;
+        std::optional<WorkloadModel::Report> workloadModel; // the trained workload model's report
         int surgeNotes = 0;
         int surgeDays = 0;
         int surgeTotal = 0;                          // all surge notes ever recorded

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <initializer_list>
 #include <string_view>
 
 namespace aerlo {
@@ -16,11 +17,19 @@ constexpr std::array<std::string_view, 10> numericTypes{"flt ", "sp78", "fpe2", 
 constexpr std::size_t largestDataSize = 32;
 constexpr double fullProgressSamples = 600;
 
-// To the nearest multiple of `step`, halves away from zero.
-double rounded(double value, double step) { return std::round(value / step) * step; }
+// To the nearest multiple of `step`, halves away from zero: scaled up, rounded and scaled down, so the text
+// reads 77.8, not the 77.80000000000001 of 778 × 0.1.
+double rounded(double value, double step) {
+    const double scale = std::round(1 / step);
+    return std::round(value * scale) / scale;
+}
+// A learner's value that is not a number is left out rather than failing the whole report.
 std::optional<double> rounded(const std::optional<double>& value, double step) {
-    if (!value) return std::nullopt;
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return rounded(*value, step);
+}
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
 
 std::string utc(Date date, const char* format) {
@@ -85,7 +94,9 @@ SensorReport::Overall overallOf(const TemperatureSensors& sensors, const std::op
 
 } // namespace
 
-std::string SensorReport::appVersion() { return std::string(AERLO_VERSION) + " (" + AERLO_BUILD + ")"; }
+std::string SensorReport::shortVersion() { return AERLO_VERSION; }
+std::string SensorReport::buildNumber() { return AERLO_BUILD; }
+std::string SensorReport::appVersion() { return shortVersion() + " (" + buildNumber() + ")"; }
 
 SensorReport SensorReport::build(SMC& smc, const TemperatureSensors& sensors, const std::optional<ThermalProfile>& profile,
                                  const std::optional<OverallEstimate>& estimate, Learning learning,
@@ -121,11 +132,12 @@ SensorReport::Learning SensorReport::learningSection(bool anticipates, const std
         const double spread = (model.fanHigh - model.fanLow) / 0.3;
         const double coverage = spread <= 0 ? 0.5 : 0.5 + 0.5 * std::min(spread, 1.0);
         entry.progress = rounded(std::min(model.samples / fullProgressSamples, 1.0) * coverage * (summary ? 1 : 0.9), 0.01);
+        if (!std::isfinite(entry.progress)) continue;
         if (summary) {
-            entry.respondsInMinutes = rounded(summary->timeConstant, 0.01);
-            entry.fullFanDegrees = rounded(summary->sensitivity, 0.1);
-            entry.degreesPerWatt = rounded(summary->powerGain, 0.001);
-            entry.confidence = rounded(summary->confidence, 0.01);
+            entry.respondsInMinutes = rounded(std::optional(summary->timeConstant), 0.01);
+            entry.fullFanDegrees = rounded(std::optional(summary->sensitivity), 0.1);
+            entry.degreesPerWatt = rounded(std::optional(summary->powerGain), 0.001);
+            entry.confidence = rounded(std::optional(summary->confidence), 0.01);
         }
         learning.cooling.push_back(std::move(entry));
     }
@@ -134,16 +146,17 @@ SensorReport::Learning SensorReport::learningSection(bool anticipates, const std
     std::stable_sort(activities.begin(), activities.end(),
                      [](const auto& a, const auto& b) { return a.entry.lastSeen > b.entry.lastSeen; });
     for (const auto& [entry, confidence] : activities) {
-        if (entry.all.count <= 0) continue;
+        if (entry.all.count <= 0 || !allFinite({entry.all.power, entry.all.error, confidence})) continue;
         Learning::Activity activity{entry.key, rounded(entry.all.power, 0.1), rounded(entry.all.error, 0.1),
                                     rounded(entry.all.stayError, 0.1), entry.all.count, rounded(confidence, 0.01)};
         for (const auto& [key, stats] : entry.settings)
-            activity.bySetting[key] = {rounded(stats.power, 0.1), double(stats.count)};
+            if (std::isfinite(stats.power)) activity.bySetting[key] = {rounded(stats.power, 0.1), double(stats.count)};
         learning.activities.push_back(std::move(activity));
     }
     learning.notes = usage.samples;
 
-    if (const auto& model = usage.trainedModel) {
+    if (const auto& model = usage.trainedModel;
+        model && allFinite({model->modelError, model->baselineError, model->confidence})) {
         const double stay = model->stayError.value_or(0);
         learning.patternModel = Learning::PatternModel{
             utc(model->trained, "%Y-%m-%dT%H:%M:%SZ"), model->samples, rounded(model->modelError, 0.1),

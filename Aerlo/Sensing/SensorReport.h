@@ -225,6 +225,8 @@ struct SensorReport {
 
     // "1.0 (1)": the app's version and build.
     static std::string appVersion();
+    static std::string shortVersion();
+    static std::string buildNumber();
     // Reads every "T", "F" and "P" key once; keys that cannot be read or hold no finite number are left out.
     static SensorReport build(SMC& smc, const TemperatureSensors& sensors, const std::optional<ThermalProfile>& profile,
                               const std::optional<OverallEstimate>& estimate, Learning learning,

@@ -67,6 +67,7 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
     report.workloads = predictor_.entriesByLastSeen();
     report.workloadSamples = int(recorder_.samples.size());
     report.workloadDays = recorder_.days;
+    if (workloadModel_) report.workloadModel = workloadModel_->report;
     report.surgeNotes = int(surges_.notes.size());
     report.surgeDays = surges_.days;
     report.surging = surges_.isSurging();

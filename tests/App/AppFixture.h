@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/AerloApp.h"
+#include "Platform/Desktop/ReportUpload.h"
 #include "Platform/ServiceManager.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
@@ -51,9 +52,12 @@ private:
                       .loginItem = loginItem,
                       .helperSetup = helper,
                       .languageModel = languageModel,
-                      .chooseReportLocation = [this](const std::string& name) {
-                          return chooseReportLocation ? chooseReportLocation(name) : std::nullopt;
-                      }},
+                      .chooseReportLocation =
+                          [this](const std::string& name) {
+                              return chooseReportLocation ? chooseReportLocation(name) : std::nullopt;
+                          },
+                      .postReport = [](const std::string& url,
+                                       const std::string& body) { return postJsonReport(url, body); }},
             .program = home.path() / "bin/Aerlo",
             .quit = [this] { ++quits; },
             .exitAtOnce = [] {},

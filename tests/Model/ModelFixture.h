@@ -55,6 +55,8 @@ public:
     std::shared_ptr<ActivityBackend> activityBackend;
     std::optional<std::string> systemVersion;
     std::function<void(std::function<void()>)> activityChain;
+    std::function<bool(const std::string&, const std::string&)> postReport;
+    std::shared_ptr<CrashCollector> crashCollector;
 
 private:
     FanModel::Services services() {
@@ -75,6 +77,8 @@ private:
         services.activityBackend = activityBackend;
         services.systemVersion = systemVersion;
         services.activityChain = activityChain;
+        services.postReport = postReport;
+        services.crashCollector = crashCollector;
         return services;
     }
 

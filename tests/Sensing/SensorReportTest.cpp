@@ -91,6 +91,36 @@ TEST(SensorReport, TheLearningSectionRoundsAndLeavesOutWhatIsMissing) {
     EXPECT_TRUE(SensorReport::learningSection(false, {}, usage).patternModel->inUse);
 }
 
+TEST(SensorReport, ALearnerValueThatIsNoNumberIsLeftOutAndTheReportStillEncodes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CoolingModel broken(2);
+    broken.samples = 300;
+    broken.fanLow = 0;
+    broken.fanHigh = nan;
+    CoolingModel fine(1);
+    fine.samples = 600;
+    WorkloadPredictor::Entry noPower{"front:Mail", {nan, 1.0, 3, 2.0}, {}, Date{5}};
+    WorkloadPredictor::Entry stayUnknown{"front:Xcode", {12.34, 1.0, 4, nan}, {{"1p", {nan, 1.0, 2, std::nullopt}}}, Date{7}};
+    SensorReport::UsageFacts usage{{{noPower, 0.5}, {stayUnknown, 0.5}}, 3,
+                                   SensorReport::UsageFacts::TrainedModel{Date{0}, 120, nan, 5.0, 4.0, 0.5}};
+
+    SensorReport report;
+    report.learning = SensorReport::learningSection(true, {broken, fine}, usage);
+    ASSERT_EQ(report.learning->cooling.size(), 1u);
+    EXPECT_EQ(report.learning->cooling[0].source, "cpu");
+    ASSERT_EQ(report.learning->activities.size(), 1u);
+    EXPECT_EQ(report.learning->activities[0].activity, "front:Xcode");
+    EXPECT_FALSE(report.learning->activities[0].staysSameMissWatts);
+    // Rounded as a person writes it, not 12.300000000000001.
+    EXPECT_EQ(json::toJson(report.learning->activities[0].watts).dump(), "12.3");
+    EXPECT_TRUE(report.learning->activities[0].bySetting.empty());
+    EXPECT_FALSE(report.learning->patternModel);
+    EXPECT_NO_THROW(SensorReport::encoded(report));
+    // The legend of the setting keys, with its en dash.
+    EXPECT_EQ(report.learning->settingKey,
+              "0\u20133 night/morning/afternoon/evening, w weekend, p plugged in or b battery, d external display");
+}
+
 TEST(SensorReport, EncodesSortedAndRefusesNonFiniteNumbers) {
     SensorReport report;
     report.aerlo = SensorReport::appVersion();

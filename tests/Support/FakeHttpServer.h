@@ -33,6 +33,9 @@ public:
                std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
+    // Answers a request by closing the connection at once.
+    static constexpr const char* drop = "drop";
+
     // With no responses the server reads each request and then keeps silent until it stops.
     explicit FakeHttpServer(std::vector<std::string> responses) : responses_(std::move(responses)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -94,7 +97,9 @@ private:
                 requests_.push_back({raw.substr(0, headEnd), raw.substr(headEnd == std::string::npos ? 0 : headEnd + 4)});
                 if (!responses_.empty()) response = responses_[std::min(answered_++, responses_.size() - 1)];
             }
-            if (response.empty()) {
+            if (response == drop) {
+                // closed unanswered below
+            } else if (response.empty()) {
                 while (readable(client)) // silent: hold the connection until the client or the test gives up
                     if (::recv(client, buffer, sizeof buffer, 0) <= 0) break;
             } else {

@@ -1,0 +1,123 @@
+#include "Platform/CrashCollector.h"
+
+#include "Platform/Clock.h"
+
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace aerlo {
+namespace {
+
+constexpr std::array<int, 6> fatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP};
+constexpr double watchInterval = 0.25; // s
+
+// What the handler needs, laid out before any signal can arrive: it may not allocate.
+char recordPath[4096];
+char recordPrefix[128];
+// Room to run the handler when the stack itself overflowed.
+alignas(16) char alternateStack[64 * 1024];
+
+void writeAll(int fd, const char* text, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = ::write(fd, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= std::size_t(written);
+    }
+}
+
+void onFatalSignal(int signal) {
+    const int fd = ::open(recordPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        char number[16];
+        int length = 0;
+        for (unsigned value = unsigned(signal); length == 0 || value > 0; value /= 10) number[length++] = char('0' + value % 10);
+        char line[160];
+        std::size_t size = std::strlen(recordPrefix);
+        std::memcpy(line, recordPrefix, size);
+        while (length > 0) line[size++] = number[--length];
+        line[size++] = '\n';
+        writeAll(fd, line, size);
+        ::close(fd);
+    }
+    // The default action ends the process as the signal would have.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    ::sigaction(signal, &fallback, nullptr);
+    ::raise(signal);
+}
+
+} // namespace
+
+CrashCollector::CrashCollector(std::filesystem::path records, std::string version, double hangSeconds)
+    : records_(std::move(records)), version_(std::move(version)), hangSeconds_(hangSeconds) {}
+
+CrashCollector::~CrashCollector() { stop(); }
+
+void CrashCollector::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (watchdog_.joinable()) watchdog_.join();
+}
+
+std::vector<std::string> CrashCollector::takeRecords(const std::filesystem::path& records) {
+    std::vector<std::string> descriptions;
+    std::ifstream file(records);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) descriptions.push_back(line);
+    std::error_code ignored;
+    std::filesystem::remove(records, ignored);
+    return descriptions;
+}
+
+void CrashCollector::start() {
+    if (started_) return;
+    started_ = true;
+    if (auto crashes = takeRecords(records_); !crashes.empty() && onReport) {
+        const auto count = static_cast<long long>(crashes.size());
+        onReport(count, 0, std::move(crashes));
+    }
+
+    std::error_code ignored;
+    std::filesystem::create_directories(records_.parent_path(), ignored);
+    const std::string path = records_.string();
+    const std::string prefix = version_.substr(0, 64) + " exception 0 signal ";
+    if (path.size() < sizeof recordPath) {
+        std::memcpy(recordPath, path.c_str(), path.size() + 1);
+        std::memcpy(recordPrefix, prefix.c_str(), prefix.size() + 1);
+        stack_t stack{};
+        stack.ss_sp = alternateStack;
+        stack.ss_size = sizeof alternateStack;
+        ::sigaltstack(&stack, nullptr);
+        struct sigaction action {};
+        action.sa_handler = onFatalSignal;
+        action.sa_flags = SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        for (const int signal : fatalSignals) ::sigaction(signal, &action, nullptr);
+    }
+
+    beat();
+    watchdog_ = std::thread([this] { watch(); });
+}
+
+void CrashCollector::beat() { lastBeat_ = uptime(); }
+
+void CrashCollector::watch() {
+    bool hung = false;
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, std::chrono::duration<double>(watchInterval), [this] { return stopping_; })) {
+        const bool silent = uptime() - lastBeat_.load() >= hangSeconds_;
+        // One hang per stretch of silence, however long it lasts.
+        if (silent && !hung && onReport) onReport(0, 1, {});
+        hung = silent;
+    }
+}
+
+} // namespace aerlo

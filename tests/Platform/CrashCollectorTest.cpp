@@ -1,0 +1,114 @@
+#include "Platform/CrashCollector.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace aerlo {
+namespace {
+
+using testing::TemporaryDirectory;
+
+// Runs `crash` in a child that installed the handlers; returns how the child ended.
+int endOfCrashingChild(const std::filesystem::path& records, void (*crash)()) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CrashCollector collector(records, "1.4");
+        collector.start();
+        crash();
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(CrashCollector, AFatalSignalLeavesARecordAndStillEndsTheProcess) {
+    struct Case {
+        const char* what;
+        void (*crash)();
+        int signal;
+    };
+    const Case cases[] = {
+        {"segmentation fault", [] { ::raise(SIGSEGV); }, SIGSEGV},
+        {"abort", [] { std::abort(); }, SIGABRT},
+        {"stack overflow", [] {
+             struct Deep {
+                 static int recurse(int depth) {
+                     if (depth < 0) return 0;
+                     volatile char frame[4096];
+                     frame[0] = char(depth);
+                     return recurse(depth + 1) + frame[0];
+                 }
+             };
+             Deep::recurse(0);
+         }, SIGSEGV},
+    };
+    for (const auto& c : cases) {
+        TemporaryDirectory folder;
+        const auto records = folder / "crash-records.txt";
+        const int status = endOfCrashingChild(records, c.crash);
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.what;
+        EXPECT_EQ(WTERMSIG(status), c.signal) << c.what;
+        EXPECT_EQ(CrashCollector::takeRecords(records),
+                  std::vector<std::string>{"1.4 exception 0 signal " + std::to_string(c.signal)})
+            << c.what;
+        EXPECT_FALSE(std::filesystem::exists(records));
+    }
+}
+
+TEST(CrashCollector, TheNextStartHandsOverTheRecordsOnce) {
+    TemporaryDirectory folder;
+    const auto records = folder / "crash-records.txt";
+    std::ofstream(records) << "1.3 exception 0 signal 11\n1.4 exception 0 signal 6\n";
+    std::vector<std::tuple<long long, long long, std::vector<std::string>>> reports;
+    {
+        CrashCollector collector(records, "1.4");
+        collector.onReport = [&](long long crashes, long long hangs, std::vector<std::string> descriptions) {
+            reports.emplace_back(crashes, hangs, std::move(descriptions));
+        };
+        collector.start();
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(std::get<0>(reports[0]), 2);
+    EXPECT_EQ(std::get<1>(reports[0]), 0);
+    EXPECT_EQ(std::get<2>(reports[0]),
+              (std::vector<std::string>{"1.3 exception 0 signal 11", "1.4 exception 0 signal 6"}));
+    EXPECT_FALSE(std::filesystem::exists(records));
+}
+
+TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
+    TemporaryDirectory folder;
+    std::atomic<int> hangs = 0;
+    CrashCollector collector(folder / "crash-records.txt", "1.4", 0.2);
+    collector.onReport = [&](long long, long long counted, std::vector<std::string>) { hangs += int(counted); };
+    collector.start();
+    const auto beatFor = [&](double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            collector.beat();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    beatFor(0.6);
+    EXPECT_EQ(hangs, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200)); // one long silence
+    EXPECT_EQ(hangs, 1);
+    beatFor(0.6);
+    EXPECT_EQ(hangs, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(hangs, 2);
+    collector.stop();
+}
+
+} // namespace
+} // namespace aerlo
