@@ -34,6 +34,7 @@ class SettingsPagesTest : public QObject {
     nlohmann::json truth;
     std::unique_ptr<SimulatedMac> mac;
     std::unique_ptr<FakeHttpServer> languageServer;
+    std::unique_ptr<FakeHttpServer> reportServer;
     std::unique_ptr<AppFixture> fixture;
     QQuickWindow* window = nullptr;
     std::vector<std::string> suggested;
@@ -109,6 +110,8 @@ private slots:
         languageServer = std::make_unique<FakeHttpServer>(std::vector{adjustedProfileAnswer()});
         fixture->defaults.set(std::string(LanguageModel::urlKey), "http://127.0.0.1:" + std::to_string(languageServer->port()));
         fixture->languageModel = LanguageModel::system(fixture->defaults);
+        reportServer = std::make_unique<FakeHttpServer>(std::vector{FakeHttpServer::json(200, "{}")});
+        fixture->defaults.set("reportURL", reportServer->url());
         fixture->chooseReportLocation = [this](const std::string& name) {
             suggested.push_back(name);
             return std::optional(fixture->home.path() / "report.json");
@@ -243,6 +246,48 @@ private slots:
         QCOMPARE(fixture->defaults.boolean("updaterChecksAutomatically"), std::optional(false));
         click("showAfterUpdating");
         QCOMPARE(fixture->defaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
+    }
+
+    void sharedDataShowsTheRunningAppsReportsAndUploadsThemNow() {
+        show(SettingsTab::about, {SettingsDestination::diagnose});
+        QCOMPARE(property("sharedDataRow", "visible"), "true");
+        shoot("diagnose-sharing");
+        click("sharedDataRow");
+        QTRY_VERIFY(find("sharedDataText"));
+        // The two reports of this app on this Mac, pretty-printed, one after the other.
+        const auto text = property("sharedDataText", "text").toStdString();
+        const auto gap = text.find("\n}\n\n{\n");
+        QVERIFY(gap != std::string::npos);
+        const auto usage = nlohmann::json::parse(text.substr(0, gap + 2));
+        const auto improvement = nlohmann::json::parse(text.substr(gap + 4));
+        const auto& identity = truth["identity"];
+        QCOMPARE(usage.at("kind"), "weekly");
+        QCOMPARE(usage.at("mac").at("model"), identity["model"]);
+        QCOMPARE(usage.at("mac").at("chip"), identity["chip"]);
+        QCOMPARE(usage.at("helper"), "ready");
+        QCOMPARE(improvement.at("kind"), "improvement");
+        QCOMPARE(improvement.at("fans").size(), truth["fans"].size());
+        QCOMPARE(improvement.at("sensors").at("family"), std::string(json::rawValue(model().sensors()->family)));
+        shoot("shared-data");
+
+        const auto before = reportServer->requests().size();
+        click("uploadNowButton");
+        if (truth["fans"].empty()) {
+            // A Mac without fans has no reports to send.
+            QTRY_VERIFY(find("uploadFailed")->isVisible());
+        } else {
+            QTRY_VERIFY(find("uploadSent")->isVisible());
+            const auto requests = reportServer->requests();
+            QCOMPARE(requests.size(), before + 2);
+            const auto sentUsage = nlohmann::json::parse(requests[before].body);
+            const auto sentImprovement = nlohmann::json::parse(requests[before + 1].body);
+            QCOMPARE(sentUsage.at("install"), usage.at("install"));
+            QCOMPARE(sentImprovement.at("sensors"), improvement.at("sensors"));
+            QCOMPARE(sentImprovement.at("fans"), improvement.at("fans"));
+            shoot("shared-data-sent");
+        }
+        click("doneButton");
+        QCOMPARE(property("sharedData", "subtitle").startsWith("Last sent "), !truth["fans"].empty());
     }
 };
 

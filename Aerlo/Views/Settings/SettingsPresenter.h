@@ -6,6 +6,7 @@
 #include "Views/Insights/PlusDiagnosticsPresenter.h"
 #include "Views/Noise/CalibrationPresenter.h"
 #include "Views/Settings/DiagnoseSettings.h"
+#include "Views/Settings/SharingSettings.h"
 #include "Views/Settings/FocusSettings.h"
 #include "Views/Settings/NoiseSettings.h"
 #include "Views/Settings/OverallProfileSettings.h"
@@ -69,6 +70,7 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(aerlo::FocusSettings* focus READ focus CONSTANT)
     Q_PROPERTY(aerlo::OverallProfileSettings* overallProfile READ overallProfile CONSTANT)
     Q_PROPERTY(aerlo::DiagnoseSettings* diagnose READ diagnose CONSTANT)
+    Q_PROPERTY(aerlo::SharingSettings* sharing READ sharing CONSTANT)
     Q_PROPERTY(aerlo::HealthSettings* health READ health CONSTANT)
     Q_PROPERTY(aerlo::NoiseSettings* noise READ noise CONSTANT)
     Q_PROPERTY(aerlo::InsightsPresenter* insights READ insights CONSTANT)
@@ -156,6 +158,7 @@ public:
     FocusSettings* focus() { return &focus_; }
     OverallProfileSettings* overallProfile() { return &overallProfile_; }
     DiagnoseSettings* diagnose() { return &diagnose_; }
+    SharingSettings* sharing() { return &sharing_; }
     // The Health tab, and the records it leads to.
     HealthSettings* health() { return &health_; }
     NoiseSettings* noise() { return &noise_; }
@@ -229,6 +232,7 @@ private:
     FocusSettings focus_{model_};
     OverallProfileSettings overallProfile_{model_};
     DiagnoseSettings diagnose_{model_, services_.hardware};
+    SharingSettings sharing_{model_};
     HealthSettings health_{model_};
     NoiseSettings noise_{model_};
     CalibrationPresenter calibration_{model_};

@@ -5,6 +5,7 @@
 #include "Model/FocusTestSupport.h"
 #include "Model/ModelFixture.h"
 #include "Model/SettingsKeys.h"
+#include "Platform/Desktop/ReportUpload.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
@@ -100,6 +101,7 @@ class SettingsViewTest : public QObject {
         fixture = std::make_unique<testing::ModelFixture>();
         fixture->reset(stored);
         fixture->focusStatus = std::move(focusStatus);
+        fixture->postReport = [](const std::string& url, const std::string& body) { return postJsonReport(url, body); };
         presenter = std::make_unique<SettingsPresenter>(
             model(), SettingsPresenter::Services{
                          .systemVersion = "Version 27.3 (Build 27D50)",
@@ -690,6 +692,52 @@ private slots:
         click("exportButton");
         QTRY_COMPARE(model().errorMessage(),
                      std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
+    }
+
+    void sharingSectionFollowsTheChoicesAndUploadsFromItsSheet() {
+        testing::FakeHttpServer server({testing::FakeHttpServer::json(500, "{}"), testing::FakeHttpServer::json(200, "{}")});
+        open({{"reportURL", server.url()}});
+        model().setSettingsTab(SettingsTab::about);
+        click("diagnoseRow");
+        QVERIFY(isShown("sharingSection"));
+        QCOMPARE(find<QObject>("sharedData")->property("subtitle").toString(), "Nothing has been sent yet.");
+
+        // The data row is there while anything is shared.
+        click("sharesAnalytics");
+        QVERIFY(!model().sharing().sharesAnalytics());
+        QVERIFY(isShown("sharedDataRow"));
+        click("sharesImprovementData");
+        QVERIFY(!isShown("sharedDataRow"));
+        click("sharesAnalytics");
+        QVERIFY(isShown("sharedDataRow"));
+
+        click("sharedDataRow");
+        QTRY_VERIFY(popupOpen("sharedDataSheet"));
+        QVERIFY(text("sharedDataText").contains("\"kind\": \"weekly\""));
+        QVERIFY(!text("sharedDataText").contains("improvement"));
+        // Nothing to report from before the first pass.
+        QVERIFY(!find("uploadNowButton")->isEnabled());
+        model().setSensors(keyFixture(ChipFamily::m3));
+        model().setFans({Fan{.id = 0, .actual = 1500, .minimum = 1200, .maximum = 6000, .target = 1500}});
+        QVERIFY(find("uploadNowButton")->isEnabled());
+        click("uploadNowButton");
+        QTRY_VERIFY(isShown("uploadFailed"));
+        QCOMPARE(text("uploadFailed"), "Couldn't reach Aerlo's server. Try again later.");
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("sheet-shared-data-failed", dark);
+        }
+        click("uploadNowButton");
+        QTRY_VERIFY(isShown("uploadSent"));
+        QVERIFY(!isShown("uploadFailed"));
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("sheet-shared-data-sent", dark);
+        }
+        QCOMPARE(server.requests().size(), std::size_t(2));
+        click("doneButton");
+        QTRY_VERIFY(!popupOpen("sharedDataSheet"));
+        QVERIFY(find<QObject>("sharedData")->property("subtitle").toString().startsWith("Last sent "));
     }
 
     // The Noise page before and after a calibration, the calibration sheet it opens over the window, the noise

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Aerlo.Kit
 
 // The Diagnose page: this Mac's chip and system, the temperature sensors Aerlo found with the sheet listing
-// their keys, and the export of the diagnostic report. It waits for the first pass to find the sensors.
+// their keys, and the export of the diagnostic report, then what Aerlo shares. It waits for the first pass to
+// find the sensors.
 SettingsPage {
     id: page
 
@@ -78,6 +79,12 @@ SettingsPage {
                 onClicked: page.sensors.exportReport()
             }
         }
+    }
+
+    SharingSection {
+        objectName: "sharingSection"
+        width: parent.width
+        sharing: page.presenter.sharing
     }
 
     DetailSheet {
