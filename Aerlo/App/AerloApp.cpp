@@ -113,7 +113,6 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      .updater = updaterPresenter_.get(),
                      .releaseNotes = releaseNotes_.get(),
                  });
-    auto& defaults = services_.model.defaults;
     onboarding_ = std::make_unique<OnboardingPresenter>(
         *model_, OnboardingPresenter::Services{
                      .notificationPermission = services_.notificationPermission,
@@ -125,10 +124,11 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                      .setChecksAutomatically =
                          updater_ ? std::function<void(bool)>([this](bool on) { updater_->setChecksAutomatically(on); })
                                   : std::function<void(bool)>(),
+                     // Through the model, so a new usage period starts and the Diagnose page follows.
                      .setSharing =
-                         [&defaults](bool on) {
-                             defaults.set("sharesAnalytics", on);
-                             defaults.set("sharesImprovementData", on);
+                         [this](bool on) {
+                             model_->sharing().setSharesAnalytics(on);
+                             model_->sharing().setSharesImprovementData(on);
                          },
                  });
     // Where the QML modules built into the app keep their files.

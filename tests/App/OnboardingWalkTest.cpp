@@ -152,12 +152,14 @@ private slots:
         QTRY_COMPARE(presenter().page(), 4);
         QCOMPARE(fixture->defaults.boolean("sharesAnalytics"), std::optional(false));
         QCOMPARE(fixture->defaults.boolean("sharesImprovementData"), std::optional(false));
+        QVERIFY(!model().sharing().sharesAnalytics() && !model().sharing().sharesImprovementData());
         QVERIFY(press("back"));
         QTRY_COMPARE(presenter().page(), 3);
         QVERIFY(press("mainButton"));
         QTRY_COMPARE(presenter().page(), 4);
         QCOMPARE(fixture->defaults.boolean("sharesAnalytics"), std::optional(true));
         QCOMPARE(fixture->defaults.boolean("sharesImprovementData"), std::optional(true));
+        QVERIFY(model().sharing().sharesAnalytics() && model().sharing().sharesImprovementData());
 
         shoot("preferences");
         QVERIFY(press("placementPicker_2"));

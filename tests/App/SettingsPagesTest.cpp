@@ -261,11 +261,12 @@ private slots:
         const auto usage = nlohmann::json::parse(text.substr(0, gap + 2));
         const auto improvement = nlohmann::json::parse(text.substr(gap + 4));
         const auto& identity = truth["identity"];
-        QCOMPARE(usage.at("kind"), "weekly");
+        QCOMPARE(usage.at("kind").get<std::string>(), "weekly");
         QCOMPARE(usage.at("mac").at("model"), identity["model"]);
         QCOMPARE(usage.at("mac").at("chip"), identity["chip"]);
-        QCOMPARE(usage.at("helper"), "ready");
-        QCOMPARE(improvement.at("kind"), "improvement");
+        // No helper is installed in this fixture: the report says so.
+        QCOMPARE(usage.at("helper").get<std::string>(), "notInstalled");
+        QCOMPARE(improvement.at("kind").get<std::string>(), "improvement");
         QCOMPARE(improvement.at("fans").size(), truth["fans"].size());
         QCOMPARE(improvement.at("sensors").at("family"), std::string(json::rawValue(model().sensors()->family)));
         shoot("shared-data");
