@@ -1,6 +1,7 @@
 #include "Sensing/SensorReport.h"
 
 #include "Sensing/SMC.h"
+#include "Sensing/SourceKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -107,12 +108,7 @@ SensorReport SensorReport::build(SMC& smc, const TemperatureSensors& sensors, co
     report.date = utc(now, "%Y-%m-%d");
     report.hardware = hardware;
     report.chipFamily = std::string(json::rawValue(sensors.family));
-    for (const auto source : {TemperatureSource::cpu, TemperatureSource::gpu, TemperatureSource::battery,
-                              TemperatureSource::ssd, TemperatureSource::memory}) {
-        const auto found = sensors.keys.find(source);
-        report.sources[sourceWord(static_cast<int>(source))] =
-            found == sensors.keys.end() ? std::vector<std::string>{} : found->second;
-    }
+    report.sources = sourceKeysByWord(sensors);
     report.keys = readKeys(smc, sensors.family);
     report.overall = overallOf(sensors, profile, estimate);
     return report;

@@ -2,6 +2,7 @@
 
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/SensorReport.h"
+#include "Sensing/SourceKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,12 +69,7 @@ UsageReport::Learning learningOf(const ReportFacts& facts) {
 ImprovementReport::Sensors sensorsOf(const TemperatureSensors& sensors) {
     ImprovementReport::Sensors result;
     result.family = std::string(json::rawValue(sensors.family));
-    for (const auto source : {TemperatureSource::cpu, TemperatureSource::gpu, TemperatureSource::battery,
-                              TemperatureSource::ssd, TemperatureSource::memory}) {
-        const auto found = sensors.keys.find(source);
-        result.sources[sourceWord(static_cast<int>(source))] =
-            found == sensors.keys.end() ? std::vector<std::string>{} : found->second;
-    }
+    result.sources = sourceKeysByWord(sensors);
     for (const auto& [key, label] : sensors.informational) result.informational.push_back(key);
     std::sort(result.informational.begin(), result.informational.end());
     result.unknown = sensors.unknownKeys;
