@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>Geteilte Daten</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>Genau das sendet Aerlo mit Ihren aktuellen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Jetzt hochladen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Der Server von Aerlo war nicht erreichbar. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>Es wurde noch nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>Zuletzt gesendet: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>So schützt Aerlo Ihre Privatsphäre</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>Analyse &amp; Verbesserungen</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>Geteilte Daten dienen nur der Verbesserung von Aerlo. Sensible Daten werden niemals geteilt.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>Analysedaten teilen</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Das Modell Ihres Mac und wie Sie Aerlo nutzen.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>Verbesserungsdaten teilen</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>Lüfter-, Sensor- und Geräuschmessungen von diesem Mac.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>Geteilte Daten ansehen</translation>
     </message>
 </context>
 <context>

@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>Shared Data</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>This is exactly what Aerlo sends with your current settings.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Upload Now</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>Nothing has been sent yet.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>Last sent %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>See how Aerlo manages privacy</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>Analytics &amp; Improvements</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>Share Analytics</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Your Mac&apos;s model and how you use Aerlo.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>Share Improvement Data</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>Fan, sensor and noise measurements from this Mac.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>View Shared Data</translation>
     </message>
 </context>
 <context>

@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>Datos compartidos</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>Esto es exactamente lo que envía Aerlo con tus ajustes actuales.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Enviar ahora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>No se ha podido conectar con el servidor de Aerlo. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>Aún no se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>Último envío: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Cómo gestiona Aerlo la privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>Análisis y mejoras</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>Los datos compartidos solo se usan para mejorar Aerlo. Nunca se comparte nada sensible.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>Compartir análisis</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>El modelo de tu Mac y cómo usas Aerlo.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>Compartir datos de mejora</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>Mediciones de ventiladores, sensores y ruido de este Mac.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>Ver datos compartidos</translation>
     </message>
 </context>
 <context>

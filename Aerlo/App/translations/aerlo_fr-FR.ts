@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>Données partagées</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>Voici exactement ce qu’Aerlo envoie avec vos réglages actuels.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Envoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Impossible de joindre le serveur d’Aerlo. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>Rien n’a encore été envoyé.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>Dernier envoi&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Découvrir comment Aerlo gère la confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>Analyses et améliorations</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>Les données partagées servent uniquement à améliorer Aerlo. Rien de sensible n’est jamais partagé.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>Partager les analyses</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Le modèle de votre Mac et votre utilisation d’Aerlo.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>Partager les données d’amélioration</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>Mesures des ventilateurs, capteurs et bruit de ce Mac.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>Afficher les données partagées</translation>
     </message>
 </context>
 <context>

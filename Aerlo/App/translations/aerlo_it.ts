@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>Dati condivisi</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>Ecco esattamente cosa invia Aerlo con le impostazioni attuali.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Carica ora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Impossibile raggiungere il server di Aerlo. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>Non è stato ancora inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>Ultimo invio: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Scopri come Aerlo gestisce la privacy</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>Analisi e miglioramenti</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>I dati condivisi servono solo a migliorare Aerlo. Nulla di sensibile viene mai condiviso.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>Condividi analisi</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Il modello del Mac e come usi Aerlo.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>Condividi dati di miglioramento</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>Misurazioni di ventole, sensori e rumore di questo Mac.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>Mostra dati condivisi</translation>
     </message>
 </context>
 <context>

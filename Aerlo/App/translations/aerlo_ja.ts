@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>共有データ</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>現在の設定でAerloが送信する内容そのものです。</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>今すぐアップロード</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Aerloのサーバに接続できませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>まだ何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>最終送信：%1。</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Aerloのプライバシー管理について</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>解析と改善</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>共有されたデータはAerloの改善にのみ使用されます。機密情報が共有されることはありません。</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>解析データを共有</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Macの機種とAerloの使い方。</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>改善データを共有</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>このMacのファン、センサー、ノイズの測定値。</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>共有データを表示</translation>
     </message>
 </context>
 <context>

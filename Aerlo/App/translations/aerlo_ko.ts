@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>공유 데이터</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>현재 설정으로 Aerlo가 보내는 내용 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>지금 업로드</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Aerlo 서버에 연결할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>보냄</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>아직 보낸 데이터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>마지막 전송: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Aerlo의 개인정보 관리 방식 보기</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>분석 및 개선</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>공유된 데이터는 Aerlo 개선에만 사용됩니다. 민감한 정보는 절대 공유되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>분석 데이터 공유</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>Mac 모델과 Aerlo 사용 방식.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>개선 데이터 공유</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>이 Mac의 팬, 센서, 소음 측정값.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>공유 데이터 보기</translation>
     </message>
 </context>
 <context>

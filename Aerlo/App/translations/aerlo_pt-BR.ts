@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>Dados Compartilhados</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>Isto é exatamente o que o Aerlo envia com seus ajustes atuais.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Enviar Agora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>Não foi possível acessar o servidor do Aerlo. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>Nada foi enviado ainda.</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>Último envio: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Veja como o Aerlo cuida da privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>Análises e Melhorias</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>Os dados compartilhados são usados apenas para melhorar o Aerlo. Nada sensível é compartilhado.</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>Compartilhar Análises</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>O modelo do seu Mac e como você usa o Aerlo.</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>Compartilhar Dados de Melhoria</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>Medições de ventoinhas, sensores e ruído deste Mac.</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>Ver Dados Compartilhados</translation>
     </message>
 </context>
 <context>

@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>分享的資料</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>這正是Aerlo在你目前設定下傳送的內容。</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>立即上載</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>無法連接Aerlo的伺服器。請稍後重試。</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>已傳送</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>尚未傳送任何資料。</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>上次傳送：%1。</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>瞭解Aerlo如何管理隱私</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>分析與改進</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>分享的資料僅用於改進Aerlo。絕不分享任何敏感資訊。</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>分享分析資料</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>你的Mac機型以及你使用Aerlo的方式。</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>分享改進資料</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>來自此Mac的風扇、感應器和噪音測量資料。</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>檢視分享的資料</translation>
     </message>
 </context>
 <context>

@@ -1582,6 +1582,40 @@
     </message>
 </context>
 <context>
+    <name>SharedDataSheet</name>
+    <message>
+        <source>Shared Data</source>
+        <translation>共享的数据</translation>
+    </message>
+    <message>
+        <source>This is exactly what Aerlo sends with your current settings.</source>
+        <translation>这正是Aerlo在你当前设置下发送的内容。</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>立即上传</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
+        <translation>无法连接Aerlo的服务器。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>已发送</translation>
+    </message>
+</context>
+<context>
+    <name>Sharing</name>
+    <message>
+        <source>Nothing has been sent yet.</source>
+        <translation>尚未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>Last sent %1.</source>
+        <translation>上次发送：%1。</translation>
+    </message>
+</context>
+<context>
     <name>SharingPage</name>
     <message>
         <source>Help make Aerlo</source>
@@ -1618,6 +1652,37 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>了解Aerlo如何管理隐私</translation>
+    </message>
+</context>
+<context>
+    <name>SharingSection</name>
+    <message>
+        <source>Analytics &amp; Improvements</source>
+        <translation>分析与改进</translation>
+    </message>
+    <message>
+        <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
+        <translation>共享的数据仅用于改进Aerlo。绝不共享任何敏感信息。</translation>
+    </message>
+    <message>
+        <source>Share Analytics</source>
+        <translation>共享分析数据</translation>
+    </message>
+    <message>
+        <source>Your Mac&apos;s model and how you use Aerlo.</source>
+        <translation>你的Mac机型以及你使用Aerlo的方式。</translation>
+    </message>
+    <message>
+        <source>Share Improvement Data</source>
+        <translation>共享改进数据</translation>
+    </message>
+    <message>
+        <source>Fan, sensor and noise measurements from this Mac.</source>
+        <translation>来自此Mac的风扇、传感器和噪声测量数据。</translation>
+    </message>
+    <message>
+        <source>View Shared Data</source>
+        <translation>查看共享的数据</translation>
     </message>
 </context>
 <context>
