@@ -170,9 +170,13 @@ private slots:
         settings.choose("large", 0, "speed");
         QTRY_COMPARE_WITH_TIMEOUT(buttonTitles().value(0), QString("60%"), 1000);
         thermal.press(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!allAtMaximum(), patience);
-        const auto fans = smcFans();
-        QVERIFY(std::all_of(fans.begin(), fans.end(), [](auto& f) { return f.manual && f.target < f.maximum; }));
+        // Leaving Max passes through the fans' own control for a moment, so wait for the held speed itself.
+        const auto heldBelowMaximum = [&] {
+            const auto fans = smcFans();
+            return !fans.empty()
+                && std::all_of(fans.begin(), fans.end(), [](auto& f) { return f.manual && f.target < f.maximum; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heldBelowMaximum(), patience);
         service.release();
     }
 };
