@@ -91,30 +91,31 @@ Rectangle {
             font.weight: Font.Medium
             color: WidgetTheme.accent
         }
-        GridLayout {
+        // Repeated items sit in positioners, never straight in a layout: a layout keeps a removed delegate until
+        // its next polish, and a window resize before that (a family switch) lays out the freed item.
+        Item {
+            id: buttons
+            readonly property int columns: view.large ? 3 : Math.max(1, repeater.count)
             Layout.fillWidth: true
             Layout.topMargin: view.large ? 12 : 0
+            implicitHeight: grid.height
             visible: view.c.showsWarning !== true && view.presenter.pressMessage === ""
-            columns: view.large ? 3 : Math.max(1, repeater.count)
-            columnSpacing: 6
-            rowSpacing: 6
-            Repeater {
-                id: repeater
-                // By count, so a new snapshot updates the buttons in place instead of making them again.
-                model: (view.c.buttons || []).length
-                ActionButton {
-                    required property int index
-                    item: view.c.buttons[index]
-                    roomy: view.large
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    onPressed: view.presenter.press(index)
+            Grid {
+                id: grid
+                columns: buttons.columns
+                spacing: 6
+                Repeater {
+                    id: repeater
+                    // By count, so a new snapshot updates the buttons in place instead of making them again.
+                    model: (view.c.buttons || []).length
+                    ActionButton {
+                        required property int index
+                        width: (buttons.width - (buttons.columns - 1) * grid.spacing) / buttons.columns
+                        item: view.c.buttons[index]
+                        roomy: view.large
+                        onPressed: view.presenter.press(index)
+                    }
                 }
-            }
-            // Equal columns in a large grid's short row.
-            Repeater {
-                model: view.large && repeater.count % 3 !== 0 ? 3 - repeater.count % 3 : 0
-                Item { Layout.fillWidth: true; Layout.preferredWidth: 1; implicitHeight: 1 }
             }
         }
         Text {
@@ -154,35 +155,39 @@ Rectangle {
                 Layout.minimumHeight: 36
                 trend: view.c.trend || ({})
             }
-            RowLayout {
+            Item {
+                id: fans
+                readonly property int count: (view.c.fans || []).length
                 Layout.fillWidth: true
-                spacing: 12
-                Repeater {
-                    model: (view.c.fans || []).length
-                    RowLayout {
-                        required property int index
-                        readonly property var modelData: view.c.fans[index]
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        spacing: 12
-                        Rectangle { visible: index > 0; width: 1; height: 26; color: WidgetTheme.separator }
-                        ColumnLayout {
-                            spacing: 1
-                            Layout.fillWidth: true
-                            Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
-                            Text {
-                                text: modelData.grouped
-                                font.pixelSize: 14; font.weight: Font.DemiBold
-                                color: WidgetTheme.label
+                implicitHeight: fanRow.height
+                Row {
+                    id: fanRow
+                    spacing: 12
+                    Repeater {
+                        model: fans.count
+                        Row {
+                            required property int index
+                            readonly property var modelData: view.c.fans[index]
+                            width: (fans.width - (fans.count - 1) * fanRow.spacing) / fans.count
+                            spacing: 12
+                            Rectangle { visible: index > 0; width: 1; height: 26; color: WidgetTheme.separator }
+                            Column {
+                                spacing: 1
+                                Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                                Text {
+                                    text: modelData.grouped
+                                    font.pixelSize: 14; font.weight: Font.DemiBold
+                                    color: WidgetTheme.label
+                                }
                             }
                         }
                     }
-                }
-                Text {
-                    visible: (view.c.fans || []).length === 0
-                    text: qsTr("No fans found")
-                    font.pixelSize: 11
-                    color: WidgetTheme.secondaryLabel
+                    Text {
+                        visible: fans.count === 0
+                        text: qsTr("No fans found")
+                        font.pixelSize: 11
+                        color: WidgetTheme.secondaryLabel
+                    }
                 }
             }
         }
@@ -244,7 +249,7 @@ Rectangle {
                     }
                 }
                 Rectangle { visible: view.medium; width: 1; Layout.fillHeight: true; color: WidgetTheme.separator }
-                ColumnLayout {
+                Column {
                     visible: view.medium
                     spacing: 5
                     Repeater {

@@ -74,6 +74,8 @@ class ThermalWidgetWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // Frames come late, as on a busy desktop, so a window resize lands before the views' next polish.
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "50");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         qmlRegisterSingletonInstance("Aerlo.Widget", 1, 0, "Appearance", &appearance);
         engine = std::make_unique<QQmlEngine>();
@@ -147,11 +149,9 @@ private slots:
         QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
     }
 
-    // The right-click menu, made at the first right click, picks the size.
+    // The right-click menu, made at the first right click, picks the size, and the window takes it. Each switch
+    // makes and drops buttons while the window resizes; a few in a row, as one does not always hit the frame.
     void theRightClickMenuPicksTheFamily() {
-        // Switching the family from the menu crashes in the layout during the window's resize (most runs);
-        // skipped until the view's layout is mended, so the rest of the suite keeps running.
-        QSKIP("known crash: the family switch from the menu lays out items already gone");
         ThermalWidgetPresenter presenter({.read = holdingSnapshot});
         presenter.setFamily(QStringLiteral("medium"));
         auto window = open(presenter);
@@ -159,16 +159,24 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(!window->findChild<QObject*>(QStringLiteral("familyMenu")));
-        QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(40, 40));
-        auto* menu = window->findChild<QObject*>(QStringLiteral("familyMenu"));
-        QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
-        auto* large = itemNamed(window->contentItem(), QStringLiteral("family_large"));
-        QVERIFY(large);
-        QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                          large->mapToScene(QPointF(large->width() / 2, large->height() / 2)).toPoint());
-        QCOMPARE(presenter.family(), QStringLiteral("large"));
-        QTRY_COMPARE(window->height(), 382);
+        const struct {
+            const char* family;
+            QSize size;
+        } picks[] = {{"large", {364, 382}}, {"small", {170, 170}}, {"large", {364, 382}}, {"medium", {364, 170}},
+                     {"small", {170, 170}}, {"medium", {364, 170}}};
+        for (const auto& pick : picks) {
+            QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+            auto* menu = window->findChild<QObject*>(QStringLiteral("familyMenu"));
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            auto* item = itemNamed(window->contentItem(), QStringLiteral("family_") + QString::fromUtf8(pick.family));
+            QVERIFY(item);
+            QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QCOMPARE(presenter.family(), QString::fromUtf8(pick.family));
+            QTRY_COMPARE(window->size(), pick.size);
+            QTRY_VERIFY(!menu->property("visible").toBool());
+        }
     }
 
     void cleanupTestCase() { engine.reset(); }
