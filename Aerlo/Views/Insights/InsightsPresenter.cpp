@@ -102,6 +102,14 @@ InsightsPresenter::InsightsPresenter(FanModel& model, std::shared_ptr<LanguageMo
                         &FanModel::temperatureUnitChanged, &FanModel::workloadSampleCountChanged,
                         &FanModel::plusPreferenceChanged})
         connect(&model_, signal, this, &InsightsPresenter::changed);
+    signature_ = learningSignature(model_);
+    connect(this, &InsightsPresenter::changed, this, [this] {
+        auto signature = learningSignature(model_);
+        if (signature == signature_) return;
+        signature_ = std::move(signature);
+        ++signatureChanges_;
+        Q_EMIT signatureChanged();
+    });
 }
 
 InsightsPresenter::~InsightsPresenter() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Insights/LearningSignature.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,6 +42,8 @@ class InsightsPresenter final : public QObject {
     Q_PROPERTY(bool canResetThermal READ canResetThermal NOTIFY changed)
     Q_PROPERTY(bool canResetUsage READ canResetUsage NOTIFY changed)
     Q_PROPERTY(int preference READ preference WRITE setPreference NOTIFY changed)
+    // Counts the changes of the learning signature, which the page's content settles in with.
+    Q_PROPERTY(int signatureChanges READ signatureChanges NOTIFY signatureChanged)
 
 public:
     // `languageModel`: the model that narrates; the system's (as the app configures it) when none.
@@ -77,8 +81,11 @@ public:
     Q_INVOKABLE void resetThermalLearning();
     Q_INVOKABLE void resetUsageLearning();
 
+    int signatureChanges() const { return signatureChanges_; }
+
     Q_SIGNAL void changed();
     Q_SIGNAL void tabChanged();
+    Q_SIGNAL void signatureChanged();
 
 private:
     struct Narration {
@@ -93,6 +100,8 @@ private:
     std::optional<Narration> narration_;
     bool narrating_ = false;
     int narrationRun_ = 0;
+    LoadSignature signature_;
+    int signatureChanges_ = 0;
 };
 
 } // namespace aerlo

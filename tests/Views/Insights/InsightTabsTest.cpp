@@ -4,6 +4,7 @@
 #include "Support/ScopedEnvironment.h"
 #include "Views/Insights/CoolingInsightNarrator.h"
 #include "Views/Insights/InsightTabs.h"
+#include "Views/Insights/LearningSignature.h"
 #include "Views/Insights/ThermalTab.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,26 @@ TEST_F(InsightTabsTest, MetricRowsOfATally) {
                          "Overshoot per hour: 6.0 °C·min/h | —", "Average fan activity: 50% | 0%",
                          "Significant speed changes: 5.0 per hr | —", "Fan movement: 2.5% per min | —",
                          "Time measured: 2 hours | 1 second"}));
+}
+
+TEST_F(InsightTabsTest, TheLearningSignatureFlagsEachModelsEstimatesAndComparesTwoHoursEach) {
+    CoolingModel::Insights onlyResponse, everything;
+    onlyResponse.timeConstant = 4;
+    everything.timeConstant = 6, everything.powerGain = 0.3, everything.fanEffect = -9;
+    everything.restingTemperature = 40;
+    EXPECT_EQ(insightFlags({onlyResponse, everything}), (std::vector<bool>{true, false, false, true, true, true}));
+    EXPECT_TRUE(insightFlags({}).empty());
+
+    const struct {
+        double assisted, unassisted;
+        bool compared;
+    } periods[] = {{300, 119.9, false}, {119.9, 300, false}, {120, 120, true}, {0, 0, false}};
+    for (const auto& p : periods) {
+        PlusEvidence evidence;
+        evidence.assisted.minutes = p.assisted;
+        evidence.unassisted.minutes = p.unassisted;
+        EXPECT_EQ(alternatedPeriodsCompared(evidence), p.compared) << p.assisted << " " << p.unassisted;
+    }
 }
 
 } // namespace

@@ -239,6 +239,18 @@ private slots:
         QCOMPARE(values(presenter->insights()->capabilities(), "status"),
                  (QStringList{"Learning", "Learning", "Learning"}));
         shootPages("fresh");
+
+        // The content settles in when the learning signature moves, and only then.
+        presenter->insights()->setTab("thermal");
+        show({"temperatureMode", "learningInsights"}, 900);
+        auto* insights = presenter->insights();
+        const int before = insights->signatureChanges();
+        model().setWorkloadSampleCount(model().workloadSampleCount() + 5); // a new detail under the same status
+        QCOMPARE(insights->signatureChanges(), before);
+        model().setPatternLifecycle(PatternLifecycle::training);
+        QCOMPARE(insights->signatureChanges(), before + 1);
+        QVERIFY(find("tabContent")->opacity() < 1);
+        QTRY_COMPARE(find("tabContent")->opacity(), 1.0);
     }
 
     // After the week: the app started on the files the learners left, as it starts at login; the pages read

@@ -24,13 +24,27 @@ Item {
         onChosen: (index) => page.insights.tab = page.tabs[index]
     }
 
+    // When what the tabs summarise moves on (the learning signature), the content settles in as a critically
+    // damped spring of about half a second would; switching tabs makes the new tab at once.
+    Connections {
+        target: page.insights
+        function onSignatureChanged() { if (!Appearance.reduceMotion) settle.restart() }
+    }
+    ParallelAnimation {
+        id: settle
+        NumberAnimation { target: content; property: "opacity"; from: 0.55; to: 1; duration: 500; easing.type: Easing.OutCubic }
+        NumberAnimation { target: rise; property: "y"; from: 8; to: 0; duration: 500; easing.type: Easing.OutCubic }
+    }
+
     Loader {
         id: content
         objectName: "tabContent"
+        transform: Translate { id: rise }
         anchors.top: picker.bottom
         anchors.topMargin: 4
         anchors.bottom: parent.bottom
         width: parent.width
+        onSourceComponentChanged: settle.complete()
         sourceComponent: {
             switch (page.insights.tab) {
             case "thermal": return thermal
