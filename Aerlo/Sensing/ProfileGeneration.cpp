@@ -127,13 +127,17 @@ std::optional<std::string> profileAvailabilityMessage(const LanguageModel& model
     const auto reason = model.unavailableReason();
     if (!reason) return std::nullopt;
     switch (*reason) {
-    case LanguageModelUnavailableReason::deviceNotEligible: return "Apple Intelligence isn't available on this Mac.";
+    case LanguageModelUnavailableReason::deviceNotEligible: return "No local language model is set up.";
     case LanguageModelUnavailableReason::appleIntelligenceNotEnabled:
-        return "Turn on Apple Intelligence to get a profile made for your Mac.";
-    case LanguageModelUnavailableReason::modelNotReady: return "Apple Intelligence is still getting ready.";
+        return "Set up a local language model to get a profile made for your Mac.";
+    case LanguageModelUnavailableReason::modelNotReady: return "The language model is still getting ready.";
     case LanguageModelUnavailableReason::other: break;
     }
-    return "Apple Intelligence isn't available right now.";
+    return "The language model isn't available right now.";
+}
+
+std::string profileAdjustedInEnglishSummary(const std::optional<std::string>& madeBy) {
+    return (madeBy ? *madeBy : std::string("The local language model")) + " adjusted this profile for your Mac.";
 }
 
 ThermalProfile ThermalProfile::generate(const MachineDescription& machine, LanguageModel& model,
@@ -172,7 +176,7 @@ ThermalProfile ThermalProfile::generate(const MachineDescription& machine, Langu
     ThermalProfile profile = applyAnswers(answers, standardProfile, machine, now);
     if (!madeBy.empty()) profile.madeBy = madeBy;
     if (!inUserLanguage && !language.name.starts_with("English"))
-        profile.summary = std::string(profileAdjustedInEnglishSummary);
+        profile.summary = profileAdjustedInEnglishSummary(profile.madeBy);
     return profile;
 }
 

@@ -62,9 +62,9 @@ std::optional<std::string> profileAvailabilityMessage(const LanguageModel& model
 
 // What the app model installs around a generation.
 inline constexpr std::string_view profileGenerationFailedNote =
-    "Apple Intelligence couldn't create a profile, so Aerlo's standard profile is used.";
-inline constexpr std::string_view profileAdjustedInEnglishSummary =
-    "Apple Intelligence adjusted this profile for your Mac.";
+    "The language model couldn't create a profile, so Aerlo's standard profile is used.";
+// The summary of a profile whose own summary is not in the app's language: it names the model that answered.
+std::string profileAdjustedInEnglishSummary(const std::optional<std::string>& madeBy);
 
 // The first step of a generation: what to install now, the note to show, and whether to ask the model. A
 // stored profile made for this machine is kept without force when the model made it or cannot be asked;

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(profile.origin, Origin::builtIn);
         QCOMPARE(profile.signature, ThermalProfile::machineSignature(model.machineDescription()));
         QCOMPARE(profile.formFactor, std::string(ThermalProfile::laptopWithFans));
-        QCOMPARE(model.thermalProfileNote(), std::optional<std::string>("Apple Intelligence isn't available on this Mac."));
+        QCOMPARE(model.thermalProfileNote(), std::optional<std::string>("No local language model is set up."));
         const auto stored = ThermalProfile::load(f->models.defaults());
         QVERIFY(stored);
         QCOMPARE(stored->signature, profile.signature);

@@ -181,11 +181,13 @@ TEST(ProfileGeneration, AnUnsupportedLanguageSwitchesTheRestToEnglish) {
     ASSERT_EQ(model.prompts.size(), 4u);
     EXPECT_NE(model.prompts[0].find("summary in German,"), std::string::npos);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_NE(model.prompts[i].find("summary in English,"), std::string::npos);
-    EXPECT_EQ(profile.summary, "Apple Intelligence adjusted this profile for your Mac.");
+    EXPECT_EQ(profile.summary, "model of request 2 adjusted this profile for your Mac.");
 
     ScriptedModel notGerman({answer(), answer(), answer()}, false);
     EXPECT_EQ(ThermalProfile::generate(laptop(), notGerman, "de").summary,
-              "Apple Intelligence adjusted this profile for your Mac.");
+              "model of request 1 adjusted this profile for your Mac.");
+    EXPECT_EQ(profileAdjustedInEnglishSummary(std::nullopt),
+              "The local language model adjusted this profile for your Mac.");
     EXPECT_NE(notGerman.prompts[0].find("summary in English,"), std::string::npos);
 
     // After the switch a second refusal is an error like any other.
@@ -204,11 +206,11 @@ TEST(ProfileGeneration, AnUnsupportedLanguageSwitchesTheRestToEnglish) {
 
 TEST(ProfileGeneration, WithoutAModelTheStandardProfileIsUsedAndTheReasonShown) {
     const std::pair<LanguageModelUnavailableReason, const char*> reasons[] = {
-        {LanguageModelUnavailableReason::deviceNotEligible, "Apple Intelligence isn't available on this Mac."},
+        {LanguageModelUnavailableReason::deviceNotEligible, "No local language model is set up."},
         {LanguageModelUnavailableReason::appleIntelligenceNotEnabled,
-         "Turn on Apple Intelligence to get a profile made for your Mac."},
-        {LanguageModelUnavailableReason::modelNotReady, "Apple Intelligence is still getting ready."},
-        {LanguageModelUnavailableReason::other, "Apple Intelligence isn't available right now."},
+         "Set up a local language model to get a profile made for your Mac."},
+        {LanguageModelUnavailableReason::modelNotReady, "The language model is still getting ready."},
+        {LanguageModelUnavailableReason::other, "The language model isn't available right now."},
     };
     for (const auto& [reason, text] : reasons)
         EXPECT_EQ(profileAvailabilityMessage(UnavailableLanguageModel(reason)), text);
@@ -220,7 +222,7 @@ TEST(ProfileGeneration, WithoutAModelTheStandardProfileIsUsedAndTheReasonShown) 
     modelMade.origin = ThermalProfile::Origin::foundationModel;
     auto otherMac = modelMade;
     otherMac.signature = "p3|Mac14,2|cpu|fans:0";
-    const std::optional<std::string> message = "Apple Intelligence isn't available on this Mac.";
+    const std::optional<std::string> message = "No local language model is set up.";
     using Stored = std::optional<ThermalProfile>;
     struct Case {
         Stored stored;

@@ -37,7 +37,7 @@ TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUs
     const auto byModel = profileOf({{Region::cpu, 1}}, ThermalProfile::Origin::foundationModel);
     auto named = byModel;
     named.madeBy = "qwen2.5-7b-instruct";
-    const std::optional<std::string> note = "Apple Intelligence isn't available on this Mac.";
+    const std::optional<std::string> note = "No local language model is set up.";
     const struct {
         std::optional<ThermalProfile> profile;
         bool generating;
@@ -50,7 +50,7 @@ TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUs
         {byModel, true, note, "apple.intelligence", "purple", "Creating a profile for your Mac…"},
         {builtIn, false, std::nullopt, "slider.horizontal.3", "gray", "Aerlo's standard profile · Mar 1, 2025"},
         {builtIn, false, note, "slider.horizontal.3", "gray",
-         "Aerlo's standard profile · Mar 1, 2025\nApple Intelligence isn't available on this Mac."},
+         "Aerlo's standard profile · Mar 1, 2025\nNo local language model is set up."},
         // The credit names the model that answered; a profile stored before the name was kept names none.
         {named, false, std::nullopt, "apple.intelligence", "purple",
          "Made by qwen2.5-7b-instruct for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025"},
