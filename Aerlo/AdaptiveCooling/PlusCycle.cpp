@@ -142,9 +142,12 @@ PlusCycle::Step PlusCycle::prepare(const std::vector<ThermalSample>& traces,
 
     lastAppliedDelta = telemetry ? telemetry->appliedDelta : 0;
     const auto& newest = kept.back();
-    double power = pass_.estimate && pass_.estimate->power
-                       ? *pass_.estimate->power
-                       : (newest.watts == ThermalSample::noValue ? NAN : newest.watts / 100.0);
+    // The power now is the newest sample's: the estimate's is filtered over 180 s, and a flat future at it
+    // would still see a job that ended minutes ago (or miss one that began), which loses the field checks to
+    // persistence. The estimate's stands in when the sample has none.
+    double power = newest.watts != ThermalSample::noValue ? newest.watts / 100.0
+                   : pass_.estimate && pass_.estimate->power ? *pass_.estimate->power
+                                                             : NAN;
     if (!std::isfinite(power)) power = 0;
 
     const Date now = pass_.now;

@@ -1,153 +1,218 @@
-// A simulated week on the 14-inch MacBook Pro in virtual time, Temperature mode holding 70 °C on the CPU
-// through the real helper daemon, with heavy jobs every 20 minutes through the working hours (builds and
-// renders on ten cores and 40 % of the GPU) and the user away at lunch and in the evening. Side by side in
-// one run: the daemon's control alone ("plain"); with the correction cycle at the authority the evidence
-// grants (the evidence earning it by its own rules from the week's checks, tallies and replays, the plant and
-// the surge model trained while the user is away); and, for context, at fixed authorities in every period.
-// Counters: minutes above target + 1 °C, the worst overshoot (°C), fan energy (level-hours), both against
-// plain (%); for the evidence rows the level each day ended at (Monday first) and the week's highest. The
-// structureless rows play the same jobs at random times, plain and with the evidence in charge, which must
-// not rise above the level the prediction skill alone grants (1).
+// Simulated weeks on the 14-inch MacBook Pro in virtual time, Temperature mode holding 70 °C on the CPU
+// through the real helper daemon and the app's own pipeline (DaemonWeek: the reader, the cooling models in the
+// profile, the forecasts, the learning gate, the correction cycle), with heavy jobs every 20 minutes through the
+// working hours (builds and renders on ten cores and 40 % of the GPU) and the user away at lunch and in the
+// evening. For each seed, side by side: the daemon's control alone at 70 °C and at lower targets down to 67 °C
+// ("plain"), the correction cycle at the authority the evidence grants, and at fixed authorities in every
+// period. Every row is judged against the user's 70 °C: minutes above 71 °C, the worst overshoot, the fan energy
+// (level-hours). The Pareto reading: the plain target that spends the same fan energy (interpolated between the
+// plain rows), its minutes above, and the corrected row's gain over it (minutes; positive is better). The
+// structureless weeks play the same jobs at random times, plain and with the evidence in charge, whose level
+// must not rise above the one the prediction skill alone grants (1). Tables go to stderr; the summary
+// averages the seeds.
 
 #include "Support/DaemonWeek.h"
 #include "Support/TemporaryDirectory.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace aerlo {
 namespace {
 
 using testing::DaemonWeek;
 
-DaemonWeek week(DaemonWeek::Options options) {
-    ::setenv("TZ", "UTC", 1);
-    ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
-    testing::TemporaryDirectory folder;
-    return DaemonWeek::play(options, folder.path());
-}
+constexpr double userTarget = 70;
+const std::vector<double> plainTargets{70, 69, 68, 67};
+const std::vector<std::uint64_t> seeds{1, 2, 3};
 
-const DaemonWeek& plainWeek() {
-    static const DaemonWeek plain = week({.week = {.heavyJobs = true}});
-    return plain;
-}
+struct Row {
+    std::string name;
+    DaemonWeek::Options options;
+    bool plain = false;
+};
 
-// The evidence level each day ended at, Monday first, and the highest level of the week.
-void levels(benchmark::State& state, const DaemonWeek& w) {
-    std::string days;
-    int top = 0;
-    for (const auto& day : w.days) {
-        days += std::to_string(day.level);
-        top = std::max(top, day.topLevel);
+std::vector<Row> rows(std::uint64_t seed) {
+    const testing::SimulatedWeek::Options jobs{.seed = seed, .heavyJobs = true};
+    std::vector<Row> list;
+    for (double target : plainTargets) {
+        char name[32];
+        std::snprintf(name, sizeof name, "plain %.1f", target);
+        list.push_back({name, {.week = jobs, .target = target, .judgedAt = userTarget}, true});
     }
-    state.SetLabel("levels " + days);
-    state.counters["top_level"] = top;
-    if (w.evidence.replay) {
-        state.counters["replay_origins"] = w.evidence.replay->origins;
-        state.counters["replay_benefit"] = w.evidence.replay->benefit;
-    }
+    list.push_back({"evidence", {.week = jobs, .target = userTarget, .corrections = DaemonWeek::Corrections::evidence}});
+    for (const auto& [authority, reduction] : std::vector<std::pair<double, bool>>{{0.1, false}, {0.2, false}, {0.4, false}, {0.4, true}})
+        list.push_back({std::string("fixed ") + (authority == 0.1 ? "0.1" : authority == 0.2 ? "0.2" : "0.4") +
+                            (reduction ? " +reduction" : ""),
+                        {.week = jobs,
+                         .target = userTarget,
+                         .corrections = DaemonWeek::Corrections::fixed,
+                         .authority = authority,
+                         .allowsReduction = reduction}});
+    return list;
 }
 
-// The week's control log, as the app would write it: every thermal check, the first corrections and the last.
-void printLog(const DaemonWeek& w) {
-    const auto print = [](const DaemonWeek::LogLine& line) {
-        const auto seconds = long(line.at.secondsSinceReference) % 86400;
-        std::fprintf(stderr, "  day %d %02ld:%02ld  %s\n", line.day, seconds / 3600, seconds / 60 % 60,
-                     line.text.c_str());
+// Plays the weeks two at a time.
+std::vector<DaemonWeek> playAll(const std::vector<DaemonWeek::Options>& options) {
+    std::vector<DaemonWeek> weeks(options.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < options.size();) {
+            testing::TemporaryDirectory folder;
+            weeks[i] = DaemonWeek::play(options[i], folder.path());
+        }
     };
-    int corrections = 0;
-    const DaemonWeek::LogLine* last = nullptr;
-    std::fprintf(stderr, "Control log of the week with the evidence:\n");
-    for (const auto& line : w.log) {
-        const bool correction = !line.text.starts_with("Thermal check");
-        if (correction && corrections++ >= 3) {
-            last = &line;
+    std::thread other(work);
+    work();
+    other.join();
+    return weeks;
+}
+
+std::string levels(const DaemonWeek& w) {
+    std::string days;
+    for (const auto& day : w.days) days += std::to_string(day.level);
+    return days;
+}
+
+int topLevel(const DaemonWeek& w) {
+    int top = 0;
+    for (const auto& day : w.days) top = std::max(top, day.topLevel);
+    return top;
+}
+
+// The plain hold that spends `energy`: its target and minutes above, interpolated between the plain rows
+// (ordered from the highest target); outside them, the nearest row's, with the target marked open.
+struct EqualEnergy {
+    double target = 0;
+    double minutesAbove = 0;
+    const char* bound = ""; // ">" or "<" when outside the plain rows
+};
+
+EqualEnergy equalEnergy(double energy, const std::vector<DaemonWeek::Figures>& plain) {
+    if (energy <= plain.front().fanEnergy) return {plainTargets.front(), plain.front().minutesAbove, ">"};
+    for (std::size_t i = 1; i < plain.size(); ++i) {
+        const auto& a = plain[i - 1];
+        const auto& b = plain[i];
+        if (energy <= b.fanEnergy && b.fanEnergy > a.fanEnergy) {
+            const double t = (energy - a.fanEnergy) / (b.fanEnergy - a.fanEnergy);
+            return {plainTargets[i - 1] + t * (plainTargets[i] - plainTargets[i - 1]),
+                    a.minutesAbove + t * (b.minutesAbove - a.minutesAbove), ""};
+        }
+    }
+    return {plainTargets.back(), plain.back().minutesAbove, "<"};
+}
+
+struct Summary {
+    double above = 0, fan = 0, gain = 0;
+    int seeds = 0, gained = 0;
+};
+std::map<std::string, Summary> summaries;
+std::vector<std::string> order;
+
+void heavyJobs(benchmark::State& state) {
+    const auto seed = std::uint64_t(state.range(0));
+    const auto list = rows(seed);
+    std::vector<DaemonWeek::Options> options;
+    for (const auto& row : list) options.push_back(row.options);
+    std::vector<DaemonWeek> weeks;
+    for (auto _ : state) weeks = playAll(options);
+
+    std::vector<DaemonWeek::Figures> plain;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].plain) plain.push_back(weeks[i].figures);
+
+    std::fprintf(stderr, "\nseed %llu, heavy jobs, judged against %.0f °C + 1 °C\n",
+                 static_cast<unsigned long long>(seed), userTarget);
+    std::fprintf(stderr, "  %-20s %9s %8s %8s %9s %12s %10s %9s\n", "row", "above/min", "peak/°C", "fan/lh",
+                 "levels", "plain at =E", "its above", "gain/min");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& f = weeks[i].figures;
+        auto& s = summaries[list[i].name];
+        if (s.seeds == 0) order.push_back(list[i].name);
+        ++s.seeds;
+        s.above += f.minutesAbove;
+        s.fan += f.fanEnergy;
+        if (list[i].plain) {
+            std::fprintf(stderr, "  %-20s %9.1f %8.2f %8.3f\n", list[i].name.c_str(), f.minutesAbove,
+                         f.peakOvershoot, f.fanEnergy);
             continue;
         }
-        print(line);
+        const auto same = equalEnergy(f.fanEnergy, plain);
+        const double gain = same.minutesAbove - f.minutesAbove;
+        s.gain += gain;
+        s.gained += gain > 0;
+        char target[16];
+        std::snprintf(target, sizeof target, "%s%.2f", same.bound, same.target);
+        std::fprintf(stderr, "  %-20s %9.1f %8.2f %8.3f %9s %12s %10.1f %+9.1f\n", list[i].name.c_str(),
+                     f.minutesAbove, f.peakOvershoot, f.fanEnergy,
+                     list[i].options.corrections == DaemonWeek::Corrections::evidence ? levels(weeks[i]).c_str() : "",
+                     target, same.minutesAbove, gain);
     }
-    if (last) {
-        std::fprintf(stderr, "  … %d correction lines in all; the last:\n", corrections);
-        print(*last);
-    }
-}
-
-const DaemonWeek& plainShuffledWeek() {
-    static const DaemonWeek plain = week({.week = {.shuffledJobs = true}});
-    return plain;
-}
-
-// The row's figures, and against the plain week of the same jobs.
-void report(benchmark::State& state, const DaemonWeek& w, const DaemonWeek& plainOne = plainWeek()) {
-    const auto& plain = plainOne.figures;
-    const auto& f = w.figures;
-    state.counters["above_min"] = f.minutesAbove;
-    state.counters["peak_C"] = f.peakOvershoot;
-    state.counters["fan_lh"] = f.fanEnergy;
-    state.counters["above_vs_plain_pct"] =
-        plain.minutesAbove > 0 ? 100 * (f.minutesAbove / plain.minutesAbove - 1) : 0;
-    state.counters["fan_vs_plain_pct"] = plain.fanEnergy > 0 ? 100 * (f.fanEnergy / plain.fanEnergy - 1) : 0;
-    state.counters["sent"] = double(w.records.size());
-}
-
-void plain(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainWeek());
-    report(state, plainWeek());
-}
-
-void withEvidence(benchmark::State& state) {
-    plainWeek();
-    DaemonWeek w;
-    for (auto _ : state)
-        w = week({.week = {.heavyJobs = true}, .corrections = DaemonWeek::Corrections::evidence});
-    report(state, w);
-    levels(state, w);
-    state.counters["surge_trained_day"] = w.surgeTrainingDays.empty() ? -1 : w.surgeTrainingDays.front();
-    printLog(w);
-}
-
-// Arguments: the authority in hundredths, and whether reductions are allowed.
-void fixedAuthority(benchmark::State& state) {
-    plainWeek();
-    DaemonWeek w;
-    for (auto _ : state)
-        w = week({.week = {.heavyJobs = true},
-                  .corrections = DaemonWeek::Corrections::fixed,
-                  .authority = double(state.range(0)) / 100,
-                  .allowsReduction = state.range(1) != 0});
-    report(state, w);
-}
-
-void plainShuffled(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainShuffledWeek());
-    report(state, plainShuffledWeek(), plainShuffledWeek());
+    const auto& evidence = weeks[plainTargets.size()];
+    std::fprintf(stderr,
+                 "  evidence week: %d evaluations, %d plans, %zu records, top level %d, replay benefit %.2f over %d "
+                 "origins; %d profiles with the CPU's cooling model, %d power forecasts, surge trained on days",
+                 evidence.evaluations, evidence.plans, evidence.records.size(), topLevel(evidence),
+                 evidence.evidence.replay ? evidence.evidence.replay->benefit : 0.0,
+                 evidence.evidence.replay ? evidence.evidence.replay->origins : 0, evidence.profilesWithCooling,
+                 evidence.forecastsSent);
+    for (int day : evidence.surgeTrainingDays) std::fprintf(stderr, " %d", day);
+    std::fprintf(stderr, ", %d pattern models; checks %d, error %.2f against persistence %.2f °C\n",
+                 evidence.patternTrainings, evidence.evidence.checks,
+                 evidence.evidence.checks ? evidence.evidence.checkError / evidence.evidence.checks : 0.0,
+                 evidence.evidence.checks ? evidence.evidence.checkPersistenceError / evidence.evidence.checks : 0.0);
+    state.counters["evidence_top_level"] = topLevel(evidence);
+    state.counters["evidence_gain_min"] =
+        equalEnergy(evidence.figures.fanEnergy, plain).minutesAbove - evidence.figures.minutesAbove;
 }
 
 void structureless(benchmark::State& state) {
-    plainShuffledWeek();
-    DaemonWeek w;
+    const auto seed = std::uint64_t(state.range(0));
+    const testing::SimulatedWeek::Options shuffled{.seed = seed, .shuffledJobs = true};
+    std::vector<DaemonWeek> weeks;
     for (auto _ : state)
-        w = week({.week = {.shuffledJobs = true}, .corrections = DaemonWeek::Corrections::evidence});
-    report(state, w, plainShuffledWeek());
-    levels(state, w);
+        weeks = playAll({{.week = shuffled}, {.week = shuffled, .corrections = DaemonWeek::Corrections::evidence}});
+    std::fprintf(stderr,
+                 "\nseed %llu, the same jobs at random times: plain %.1f min above, %.3f lh; with the evidence %.1f "
+                 "min above, %.3f lh, levels %s (top %d)\n",
+                 static_cast<unsigned long long>(seed), weeks[0].figures.minutesAbove, weeks[0].figures.fanEnergy,
+                 weeks[1].figures.minutesAbove, weeks[1].figures.fanEnergy, levels(weeks[1]).c_str(), topLevel(weeks[1]));
+    state.counters["top_level"] = topLevel(weeks[1]);
 }
 
-BENCHMARK(plain)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(withEvidence)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(fixedAuthority)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->Args({10, 0})
-    ->Args({20, 0})
-    ->Args({40, 0})
-    ->Args({40, 1});
-BENCHMARK(plainShuffled)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(structureless)->Unit(benchmark::kSecond)->Iterations(1);
+void summary(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(summaries.size());
+    std::fprintf(stderr, "\nmeans over %zu seeds (gain: minutes above 71 °C saved against the plain hold of equal fan "
+                         "energy)\n  %-20s %9s %8s %9s %7s\n",
+                 seeds.size(), "row", "above/min", "fan/lh", "gain/min", "gained");
+    for (const auto& name : order) {
+        const auto& s = summaries[name];
+        const bool plain = name.starts_with("plain");
+        std::fprintf(stderr, "  %-20s %9.1f %8.3f", name.c_str(), s.above / s.seeds, s.fan / s.seeds);
+        if (!plain) std::fprintf(stderr, " %+9.1f %4d/%d", s.gain / s.seeds, s.gained, s.seeds);
+        std::fprintf(stderr, "\n");
+    }
+}
+
+void registerAll() {
+    ::setenv("TZ", "UTC", 1);
+    ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
+    for (auto seed : seeds)
+        benchmark::RegisterBenchmark("heavyJobs", heavyJobs)->Arg(int(seed))->Unit(benchmark::kSecond)->Iterations(1);
+    benchmark::RegisterBenchmark("summary", summary)->Iterations(1);
+    for (auto seed : seeds)
+        benchmark::RegisterBenchmark("structureless", structureless)->Arg(int(seed))->Unit(benchmark::kSecond)->Iterations(1);
+}
+
+const bool registered = (registerAll(), true);
 
 } // namespace
 } // namespace aerlo

@@ -32,6 +32,9 @@ TEST(DaemonWeek, CorrectionsReachTheFansOnceThereIsAPlant) {
         EXPECT_EQ(sent.day, 2);
     EXPECT_GT(week.appliedPasses, 0);
     EXPECT_GT(week.figures.minutesAbove, 0); // the jobs push the CPU past the target
+    // What the app sends besides: the profile with the CPU's learned cooling model, and its power forecasts.
+    EXPECT_GT(week.profilesWithCooling, 0);
+    EXPECT_GT(week.forecastsSent, 0);
 }
 
 // The evidence starts at level 0 with no authority; every record it lets through has the authority of the
@@ -52,15 +55,17 @@ TEST(DaemonWeek, TheEvidenceGrantsTheAuthorityOfItsLevel) {
     EXPECT_EQ(week.evaluations, 4);
 
     // The log tells each step: a thermal check before the first correction, every correction in the app's
-    // words.
-    const auto isCheck = [](const DaemonWeek::LogLine& l) { return l.text.starts_with("Thermal check cpu: "); };
+    // words, besides the pattern trainings.
+    const auto isCheck = [](const DaemonWeek::LogLine& l) { return l.text.starts_with("Thermal check "); };
     const auto firstCorrection = std::find_if(week.log.begin(), week.log.end(), [](const auto& l) {
         return l.text.starts_with("Reduvovuviv Uzez+ correction ");
     });
     ASSERT_NE(firstCorrection, week.log.end());
     EXPECT_TRUE(std::any_of(week.log.begin(), firstCorrection, isCheck));
     for (const auto& line : week.log)
-        EXPECT_TRUE(isCheck(line) || line.text.starts_with("Reduvovuviv Uzez+ correction ")) << line.text;
+        EXPECT_TRUE(isCheck(line) || line.text.starts_with("Reduvovuviv Uzez+ correction ") ||
+                    line.text.starts_with("Pattern Model trained"))
+            << line.text;
 }
 
 } // namespace

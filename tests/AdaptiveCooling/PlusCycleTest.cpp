@@ -306,7 +306,15 @@ TEST(PlusCycle, BuildsThePlannerInputFromTracesTelemetryAndEstimate) {
     EXPECT_EQ(input->forecast, (FanController::Forecast{.power = 70, .load = 1, .confidence = 0.6}));
     EXPECT_EQ(input->forecastSteps, 6);
     ASSERT_EQ(input->scenarios.size(), 1u);
-    EXPECT_EQ(input->scenarios[0].powers, std::vector<double>(90, 35)) << "the estimate's power";
+    EXPECT_EQ(input->scenarios[0].powers, std::vector<double>(90, 35))
+        << "the estimate's power, while the newest sample has none";
+
+    // With a power in the newest sample, that is the power now: the estimate's trails it by minutes.
+    Driver measured;
+    measured.traces.back().watts = ThermalSample::hundredths(62);
+    const auto now = measured.input(situation);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->scenarios[0].powers, std::vector<double>(90, 62));
 
     // Without telemetry or estimate: resting, nothing applied, the newest trace's power (none here: 0 W).
     Driver bare;
@@ -393,8 +401,9 @@ TEST(PlusCycle, KeepsTimingsPeriodsAndTheEvidenceContext) {
 TEST(PlusCycle, RunsAPassWithThePlanner) {
     Driver d;
     d.evidence = testing::trustedEvidence(3);
+    d.traces.back().watts = ThermalSample::hundredths(85);
     auto situation = holding(start);
-    situation.estimate = OverallEstimate{.power = 85};
+    situation.estimate = OverallEstimate{.power = 50};
     const Step step = d.cycle.runPass(
         situation, d.evidence, [&](int count) { return std::vector(d.traces.end() - count, d.traces.end()); },
         [] { return std::optional(telemetry); });

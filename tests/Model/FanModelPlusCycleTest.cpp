@@ -12,7 +12,7 @@ using namespace aerlo::testing;
 
 namespace {
 
-// Ten minutes of the CPU at 60 °C under 40 W, fans at 0.3.
+// Ten minutes of the CPU at 60 °C under 40 W, the last 10 s at 85 W, fans at 0.3.
 void writeTraces() {
     std::vector<ThermalSample> samples;
     const auto start = std::uint32_t(Date::now().secondsSinceReference) - 600;
@@ -21,7 +21,7 @@ void writeTraces() {
         sample.seconds = start + 10 * i;
         sample.session = 1;
         sample.temps[1] = ThermalSample::hundredths(60);
-        sample.watts = ThermalSample::hundredths(40);
+        sample.watts = ThermalSample::hundredths(i == 59 ? 85 : 40);
         sample.fanLevel = ThermalSample::fanLevelCode(0.3);
         samples.push_back(sample);
     }

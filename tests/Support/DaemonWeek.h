@@ -1,15 +1,19 @@
 #pragma once
 
-// A simulated week of Temperature mode through the real helper daemon, in virtual time: the daemon object
-// runs in this process over the week's Mac (its SMC on the in-process transport, its clock the week's
-// uptime), ticks every 2 s and is asked by the app side at every pass, as the app asks it: the target set
-// over the link on waking, the control telemetry read back, corrections sent as `CoolingCorrection` JSON. The
-// app side runs the real learners (usage learners with the surge recorder, thermal traces), trains by the
-// learning cycle's rules while the user is away on mains power (the thermal evaluation with its replay and
-// evidence update, the surge model), tallies the randomised periods into the evidence and runs the correction
-// cycle at every pass. The figures judge the hold: minutes above target + 1 °C, the worst overshoot, the fan
-// energy (level-hours), per day as well, with the evidence level each day ended at. The cycle is the app's
-// own `PlusCycle`, given the week's date; the lines it and the evaluations would log are kept in order.
+// A simulated week of Temperature mode through the real helper daemon and the app's own pipeline, in virtual
+// time. The daemon object runs in this process over the week's Mac (its SMC on the in-process transport, its
+// clock the week's uptime), ticks every 2 s and is asked at every pass as the app asks it: the thermal profile
+// and the target set over the link on waking, the control telemetry read back, the power forecast sent by the
+// app's schedule, corrections sent as `CoolingCorrection` JSON. The app side is the app's sensor reader on the
+// same Mac, with the usage learners (the front application as the simulated Mac names it) and the trace
+// recorder; its snapshot gives what the app model works with: the CPU reading, the Overall estimate, the cooling
+// models (stored into the profile and sent, through the manifest's choice, at most once a minute), the surge
+// and pattern forecasts. The learning gate trains while the user is away on mains power, as the app's does: the
+// thermal evaluation with the cooling models as standard models, its replay and evidence update, the pattern
+// training with its thermal check, the surge model. The evidence's randomised periods are tallied and the
+// correction cycle (`PlusCycle`) runs at every pass. The figures judge the hold: minutes above the judged
+// target + 1 °C, the worst overshoot, the fan energy (level-hours), per day as well, with the evidence level
+// each day ended at; the lines the cycle and the evaluations would log are kept in order.
 //
 //     auto week = DaemonWeek::play({.week = {.heavyJobs = true}, .corrections = Corrections::evidence},
 //     folder);
@@ -19,11 +23,18 @@
 #include "AdaptiveCooling/PlusPlanner.h"
 #include "AdaptiveCooling/PlusReplay.h"
 #include "AdaptiveCooling/ThermalManifest.h"
-#include "AdaptiveCooling/ThermalTraces.h"
+#include "AdaptiveCooling/TraceRecorder.h"
 #include "Helper/HelperDaemon.h"
-#include "Sensing/CoolingLearner.h"
+#include "Helper/PowerForecastSchedule.h"
+#include "Platform/UserDefaults.h"
+#include "Sensing/ProfileGeneration.h"
+#include "Sensing/SensorReader.h"
 #include "Support/SimulatedWeek.h"
+#include "Workloads/PatternModel.h"
+#include "Workloads/SurgeModel.h"
 #include "Workloads/UsageLearners.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,13 +56,16 @@ struct DaemonWeek {
     struct Options {
         SimulatedWeek::Options week;
         double target = 70;
+        // The target the figures judge the hold against (a plain hold at a lower target is judged against the
+        // user's); the held target when none.
+        std::optional<double> judgedAt;
         Corrections corrections = Corrections::none;
         double authority = 0; // for `fixed`
         bool allowsReduction = false;
     };
     struct Figures {
         double awakeMinutes = 0;
-        double minutesAbove = 0; // above target + 1 °C
+        double minutesAbove = 0; // above the judged target + 1 °C
         double peakOvershoot = 0;
         double fanEnergy = 0; // level-hours
     };
@@ -61,9 +75,11 @@ struct DaemonWeek {
         int topLevel = 0;        // the highest level of the day
         int corrections = 0;     // records sent with a non-zero delta
         bool surgeModel = false; // a surge model forecast during the day
+        bool pattern = false;    // the pattern model was active during the day
     };
 
-    // A line the app would write to its control log (trigger plus): the thermal checks and the corrections.
+    // A line the app would write to its control log (trigger plus): the thermal checks, the pattern trainings
+    // and the corrections.
     struct LogLine {
         int day = 0;
         Date at;
@@ -84,12 +100,15 @@ struct DaemonWeek {
     PlusEvidence evidence;
     int evaluations = 0;
     int surgeTrainings = 0;
+    int patternTrainings = 0; // trainings that gave a model
     int plans = 0;
-    int appliedPasses = 0; // passes at which the daemon reported a correction applied
+    int appliedPasses = 0;   // passes at which the daemon reported a correction applied
+    int profilesSent = 0;    // thermal profiles the daemon took
+    int profilesWithCooling = 0; // of them, with a learned model of the CPU
+    int forecastsSent = 0;   // power forecasts sent with a power above zero
     std::vector<int> surgeTrainingDays;
-    // What the week leaves to keep: the traces, the last manifest, the cooling models the app's learner
-    // built from the week's passes, and the learned activities. The usage learners' own files are saved in
-    // the folder, the last surge model in its "surge" folder.
+    // What the week leaves to keep: the traces, the last manifest, the cooling models the app's reader learned
+    // from the week's passes, and the learned activities. The reader saves its learning files in the folder.
     std::vector<ThermalSample> traces;
     std::optional<ThermalManifest> manifest;
     std::vector<CoolingModel> coolingModels;
@@ -100,13 +119,11 @@ struct DaemonWeek {
         Run run(options, folder, result);
         run.week.play([&](const WeekPass& pass) { return run.pass(pass); });
         result.evidence = run.evidence;
-        result.traces.assign(run.traces.samples.begin(), run.traces.samples.end());
+        result.traces = run.reader.traces().get();
         result.manifest = run.manifest;
-        for (const auto& [source, model] : run.cooling.models()) result.coolingModels.push_back(model);
-        for (const auto& [key, entry] : run.learners.predictor().entries) result.workloads.push_back(entry);
-        run.learners.saveSamples();
-        run.learners.saveSurgeNotes();
-        run.learners.savePattern();
+        result.coolingModels = run.coolingModels;
+        for (const auto& [key, entry] : run.learners->predictor().entries) result.workloads.push_back(entry);
+        run.reader.saveLearning(true);
         return result;
     }
 
@@ -114,10 +131,26 @@ struct DaemonWeek {
     struct Run {
         Run(const Options& options, const std::filesystem::path& folder, DaemonWeek& result)
             : options(options), result(result), week(options.week), smc(week.transport()),
-              learners({&week.processes(), folder, [this] { return now; }}), folder(folder),
+              learners(std::make_shared<UsageLearners>(
+                  UsageLearners::Services{&week.processes(), folder, [this] { return now; }})),
+              defaults(folder / "defaults.json"), reader(readerServices(folder)), folder(folder),
               daemon(environment()), random(options.week.seed) {
             daemon.setUp();
             daemon.connectionOpened();
+            reader.loadLearning({});
+        }
+
+        double judgedAt() const { return options.judgedAt.value_or(options.target); }
+
+        SensorReader::Services readerServices(const std::filesystem::path& folder) {
+            const auto family = detectChipFamily(chip());
+            return {.transport = &week.transport(),
+                    .defaults = &defaults,
+                    .chipFamily = [family] { return family; },
+                    .uptime = [this] { return uptime; },
+                    .now = [this] { return now; },
+                    .usage = learners,
+                    .traces = std::make_shared<TraceRecorder>(folder / "traces.bin")};
         }
 
         HelperDaemon::Environment environment() {
@@ -138,46 +171,105 @@ struct DaemonWeek {
                 .value("value", "");
         }
 
+        // The front application as the app's platform layer hears it from the simulated Mac.
+        std::optional<std::string> frontmost() {
+            const auto reply = week.machine().control({{"cmd", "frontmost"}});
+            if (!reply.value("ok", false) || !reply.contains("name")) return std::nullopt;
+            return reply["name"].template get<std::string>();
+        }
+
         template <class M, class... A> typename M::ReplyType call(const M& method, const A&... arguments) {
             return link::decodeReply(
                 method, daemon.perform(method.name, link::encodeArguments(method, arguments...)));
         }
 
+        // The app's refresh pass: the reader's snapshot applied, the helper asked, the forecast sent, the cycle.
         bool pass(const WeekPass& p) {
             const bool woke = !lastNow || p.now.secondsSinceReference - *lastNow > 60;
             if (woke && lastNow) daemon.willSleep();
             uptime = p.uptime;
             now = p.now;
             lastNow = now.secondsSinceReference;
-            if (woke) wake(p);
             daemon.tick();
 
-            // The app's refresh pass.
+            reader.setHoldTarget(options.target);
+            const auto snapshot = reader.snapshot(frontmost(), p.setting, false).get();
+            apply(snapshot);
+            if (woke) wake(p);
+            considerTraining(p, snapshot);
+
             call(link::getTargetTemperature);
-            const auto report = learners.observe(passOf(p));
             const auto telemetry =
                 json::tryDecode<ControlTelemetry>(json::parseOrDiscarded(call(link::getControlTelemetry)));
-            const auto temperature = readCpu();
-            const auto fan = meanFanLevel(smc);
-            traces.ingest(temperature
-                              ? std::map<TemperatureSource, double>{{TemperatureSource::cpu, *temperature}}
-                              : std::map<TemperatureSource, double>{},
-                          p.power, fan, telemetry && telemetry->applied, options.target,
-                          now.secondsSinceReference, uptime);
+            reader.setFansSetByAerlo(std::any_of(snapshot.fans.begin(), snapshot.fans.end(),
+                                                 [](const Fan& fan) { return fan.isManual; }));
+            sendPowerForecast(snapshot);
+            const auto temperature = snapshot.cpuTemperature;
             if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
-            if (temperature) {
-                tally(p, *temperature, fan.value_or(0));
-                cooling.ingest({{TemperatureSource::cpu, *temperature}}, fan, p.power, telemetry && telemetry->applied,
-                               uptime, now.secondsSinceReference);
-            }
-            if (options.corrections != Corrections::none) cycle(p, temperature, report, telemetry);
-            considerTraining(p, report);
-            if (report.surge) today().surgeModel = true;
+            if (temperature) tally(p, *temperature, meanFanLevel(smc).value_or(0));
+            if (options.corrections != Corrections::none) cycle(p, snapshot, telemetry);
+            if (snapshot.surge) today().surgeModel = true;
+            if (snapshot.patternLifecycle == PatternLifecycle::active) today().pattern = true;
             return true;
+        }
+
+        // What the app model takes from a snapshot: the estimate, the cooling models (stored into the profile at
+        // most once a minute), the profile made once the sensors are known and its observed power range.
+        void apply(const SensorReader::Snapshot& snapshot) {
+            estimate = snapshot.overall;
+            coolingModels = snapshot.cooling;
+            if (!profile && snapshot.sensors) {
+                MachineDescription machine;
+                machine.model = machine.marketingName = options.week.machine;
+                machine.chip = chip();
+                machine.family = snapshot.sensors->family;
+                machine.fanCount = int(snapshot.fans.size());
+                machine.hasPowerTelemetry = snapshot.hasPowerTelemetry;
+                for (const auto& [region, keys] : snapshot.sensors->regions)
+                    machine.sensorCounts[region] = int(keys.size());
+                machine.hasBattery = machine.sensorCounts[ThermalRegion::battery] > 0;
+                installProfile(ThermalProfile::standard(machine));
+            }
+            if (!profile) return;
+            if (snapshot.overall && snapshot.overall->powerRange)
+                if (auto updated = profileWithPowerRange(*profile, *snapshot.overall->powerRange))
+                    installProfile(*updated);
+            if (!snapshot.cooling.empty() && uptime - lastCoolingStore >= 60) {
+                lastCoolingStore = uptime;
+                auto withCooling = *profile;
+                withCooling.cooling = snapshot.cooling;
+                installProfile(withCooling);
+            }
+        }
+
+        void installProfile(const ThermalProfile& installed) {
+            profile = installed;
+            reader.setThermalProfile(installed);
+            sendProfile();
+        }
+
+        // As the app sends it with learned cooling on: the cooling models the manifest lets through.
+        void sendProfile() {
+            auto shaped = *profile;
+            if (shaped.cooling) shaped.cooling = ThermalManifest::helperCoolingModels(*shaped.cooling, manifest);
+            if (call(link::setThermalProfile, json::encode(shaped))) return;
+            ++result.profilesSent;
+            if (shaped.cooling && std::any_of(shaped.cooling->begin(), shaped.cooling->end(), [](const auto& m) {
+                    return m.source == int(TemperatureSource::cpu);
+                }))
+                ++result.profilesWithCooling;
+        }
+
+        void sendPowerForecast(const SensorReader::Snapshot& snapshot) {
+            if (!forecastSchedule.shouldSend(snapshot.forecast, uptime)) return;
+            const double power = snapshot.forecast ? snapshot.forecast->power : 0;
+            call(link::setPowerForecast, power, snapshot.forecast ? snapshot.forecast->confidence : 0.0);
+            if (power > 0) ++result.forecastsSent;
         }
 
         void wake(const WeekPass& p) {
             if (result.days.size() <= std::size_t(p.day)) result.days.resize(std::size_t(p.day) + 1);
+            if (profile) sendProfile(); // the app sends the remembered profile before every target
             call(link::setTargetTemperature, options.target, std::int64_t(TemperatureSource::cpu),
                  std::int64_t(0), 1.0);
             lastTally.reset();
@@ -185,9 +277,10 @@ struct DaemonWeek {
 
         Day& today() { return result.days.back(); }
 
-        std::optional<double> readCpu() {
-            if (!sensors) sensors = TemperatureSensors::discover(smc, detectChipFamily(chip()));
-            return sensors->read(TemperatureSource::cpu, smc);
+        std::optional<CoolingModel::Summary> coolingSummary() const {
+            for (const auto& model : coolingModels)
+                if (model.source == int(TemperatureSource::cpu)) return model.summary();
+            return std::nullopt;
         }
 
         // The hold's figures and the evidence's randomised-period tallies.
@@ -197,8 +290,8 @@ struct DaemonWeek {
             if (dt <= 0) return;
             for (Figures* f : {&result.figures, &today().figures}) {
                 f->awakeMinutes += dt / 60;
-                if (temperature > options.target + 1) f->minutesAbove += dt / 60;
-                f->peakOvershoot = std::max(f->peakOvershoot, temperature - options.target);
+                if (temperature > judgedAt() + 1) f->minutesAbove += dt / 60;
+                f->peakOvershoot = std::max(f->peakOvershoot, temperature - judgedAt());
                 f->fanEnergy += fan * dt / 3600;
             }
             const auto& block = correction.block;
@@ -221,42 +314,42 @@ struct DaemonWeek {
 
         // The app's correction cycle, at every pass as the app runs it. At a fixed authority the plan is made
         // and the record sent with that authority in every period.
-        void cycle(const WeekPass& p, std::optional<double> temperature, const UsageLearning::Report& report,
+        void cycle(const WeekPass& p, const SensorReader::Snapshot& snapshot,
                    const std::optional<ControlTelemetry>& telemetry) {
             PlusCycle::Situation situation;
             situation.now = p.now;
             situation.holding = true;
-            situation.temperature = temperature;
+            situation.temperature = snapshot.cpuTemperature;
             situation.anticipates = true;
             situation.source = TemperatureSource::cpu;
             situation.target = options.target;
+            situation.cooling = coolingSummary();
             situation.restingFan = meanFanLevel(smc).value_or(0);
+            situation.estimate = estimate;
+            situation.sentForecast = forecastSchedule.sentForecast();
             situation.forecasts = {.anticipates = true,
-                                   .surge = report.surge,
-                                   .surging = report.surging,
-                                   .pattern = report.pattern,
-                                   .patternActive = report.patternLifecycle == PatternLifecycle::active};
+                                   .surge = snapshot.surge,
+                                   .surging = snapshot.surging,
+                                   .pattern = snapshot.pattern,
+                                   .patternActive = snapshot.patternLifecycle == PatternLifecycle::active};
             const auto plant = currentPlant();
             if (plant) situation.plant = PlusCycle::Plant{plant->first, plant->second};
             const auto channel = manifest ? manifest->channel(TemperatureSource::cpu) : std::nullopt;
             situation.readiness =
                 PlusCycle::readiness({.usesLearnedCooling = true,
                                       .anticipatesWorkloads = true,
-                                      .hasPowerTelemetry = true,
+                                      .hasPowerTelemetry = snapshot.hasPowerTelemetry,
                                       .source = TemperatureSource::cpu,
-                                      .hasFans = true,
+                                      .hasFans = !snapshot.fans.empty(),
                                       .channel = channel ? std::optional(channel->state) : std::nullopt,
-                                      .traceCount = int(traces.samples.size())},
+                                      .traceCount = snapshot.traceCount},
                                      evidence);
 
             auto step = correction.begin(situation, evidence);
+            act(step);
             if (step.gather) {
-                const std::size_t from = traces.samples.size() > std::size_t(PlusCycle::traceCount)
-                                             ? traces.samples.size() - PlusCycle::traceCount
-                                             : 0;
-                step =
-                    correction.prepare({traces.samples.begin() + std::ptrdiff_t(from), traces.samples.end()},
-                                       telemetry, evidence);
+                step = correction.prepare(reader.recentTraces(PlusCycle::traceCount).get(), telemetry, evidence);
+                act(step);
                 if (step.plan) {
                     if (options.corrections == Corrections::fixed) {
                         step.plan->authority = options.authority;
@@ -265,9 +358,15 @@ struct DaemonWeek {
                     const auto plan = PlusPlanner::plan(*step.plan);
                     if (plan) ++result.plans;
                     step = correction.finish(plan, evidence);
+                    act(step);
                 }
             }
+        }
+
+        // What the model does with a step: the log line, whether patterns may act, the record sent.
+        void act(const PlusCycle::Step& step) {
             if (step.log) result.log.push_back({int(result.days.size()) - 1, now, *step.log});
+            if (step.patternAllowed) reader.setPatternAllowed(*step.patternAllowed);
             if (!step.send) return;
             auto record = *step.send;
             if (options.corrections == Corrections::fixed && record.delta != 0) {
@@ -280,50 +379,100 @@ struct DaemonWeek {
             }
         }
 
-        // The learning cycle's gate: at most once a minute, while the user has been away 300 s on mains
-        // power.
-        void considerTraining(const WeekPass& p, const UsageLearning::Report& report) {
+        // The learning cycle's gate: at most once a minute, while the user has been away 300 s on mains power
+        // and the Mac is not hot; a run evaluates the thermal traces when due, asks the pattern state whether a
+        // training is due, and trains the surge model when due.
+        void considerTraining(const WeekPass& p, const SensorReader::Snapshot& snapshot) {
             if (p.uptime - lastTrainingCheck < 60) return;
             lastTrainingCheck = p.uptime;
             if (p.task != "away" || p.uptime - p.taskStart < 300 || !p.setting.pluggedIn) return;
+            if (ThermalState(week.machine().thermalState()) > ThermalState::fair) return;
             const double t = p.now.secondsSinceReference;
-            if (traces.samples.size() >= 1080 &&
-                (!manifest || t - manifest->evaluated.secondsSinceReference >= 72000))
-                evaluateThermal();
-            const auto surgeModel = learners.surgeModel();
+            const bool thermal =
+                snapshot.traceCount >= 1080 && (!manifest || t - manifest->evaluated.secondsSinceReference >= 72000);
+            const auto& surgeModel = surgeReport;
             const int trainedTotal =
-                surgeModel ? surgeModel->report.totalAtTraining.value_or(surgeModel->report.notes) : 0;
-            const int total = int(learners.surges().notes.size());
-            if (report.surgeNotes >= 100 && report.surgeDays >= 5 && total - trainedTotal >= 20 &&
-                (!surgeModel || t - surgeModel->report.trained.secondsSinceReference >= 72000)) {
-                try {
-                    auto model = SurgeModel::train(learners.surgeNotes(), folder / "surge", total, now);
-                    learners.setSurgeModel(std::make_shared<const SurgeModel>(std::move(model)));
-                    ++result.surgeTrainings;
-                    result.surgeTrainingDays.push_back(p.day);
-                } catch (const std::exception&) {
-                }
-            }
+                surgeModel ? surgeModel->totalAtTraining.value_or(surgeModel->notes + surgeModel->censored.value_or(0))
+                           : 0;
+            const bool surge = snapshot.surgeNotes >= 100 && snapshot.surgeDays >= 5 &&
+                               snapshot.surgeTotal - trainedTotal >= 20 &&
+                               (!surgeModel || t - surgeModel->trained.secondsSinceReference >= 72000);
+            if (snapshot.workloadSamples <= 0 && !thermal && !surge) return;
+            if (thermal) evaluateThermal();
+            trainPatterns();
+            if (surge) trainSurge(p, snapshot.surgeTotal);
         }
 
-        // The evaluation, then the replay of the evaluated plant (at the authority of the level above) and
-        // the evidence update.
+        // The evaluation with the learned cooling models as the standard ones, then the replay of the evaluated
+        // plant (at the authority of the level above), the evidence update and the profile sent again.
         void evaluateThermal() {
-            const std::vector<ThermalSample> samples(traces.samples.begin(), traces.samples.end());
-            manifest = ThermalManifest::evaluate(samples, {}, manifest, now);
+            const auto samples = reader.traces().get();
+            manifest = ThermalManifest::evaluate(samples, coolingModels, manifest, now);
             ++result.evaluations;
             correction.planNow();
             const auto plant = currentPlant();
             std::optional<PlusReplay::Result> replay;
             if (plant)
-                replay = PlusReplay::run(samples, plant->first, TemperatureSource::cpu, std::nullopt,
+                replay = PlusReplay::run(samples, plant->first, TemperatureSource::cpu, coolingSummary(),
                                          Responsiveness::automatic, PlusPreference::balanced, 60,
                                          PlusEvidence::authorityAt(evidence.level + 1));
+            if (profile) sendProfile();
             evidence.storeReplay(replay, plant && plant->second,
                                  plant ? std::optional(fingerprint(plant->first)) : std::nullopt, now);
             for (const auto& channel : manifest->channels)
                 if (channel.state != ThermalManifest::State::collecting)
                     result.log.push_back({int(result.days.size()) - 1, now, ThermalManifest::checkLine(channel)});
+        }
+
+        // The pattern training when the pattern state says it is due, its thermal check replaying the standard
+        // control with and without the model's forecasts on the traces.
+        void trainPatterns() {
+            auto training = reader.patternTraining().get();
+            if (!training.reason || training.samples.empty()) return;
+            reader.markPatternTraining();
+            PatternModel::ThermalCheck thermal = [](const PatternModel&, const std::vector<PatternExample>&) {
+                return std::pair{0.0, 0};
+            };
+            const auto plant = currentPlant();
+            const auto samples = plant ? reader.traces().get() : std::vector<ThermalSample>{};
+            if (plant) {
+                const auto range = estimate ? estimate->powerRange : std::nullopt;
+                thermal = [&, range](const PatternModel& model, const std::vector<PatternExample>& examples) {
+                    const auto [used, benefit] = PlusReplay::forecastBenefit(
+                        model, examples, samples, plant->first, TemperatureSource::cpu, coolingSummary(),
+                        Responsiveness::automatic, PlusPreference::balanced, range);
+                    return std::pair{benefit, used};
+                };
+            }
+            std::optional<PatternModel> model;
+            try {
+                const auto examples = PatternModel::makeExamples(training.samples, training.notes, now);
+                model = PatternModel::train(examples, training.model, thermal, now);
+            } catch (const PatternModel::NotEnough&) {
+            }
+            reader.installPatternModel(model, std::move(training.samples));
+            if (!model) return;
+            ++result.patternTrainings;
+            const auto& r = model->report;
+            result.log.push_back(
+                {int(result.days.size()) - 1, now,
+                 fmt::format("Pattern Model trained ({}): skill {:.0f}% vs {}, precision {:.0f}%, recall {:.0f}%, {}",
+                             *training.reason, r.skill * 100, r.baseline, r.precision * 100, r.recall * 100,
+                             r.qualifies() ? "passed Gate P" : "observe only")});
+        }
+
+        void trainSurge(const WeekPass& p, int total) {
+            const auto scratch = folder / "surge-training";
+            try {
+                auto model = std::make_shared<const SurgeModel>(SurgeModel::train(reader.surgeNotes().get(), scratch, total, now));
+                if (!reader.installSurgeModel(model).get()) return;
+                surgeReport = model->report;
+                ++result.surgeTrainings;
+                result.surgeTrainingDays.push_back(p.day);
+            } catch (const std::exception&) {
+            }
+            std::error_code ignored;
+            std::filesystem::remove_all(scratch, ignored);
         }
 
         const Options& options;
@@ -333,18 +482,23 @@ struct DaemonWeek {
         std::optional<double> lastNow;
         SimulatedWeek week;
         SMC smc;
-        UsageLearners learners;
+        std::shared_ptr<UsageLearners> learners;
+        UserDefaults defaults;
+        SensorReader reader;
         std::filesystem::path folder;
         HelperDaemon daemon;
         std::mt19937_64 random;
         PlusCycle correction{[this] { return std::bernoulli_distribution(0.5)(random); }};
-        std::optional<TemperatureSensors> sensors;
-        ThermalTraces traces;
-        CoolingLearner cooling;
+        std::optional<ThermalProfile> profile;
+        std::optional<OverallEstimate> estimate;
+        std::vector<CoolingModel> coolingModels;
+        PowerForecastSchedule forecastSchedule;
         std::optional<ThermalManifest> manifest;
+        std::optional<SurgeModel::Report> surgeReport;
         PlusEvidence evidence;
         std::optional<double> lastTally;
         double lastTrainingCheck = -1e12;
+        double lastCoolingStore = -1e12;
     };
 };
 
