@@ -38,31 +38,35 @@ Rectangle {
             ActivityCompactValue { id: compact; attributes: island.attributes; state: island.state }
         }
     }
-    ColumnLayout {
+    // Made only while open: the expanded regions cost nothing while the island is compact.
+    Loader {
         id: expandedContent
-        visible: island.expanded
+        active: island.expanded
+        visible: active
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.leftMargin: 26
         anchors.rightMargin: 26
         anchors.topMargin: 18
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.minimumHeight: 42
-            Stale { isStale: island.isStale; Layout.fillWidth: true; implicitHeight: 42
-                    IslandTitle { attributes: island.attributes; state: island.state; width: parent.width
-                                  anchors.verticalCenter: parent.verticalCenter } }
-            Stale { isStale: island.isStale; implicitWidth: figure.implicitWidth; implicitHeight: 42
-                    IslandFigure { id: figure; attributes: island.attributes; state: island.state
-                                   anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }
-        }
-        Stale {
-            isStale: island.isStale
-            Layout.fillWidth: true
-            implicitHeight: islandBody.implicitHeight
-            IslandBody { id: islandBody; attributes: island.attributes; state: island.state; width: parent.width }
+        sourceComponent: ColumnLayout {
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 42
+                Stale { isStale: island.isStale; Layout.fillWidth: true; implicitHeight: 42
+                        IslandTitle { attributes: island.attributes; state: island.state; width: parent.width
+                                      anchors.verticalCenter: parent.verticalCenter } }
+                Stale { isStale: island.isStale; implicitWidth: figure.implicitWidth; implicitHeight: 42
+                        IslandFigure { id: figure; attributes: island.attributes; state: island.state
+                                       anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }
+            }
+            Stale {
+                isStale: island.isStale
+                Layout.fillWidth: true
+                implicitHeight: islandBody.implicitHeight
+                IslandBody { id: islandBody; attributes: island.attributes; state: island.state; width: parent.width }
+            }
         }
     }
     TapHandler { onTapped: Qt.openUrlExternally("aerlo://open") }

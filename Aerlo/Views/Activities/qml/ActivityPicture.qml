@@ -22,59 +22,59 @@ ColumnLayout {
 
     spacing: shows === "summary" ? 7 : shows === "noise" ? 8 : shows === "health" ? 10 : 6
 
+    // Each picture is made only while it shows, so an update re-evaluates only what is on screen.
+    component Slot: Loader {
+        visible: active
+        Layout.fillWidth: true
+    }
+
     // Finished: whatever the content still carries, then the note.
-    BenchmarkBars {
-        visible: picture.shows === "summary" && !!picture.state.benchmark && !!picture.state.benchmark.bars
-        values: visible ? picture.state.benchmark.bars : []
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "summary" && !!picture.state.benchmark && !!picture.state.benchmark.bars
+        sourceComponent: BenchmarkBars { values: picture.state.benchmark ? picture.state.benchmark.bars || [] : [] }
     }
-    Equalizer {
-        visible: (picture.shows === "summary" || picture.shows === "noise") && !!picture.state.noise
-        noise: picture.state.noise || ({ levels: [], passes: [] })
-        rows: 9
-        Layout.fillWidth: true
+    Slot {
+        active: (picture.shows === "summary" || picture.shows === "noise") && !!picture.state.noise
         Layout.preferredHeight: 50
+        sourceComponent: Equalizer { noise: picture.state.noise || ({ levels: [], passes: [] }); rows: 9 }
     }
-    HealthSteps {
-        visible: picture.shows === "summary" && picture.attributes.kind === "healthCheck"
-        step: 5 // every step done
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "summary" && picture.attributes.kind === "healthCheck"
+        sourceComponent: HealthSteps { step: 5 } // every step done
     }
     // Running.
-    BenchmarkTrace {
-        visible: picture.shows === "benchmark"
-        benchmark: picture.state.benchmark || ({ trace: [], setups: "", symbols: [], target: 0 })
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "benchmark"
         Layout.preferredHeight: 44
+        sourceComponent: BenchmarkTrace {
+            benchmark: picture.state.benchmark || ({ trace: [], setups: "", symbols: [], target: 0 })
+        }
     }
-    BenchmarkRuns {
-        visible: picture.shows === "benchmark"
-        benchmark: picture.state.benchmark || ({ trace: [], setups: "", symbols: [], target: 0 })
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "benchmark"
+        sourceComponent: BenchmarkRuns {
+            benchmark: picture.state.benchmark || ({ trace: [], setups: "", symbols: [], target: 0 })
+        }
     }
-    Passes {
-        visible: picture.shows === "noise"
-        noise: picture.state.noise || ({ passes: [] })
-        note: picture.state.note
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "noise"
+        sourceComponent: Passes { noise: picture.state.noise || ({ passes: [] }); note: picture.state.note }
     }
-    PulseLine {
-        visible: picture.shows === "health"
-        progress: picture.state.progress || 0
-        line: 2.2
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "health"
         Layout.preferredHeight: 28
+        sourceComponent: PulseLine { progress: picture.state.progress || 0; line: 2.2 }
     }
-    HealthSteps {
-        visible: picture.shows === "health"
-        step: picture.state.health ? picture.state.health.step : 0
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "health"
+        sourceComponent: HealthSteps { step: picture.state.health ? picture.state.health.step : 0 }
     }
-    ProgressBar {
-        visible: picture.shows === "progress"
-        value: picture.state.progress || 0
-        palette.highlight: Shapes.kindTint(picture.attributes.kind)
-        Layout.fillWidth: true
+    Slot {
+        active: picture.shows === "progress"
+        sourceComponent: ProgressBar {
+            value: picture.state.progress || 0
+            palette.highlight: Shapes.kindTint(picture.attributes.kind)
+        }
     }
     ActivityNote {
         visible: (picture.shows === "summary" || picture.shows === "note") && picture.state.note !== undefined
