@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
@@ -81,10 +82,11 @@ int main(int argc, char** argv) {
 
     WidgetHost host(engine, settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    if (!host.addWindow(QStringLiteral("thermal"), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")),
-                        {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
-                        screen.topRight() + QPoint(-400, 40)))
-        return 1;
+    auto* thermalWindow =
+        host.addWindow(QStringLiteral("thermal"), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")),
+                       {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
+                       screen.topRight() + QPoint(-400, 40));
+    if (!thermalWindow) return 1;
     // The activity files in the app group, read again on the app's "Changed".
     ActivityFeed activities;
     const QVariantMap fed{{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&activities))}};
@@ -92,5 +94,16 @@ int main(int argc, char** argv) {
         if (!host.addWindow(QString::fromUtf8(name), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)),
                             fed, std::nullopt, WidgetHost::Showing::byContent))
             return 1;
+    // The card takes the top right corner unless the thermal widget stands there (as it does by default); then it
+    // goes below the widget, so neither covers the other.
+    QWindow* card = host.window(QStringLiteral("ActivityCardWindow"));
+    const auto placeCard = [card, thermalWindow, screen] {
+        const QRect corner(screen.right() - card->width() - 24, screen.top() + 48, card->width(), std::max(card->height(), 260));
+        const QRect widget = thermalWindow->frameGeometry();
+        card->setProperty("top", widget.intersects(corner) ? widget.bottom() + 16 : corner.top());
+    };
+    for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
+        QObject::connect(thermalWindow, changed, card, placeCard);
+    placeCard();
     return QGuiApplication::exec();
 }

@@ -3,10 +3,11 @@ import Aerlo.Activities
 import QtQuick.Window
 
 // The newest activity's card as a frameless window near the top right corner of the screen, shown while there is
-// one.
+// one. A host with another window in that corner moves it down by `top`, where its upper edge stands.
 Window {
     id: window
     required property ActivityFeed feed
+    property int top: Screen.virtualY + 48
     readonly property var activity: feed.activities.length > 0 ? feed.activities[feed.activities.length - 1] : null
 
     visible: activity !== null
@@ -16,7 +17,7 @@ Window {
     width: 380
     height: card.implicitHeight
     x: Screen.virtualX + Screen.width - width - 24
-    y: Screen.virtualY + 48
+    y: top
 
     ActivityCard {
         id: card
