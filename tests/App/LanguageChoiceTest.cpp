@@ -6,6 +6,7 @@
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
 #include "Views/Settings/TemperatureModeTexts.h"
+#include "Views/Settings/WidgetSettingsTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,6 +64,8 @@ private slots:
         QCOMPARE(healthTexts::recordCount(1), QString::fromUtf8("1件の記録"));
         QCOMPARE(title(FeatureStatus::learning), QString::fromUtf8("学習中"));
         QCOMPARE(ActivityLines::allActivitiesSubtitle(3, 0), QString::fromUtf8("3件を確認。電力の高い順。"));
+        QCOMPARE(widgetSettingsTexts::shortTitle(std::nullopt), QString::fromUtf8("なし"));
+        QCOMPARE(widgetSettingsTexts::sizeTitle(WidgetSize::large), QString::fromUtf8("大"));
     }
 };
 

@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>Am leisesten</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
 </context>
 </TS>

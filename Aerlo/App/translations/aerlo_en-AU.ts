@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>Quietest</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
 </context>
 </TS>

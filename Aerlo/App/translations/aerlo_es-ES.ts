@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>Lo más silencioso</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
 </context>
 </TS>

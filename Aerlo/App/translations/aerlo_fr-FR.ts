@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>Le plus silencieux</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
 </context>
 </TS>

@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>Il più silenzioso</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
 </context>
 </TS>

@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>最も静か</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
 </context>
 </TS>

@@ -4398,5 +4398,17 @@
         <source>Quietest</source>
         <translation>가장 조용함</translation>
     </message>
+    <message>
+        <source>Small</source>
+        <translation>소형</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중형</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>대형</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include "Model/FanModel.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +52,7 @@ QVariantList WidgetSettings::sizes() const {
     QVariantList sizes;
     for (auto size : allWidgetSizes)
         sizes << QVariantMap{{"size", QString::fromUtf8(json::rawValue(size).data())},
-                             {"title", QCoreApplication::translate("WidgetSettings", title(size).c_str())}};
+                             {"title", sizeTitle(size)}};
     return sizes;
 }
 

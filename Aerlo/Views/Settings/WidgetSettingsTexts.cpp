@@ -8,7 +8,7 @@ namespace aerlo::widgetSettingsTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("WidgetSettings", text); }
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::widgetSettingsTexts", text); }
 
 double toUnit(double celsius, TemperatureUnit unit) {
     return unit == TemperatureUnit::fahrenheit ? celsius * 9 / 5 + 32 : celsius;
@@ -108,6 +108,15 @@ std::vector<NoiseOption> noiseOptions(const std::vector<double>& limitChoices, d
     std::vector<NoiseOption> options;
     for (double entry : values) options.push_back({entry, noiseOptionText(entry)});
     return options;
+}
+
+QString sizeTitle(WidgetSize size) {
+    switch (size) {
+    case WidgetSize::small: return tr("Small");
+    case WidgetSize::medium: return tr("Medium");
+    case WidgetSize::large: return tr("Large");
+    }
+    return {};
 }
 
 } // namespace aerlo::widgetSettingsTexts

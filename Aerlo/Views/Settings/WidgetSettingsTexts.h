@@ -64,4 +64,7 @@ std::vector<NoiseOption> noiseOptions(const std::vector<double>& limitChoices, d
                                       std::optional<double> value);
 QString noiseOptionText(double decibels);
 
+// The size picker's name of a widget size: "Small", "Medium", "Large".
+QString sizeTitle(WidgetSize size);
+
 } // namespace aerlo::widgetSettingsTexts

@@ -22,7 +22,7 @@ SettingsPage {
     property Component toolbar: SegmentedPicker {
         objectName: "widgetSizePicker"
         Accessible.name: qsTr("Widget size")
-        options: page.widget.sizes.map(entry => qsTr(entry.title))
+        options: page.widget.sizes.map(entry => entry.title)
         currentIndex: page.widget.sizes.findIndex(entry => entry.size === page.size)
         onChosen: (index) => page.size = page.widget.sizes[index].size
     }
