@@ -87,23 +87,29 @@ int main(int argc, char** argv) {
                        {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
                        screen.topRight() + QPoint(-400, 40));
     if (!thermalWindow) return 1;
-    // The activity files in the app group, read again on the app's "Changed".
+    // The activity files in the app group, read again on the app's "Changed". Their windows are made at the first
+    // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
     ActivityFeed activities;
-    const QVariantMap fed{{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&activities))}};
-    for (const auto* name : {"ActivityCardWindow", "IslandWindow"})
-        if (!host.addWindow(QString::fromUtf8(name), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)),
-                            fed, std::nullopt, WidgetHost::Showing::byContent))
-            return 1;
-    // The card takes the top right corner unless the thermal widget stands there (as it does by default); then it
-    // goes below the widget, so neither covers the other.
-    QWindow* card = host.window(QStringLiteral("ActivityCardWindow"));
-    const auto placeCard = [card, thermalWindow, screen] {
-        const QRect corner(screen.right() - card->width() - 24, screen.top() + 48, card->width(), std::max(card->height(), 260));
-        const QRect widget = thermalWindow->frameGeometry();
-        card->setProperty("top", widget.intersects(corner) ? widget.bottom() + 16 : corner.top());
+    const auto addActivityWindows = [&] {
+        if (activities.activities().isEmpty() || host.window(QStringLiteral("ActivityCardWindow"))) return;
+        const QVariantMap fed{{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&activities))}};
+        for (const auto* name : {"ActivityCardWindow", "IslandWindow"})
+            if (!host.addWindow(QString::fromUtf8(name), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)),
+                                fed, std::nullopt, WidgetHost::Showing::byContent))
+                return;
+        // The card takes the top right corner unless the thermal widget stands there (as it does by default); then
+        // it goes below the widget, so neither covers the other.
+        QWindow* card = host.window(QStringLiteral("ActivityCardWindow"));
+        const auto placeCard = [card, thermalWindow, screen] {
+            const QRect corner(screen.right() - card->width() - 24, screen.top() + 48, card->width(), std::max(card->height(), 260));
+            const QRect widget = thermalWindow->frameGeometry();
+            card->setProperty("top", widget.intersects(corner) ? widget.bottom() + 16 : corner.top());
+        };
+        for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
+            QObject::connect(thermalWindow, changed, card, placeCard);
+        placeCard();
     };
-    for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
-        QObject::connect(thermalWindow, changed, card, placeCard);
-    placeCard();
+    QObject::connect(&activities, &ActivityFeed::activitiesChanged, &host, addActivityWindows);
+    addActivityWindows();
     return QGuiApplication::exec();
 }

@@ -34,14 +34,12 @@ Window {
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: {
-            menu.active = true
+            if (!menu.item) menu.setSource(Qt.resolvedUrl("FamilyMenu.qml"), { presenter: window.presenter })
             menu.item.popup()
         }
     }
 
-    Loader {
-        id: menu
-        active: false
-        sourceComponent: FamilyMenu { presenter: window.presenter }
-    }
+    // Named by URL and made at the first right click: a component written inline here would load the
+    // controls module with the window, and an untouched widget needs none of it.
+    Loader { id: menu }
 }
