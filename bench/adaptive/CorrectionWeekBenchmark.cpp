@@ -8,8 +8,9 @@
 // (level-hours). The Pareto reading: the plain target that spends the same fan energy (interpolated between the
 // plain rows), its minutes above, and the corrected row's gain over it (minutes; positive is better). The
 // structureless weeks play the same jobs at random times, plain and with the evidence in charge, whose level
-// must not rise above the one the prediction skill alone grants (1). Tables go to stderr; the summary
-// averages the seeds.
+// must not rise above the one the prediction skill alone grants (1). The promotion runs show level 2 reached by
+// the ledger's rules once a plant stands long enough, and not reached on jobs at random times. Tables go to
+// stderr; the summary averages the seeds. `--benchmark_filter=promotion` runs those alone.
 
 #include "Support/DaemonWeek.h"
 #include "Support/TemporaryDirectory.h"
@@ -31,7 +32,7 @@ namespace {
 using testing::DaemonWeek;
 
 constexpr double userTarget = 70;
-const std::vector<double> plainTargets{70, 69, 68, 67};
+const std::vector<double> plainTargets{70, 69.75, 69.5, 69.25, 69, 68, 67};
 const std::vector<std::uint64_t> seeds{1, 2, 3};
 
 struct Row {
@@ -45,7 +46,7 @@ std::vector<Row> rows(std::uint64_t seed) {
     std::vector<Row> list;
     for (double target : plainTargets) {
         char name[32];
-        std::snprintf(name, sizeof name, "plain %.1f", target);
+        std::snprintf(name, sizeof name, "plain %.2f", target);
         list.push_back({name, {.week = jobs, .target = target, .judgedAt = userTarget}, true});
     }
     list.push_back({"evidence", {.week = jobs, .target = userTarget, .corrections = DaemonWeek::Corrections::evidence}});
@@ -188,6 +189,43 @@ void structureless(benchmark::State& state) {
     state.counters["top_level"] = topLevel(weeks[1]);
 }
 
+// Promotion to level 2 on the ledger's own rules. A new plant restarts trust, and the learning cycle fits one at
+// every evaluation (20 h apart, whenever the user leaves the Mac idle on mains power): on the routine above a
+// plant stands for about 600 awake minutes, less than level 1 needs before it may rise. Here the user leaves
+// the Mac idle only on the first week's days, so the plant (and the surge model) trained then stand, and the
+// same eighteen days play with the jobs in their routine and, as the control, at random times.
+void promotion(benchmark::State& state) {
+    const auto seed = std::uint64_t(state.range(0));
+    const int days = 18, awayDays = 7;
+    std::vector<DaemonWeek> weeks;
+    for (auto _ : state)
+        weeks = playAll({{.week = {.days = days, .seed = seed, .heavyJobs = true, .awayDays = awayDays},
+                          .corrections = DaemonWeek::Corrections::evidence},
+                         {.week = {.days = days, .seed = seed, .shuffledJobs = true, .awayDays = awayDays},
+                          .corrections = DaemonWeek::Corrections::evidence}});
+    for (int i = 0; i < 2; ++i) {
+        const auto& w = weeks[std::size_t(i)];
+        int reached = -1;
+        for (std::size_t day = 0; day < w.days.size() && reached < 0; ++day)
+            if (w.days[day].topLevel >= 2) reached = int(day);
+        const auto& e = w.evidence;
+        std::fprintf(stderr,
+                     "\nseed %llu, %d days, away only on the first %d, %s: levels %s, level 2 from day %d; "
+                     "%d evaluations; checks %d, skill %.2f; replay benefit %.2f; minutes above 71 °C per day:",
+                     static_cast<unsigned long long>(seed), days, awayDays,
+                     i == 0 ? "jobs in their routine" : "jobs at random times",
+                     levels(w).c_str(), reached, w.evaluations, e.checks,
+                     e.checkPersistenceError > 0 ? 1 - e.checkError / e.checkPersistenceError : 0.0,
+                     e.replay ? e.replay->benefit : 0.0);
+        for (const auto& day : w.days) std::fprintf(stderr, " %.0f", day.figures.minutesAbove);
+        std::fprintf(stderr,
+                     "\n  tallies at the end: assisted %.0f min, %.1f over-minutes; unassisted %.0f min, %.1f "
+                     "over-minutes\n",
+                     e.assisted.minutes, e.assisted.overMinutes, e.unassisted.minutes, e.unassisted.overMinutes);
+        state.counters[i == 0 ? "routine_top_level" : "random_top_level"] = topLevel(w);
+    }
+}
+
 void summary(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(summaries.size());
     std::fprintf(stderr, "\nmeans over %zu seeds (gain: minutes above 71 °C saved against the plain hold of equal fan "
@@ -210,6 +248,8 @@ void registerAll() {
     benchmark::RegisterBenchmark("summary", summary)->Iterations(1);
     for (auto seed : seeds)
         benchmark::RegisterBenchmark("structureless", structureless)->Arg(int(seed))->Unit(benchmark::kSecond)->Iterations(1);
+    for (auto seed : seeds)
+        benchmark::RegisterBenchmark("promotion", promotion)->Arg(int(seed))->Unit(benchmark::kSecond)->Iterations(1);
 }
 
 const bool registered = (registerAll(), true);

@@ -24,7 +24,8 @@
 // and 40 % of the GPU, a build (6 to 8 minutes) and a render (9 to 11 minutes) in turn, with editing between;
 // from 12:00 to 12:30 and 18:00 to 19:00 the user is away ("away": the Mac idle on mains power); the Mac sleeps
 // at lunch after that and overnight. `shuffledJobs` plays the same jobs, as many and as long, at random times
-// within the same hours.
+// within the same hours. `awayDays`, when set, keeps the user away at lunch and in the evening only on the first
+// that many days; from then on they edit through both, so the Mac is never left idle.
 //
 //     SimulatedWeek week;
 //     UsageLearners learners({&week.processes(), folder.path(), ...});
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,6 +83,7 @@ struct SimulatedWeekOptions {
     bool buildLoops = false;
     bool heavyJobs = false;
     bool shuffledJobs = false;
+    std::optional<int> awayDays; // heavy or shuffled jobs: days with the user away at lunch and in the evening
 };
 
 class SimulatedWeek {
@@ -254,9 +257,10 @@ private:
         constexpr double hour = 3600;
         std::vector<Segment> segments{light("mail", 8.5 * hour, 9 * hour, true, false)};
         heavyStretch(segments, day, 9 * hour, 12 * hour);
-        segments.push_back(away(12 * hour, 12.5 * hour));
+        const bool leaves = !options_.awayDays || day < *options_.awayDays;
+        segments.push_back(leaves ? away(12 * hour, 12.5 * hour) : light("editor", 12 * hour, 12.5 * hour, true, false));
         heavyStretch(segments, day, 13 * hour, 18 * hour);
-        segments.push_back(away(18 * hour, 19 * hour));
+        segments.push_back(leaves ? away(18 * hour, 19 * hour) : light("editor", 18 * hour, 19 * hour, true, false));
         return segments;
     }
 
