@@ -1,32 +1,32 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QFileSystemWatcher>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
 namespace aerlo {
 
 // Tells the widget that a new snapshot is there: the app's reload signal for the widget's kind on the session
-// bus, or a change in the folder of its file (an app on another bus, a file put back by hand). The two arrive
-// together for one write, and a burst of writes makes one call.
+// bus, sent once the file is in place. The first signal is answered at once; a burst after it makes one more call
+// when it ends. (A file changed by other means is read at the timeline's own reload.)
 class SnapshotWatch final : public QObject {
     Q_OBJECT
 
 public:
-    SnapshotWatch(QDBusConnection bus, QString kind, const std::filesystem::path& file, std::function<void()> changed,
-                  QObject* parent = nullptr);
+    SnapshotWatch(QDBusConnection bus, QString kind, std::function<void()> changed, QObject* parent = nullptr);
 
     Q_SLOT void reloadTimelines(const QString& kind);
 
 private:
+    void read();
+
     QString kind_;
     std::function<void()> changed_;
-    QFileSystemWatcher folder_;
     QTimer settle_;
+    QElapsedTimer lastRead_;
 };
 
 } // namespace aerlo

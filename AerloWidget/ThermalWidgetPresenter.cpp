@@ -142,9 +142,14 @@ void ThermalWidgetPresenter::show(const ThermalEntry& entry) {
 
 void ThermalWidgetPresenter::refreshContent() {
     auto content = thermalWidgetContent(entry_, size_);
-    if (content == content_) return;
-    content_ = std::move(content);
-    Q_EMIT contentChanged();
+    const auto update = [this](auto& shown, auto&& value, void (ThermalWidgetPresenter::*changed)()) {
+        if (value == shown) return;
+        shown = std::move(value);
+        Q_EMIT(this->*changed)();
+    };
+    update(buttons_, content.take(QStringLiteral("buttons")).toList(), &ThermalWidgetPresenter::buttonsChanged);
+    update(trend_, content.take(QStringLiteral("trend")).toMap(), &ThermalWidgetPresenter::trendChanged);
+    update(content_, std::move(content), &ThermalWidgetPresenter::contentChanged);
 }
 
 void ThermalWidgetPresenter::press(int index) {

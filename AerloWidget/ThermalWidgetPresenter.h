@@ -19,6 +19,10 @@ class ThermalWidgetPresenter final : public QObject {
     // "small", "medium" or "large".
     Q_PROPERTY(QString family READ family WRITE setFamily NOTIFY familyChanged)
     Q_PROPERTY(QVariantMap content READ content NOTIFY contentChanged)
+    // The family's buttons and the trend, apart from `content`: a snapshot that changes neither leaves their views
+    // alone.
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
+    Q_PROPERTY(QVariantMap trend READ trend NOTIFY trendChanged)
     // Why the last press failed, shown for a while; empty otherwise.
     Q_PROPERTY(QString pressMessage READ pressMessage NOTIFY pressMessageChanged)
     Q_PROPERTY(bool pressing READ pressing NOTIFY pressingChanged)
@@ -41,6 +45,8 @@ public:
     void setFamily(const QString& family);
     WidgetSize size() const { return size_; }
     QVariantMap content() const { return content_; }
+    QVariantList buttons() const { return buttons_; }
+    QVariantMap trend() const { return trend_; }
     QString pressMessage() const { return pressMessage_; }
     bool pressing() const { return pressing_; }
     const ThermalEntry& entry() const { return entry_; }
@@ -53,6 +59,8 @@ public:
 
     Q_SIGNAL void familyChanged();
     Q_SIGNAL void contentChanged();
+    Q_SIGNAL void buttonsChanged();
+    Q_SIGNAL void trendChanged();
     Q_SIGNAL void pressMessageChanged();
     Q_SIGNAL void pressingChanged();
 
@@ -66,6 +74,8 @@ private:
     ThermalTimeline timeline_;
     ThermalEntry entry_;
     QVariantMap content_;
+    QVariantList buttons_;
+    QVariantMap trend_;
     QString pressMessage_;
     bool pressing_ = false;
     QTimer staleTimer_;
@@ -73,7 +83,8 @@ private:
     QTimer messageTimer_;
 };
 
-// What the view draws of `entry` in `family`: texts, flags, the fans, the buttons and the trend.
+// What the view draws of `entry` in `family`: texts, flags, the fans, the buttons ("buttons") and the trend
+// ("trend").
 QVariantMap thermalWidgetContent(const ThermalEntry& entry, WidgetSize family);
 
 } // namespace aerlo

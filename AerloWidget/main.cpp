@@ -76,9 +76,7 @@ int main(int argc, char** argv) {
                      [&] { settings.set("family", thermal.family().toStdString()); });
     const QString stored = QString::fromStdString(settings.string("family").value_or("medium"));
     thermal.setFamily(options.isSet(familyOption) ? options.value(familyOption) : stored);
-    SnapshotWatch watch(bus, QString::fromUtf8(WidgetSnapshot::widgetKind),
-                        WidgetSnapshot::fileURL().value_or(Paths::appGroupContainer() / WidgetSnapshot::fileName),
-                        [&] { thermal.reload(); });
+    SnapshotWatch watch(bus, QString::fromUtf8(WidgetSnapshot::widgetKind), [&] { thermal.reload(); });
 
     WidgetHost host(engine, settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -9,6 +9,8 @@ Rectangle {
 
     required property var presenter
     readonly property var c: presenter.content
+    readonly property var buttons: presenter.buttons
+    readonly property var trend: presenter.trend
     readonly property bool large: c.large === true
     readonly property bool small: c.small === true
     readonly property bool medium: !large && !small
@@ -107,11 +109,11 @@ Rectangle {
                 Repeater {
                     id: repeater
                     // By count, so a new snapshot updates the buttons in place instead of making them again.
-                    model: (view.c.buttons || []).length
+                    model: view.buttons.length
                     ActionButton {
                         required property int index
                         width: (buttons.width - (buttons.columns - 1) * grid.spacing) / buttons.columns
-                        item: view.c.buttons[index]
+                        item: view.buttons[index]
                         roomy: view.large
                         onPressed: view.presenter.press(index)
                     }
@@ -153,7 +155,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 36
-                trend: view.c.trend || ({})
+                trend: view.trend
             }
             Item {
                 id: fans
@@ -245,7 +247,7 @@ Rectangle {
                     TrendChart {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 42
-                        trend: view.c.trend || ({})
+                        trend: view.trend
                     }
                 }
                 Rectangle { visible: view.medium; width: 1; Layout.fillHeight: true; color: WidgetTheme.separator }

@@ -57,16 +57,10 @@ Item {
                 ctx.stroke()
             }
         }
-        // Every snapshot brings a new trend object, but its points change only when a sample is added.
-        property string drawn
+        // The presenter hands over a new trend only when it changed.
         Connections {
             target: chart
-            function onTrendChanged() {
-                const key = JSON.stringify(chart.trend)
-                if (key === canvas.drawn) return
-                canvas.drawn = key
-                canvas.requestPaint()
-            }
+            function onTrendChanged() { canvas.requestPaint() }
         }
         Connections {
             target: WidgetTheme

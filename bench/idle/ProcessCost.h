@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/types.h>
+#include <time.h>
 
 namespace aerlo::bench {
 
@@ -24,16 +25,13 @@ inline std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Time on a CPU of every thread of the process, in seconds (the scheduler's own count, to the nanosecond).
+// Time on a CPU of the whole process, in seconds, to the nanosecond: the kernel's process clock, which keeps the
+// time of threads that have ended (a sum over /proc/<pid>/task loses it, and a pooled thread ends after 30 s idle).
 inline double cpuSeconds(pid_t pid) {
-    double nanoseconds = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::istringstream fields(readFile(task.path() / "schedstat"));
-        double onCpu = 0;
-        if (fields >> onCpu) nanoseconds += onCpu;
-    }
-    return nanoseconds / 1e9;
+    clockid_t clock;
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0) return 0;
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
 // A "Name: value" field of a /proc status file, as a number.

@@ -56,6 +56,8 @@ struct Publisher {
         model = std::make_unique<FanModel>(std::move(services));
         model->setHelperStatus(FanModel::HelperStatus::ready);
     }
+    // The next family's publisher connects under the same name, which would hand it this bus again.
+    ~Publisher() { QDBusConnection::disconnectFromBus(app.name()); }
 
     // One pass and a forced publish, then the rest of the 1.5 s.
     void pass() {

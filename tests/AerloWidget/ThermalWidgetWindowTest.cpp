@@ -2,9 +2,12 @@
 // its buttons' presses.
 #include "App/Screenshot.h"
 #include "QuickActionCall.h"
+#include "SnapshotWatch.h"
 #include "Support/PrivateBus.h"
+#include "Widgets/QuickActionIntent.h"
 #include "ThermalWidgetPresenter.h"
 
+#include <QDBusMessage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -147,6 +150,33 @@ private slots:
         call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
         QTRY_VERIFY(outcome.has_value());
         QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
+    }
+
+    // The app's reload signal for the widget's kind is answered at once; a burst right after it makes one more
+    // read when it ends, and another kind's signal none.
+    void theReloadSignalReadsTheSnapshot() {
+        testing::PrivateBus bus;
+        const auto app = bus.connect(QStringLiteral("app"));
+        int reads = 0;
+        SnapshotWatch watch(bus.connect(QStringLiteral("watch")), QString::fromUtf8(WidgetSnapshot::widgetKind),
+                            [&] { ++reads; });
+        const auto reload = [&](const char* kind) {
+            auto signal = QDBusMessage::createSignal(appBus::objectPath, appBus::interfaceName,
+                                                     QStringLiteral("ReloadTimelines"));
+            signal << QString::fromUtf8(kind);
+            app.send(signal);
+        };
+        reload(WidgetSnapshot::widgetKind);
+        QTRY_COMPARE(reads, 1);
+        for (int i = 0; i < 5; ++i) reload(WidgetSnapshot::widgetKind);
+        QTRY_VERIFY(reads >= 2);
+        reload("AnotherWidget");
+        QTest::qWait(300);
+        // One read after the burst (two if the machine stalled between the first read and the burst).
+        QVERIFY2(reads <= 3, qPrintable(QString::number(reads)));
+        const int before = reads;
+        reload(WidgetSnapshot::widgetKind);
+        QTRY_COMPARE(reads, before + 1);
     }
 
     // The right-click menu, made at the first right click, picks the size, and the window takes it. Each switch

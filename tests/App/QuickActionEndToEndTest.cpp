@@ -152,11 +152,11 @@ private slots:
             .openApp = [] {},
         });
         SnapshotWatch watch(bus.connect("widgetProcess"), QString::fromUtf8(WidgetSnapshot::widgetKind),
-                            *WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
+                            [&] { thermal.reload(); });
         thermal.setFamily("large");
         const auto buttonTitles = [&thermal] {
             QStringList titles;
-            for (const auto& button : thermal.content()["buttons"].toList()) titles << button.toMap()["title"].toString();
+            for (const auto& button : thermal.buttons()) titles << button.toMap()["title"].toString();
             return titles;
         };
         QVERIFY(thermal.content()["controlsReady"].toBool());
