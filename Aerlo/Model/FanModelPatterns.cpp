@@ -5,6 +5,7 @@
 
 #include "AdaptiveCooling/PlusReplay.h"
 #include "Model/ControlLog.h"
+#include "Workloads/PatternMinimum.h"
 #include "Workloads/PatternModel.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,16 @@ QCoro::Task<> FanModel::trainPatterns(bool force) {
     auto training = co_await tasks_(std::move(fetched));
     if ((!force && !training.reason) || training.samples.empty() || resets != usageResets) co_return;
 
+    // While the examples cannot meet the trainer's minimum no attempt is made, nor recorded: a recorded one
+    // spends the first training on the first sample, and the retries then wait for hundreds of new episodes.
+    const Date now = Date::now();
+    auto made = pendingOn(learningQueue_, [training, now] {
+        return PatternModel::makeExamples(training.samples, training.notes, now);
+    });
+    auto madeExamples = co_await tasks_(std::move(made));
+    const auto examples = std::make_shared<const std::vector<PatternExample>>(std::move(madeExamples));
+    if (!enoughToTrainPatterns(*examples) || resets != usageResets) co_return;
+
     reader_->markPatternTraining();
     setPatternLifecycle(PatternLifecycle::training);
     std::vector<ThermalSample> samples;
@@ -66,11 +77,10 @@ QCoro::Task<> FanModel::trainPatterns(bool force) {
             return std::pair{benefit, used};
         };
     }
-    auto trained = pendingOn(learningQueue_, [training, thermal = std::move(thermal),
-                                              now = Date::now()]() -> std::optional<PatternModel> {
+    auto trained = pendingOn(learningQueue_, [examples, incumbent = training.model, thermal = std::move(thermal),
+                                              now]() -> std::optional<PatternModel> {
         try {
-            const auto examples = PatternModel::makeExamples(training.samples, training.notes, now);
-            return PatternModel::train(examples, training.model, thermal, now);
+            return PatternModel::train(*examples, incumbent, thermal, now);
         } catch (const PatternModel::NotEnough&) {
             return std::nullopt;
         }

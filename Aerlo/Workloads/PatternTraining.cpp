@@ -1,5 +1,6 @@
 // Training the pattern model: fit on the oldest sessions, choose the alert threshold on the next, and judge
 // the model on the newest against the baselines, with a session bootstrap for the low end of its skill.
+#include "Workloads/PatternMinimum.h"
 #include "Workloads/PatternModel.h"
 
 #include "Workloads/SplitMix64.h"
@@ -16,6 +17,25 @@ constexpr int leastSessions = 20;
 constexpr int bootstrapRounds = 200;
 constexpr int contextExamples = 30;
 constexpr double fitPenalty = 1.0;
+
+struct Support {
+    int onsets = 0;
+    int onsetDates = 0; // distinct
+    int sessions = 0;
+};
+
+Support supportOf(const std::vector<PatternExample>& examples) {
+    int onsets = 0;
+    std::set<double> onsetDates;
+    std::set<int> sessions;
+    for (const PatternExample& e : examples) {
+        sessions.insert(e.session);
+        if (!e.onset) continue;
+        ++onsets;
+        if (e.onsetDate) onsetDates.insert(e.onsetDate->secondsSinceReference);
+    }
+    return {onsets, int(onsetDates.size()), int(sessions.size())};
+}
 
 struct Counts {
     int tp = 0, fp = 0, tn = 0, fn = 0;
@@ -98,19 +118,15 @@ double bootstrapSkillLow(const std::vector<PatternExample>& test, const std::vec
 
 } // namespace
 
+bool enoughToTrainPatterns(const std::vector<PatternExample>& examples) {
+    const Support s = supportOf(examples);
+    return s.onsets >= leastOnsets && s.onsetDates >= leastOnsets && s.sessions >= leastSessions;
+}
+
 PatternModel PatternModel::train(const std::vector<PatternExample>& examples,
                                  const std::optional<PatternModel>& incumbent, const ThermalCheck& thermal, Date now) {
-    int onsets = 0;
-    std::set<double> onsetDates;
-    std::set<int> sessions;
-    for (const PatternExample& e : examples) {
-        sessions.insert(e.session);
-        if (!e.onset) continue;
-        ++onsets;
-        if (e.onsetDate) onsetDates.insert(e.onsetDate->secondsSinceReference);
-    }
-    if (onsets < leastOnsets || int(onsetDates.size()) < leastOnsets || int(sessions.size()) < leastSessions)
-        throw NotEnough();
+    if (!enoughToTrainPatterns(examples)) throw NotEnough();
+    const Support support = supportOf(examples);
 
     const auto [training, validation, test] = splitBySession(examples);
     auto fitted = fit(training, fitPenalty);
@@ -167,11 +183,11 @@ PatternModel PatternModel::train(const std::vector<PatternExample>& examples,
 
     r.trained = now;
     r.examples = int(examples.size());
-    r.onsets = onsets;
+    r.onsets = support.onsets;
     r.calibrationError = calibrationError(test, model);
     r.thermalOrigins = 0;
     if (incumbent) r.incumbentBrier = incumbent->brier(test);
-    r.distinctOnsets = int(onsetDates.size());
+    r.distinctOnsets = support.onsetDates;
     model.report = r;
 
     if (model.report.qualifies() && thermal) {

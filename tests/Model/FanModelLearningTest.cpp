@@ -7,6 +7,7 @@
 #include "Support/SurgeNotes.h"
 #include "Workloads/SurgeRecorder.h"
 #include "Workloads/WorkloadModel.h"
+#include "Workloads/WorkloadRecorder.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -128,6 +129,36 @@ private slots:
         model.considerTraining(true);
         QVERIFY(model.isTrainingWorkloadModel());
         waitForRun(model);
+    }
+
+    // A pattern training the examples cannot carry (here two days of one activity: no onsets, two sessions) is
+    // neither made nor recorded, asked for or not: the first training stays due for when the data can carry one.
+    void aPatternTrainingBelowTheTrainersMinimumIsNotSpent() {
+        auto& model = f->model();
+        std::vector<WorkloadSample> samples;
+        const Date start = Date::now().addingSeconds(-2 * 86400.0);
+        for (int i = 0; i < 40; ++i) {
+            WorkloadSample sample;
+            sample.features.activity = "app:Mail";
+            sample.features.hour = 9;
+            sample.features.weekday = 2;
+            sample.features.pluggedIn = 1;
+            sample.features.recentPower = sample.features.sustainedPower = 8;
+            sample.next = 8;
+            sample.date = start.addingSeconds((i / 20) * 86400.0 + (i % 20) * 180.0);
+            samples.push_back(sample);
+        }
+        QVERIFY(WorkloadRecorder::save(WorkloadModel::directory(), samples));
+        model.reader().loadLearning({});
+        model.setWorkloadSampleCount(int(samples.size()));
+        for (const bool force : {false, true}) {
+            clock += 60;
+            model.considerTraining(force);
+            QVERIFY(model.isTrainingWorkloadModel());
+            waitForRun(model);
+            QCOMPARE(model.reader().patternTraining().get().reason, std::optional<std::string>("first"));
+            QCOMPARE(model.patternLifecycle(), PatternLifecycle::collecting);
+        }
     }
 
     // A surge training that fails (here: notes counted but none to train on) is not tried again every minute:
