@@ -87,21 +87,27 @@ void printTable() {
         fmt::print("No cooling model was learned: the profile's rows run model-free.\n");
     fmt::print("App's profile: {}, {:.0f}...{:.0f} W, signature {}\n\n", profile.formFactor, profile.idlePower,
                profile.sustainedPower, profile.signature);
-    fmt::print("{:<20} {:<16} {:>10} {:>8} {:>9} {:>9} {:>8}\n", "scenario", "controller", "overshoot", "settle",
+    fmt::print("{:<20} {:<18} {:>10} {:>8} {:>9} {:>9} {:>8}\n", "scenario", "controller", "overshoot", "settle",
                "MAE", "movement", "mean fan");
     for (const auto& scenario : scenarios()) {
         ControllerPolicy controller(source);
         ControllerPolicy withProfile(source, learned);
+        ControllerPolicy profileAlone(source), modelAlone(source, learned);
         PiPolicy baseline;
         // Without a profile the daemon's estimator works from what the readings show, and the controller
-        // model-free; with the app's profile, from the profile and with the cooling model it carries.
+        // model-free; with the app's profile, from the profile and with the cooling model it carries. The two
+        // rows between take one of the two at a time, to tell their effects apart.
+        auto withoutModel = profile;
+        withoutModel.cooling.reset();
         const std::tuple<const char*, FanPolicy*, std::optional<ThermalProfile>> policies[] = {
             {"no profile", &controller, std::nullopt},
+            {"profile, no model", &profileAlone, withoutModel},
+            {"model, no profile", &modelAlone, std::nullopt},
             {"app's profile", &withProfile, profile},
             {"PI baseline", &baseline, std::nullopt}};
         for (const auto& [name, policy, sent] : policies) {
             const auto figures = runScenario(scenario, *policy, source, sent);
-            fmt::print("{:<20} {:<16} {:>8.2f} C {:>8} {:>7.2f} C{} {:>9.2f} {:>8.3f}\n", scenario.name, name,
+            fmt::print("{:<20} {:<18} {:>8.2f} C {:>8} {:>7.2f} C{} {:>9.2f} {:>8.3f}\n", scenario.name, name,
                        figures.overshoot, seconds(figures.settleTime), figures.meanError,
                        figures.settleTime ? " " : "*", figures.fanMovement, figures.meanFan);
         }
