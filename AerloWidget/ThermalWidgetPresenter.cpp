@@ -149,7 +149,9 @@ void ThermalWidgetPresenter::refreshContent() {
     };
     update(buttons_, content.take(QStringLiteral("buttons")).toList(), &ThermalWidgetPresenter::buttonsChanged);
     update(trend_, content.take(QStringLiteral("trend")).toMap(), &ThermalWidgetPresenter::trendChanged);
-    update(content_, std::move(content), &ThermalWidgetPresenter::contentChanged);
+    for (auto entry = content.cbegin(); entry != content.cend(); ++entry)
+        if (!shown_.contains(entry.key()) || shown_.value(entry.key()) != entry.value()) shown_.insert(entry.key(), entry.value());
+    content_ = std::move(content);
 }
 
 void ThermalWidgetPresenter::press(int index) {

@@ -5,6 +5,7 @@
 #include "Widgets/QuickAction.h"
 
 #include <QObject>
+#include <QQmlPropertyMap>
 #include <QTimer>
 #include <QVariantMap>
 #include <functional>
@@ -18,9 +19,10 @@ class ThermalWidgetPresenter final : public QObject {
     Q_OBJECT
     // "small", "medium" or "large".
     Q_PROPERTY(QString family READ family WRITE setFamily NOTIFY familyChanged)
-    Q_PROPERTY(QVariantMap content READ content NOTIFY contentChanged)
-    // The family's buttons and the trend, apart from `content`: a snapshot that changes neither leaves their views
-    // alone.
+    // `content` for the view, one property per entry, each notified only when its own value changed: a snapshot
+    // that moves the clock re-evaluates what shows the clock, not the whole widget.
+    Q_PROPERTY(QObject* shown READ shown CONSTANT)
+    // The family's buttons and the trend, apart: a snapshot that changes neither leaves their views alone.
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
     Q_PROPERTY(QVariantMap trend READ trend NOTIFY trendChanged)
     // Why the last press failed, shown for a while; empty otherwise.
@@ -45,6 +47,7 @@ public:
     void setFamily(const QString& family);
     WidgetSize size() const { return size_; }
     QVariantMap content() const { return content_; }
+    QObject* shown() { return &shown_; }
     QVariantList buttons() const { return buttons_; }
     QVariantMap trend() const { return trend_; }
     QString pressMessage() const { return pressMessage_; }
@@ -58,7 +61,6 @@ public:
     Q_INVOKABLE void openApp();
 
     Q_SIGNAL void familyChanged();
-    Q_SIGNAL void contentChanged();
     Q_SIGNAL void buttonsChanged();
     Q_SIGNAL void trendChanged();
     Q_SIGNAL void pressMessageChanged();
@@ -74,6 +76,7 @@ private:
     ThermalTimeline timeline_;
     ThermalEntry entry_;
     QVariantMap content_;
+    QQmlPropertyMap shown_;
     QVariantList buttons_;
     QVariantMap trend_;
     QString pressMessage_;

@@ -8,7 +8,7 @@ Rectangle {
     id: view
 
     required property var presenter
-    readonly property var c: presenter.content
+    readonly property QtObject c: presenter.shown
     readonly property var buttons: presenter.buttons
     readonly property var trend: presenter.trend
     readonly property bool large: c.large === true

@@ -22,6 +22,7 @@ Window {
     color: WidgetTheme.background
 
     ThermalWidgetView {
+        objectName: "thermalView"
         anchors.fill: parent
         presenter: window.presenter
     }

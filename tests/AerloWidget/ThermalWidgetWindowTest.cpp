@@ -205,6 +205,8 @@ private slots:
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
             QCOMPARE(presenter.family(), QString::fromUtf8(pick.family));
             QTRY_COMPARE(window->size(), pick.size);
+            QCOMPARE(itemNamed(window->contentItem(), QStringLiteral("thermalView"))->property("large").toBool(),
+                     std::string(pick.family) == "large");
             QTRY_VERIFY(!menu->property("visible").toBool());
         }
     }
