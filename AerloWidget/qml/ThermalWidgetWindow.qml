@@ -13,12 +13,20 @@ Window {
 
     title: qsTr("Aerlo Widget")
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnBottomHint
-    width: family.width
-    height: family.height
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    // Fixed per family. A window manager holds a resize to the bounds it knows, so on a switch the bounds are
+    // lifted, the window resized, and only then bound again to the new size.
+    onFamilyChanged: fit()
+    Component.onCompleted: fit()
+    function fit() {
+        minimumWidth = 0
+        minimumHeight = 0
+        maximumWidth = 16777215
+        maximumHeight = 16777215
+        width = family.width
+        height = family.height
+        minimumWidth = maximumWidth = family.width
+        minimumHeight = maximumHeight = family.height
+    }
     color: WidgetTheme.background
 
     ThermalWidgetView {
