@@ -1,6 +1,7 @@
 // A complete noise calibration of the simulated 14-inch MacBook Pro through the real helper daemon, heard
 // through the simulated Mac's microphone on an audio server of the test's own, saved as a record and compared
-// with what the simulated Mac really played. A knock during one take must not reach the result.
+// with what the simulated Mac really played. A knock during one take must not reach the result. The live activity
+// follows the run in the app group's files, and the quit takes it away.
 
 #include "Helper/HelperService.h"
 #include "Support/SimulatedCalibration.h"
@@ -9,12 +10,65 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 using namespace aerlo;
 using aerlo::testing::SimulatedCalibration;
 
 class CalibrationEndToEndTest : public QObject {
     Q_OBJECT
+
+    // One calibration card went through the run as the widget host read it: its progress and passes only moving
+    // forward through the sweep's speeds, to the final card, kept on screen until the quit takes it away within
+    // the bounded wait.
+    static void checkTheActivityFollowedTheRun(SimulatedCalibration& calibration) {
+        auto& activities = calibration.activities();
+        const auto finalCard = [&] {
+            const auto series = activities.series();
+            return !series.empty() && series.back().dismissAt;
+        };
+        QVERIFY2(SimulatedCalibration::waitFor(finalCard, 10), "no final card");
+        const auto series = activities.series();
+        std::printf("the calibration's live activity, %zu states:\n%s", series.size(), activities.summary().c_str());
+        if (const char* folder = std::getenv("AERLO_ACTIVITY_SERIES"))
+            activities.save(std::filesystem::path(folder) / "calibration-series.json", "calibration", 8);
+
+        QVERIFY2(series.size() >= 12, "updated every few seconds through minutes of work");
+        std::set<std::optional<int>> speeds;
+        std::set<std::string> headlines;
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            const auto& [id, attributes, content, started, dismissAt] = series[i];
+            QCOMPARE(id, series[0].id);
+            QCOMPARE(attributes.kind, AerloActivityAttributes::Kind::calibration);
+            const auto& state = content.state;
+            const bool last = i + 1 == series.size();
+            QCOMPARE(state.phase, last ? AerloActivityAttributes::ContentState::Phase::finished
+                                       : AerloActivityAttributes::ContentState::Phase::running);
+            QVERIFY(state.noise);
+            if (last) break;
+            headlines.insert(state.headline);
+            speeds.insert(state.noise->current);
+            if (i == 0) continue;
+            const auto& before = series[i - 1].content.state;
+            QVERIFY2(state.progress >= before.progress, ("progress went back at state " + std::to_string(i)).c_str());
+            for (std::size_t pass = 0; pass < state.noise->passes.size(); ++pass)
+                QVERIFY(state.noise->passes[pass] >= before.noise->passes.at(pass));
+        }
+        QVERIFY2(series.front().content.state.progress < 0.2, "the first card comes at the start");
+        QVERIFY2(series[series.size() - 2].content.state.progress > 0.8, "the last running card near the end");
+        QVERIFY2(speeds.size() >= 8, "the card follows the sweep from speed to speed");
+        QVERIFY(headlines.size() >= 3);
+        const auto& finished = series.back();
+        QVERIFY(finished.dismissAt->secondsSince(Date::now()) > 250);
+        for (const auto& level : finished.content.state.noise->levels) QVERIFY(level);
+
+        QElapsedTimer quit;
+        quit.start();
+        calibration.model().prepareForTermination();
+        QVERIFY2(quit.elapsed() < 1500, "the quit waits at most a second for the activities");
+        QVERIFY(activities.shown().empty());
+        QVERIFY(std::filesystem::is_empty(activities.folder()));
+    }
 
 private slots:
     void calibratesTheSimulatedMac() {
@@ -98,6 +152,8 @@ private slots:
         QVERIFY(knockedTakes.size() >= 3);
         const auto [quietest, loudest] = std::minmax_element(knockedTakes.begin(), knockedTakes.end());
         QVERIFY2(*loudest - *quietest < 1.0, "a take heard the knock");
+
+        checkTheActivityFollowedTheRun(calibration);
 
         std::printf("calibration of the simulated MacBook Pro 14-inch: %zu points, range %.1f dB, accuracy %.2f dB\n"
                     "  against the truth: offset %.2f dB, largest error after it %.2f dB, RMS %.2f dB\n"

@@ -10,8 +10,10 @@
 #include "Widgets/ActivityFiles.h"
 #include "ModelFixture.h"
 #include "Platform/UnixSocket.h"
+#include "Support/RecordedActivities.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
+#include "Support/SimulatedTime.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest>
@@ -59,28 +61,6 @@ std::optional<ThermalProfile> daemonProfile() {
 
 } // namespace
 
-// Moves the simulated Mac's virtual clock `speed` times as fast as real time, in small steps, so its physics
-// keep pace with a daemon that ticks on the real clock (and outpace it: the test waits less).
-class SimulatedTime {
-public:
-    SimulatedTime(testing::SimulatedMac& mac, double speed)
-        : thread_([this, socket = mac.controlSocket(), speed] {
-              SimulatorControl control(socket, 5.0);
-              while (!stop_) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                  control.request({{"cmd", "step"}, {"seconds", 0.1 * speed}});
-              }
-          }) {}
-    ~SimulatedTime() {
-        stop_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> stop_ = false;
-    std::thread thread_;
-};
-
 class FanModelEndToEndTest : public QObject {
     Q_OBJECT
 
@@ -106,7 +86,7 @@ private slots:
         testing::SimulatedMac mac;
         mac.setWorkload(1.0);
         mac.step(900);
-        SimulatedTime time(mac, 4);
+        testing::SimulatedTime time(mac, 4);
 
         testing::ModelFixture models;
         auto& model = models.model();
@@ -212,7 +192,7 @@ private slots:
         testing::SimulatedMac mac;
         // CPU and GPU at full load draw more than the standard profile's sustained 60 W.
         mac.setWorkload(1.0, 1.0);
-        SimulatedTime time(mac, 4);
+        testing::SimulatedTime time(mac, 4);
 
         testing::ModelFixture models;
         models.systemActivity = std::make_shared<LogindActivity>(
@@ -279,11 +259,12 @@ private slots:
         testing::SimulatedMac mac;
         mac.setWorkload(1.0);
         mac.step(900);
-        SimulatedTime time(mac, 4);
+        testing::SimulatedTime time(mac, 4);
 
         testing::ModelFixture models;
-        const auto folder = activityFiles::folder();
-        models.activityBackend = std::make_shared<FileActivityBackend>(folder, std::function<void()>());
+        testing::RecordedActivities activities;
+        const auto folder = activities.folder();
+        models.activityBackend = activities.backend();
         models.systemVersion = HostInfo::operatingSystemVersionString();
         QCOMPARE(models.systemVersion, std::optional<std::string>("Version 27.3 (Build 27D50)"));
         auto& model = models.model();
@@ -312,6 +293,8 @@ private slots:
         model.setKeepsCoolingStandby(true);
         QTRY_COMPARE_WITH_TIMEOUT(shown().size(), std::size_t(1), patience);
         QCOMPARE(shown()[0].attributes.title, std::string("Temperature Mode"));
+        if (const char* series = std::getenv("AERLO_ACTIVITY_SERIES"))
+            activities.save(std::filesystem::path(series) / "cooling-series.json", "cooling", 6);
         model.prepareForTermination();
         QVERIFY(shown().empty());
         QVERIFY(std::filesystem::is_empty(folder));

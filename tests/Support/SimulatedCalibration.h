@@ -3,7 +3,8 @@
 // A complete noise calibration of a simulated Mac as the app does it: the app model (no views) installs the
 // real helper daemon in session mode (the running program with "--daemon", so the program must hand that
 // argument to runHelperDaemon) and listens through PulseAudio to the simulated Mac's microphone on an audio
-// server of its own. The simulated Mac runs on the real clock, so its fans spin up and down as they would.
+// server of its own. The simulated Mac runs on the real clock, so its fans spin up and down as they would. Its live
+// activities go to files in the app group, as the app's do, and every state they pass through is kept.
 //
 //     SimulatedCalibration calibration;
 //     if (!calibration.installHelper()) ...;
@@ -14,9 +15,11 @@
 #include "Platform/Audio/PulseAudioDevices.h"
 #include "Platform/Audio/PulseCapture.h"
 #include "Platform/Audio/PulsePlayback.h"
+#include "Platform/HostInfo.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateAudioServer.h"
+#include "Support/RecordedActivities.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 
@@ -42,13 +45,16 @@ public:
                     std::make_unique<NoiseMeter>(std::make_unique<PulseCapture>(route)),
                     CalibratorServices::system(std::make_shared<PulsePlayback>(),
                                                std::make_shared<PulseAudioDevices>(route)));
-            }});
+            },
+            .activityBackend = activities_.backend(), .systemVersion = HostInfo::operatingSystemVersionString()});
     }
 
     bool audioRunning() const { return audio_.running(); }
     FanModel& model() { return *model_; }
     SimulatedMac& mac() { return mac_; }
     UserDefaults& defaults() { return defaults_; }
+    // The live activities the app shows, as files in the app group, and every state they went through.
+    RecordedActivities& activities() { return activities_; }
 
     // Starts the model and installs the helper; true once it is ready and the fans are known.
     bool installHelper(double seconds = 60) {
@@ -113,6 +119,7 @@ private:
     SimulatedMac mac_;
     UserDefaults defaults_;
     MemoryLoginItem loginItem_;
+    RecordedActivities activities_;
     std::unique_ptr<FanModel> model_;
 };
 

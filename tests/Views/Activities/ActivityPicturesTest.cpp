@@ -1,6 +1,7 @@
 // Every kind of live activity in every phase, as the card, the compact and minimal island and the expanded island,
-// light and dark, drawn from the content states in states.json without a warning; the pictures go to
-// <build>/screenshots/activities. A few pixels say what the eye would: the stale card is grey, the keyline takes
+// light and dark, drawn without a warning from golden content states: series the app wrote during a real
+// calibration, Thermal Benchmark and cooling on the simulated Mac, and in states.json what those runs did not
+// reach (a health check, the failures). The pictures go to <build>/screenshots/activities. A few pixels say what the eye would: the stale card is grey, the keyline takes
 // the activity's tint.
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
@@ -32,10 +33,27 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& message) 
     if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
 }
 
-QJsonArray states() {
-    QFile file(QStringLiteral(STATES_FILE));
+QJsonArray read(const QString& name) {
+    QFile file(QStringLiteral(STATES_FOLDER "/") + name);
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QJsonArray states() {
+    QJsonArray all;
+    for (const char* name : {"calibration-series.json", "benchmark-series.json", "cooling-series.json", "states.json"})
+        for (const auto& value : read(QString::fromUtf8(name))) all.append(value);
+    return all;
+}
+
+// A running benchmark of the real series with its trace.
+QJsonObject runningBenchmark() {
+    for (const auto& value : read(QStringLiteral("benchmark-series.json"))) {
+        const auto state = value.toObject()["state"].toObject();
+        if (state["phase"] == "running" && state["benchmark"].toObject()["trace"].toArray().size() > 10)
+            return value.toObject();
+    }
+    return {};
 }
 
 QString screenshotFolder() {
@@ -88,9 +106,14 @@ class ActivityPicturesTest : public QObject {
         window.show();
         // Wrapped texts know their height only once laid out, so the window takes the item's size after that.
         QTest::qWait(30);
-        window.resize(int(std::ceil(item->width())), int(std::ceil(item->height())));
+        const QSize wanted(int(std::ceil(item->width())), int(std::ceil(item->height())));
+        window.resize(wanted);
         QTest::qWait(30); // the canvases paint on the next frame
-        return window.grabWindow();
+        // Under a window manager the new size holds once the manager has agreed to it, maybe a frame later.
+        QImage picture;
+        if (!QTest::qWaitFor([&] { return (picture = window.grabWindow()).size() == wanted; }, 2000))
+            warnings.append(QStringLiteral("the window kept its size"));
+        return picture;
     }
 
 private slots:
@@ -101,7 +124,12 @@ private slots:
 
     void everyKindPhaseAndFormDrawsWithoutAWarning() {
         const QString folder = screenshotFolder();
-        for (const auto& value : states()) {
+        QJsonArray all = states();
+        QJsonObject stale = runningBenchmark();
+        stale["name"] = "benchmark-stale";
+        stale["stale"] = true;
+        all.append(stale);
+        for (const auto& value : all) {
             const auto activity = value.toObject();
             const QString name = activity["name"].toString();
             for (const QString form : {"card", "compact", "minimal", "expanded"})
@@ -117,9 +145,8 @@ private slots:
     }
 
     void aStaleCardIsGreyAndTheKeylineTakesTheTint() {
-        QJsonObject running;
-        for (const auto& value : states())
-            if (value.toObject()["name"] == "benchmark-running") running = value.toObject();
+        const QJsonObject running = runningBenchmark();
+        QVERIFY(!running.isEmpty());
         // The badge and the trace of a running benchmark are coloured; the stale one's content has no colour
         // but is still there, though the wash behind it keeps its tint.
         const auto count = [](const QImage& image, QRect area, auto&& test) {
@@ -166,7 +193,9 @@ private slots:
         QVERIFY(!card->isVisible() && !island->isVisible());
 
         const auto running = json::decode<AerloActivityAttributes::ContentState>(
-            QJsonDocument(states()[0].toObject()["state"].toObject()).toJson().toStdString());
+            QJsonDocument(read(QStringLiteral("calibration-series.json"))[1].toObject()["state"].toObject())
+                .toJson()
+                .toStdString());
         const auto id = backend.request({AerloActivityAttributes::Kind::calibration, "Noise Calibration"},
                                         {running, Date::now().addingSeconds(180), 0});
         feed.reload(); // what the app's "Changed" brings
