@@ -70,6 +70,17 @@ void decode(const json::Reader& r, HoldPerformance::Tally& t) {
     // Older records had neither.
     r.ifPresent("fanChanges", t.fanChanges);
     r.ifPresent("fanTravel", t.fanTravel);
+    // What tallies can add up to (with room for rounding and bunched passes): never negative, the fan at most 1
+    // and the excess at most 200 °C over every minute, and no more than a century of minutes.
+    constexpr double century = 100 * 365.25 * 24 * 60;
+    const double all = t.minutes * (1 + 1e-9) + 1e-9;
+    const auto refuse = [](const char* key) { throw json::DecodingError(key, "outside what a tally can hold"); };
+    if (!(t.minutes >= 0 && t.minutes <= century)) refuse("minutes");
+    if (!(t.overMinutes >= 0 && t.overMinutes <= all)) refuse("overMinutes");
+    if (!(t.fanMinutes >= 0 && t.fanMinutes <= all)) refuse("fanMinutes");
+    if (!(t.overDegreeMinutes >= 0 && t.overDegreeMinutes <= 200 * all)) refuse("overDegreeMinutes");
+    if (!(t.fanChanges >= 0 && t.fanChanges <= 1000 * t.minutes + 1000)) refuse("fanChanges");
+    if (!(t.fanTravel >= 0 && t.fanTravel <= 1000 * t.minutes + 1000)) refuse("fanTravel");
 }
 
 HoldPerformance HoldPerformance::load(const UserDefaults& defaults) {

@@ -2,6 +2,7 @@
 
 #include "AdaptiveCooling/ThermalTraces.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/StoredFile.h"
 
 #include <fmt/format.h>
 
@@ -75,13 +76,9 @@ void ThermalManifest::save(const ThermalManifest& manifest, const std::filesyste
 }
 
 std::optional<ThermalManifest> ThermalManifest::load(const std::filesystem::path& file) {
-    try {
-        const auto text = readFile(file);
-        if (!text) return std::nullopt;
-        return json::decode<ThermalManifest>(*text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    // A few KiB in use; anything far larger is not ours.
+    constexpr std::size_t maxFileBytes = 4 << 20;
+    return readStoredRecord<ThermalManifest>(file, maxFileBytes);
 }
 
 std::vector<CoolingModel> ThermalManifest::helperCoolingModels(const std::vector<CoolingModel>& models,

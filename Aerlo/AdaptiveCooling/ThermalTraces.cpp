@@ -2,8 +2,10 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
+#include "Platform/StoredFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -14,11 +16,91 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string encodeAll(auto begin, auto end) {
-    std::string buffer;
-    buffer.reserve(std::size_t(std::distance(begin, end)) * ThermalSample::recordSize);
-    for (auto it = begin; it != end; ++it) it->encode(buffer);
+// CRC-32 (the IEEE polynomial, reflected), as zlib and PNG compute it.
+std::uint32_t crc32(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void putUint32(std::string& buffer, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) buffer.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t getUint32(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= std::uint32_t(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    return value;
+}
+
+std::string header() {
+    std::string bytes(ThermalTraces::fileMagic);
+    putUint32(bytes, ThermalTraces::fileVersion);
+    putUint32(bytes, ThermalTraces::storedRecordSize);
+    return bytes;
+}
+
+// The records with their checks; with the header for a whole file.
+std::string encodeAll(auto begin, auto end, bool withHeader) {
+    std::string buffer = withHeader ? header() : std::string();
+    buffer.reserve(buffer.size() + std::size_t(std::distance(begin, end)) * ThermalTraces::storedRecordSize);
+    for (auto it = begin; it != end; ++it) {
+        const std::size_t start = buffer.size();
+        it->encode(buffer);
+        putUint32(buffer, crc32(std::string_view(buffer).substr(start, ThermalSample::recordSize)));
+    }
     return buffer;
+}
+
+// Within what `ThermalSample::encode` writes from real readings: a fan code of 0…250 or none, only the defined
+// flags, temperatures and goals up to 200 °C, power up to 500 W (or none).
+bool plausible(const ThermalSample& sample) {
+    const auto upTo = [](std::uint16_t value, std::uint16_t highest) {
+        return value == ThermalSample::noValue || value <= highest;
+    };
+    for (std::uint16_t temp : sample.temps)
+        if (!upTo(temp, 20000)) return false;
+    return (sample.fanLevel <= 250 || sample.fanLevel == ThermalSample::noFan) &&
+           (sample.flags & ~(ThermalSample::drivenByAerlo | ThermalSample::duringBenchmark)) == 0 &&
+           upTo(sample.watts, 50000) && upTo(sample.goal, 20000);
+}
+
+// The records of a file's bytes, up to the first that fails its check or is implausible; `broken` tells
+// whether one did.
+std::vector<ThermalSample> decodeAll(std::string_view bytes, bool& broken) {
+    const bool legacy = !bytes.starts_with(ThermalTraces::fileMagic);
+    std::size_t offset = 0, stride = ThermalSample::recordSize;
+    if (!legacy) {
+        if (bytes.size() < ThermalTraces::headerSize || getUint32(bytes, 8) != ThermalTraces::fileVersion ||
+            getUint32(bytes, 12) != ThermalTraces::storedRecordSize) {
+            broken = true;
+            return {};
+        }
+        offset = ThermalTraces::headerSize;
+        stride = ThermalTraces::storedRecordSize;
+    }
+    const std::size_t records = (bytes.size() - offset) / stride;
+    std::vector<ThermalSample> samples;
+    samples.reserve(records);
+    for (std::size_t i = 0; i < records; ++i, offset += stride) {
+        const auto record = bytes.substr(offset, ThermalSample::recordSize);
+        const ThermalSample sample = ThermalSample::decode(bytes, offset);
+        if ((!legacy && crc32(record) != getUint32(bytes, offset + ThermalSample::recordSize)) || !plausible(sample)) {
+            broken = true;
+            break;
+        }
+        samples.push_back(sample);
+    }
+    return samples;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -38,19 +120,13 @@ bool writeAll(int fd, std::string_view bytes) {
 fs::path ThermalTraces::fileURL() { return Paths::thermalFolder() / "traces.bin"; }
 
 std::vector<ThermalSample> ThermalTraces::readFile(const fs::path& file) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = aerlo::readFile(file);
-    } catch (const std::exception&) {
-        return {};
-    }
+    const auto bytes = readStoredFile(file, maxFileBytes);
     if (!bytes) return {};
-    const std::size_t records = bytes->size() / ThermalSample::recordSize;
-    const std::size_t first = records > memoryCap ? records - memoryCap : 0;
-    std::vector<ThermalSample> samples;
-    samples.reserve(records - first);
-    for (std::size_t i = first; i < records; ++i)
-        samples.push_back(ThermalSample::decode(*bytes, i * ThermalSample::recordSize));
+    bool broken = false;
+    auto samples = decodeAll(*bytes, broken);
+    // What follows a broken record is kept aside; the records before it are rewritten at the next save.
+    if (broken) setAsideStoredFile(file, "record " + std::to_string(samples.size() + 1) + " fails its check");
+    if (samples.size() > memoryCap) samples.erase(samples.begin(), samples.end() - std::ptrdiff_t(memoryCap));
     return samples;
 }
 
@@ -138,9 +214,8 @@ bool ThermalTraces::save(const fs::path& file) {
     std::error_code sizeError;
     const auto size = fs::file_size(file, sizeError);
     const std::size_t count = std::min(samples.size(), std::size_t(std::max(unsaved, 0)));
-    if (!sizeError && size % ThermalSample::recordSize == 0 && fileRecords &&
-        *fileRecords == size / ThermalSample::recordSize && count >= 1 && *fileRecords + count <= appendCap &&
-        append(file, *fileRecords, count))
+    if (!sizeError && fileRecords && size == storedSize(*fileRecords) && count >= 1 &&
+        *fileRecords + count <= appendCap && append(file, *fileRecords, count))
         return true;
     return rewrite(file);
 }
@@ -148,7 +223,7 @@ bool ThermalTraces::save(const fs::path& file) {
 bool ThermalTraces::append(const fs::path& file, std::size_t records, std::size_t count) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool written = writeAll(fd, encodeAll(samples.end() - std::ptrdiff_t(count), samples.end()));
+    const bool written = writeAll(fd, encodeAll(samples.end() - std::ptrdiff_t(count), samples.end(), false));
     if (::close(fd) != 0 || !written) return false;
     fileRecords = records + count;
     unsaved = 0;
@@ -157,7 +232,7 @@ bool ThermalTraces::append(const fs::path& file, std::size_t records, std::size_
 
 bool ThermalTraces::rewrite(const fs::path& file) {
     try {
-        writeFileAtomically(file, encodeAll(samples.begin(), samples.end()));
+        writeFileAtomically(file, encodeAll(samples.begin(), samples.end(), true));
     } catch (const std::exception&) {
         return false;
     }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace aerlo {
@@ -51,10 +52,20 @@ public:
     std::optional<std::size_t> fileRecords;
     bool duringBenchmark = false;
 
-    // "<Application Support>/Thermal/traces.bin".
+    // "<Application Support>/Thermal/traces.bin": a header (the 8 bytes "AERLOTRC", then the format version
+    // and the stored record's size as 4-byte little-endian numbers), then the records, each followed by its
+    // CRC-32 (4 bytes, little-endian).
+    static constexpr std::string_view fileMagic = "AERLOTRC";
+    static constexpr std::uint32_t fileVersion = 2;
+    static constexpr std::size_t headerSize = 16;
+    static constexpr std::size_t storedRecordSize = ThermalSample::recordSize + 4;
+    static constexpr std::size_t storedSize(std::size_t records) { return headerSize + records * storedRecordSize; }
+    static constexpr std::size_t maxFileBytes = 16 << 20; // the append cap is under 9 MB
     static std::filesystem::path fileURL();
-    // The newest 30 days of records in the file; empty when it cannot be read. A trailing partial record is
-    // ignored.
+    // The newest 30 days of records in the file; empty when it cannot be read. A file from before the header
+    // (bare 26-byte records) is read as it is, and the next save rewrites it. Reading stops at the first record
+    // that fails its check or holds values no record can (StoredFile.h sets the file aside then, the records
+    // before it are kept); a trailing partial record is ignored.
     static std::vector<ThermalSample> readFile(const std::filesystem::path& file = fileURL());
     // Fresh traces holding the newest 30 days of `samples`, in the session after the last one.
     static ThermalTraces restore(std::vector<ThermalSample> samples);

@@ -91,7 +91,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
             else
                 windows_->open(QStringLiteral("main"));
         };
-        service->onOpenUrl = [this](const QString& url) { openUrl(url); };
+        service->onOpenUrl = [this](const QString& url) { return openUrl(url); };
     }
 
     setUpUpdates();
@@ -341,8 +341,8 @@ void AerloApp::startModel() { model_->start(); }
 
 void AerloApp::runLaunchTask() { launchActions_->runLaunchTask(); }
 
-void AerloApp::openUrl(const QString& url) {
-    if (!appLaunch::isAppUrl(url.toStdString())) return;
+bool AerloApp::openUrl(const QString& url) {
+    if (!appLaunch::isAppUrl(url.toStdString())) return false;
     if (const auto address = appLaunch::settingsAddress(url.toStdString())) {
         if (address->tab) commands_->openSettings(*address->tab, address->path);
         else commands_->showSettings();
@@ -351,6 +351,7 @@ void AerloApp::openUrl(const QString& url) {
         windows_->activate();
     }
     startModel();
+    return true;
 }
 
 void AerloApp::openInBrowser(const QString& address) {

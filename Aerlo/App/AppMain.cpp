@@ -6,6 +6,7 @@
 #include "App/DisplayCheck.h"
 #include "App/LanguageChoice.h"
 #include "App/ScreenDisplays.h"
+#include "Platform/Clock.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/Audio/PulseAudioDevices.h"
 #include "Platform/Audio/PulseCapture.h"
@@ -23,6 +24,7 @@
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/PowerSource.h"
+#include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
 #include "Sensing/SensorReport.h"
 #include "Widgets/ActivityFiles.h"
@@ -30,12 +32,14 @@
 
 #include <QApplication>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QProcess>
+#include <QThread>
 #include <QUrl>
 #include <cstdlib>
 #include <iostream>
@@ -63,6 +67,19 @@ std::shared_ptr<ActivityBackend> activityBackend() {
     });
 }
 
+// The running instance did not answer: it may be quitting. It gets a few seconds to end; then this start
+// goes on, or says why it cannot.
+bool claimOnceEnded(AppService& service) {
+    std::cerr << "Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…\n";
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(100);
+        if (service.claim()) return true;
+    }
+    std::cerr << "Aerlo is still running and does not answer. Quit it (or end its process) and try again.\n";
+    return false;
+}
+
 } // namespace
 
 int runApp(int argc, char** argv) {
@@ -84,7 +101,25 @@ int runApp(int argc, char** argv) {
     for (const auto& url : appLaunch::urlArguments(arguments)) urls.append(QString::fromStdString(url));
 
     AppService service(QDBusConnection::sessionBus());
-    if (!service.claim()) return AppService::forward(QDBusConnection::sessionBus(), urls) ? 0 : 1;
+    if (!service.claim()) {
+        const auto forwarded = AppService::forward(QDBusConnection::sessionBus(), urls);
+        if (forwarded.outcome == AppService::Forwarded::Outcome::delivered) return 0;
+        if (forwarded.outcome == AppService::Forwarded::Outcome::refused) {
+            std::cerr << "Aerlo: " << forwarded.message.toStdString() << '\n';
+            return 1;
+        }
+        if (!claimOnceEnded(service)) return 1;
+    }
+
+    // Quitting ends every wait on the network, the SMC and the simulated Mac at once (the model's termination
+    // saves only files), so no server that stops answering can hold the app up, and no request starts after it.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { endWaitsBy(uptime()); });
+
+    // This is the only instance now: a temporary file of an atomic write left in our folders is from a process
+    // killed mid-write.
+    removeStaleTemporaryFiles(Paths::applicationSupport());
+    removeStaleTemporaryFiles(Paths::appGroupContainer());
+    removeStaleTemporaryFiles(Paths::defaultsFile().parent_path(), Paths::defaultsFile().filename().string());
 
     auto& defaults = UserDefaults::standard();
     LanguageChoice::installCatalogue(application, defaults);
@@ -154,6 +189,8 @@ int runApp(int argc, char** argv) {
         .openSoundSettings = startCommand(soundSettings),
         .notificationBus = QDBusConnection::sessionBus(),
     });
+    // Once its termination has saved, the name goes to whichever start is waiting for it.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&service] { service.release(); });
     app.launch(urls);
     QApplication::exec();
     return 0;

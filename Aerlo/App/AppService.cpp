@@ -32,17 +32,22 @@ void AppService::release() {
     claimed_ = false;
 }
 
-bool AppService::forward(QDBusConnection bus, const QStringList& urls) {
+AppService::Forwarded AppService::forward(QDBusConnection bus, const QStringList& urls, int timeoutMs) {
+    Forwarded forwarded;
     const auto call = [&](const QString& method, const QVariantList& arguments) {
         auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, method);
         message.setArguments(arguments);
         // Events keep flowing while it waits, in case the instance that answers shares this thread.
-        return bus.call(message, QDBus::BlockWithGui).type() == QDBusMessage::ReplyMessage;
+        const auto reply = bus.call(message, QDBus::BlockWithGui, timeoutMs);
+        if (reply.type() == QDBusMessage::ReplyMessage || forwarded.outcome == Forwarded::Outcome::silent) return;
+        const bool silent = reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoReply") ||
+                            reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.Timeout");
+        forwarded.outcome = silent ? Forwarded::Outcome::silent : Forwarded::Outcome::refused;
+        if (!silent && forwarded.message.isEmpty()) forwarded.message = reply.errorMessage();
     };
-    if (urls.isEmpty()) return call(QStringLiteral("Activate"), {});
-    bool delivered = true;
-    for (const auto& url : urls) delivered = call(QStringLiteral("OpenURL"), {url}) && delivered;
-    return delivered;
+    if (urls.isEmpty()) call(QStringLiteral("Activate"), {});
+    for (const auto& url : urls) call(QStringLiteral("OpenURL"), {url});
+    return forwarded;
 }
 
 void AppService::Activate() {
@@ -50,7 +55,8 @@ void AppService::Activate() {
 }
 
 void AppService::OpenURL(const QString& url) {
-    if (onOpenUrl) onOpenUrl(url);
+    if (onOpenUrl && !onOpenUrl(url))
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("Aerlo does not open the address %1.").arg(url));
 }
 
 void AppService::PerformQuickAction(const QString& action) { perform(action, std::nullopt); }

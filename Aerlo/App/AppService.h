@@ -21,9 +21,10 @@ namespace aerlo {
 //   PerformQuickAction(s action)                       "automatic", "maximum", "hold", "speed", "noise"
 //   PerformQuickActionWithValue(s action, d value)     a temperature, a fraction of the range, or dB
 //
-// A refused request answers org.freedesktop.DBus.Error.InvalidArgs; a failed action answers
-// com.mellorin.aerlo.Error.Failed, .Unavailable or .Busy with the text to show. After each new widget
-// snapshot the service sends the signal ReloadTimelines(s kind), on which the widget reads its file again.
+// OpenURL(s url) answers InvalidArgs for an address the app does not open. A refused request answers
+// org.freedesktop.DBus.Error.InvalidArgs; a failed action answers com.mellorin.aerlo.Error.Failed, .Unavailable
+// or .Busy with the text to show. After each new widget snapshot the service sends the signal
+// ReloadTimelines(s kind), on which the widget reads its file again.
 class AppService final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.mellorin.aerlo.App")
@@ -43,15 +44,25 @@ public:
     bool claim();
     // Hands the bus name on, so that a new instance can take it while this one ends.
     void release();
+    // What the running instance made of a second start's request.
+    struct Forwarded {
+        enum class Outcome { delivered, refused, silent };
+        Outcome outcome = Outcome::delivered;
+        QString message; // why it refused
+    };
+    // How long a second start waits for the running instance to answer (ms); one that is quitting answers no
+    // more, and the bus would otherwise wait 25 s.
+    static constexpr int answerTimeoutMs = 3000;
     // A second start: asks the running instance to open `urls`, or only to come forward when there are none.
-    static bool forward(QDBusConnection bus, const QStringList& urls);
+    static Forwarded forward(QDBusConnection bus, const QStringList& urls, int timeoutMs = answerTimeoutMs);
 
     // Tells the widget hosts that the snapshot of widget `kind` changed.
     void reloadTimelines(const QString& kind);
 
     // The running app's side.
     std::function<void()> onActivate;
-    std::function<void(const QString& url)> onOpenUrl;
+    // False for an address the app does not open, which OpenURL answers with InvalidArgs.
+    std::function<bool(const QString& url)> onOpenUrl;
     // The source whose range a hold target is kept in.
     std::function<TemperatureSource()> temperatureSource = [] { return TemperatureSource::overall; };
 

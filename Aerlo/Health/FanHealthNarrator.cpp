@@ -1,6 +1,7 @@
 #include "Health/FanHealthNarrator.h"
 
 #include "Formatting/Formatting.h"
+#include "Platform/AnswerText.h"
 #include "Platform/LanguageModel.h"
 
 #include <cmath>
@@ -76,11 +77,9 @@ std::optional<std::string> narrate(const FanHealthReport& report, LanguageModel&
         options.temperature = 0.3;
         options.includeSchemaInPrompt = true;
         const json::Json answer = session->respond(prompt(report, language), narrationSchema(), options);
-        std::string summary = answer.at("summary").get<std::string>();
-        const auto first = summary.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos) return std::nullopt;
-        summary.erase(summary.find_last_not_of(" \t\r\n") + 1);
-        return summary.substr(first);
+        std::string summary = answerText(answer.at("summary").get<std::string>());
+        if (summary.empty()) return std::nullopt;
+        return summary;
     } catch (const LanguageModelError&) {
         return std::nullopt;
     } catch (const json::Json::exception&) {

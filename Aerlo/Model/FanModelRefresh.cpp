@@ -7,6 +7,7 @@
 #include "Model/SettingsKeys.h"
 #include "Platform/Displays.h"
 #include "Platform/PowerSource.h"
+#include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,19 @@ class NoDisplays final : public DisplayList {
 public:
     std::optional<std::vector<ActiveDisplay>> activeDisplays(std::size_t) const override { return std::nullopt; }
 };
+
+// Every stored file set aside since the last pass gets a control-log line (StoredFile.h): "samples.json
+// couldn't be read (too large); set aside as samples.json.corrupt-1765000000 and started afresh", by file
+// name only, since the log goes into reports.
+void logSetAsideFiles(UserDefaults& defaults) {
+    for (const auto& note : takeStoredFileNotes()) {
+        const std::string start = note.file.filename().string() + " couldn't be read (" + note.why + "); ";
+        const std::string change = note.aside ? start + "set aside as " + note.aside->filename().string() +
+                                                    " and started afresh"
+                                              : start + "left in place and not used";
+        ControlLog::record(defaults, change, ControlTrigger::settings);
+    }
+}
 
 } // namespace
 
@@ -102,6 +116,7 @@ QCoro::Task<> FanModel::refresh() {
 }
 
 void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
+    logSetAsideFiles(defaults_);
     setFans(snapshot.fans);
     setCpuTemperature(snapshot.cpuTemperature);
     setTemperatures(snapshot.temperatures);

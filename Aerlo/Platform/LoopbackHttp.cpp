@@ -1,5 +1,6 @@
 #include "Platform/LoopbackHttp.h"
 
+#include "Platform/Clock.h"
 #include "Platform/UnixSocket.h"
 
 #include <algorithm>
@@ -41,14 +42,22 @@ int remaining(Clock::time_point deadline) {
     return int(std::max<long long>(left, 0));
 }
 
-// Waits for `events` on `fd`; throws when the deadline passes first.
+// A quitting process starts no exchange and ends the ones under way (Clock.h's endWaitsBy).
+void checkNotEnding() {
+    if (waitAllowance(1.0) <= 0) throw HttpError("the app is quitting");
+}
+
+// Waits for `events` on `fd`; throws when the deadline passes first. Looks every 100 ms whether the process is
+// ending, so a server that never answers cannot hold up a quit.
 void await(int fd, short events, Clock::time_point deadline) {
     for (;;) {
+        checkNotEnding();
         pollfd entry{fd, events, 0};
-        const int ready = ::poll(&entry, 1, remaining(deadline));
+        const int left = remaining(deadline);
+        const int ready = ::poll(&entry, 1, std::min(left, 100));
         if (ready > 0) return;
-        if (ready == 0) throw HttpError("the server did not answer in time");
-        if (errno != EINTR) throw HttpError(std::string("waiting failed: ") + std::strerror(errno));
+        if (ready == 0 && left <= 100) throw HttpError("the server did not answer in time");
+        if (ready < 0 && errno != EINTR) throw HttpError(std::string("waiting failed: ") + std::strerror(errno));
     }
 }
 
@@ -205,6 +214,7 @@ std::optional<HttpUrl> HttpUrl::parse(std::string_view text) {
 
 HttpResponse postToLoopback(const HttpUrl& url, const std::string& contentType, const std::string& body,
                             double timeoutSeconds, std::size_t maxResponseBytes) {
+    checkNotEnding();
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(std::max(timeoutSeconds, 0.0)));
     FileDescriptor fd = connectLoopback(url, deadline);

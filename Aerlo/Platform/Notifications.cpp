@@ -3,6 +3,7 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
+#include "Platform/StoredFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,20 +21,8 @@ std::filesystem::path NotificationCenter::defaultPendingFile() {
 }
 
 void NotificationCenter::load() {
-    std::optional<std::string> text;
-    try {
-        text = readFile(file_);
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "Pending notifications unreadable: %s\n", error.what());
-        return;
-    }
-    if (!text) return;
-    try {
-        pending_ = json::decode<std::vector<NotificationRequest>>(*text);
-    } catch (const json::DecodingError& error) {
-        const auto aside = setAsideCorruptFile(file_);
-        std::fprintf(stderr, "Pending notifications were corrupt (%s); kept as %s\n", error.what(), aside.c_str());
-    }
+    constexpr std::size_t maxFileBytes = 1 << 20; // a few requests at most
+    if (auto stored = readStoredRecord<std::vector<NotificationRequest>>(file_, maxFileBytes)) pending_ = std::move(*stored);
 }
 
 void NotificationCenter::persist() {

@@ -4,6 +4,7 @@
 #include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
+#include "Platform/StoredFile.h"
 #include "Platform/PeerAdmission.h"
 #include "Platform/UnixSocket.h"
 
@@ -64,24 +65,9 @@ bool isRefusal(const Subprocess::Result& result) {
     return result.exitStatus == 126 || result.exitStatus == 127;
 }
 
+// A torn or foreign file is kept aside for inspection and the daemon counts as not registered.
 std::optional<SessionRegistration> readRegistration(const fs::path& file) {
-    std::optional<std::string> contents;
-    try {
-        contents = readFile(file);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (!contents) return std::nullopt;
-    try {
-        return json::decode<SessionRegistration>(*contents);
-    } catch (const std::exception&) {
-        // A torn or foreign file: keep it for inspection and count the daemon as not registered.
-        try {
-            setAsideCorruptFile(file);
-        } catch (const std::exception&) {
-        }
-        return std::nullopt;
-    }
+    return readStoredRecord<SessionRegistration>(file, 64 << 10);
 }
 
 } // namespace

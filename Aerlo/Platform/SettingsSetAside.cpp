@@ -1,6 +1,7 @@
 #include "Platform/SettingsSetAside.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/StoredFile.h"
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@ std::optional<std::filesystem::path> setAsideSettingsValue(const UserDefaults& d
         return std::nullopt;
     }
     std::fprintf(stderr, "Unreadable \"%s\" kept as %s\n", key.c_str(), path.c_str());
+    noteStoredFile({defaults.file(), path, "the value of \"" + key + "\" does not decode"});
     return path;
 }
 

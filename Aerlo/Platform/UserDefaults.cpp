@@ -3,11 +3,39 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
 #include "Platform/SettingsSetAside.h"
+#include "Platform/StoredFile.h"
 
 #include <cstdio>
 #include <system_error>
 
 namespace aerlo {
+
+namespace {
+
+// Far above what the app stores (the control log, workloads and records: well under 1 MiB).
+constexpr std::size_t maxFileBytes = 16 << 20;
+
+// The settings object of text that parseOrDiscarded refused, leaving out the top-level values nested deeper
+// than json::maxNesting (their keys go into `tooDeep`): the parser keeps its own stack, so deep text costs no
+// recursion while nothing deep is kept. Discarded when it is not an object even so.
+json::Json settingsLeavingOutDeepValues(std::string_view text, std::set<std::string>& tooDeep) {
+    std::string topKey;
+    const auto keep = [&](int depth, json::Json::parse_event_t event, json::Json& parsed) {
+        if (event == json::Json::parse_event_t::key && depth == 1 && parsed.is_string())
+            topKey = parsed.get<std::string>();
+        const bool opens =
+            event == json::Json::parse_event_t::object_start || event == json::Json::parse_event_t::array_start;
+        if (!opens || depth < json::maxNesting) return true;
+        tooDeep.insert(topKey);
+        return false;
+    };
+    json::Json parsed = json::Json::parse(text, keep, /*allow_exceptions=*/false);
+    if (!parsed.is_object() || tooDeep.empty()) return json::Json(json::Json::value_t::discarded);
+    for (const auto& key : tooDeep) parsed.erase(key);
+    return parsed;
+}
+
+} // namespace
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
@@ -17,21 +45,22 @@ UserDefaults& UserDefaults::standard() {
 }
 
 void UserDefaults::load() {
-    std::optional<std::string> text;
-    try {
-        text = readFile(file_);
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "Settings unreadable, using defaults: %s\n", error.what());
-        return;
-    }
+    const auto text = readStoredFile(file_, maxFileBytes, &setAside_);
     if (!text) return;
+    std::set<std::string> tooDeep;
     auto parsed = json::parseOrDiscarded(*text);
-    if (parsed.is_object()) {
-        values_ = std::move(parsed);
+    if (parsed.is_discarded()) parsed = settingsLeavingOutDeepValues(*text, tooDeep);
+    if (!parsed.is_object()) {
+        setAside_ = setAsideStoredFile(file_, "not a settings object");
         return;
     }
-    setAside_ = setAsideCorruptFile(file_);
-    std::fprintf(stderr, "Settings file was corrupt; kept as %s and started on defaults\n", setAside_->c_str());
+    values_ = std::move(parsed);
+    if (tooDeep.empty()) return;
+    // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
+    std::string keys;
+    for (const auto& key : tooDeep) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    setAside_ = setAsideStoredFile(file_, "nested too deep: " + keys, /*keepingFile=*/true);
+    persist();
 }
 
 void UserDefaults::persist() {

@@ -1,5 +1,6 @@
 #include "Sensing/ProfileGeneration.h"
 
+#include "Platform/AnswerText.h"
 #include "Platform/LanguageModel.h"
 #include "Sensing/HardwareInfo.h"
 
@@ -33,12 +34,6 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 } // namespace
@@ -200,7 +195,7 @@ ThermalProfile ThermalProfile::applyAnswers(const std::vector<GeneratedProfile>&
         region.weight = baseWeight(formFactor, region.region) + median(points) / 100;
         region.timeConstant = median(timeConstants);
     }
-    profile.summary = answers.empty() ? standard.summary : trimmed(answers.front().summary);
+    profile.summary = answers.empty() ? standard.summary : answerText(answers.front().summary);
     profile.origin = Origin::foundationModel;
     profile.created = now;
     return profile.normalized();

@@ -1,11 +1,10 @@
 #include "Workloads/BoostedTrees.h"
 
-#include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
+#include "Platform/StoredFile.h"
 #include "Workloads/BoostedTreeCheck.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -107,22 +106,14 @@ std::optional<BoostedTrees> BoostedTrees::train(const Table& table, const Settin
 }
 
 std::optional<BoostedTrees> BoostedTrees::load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::string text;
-    try {
-        text = readRegularFile(file, boostedTreeCheck::maxModelBytes);
-    } catch (const std::system_error& failure) {
-        if (failure.code().value() != EFBIG) return std::nullopt; // unreadable now, perhaps not later
-    }
-    if (!text.empty())
-        if (auto model = fromSaved(text)) return model;
-    // Too large, damaged or refused: kept for inspection, and no longer read at every start.
-    try {
-        setAsideCorruptFile(file);
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+    // Too large, not a regular file or not a model we wrote: set aside (StoredFile.h) and no longer read at
+    // every start.
+    const auto text = readStoredFile(file, boostedTreeCheck::maxModelBytes);
+    if (!text) return std::nullopt;
+    auto model = fromSaved(*text);
+    if (!model)
+        setAsideStoredFile(file, boostedTreeCheck::problem(*text).value_or("not a model XGBoost can load"));
+    return model;
 }
 
 std::optional<BoostedTrees> BoostedTrees::fromSaved(std::string_view saved) {

@@ -3,6 +3,7 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
+#include "Platform/StoredFile.h"
 
 #include <filesystem>
 #include <vector>
@@ -15,29 +16,24 @@ namespace aerlo::learningFile {
 inline constexpr double futureAllowance = 30 * 86400.0;
 inline bool isDatedTooFarAhead(Date date, Date now) { return date.secondsSince(now) > futureAllowance; }
 
-// A stored list of dated records. Every element that decodes and is not dated too far ahead is kept, so one
-// bad element costs only itself; a file that is not a list at all is set aside, so the next save does not
-// overwrite it unseen. Missing or unreadable: empty.
-template <class Record> std::vector<Record> readList(const std::filesystem::path& file, Date now) {
-    std::optional<std::string> text;
-    try {
-        text = readFile(file);
-    } catch (const std::exception&) {
-        return {};
-    }
+// A stored list of dated records, read under the stored-file rule (StoredFile.h: a regular file within
+// `maxBytes`). Every element that decodes, is not dated too far ahead and passes `plausible` is kept, so one
+// bad element costs only itself; a file that is refused or is not a list at all is set aside, so the next
+// save does not overwrite it unseen. Missing or refused: empty.
+template <class Record, class Plausible>
+std::vector<Record> readList(const std::filesystem::path& file, std::size_t maxBytes, Date now, Plausible plausible) {
+    const auto text = readStoredFile(file, maxBytes);
     if (!text) return {};
     const auto parsed = json::parseOrDiscarded(*text);
     if (!parsed.is_array()) {
-        try {
-            setAsideCorruptFile(file);
-        } catch (const std::exception&) {
-        }
+        setAsideStoredFile(file, "not a list");
         return {};
     }
     std::vector<Record> records;
     records.reserve(parsed.size());
     for (const auto& element : parsed)
-        if (auto record = json::tryDecode<Record>(element); record && !isDatedTooFarAhead(record->date, now))
+        if (auto record = json::tryDecode<Record>(element);
+            record && !isDatedTooFarAhead(record->date, now) && plausible(*record))
             records.push_back(std::move(*record));
     return records;
 }

@@ -1,6 +1,7 @@
 #include "Workloads/PatternState.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/StoredFile.h"
 #include "Workloads/LearningFile.h"
 
 #include <algorithm>
@@ -220,19 +221,21 @@ void PatternState::adopt(std::optional<PatternModel> candidate, const std::vecto
 }
 
 PatternState PatternState::load(const std::filesystem::path& folder, Date now) {
-    std::optional<std::string> text;
-    try {
-        text = readFile(folder / fileName);
-    } catch (const std::exception&) {
-    }
+    constexpr std::size_t maxFileBytes = 8 << 20; // 2000 predictions and two models: under 1 MB
+    const auto file = folder / fileName;
+    const auto text = readStoredFile(file, maxFileBytes);
     if (!text) return {};
-    auto parsed = json::Json::parse(*text, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("log") || !parsed["log"].is_array()) return {};
+    auto parsed = json::parseOrDiscarded(*text);
+    const auto unreadable = [&] {
+        setAsideStoredFile(file, "does not decode");
+        return PatternState{};
+    };
+    if (!parsed.is_object() || !parsed.contains("log") || !parsed["log"].is_array()) return unreadable();
     // The log is read entry by entry, so one damaged prediction costs only itself.
     const json::Json entries = std::move(parsed["log"]);
     parsed["log"] = json::Json::array();
     auto state = json::tryDecode<PatternState>(parsed);
-    if (!state) return {};
+    if (!state) return unreadable();
     for (const auto& entry : entries)
         if (auto p = json::tryDecode<Prediction>(entry); p && !learningFile::isDatedTooFarAhead(p->date, now)) {
             p->lead = clampedLead(p->lead);

@@ -2,6 +2,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
+#include "Platform/StoredFile.h"
 #include "Workloads/SurgeRecorder.h"
 
 #include <algorithm>
@@ -22,18 +23,11 @@ constexpr double confidentNotes = 300;
 constexpr double curvePrior = 20;     // jumps' worth of weight the global curve keeps
 constexpr double vanished = 0.001;    // a lasting probability this low counts as over
 
+// The report and parameters are a few KiB; anything far larger is not ours (StoredFile.h).
+constexpr std::size_t maxRecordBytes = 4 << 20;
+
 bool allFinite(const std::vector<double>& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-template <class Record> std::optional<Record> readRecord(const std::filesystem::path& file) {
-    try {
-        const auto text = readFile(file);
-        if (!text) return std::nullopt;
-        return json::tryDecode<Record>(json::parseOrDiscarded(*text));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 // A stored model that training would never write cannot be evaluated, so it is not used at all.
@@ -255,13 +249,17 @@ std::optional<SurgeModel::Live> SurgeModel::liveScore(const std::vector<SurgeNot
 int SurgeModel::distinctDays(const std::vector<SurgeNote>& notes) { return SurgeRecorder::countDays(notes); }
 
 std::optional<SurgeModel::Report> SurgeModel::loadReport(const std::filesystem::path& folder) {
-    return readRecord<Report>(folder / reportFile);
+    return readStoredRecord<Report>(folder / reportFile, maxRecordBytes);
 }
 
 std::optional<SurgeModel> SurgeModel::load(const std::filesystem::path& folder) {
     auto report = loadReport(folder);
-    auto parameters = readRecord<Parameters>(folder / parametersFile);
-    if (!report || !parameters || !holdsTogether(*parameters)) return std::nullopt;
+    auto parameters = readStoredRecord<Parameters>(folder / parametersFile, maxRecordBytes);
+    if (parameters && !holdsTogether(*parameters)) {
+        setAsideStoredFile(folder / parametersFile, "does not hold together");
+        return std::nullopt;
+    }
+    if (!report || !parameters) return std::nullopt;
     std::optional<BoostedTrees> tree;
     if (parameters->champion == "tree") {
         tree = BoostedTrees::load(folder / treeFile);

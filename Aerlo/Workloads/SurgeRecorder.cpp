@@ -51,6 +51,29 @@ std::vector<double> means(const std::vector<Sum>& sums, const std::vector<int>& 
     return result;
 }
 
+// Every value within what the recorder writes (power 0…500 W, the hour and weekday, temperatures and fan
+// shares), so a hand-made file cannot hand training numbers no Mac produces.
+bool plausible(const SurgeNote& note) {
+    using Process = SurgeNote::Process;
+    const auto within = [](double low, double high) { return [=](double value) { return value >= low && value <= high; }; };
+    const auto all = [](const std::vector<double>& values, auto test) { return std::all_of(values.begin(), values.end(), test); };
+    const auto power = within(0, 500), share = within(0, 1), celsius = within(-50, 200);
+    const auto processesFit = [](const std::vector<Process>& list) {
+        return std::all_of(list.begin(), list.end(), [](const Process& p) { return p.cores >= 0 && p.cores <= 4096; });
+    };
+    if (note.hour < 0 || note.hour > 23 || note.weekday < 1 || note.weekday > 7) return false;
+    if (!power(note.before) || !power(note.sustainedBefore) || !all(note.early, power) || !all(note.minutes, power)) return false;
+    if (!within(0, 7 * 86400)(note.lasted) || !processesFit(note.startProcesses) || !processesFit(note.processes)) return false;
+    if (note.predicted15 && !power(*note.predicted15)) return false;
+    if (note.checkpoint && !within(0, 7 * 86400)(*note.checkpoint)) return false;
+    if (note.fanAtJump && !share(*note.fanAtJump)) return false;
+    if ((note.fanMinutes && !all(*note.fanMinutes, share)) || (note.aerloMinutes && !all(*note.aerloMinutes, share))) return false;
+    if (note.temperatures)
+        for (const auto& t : *note.temperatures)
+            if (t.source < 0 || t.source > 5 || !celsius(t.atJump) || !all(t.minutes, celsius)) return false;
+    return true;
+}
+
 } // namespace
 
 std::vector<double> SurgeNote::earlyUntil(double seconds) const {
@@ -258,7 +281,9 @@ void SurgeRecorder::reset() {
 }
 
 std::vector<SurgeNote> SurgeRecorder::read(const std::filesystem::path& folder, Date now) {
-    return learningFile::readList<SurgeNote>(folder / fileName, now);
+    constexpr std::size_t maxFileBytes = 32 << 20; // a full file is about 10 MB
+    return learningFile::readList<SurgeNote>(folder / fileName, maxFileBytes, now,
+                                             [](const SurgeNote& note) { return plausible(note); });
 }
 
 bool SurgeRecorder::save(const std::filesystem::path& folder, const std::vector<SurgeNote>& notes) {

@@ -3,6 +3,7 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/Paths.h"
+#include "Platform/StoredFile.h"
 
 #include <algorithm>
 
@@ -18,13 +19,8 @@ double WorkloadModel::Report::confidence() const {
 std::filesystem::path WorkloadModel::directory() { return Paths::workloadsFolder(); }
 
 std::optional<WorkloadModel> WorkloadModel::load(const std::filesystem::path& folder) {
-    std::optional<Report> report;
-    try {
-        if (const auto text = readFile(folder / "report.json"))
-            report = json::tryDecode<Report>(json::parseOrDiscarded(*text));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    constexpr std::size_t maxReportBytes = 1 << 20;
+    const auto report = readStoredRecord<Report>(folder / "report.json", maxReportBytes);
     if (!report) return std::nullopt;
     auto model = BoostedTrees::load(folder / "WorkloadModel.mlmodelc");
     if (!model) return std::nullopt;

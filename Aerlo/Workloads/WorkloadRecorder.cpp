@@ -16,6 +16,16 @@ constexpr int minuteReadings = 10;   // readings a note needs to become a sample
 constexpr double powerSpan = 600;    // s of power kept
 constexpr const char* fileName = "samples.json";
 
+// Every value within what the recorder writes (power 0…500 W, the hour and weekday, 1800 s), so a hand-made
+// file cannot hand the learners numbers no Mac produces.
+bool plausible(const WorkloadSample& sample) {
+    const auto within = [](double value, double low, double high) { return value >= low && value <= high; };
+    const WorkloadFeatures& f = sample.features;
+    return within(f.hour, 0, 23) && within(f.weekday, 0, 7) && within(f.pluggedIn, 0, 1) && within(f.display, 0, 1) &&
+           within(f.recentPower, 0, 500) && within(f.sustainedPower, 0, 500) && within(f.tableForecast, 0, 500) &&
+           within(sample.next, 0, 500) && within(f.cores, 0, 4096) && within(f.sinceStart, 0, 1800);
+}
+
 } // namespace
 
 WorkloadRecorder WorkloadRecorder::restore(std::vector<WorkloadSample> stored) {
@@ -77,7 +87,9 @@ double WorkloadRecorder::meanPower(double now, std::optional<double> seconds) co
 }
 
 std::vector<WorkloadSample> WorkloadRecorder::read(const std::filesystem::path& folder, Date now) {
-    return learningFile::readList<WorkloadSample>(folder / fileName, now);
+    constexpr std::size_t maxFileBytes = 16 << 20; // a full file is about 3 MB
+    return learningFile::readList<WorkloadSample>(folder / fileName, maxFileBytes, now,
+                                                  [](const WorkloadSample& sample) { return plausible(sample); });
 }
 
 bool WorkloadRecorder::save(const std::filesystem::path& folder, const std::vector<WorkloadSample>& samples) {

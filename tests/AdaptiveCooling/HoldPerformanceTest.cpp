@@ -121,5 +121,27 @@ TEST(HoldPerformance, StoredFormKeepsTheCountsAndNotTheLastLevels) {
     std::filesystem::remove_all(dir);
 }
 
+// A stored tally with numbers no tally reaches (a hand-edited or damaged value) is refused as a whole.
+TEST(HoldPerformance, ValuesNoTallyReachesAreRefusedOnLoad) {
+    const auto dir = std::filesystem::temp_directory_path() / ("holdperformance-range-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    UserDefaults defaults(dir / "defaults.json");
+    const json::Json fine = {{"minutes", 10}, {"overMinutes", 2}, {"overDegreeMinutes", 3}, {"fanMinutes", 5},
+                             {"fanChanges", 4}, {"fanTravel", 0.5}};
+    defaults.set("holdPerformance", {{"adaptive", fine}, {"standard", fine}});
+    EXPECT_EQ(HoldPerformance::load(defaults).standard.minutes, 10);
+    const std::pair<const char*, double> cases[] = {
+        {"minutes", 1e308}, {"minutes", -1}, {"overMinutes", 11}, {"fanMinutes", 1e300},
+        {"overDegreeMinutes", -0.5}, {"fanChanges", 1e308}, {"fanTravel", -1e-3},
+    };
+    for (const auto& [key, value] : cases) {
+        auto stored = fine;
+        stored[key] = value;
+        defaults.set("holdPerformance", {{"adaptive", fine}, {"standard", stored}});
+        EXPECT_EQ(HoldPerformance::load(defaults), HoldPerformance{}) << key << " = " << value;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 } // namespace aerlo

@@ -1,4 +1,5 @@
 #include "AdaptiveCooling/ThermalTraces.h"
+#include "Platform/AtomicFile.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,8 @@ std::vector<ThermalSample> consecutive(std::size_t count, std::uint32_t start = 
     return samples;
 }
 
+// A file from before the header (bare records, here with stray bytes after them) is read once as it is, then
+// rewritten with the header and checks, then appended to.
 TEST(ThermalTraces, FileOfRecordsWithStrayBytesIsReadWholeThenRewrittenThenAppendedTo) {
     testing::TemporaryDirectory folder;
     const fs::path file = folder.path() / "Thermal" / "traces.bin";
@@ -147,7 +150,8 @@ TEST(ThermalTraces, FileOfRecordsWithStrayBytesIsReadWholeThenRewrittenThenAppen
     auto traces = ThermalTraces::restore(ThermalTraces::readFile(file));
     ASSERT_EQ(traces.samples.size(), 100u);
     EXPECT_TRUE(traces.save(file));
-    EXPECT_EQ(fs::file_size(file), 2600u);
+    EXPECT_EQ(fs::file_size(file), ThermalTraces::storedSize(100));
+    EXPECT_EQ(readFile(file)->substr(0, 8), "AERLOTRC");
 
     struct stat before {};
     ::stat(file.c_str(), &before);
@@ -157,7 +161,7 @@ TEST(ThermalTraces, FileOfRecordsWithStrayBytesIsReadWholeThenRewrittenThenAppen
     struct stat after {};
     ::stat(file.c_str(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino) << "appended in place, not rewritten";
-    EXPECT_EQ(fs::file_size(file), 2626u);
+    EXPECT_EQ(fs::file_size(file), ThermalTraces::storedSize(101));
     EXPECT_EQ(ThermalTraces::readFile(file).back(), sample(5000));
     EXPECT_EQ(traces.unsaved, 0);
 }
@@ -167,11 +171,11 @@ TEST(ThermalTraces, AFileNearItsCapIsCompactedAndARemovedFolderIsMadeAgain) {
     const fs::path file = folder.path() / "Thermal" / "traces.bin";
     auto traces = ThermalTraces::restore(consecutive(30));
     ASSERT_TRUE(traces.save(file));
-    fs::resize_file(file, (ThermalTraces::appendCap - 10) * ThermalSample::recordSize);
+    fs::resize_file(file, ThermalTraces::storedSize(ThermalTraces::appendCap - 10));
     traces.fileRecords = ThermalTraces::appendCap - 10;
     traces.unsaved = 20;
     ASSERT_TRUE(traces.save(file));
-    EXPECT_EQ(fs::file_size(file), 30 * ThermalSample::recordSize);
+    EXPECT_EQ(fs::file_size(file), ThermalTraces::storedSize(30));
 
     ThermalTraces::removeDirectory(file.parent_path());
     traces.unsaved = 3;
@@ -183,6 +187,57 @@ TEST(ThermalTraces, AFileNearItsCapIsCompactedAndARemovedFolderIsMadeAgain) {
     traces.unsaved = 4;
     EXPECT_FALSE(traces.save(folder.path() / "blocked" / "traces.bin"));
     EXPECT_EQ(traces.unsaved, 4);
+}
+
+// Whatever is wrong with the file, the records before the first bad one are kept, the file is set aside
+// (never read again, never overwritten unseen) and the next save writes a whole new one.
+TEST(ThermalTraces, ADamagedFileKeepsTheRecordsBeforeTheDamageAndIsSetAside) {
+    const auto good = [] {
+        auto traces = ThermalTraces::restore(consecutive(10));
+        testing::TemporaryDirectory folder;
+        traces.save(folder / "t.bin");
+        return *readFile(folder / "t.bin");
+    }();
+    std::string legacy;
+    for (const auto& s : consecutive(10)) s.encode(legacy);
+    std::string junk(4 << 20, '\0');
+    std::uint64_t state = 88172645463325252ull;
+    for (char& c : junk) c = char((state ^= state << 13, state ^= state >> 7, state ^= state << 17) & 0xFF);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t kept;
+    };
+    auto flipped = good;
+    flipped[ThermalTraces::storedSize(4) + 3] ^= 0x10; // inside the fifth record
+    auto badCheck = good;
+    badCheck[ThermalTraces::storedSize(7) - 1] ^= 0x01; // the seventh record's check
+    auto otherVersion = good;
+    otherVersion[8] = 9;
+    auto implausibleLegacy = legacy;
+    implausibleLegacy[2 * ThermalSample::recordSize + 25] = char(0x80); // undefined flag bits in the third
+    const Case cases[] = {
+        {"a flipped bit in a record", flipped, 4},
+        {"a damaged check", badCheck, 6},
+        {"another format version", otherVersion, 0},
+        {"a bare record no Mac writes", implausibleLegacy, 2},
+        {"random bytes", junk, 0},
+        {"beyond the size limit", std::string(ThermalTraces::maxFileBytes + 1, '\0'), 0},
+    };
+    for (const Case& c : cases) {
+        testing::TemporaryDirectory folder;
+        const fs::path file = folder / "traces.bin";
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        const auto samples = ThermalTraces::readFile(file);
+        EXPECT_EQ(samples, std::vector<ThermalSample>(consecutive(c.kept))) << c.name;
+        EXPECT_FALSE(fs::exists(file)) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1) << c.name;
+        auto traces = ThermalTraces::restore(samples);
+        traces.samples.push_back(sample(9000));
+        traces.unsaved = 1;
+        ASSERT_TRUE(traces.save(file)) << c.name;
+        EXPECT_EQ(ThermalTraces::readFile(file).size(), c.kept + 1) << c.name;
+    }
 }
 
 TEST(ThermalTraces, RunsSplitAtSessionsAndGaps) {

@@ -39,22 +39,50 @@ private slots:
         AppService first(connect());
         QStringList opened;
         int activations = 0;
-        first.onOpenUrl = [&](const QString& url) { opened.append(url); };
+        first.onOpenUrl = [&](const QString& url) {
+            opened.append(url);
+            return url.startsWith("aerlo:");
+        };
         first.onActivate = [&] { ++activations; };
         QVERIFY(first.claim());
 
         AppService second(connect());
         QVERIFY(!second.claim());
-        QVERIFY(AppService::forward(connect(), {"aerlo://open", "https://example.org"}));
-        QVERIFY(AppService::forward(connect(), {}));
-        QCOMPARE(opened, QStringList({"aerlo://open", "https://example.org"}));
+        using Outcome = AppService::Forwarded::Outcome;
+        QCOMPARE(AppService::forward(connect(), {"aerlo://open"}).outcome, Outcome::delivered);
+        QCOMPARE(AppService::forward(connect(), {}).outcome, Outcome::delivered);
+        // An address the app does not open is answered as refused, with a reason to show.
+        const auto refused = AppService::forward(connect(), {"https://example.org", "aerlo://settings"});
+        QCOMPARE(refused.outcome, Outcome::refused);
+        QVERIFY(refused.message.contains("https://example.org"));
+        QCOMPARE(opened, QStringList({"aerlo://open", "https://example.org", "aerlo://settings"}));
         QCOMPARE(activations, 1);
+        const auto direct = call(connect(), "OpenURL", {"file:///etc/passwd"});
+        QCOMPARE(direct.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
 
         // Released for a relaunch: the next instance gets the name.
         first.release();
         AppService next(connect());
         QVERIFY(next.claim());
         next.release();
+    }
+
+    // An instance that does not answer (one quitting) leaves a second start waiting only for the given time.
+    void aSilentInstanceIsToldApartWithinTheTimeout() {
+        QThread neverStarted; // calls to an object living there are never answered
+        auto* first = new AppService(connect());
+        QVERIFY(first->claim());
+        first->moveToThread(&neverStarted);
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(AppService::forward(connect(), {}, 300).outcome, AppService::Forwarded::Outcome::silent);
+        QVERIFY(waited.elapsed() < 2000);
+        neverStarted.start();
+        QMetaObject::invokeMethod(first, [first] {
+            delete first;
+            QThread::currentThread()->quit();
+        });
+        QVERIFY(neverStarted.wait(5000));
     }
 
     void quickActionsAreCheckedBeforeTheAppActs() {

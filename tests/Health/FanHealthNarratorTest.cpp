@@ -1,4 +1,5 @@
 #include "Health/FanHealthNarrator.h"
+#include "Platform/AnswerText.h"
 #include "Platform/LanguageModel.h"
 #include "Support/ScopedEnvironment.h"
 
@@ -107,6 +108,14 @@ TEST(FanHealthNarrator, SummaryTrimmedFromTheAnswer) {
               "Your fans sound just as they did.");
     ASSERT_EQ(model.prompts.size(), 1u);
     EXPECT_EQ(model.prompts[0], FanHealthNarrator::prompt(report(Status::good, 2), "English"));
+}
+
+TEST(FanHealthNarrator, ALongAnswerIsCappedBeforeItIsKept) {
+    OneAnswerModel model(std::string(100000, 'w'));
+    const auto summary = FanHealthNarrator::narrate(report(Status::good, 2), model, "English", true);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(*summary, answerText(std::string(100000, 'w')));
+    EXPECT_LT(summary->size(), 500u);
 }
 
 TEST(FanHealthNarrator, NoSummaryWhenTheModelCannotOrDoesNotAnswer) {

@@ -30,12 +30,17 @@ class FanModelLearningTest : public QObject {
     void waitForRun(FanModel& model) { QVERIFY(QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 60000)); }
 
     // Every file under Application Support, relative to it.
+    // The files under Application Support. The placeholders the tests write do not read as learning files, so
+    // loading sets them aside in their folder: a set-aside copy counts under its file's name.
     static std::set<std::string> learningFiles() {
         std::set<std::string> files;
         const auto root = Paths::applicationSupport();
         if (!std::filesystem::exists(root)) return files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-            if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), root).string());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = std::filesystem::relative(entry.path(), root).string();
+            files.insert(name.substr(0, name.find(".corrupt-")));
+        }
         return files;
     }
     std::set<std::string> keys() const {

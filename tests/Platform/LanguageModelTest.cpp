@@ -1,3 +1,5 @@
+#include "Platform/AnswerText.h"
+#include "Platform/Clock.h"
 #include "Platform/JsonSchema.h"
 #include "Platform/LanguageModel.h"
 #include "Platform/LoopbackHttp.h"
@@ -7,7 +9,10 @@
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
+#include <thread>
 
 namespace aerlo {
 namespace {
@@ -112,6 +117,46 @@ TEST(LoopbackHttp, GivesUpOnSilenceAndOnOversizedAnswers) {
     }
     FakeHttpServer large({FakeHttpServer::json(200, std::string(10000, ' ') + "{}")});
     EXPECT_THROW(postToLoopback(*HttpUrl::parse(large.url()), "application/json", "{}", 5, 4096), HttpError);
+}
+
+// A quitting app (Clock.h's endWaitsBy) ends an exchange under way with a silent or trickling server at once,
+// and starts no new one.
+TEST(LoopbackHttp, AnEndingProcessStopsWaitingAndStartsNoExchange) {
+    FakeHttpServer silent({});
+    const auto url = *HttpUrl::parse(silent.url());
+    std::thread ending([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        endWaitsBy(uptime());
+    });
+    const double start = uptime();
+    EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096), HttpError);
+    EXPECT_LT(uptime() - start, 1.0);
+    ending.join();
+    const std::size_t asked = silent.requests().size();
+    EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096), HttpError);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(silent.requests().size(), asked) << "a request went out while quitting";
+    endWaitsBy(std::numeric_limits<double>::infinity());
+}
+
+TEST(LanguageModel, AnswerTextIsTrimmedAndCapped) {
+    struct Case {
+        std::string text;
+        std::size_t max;
+        std::string expected;
+    };
+    const std::string accents = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"; // four "é", two bytes each
+    const Case cases[] = {
+        {"  Fine.\n", 10, "Fine."},
+        {"exactly ten", 11, "exactly ten"},
+        {"Your fans are fine today", 20, "Your fans are fine…"},       // a space in the last fifth
+        {"Yourfansarefinetoday", 10, "Yourfansar…"},                    // none: cut at the limit
+        {"a b" + std::string(30, 'x'), 10, "a bxxxxxxx…"},               // a space too early to cut at
+        {accents, 3, "\xC3\xA9\xC3\xA9\xC3\xA9…"},                         // never inside a character
+        {" \t ", 5, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(answerText(c.text, c.max), c.expected) << c.text;
+    EXPECT_LE(answerText(std::string(100000, 'w')).size(), maxAnswerCharacters + 3);
 }
 
 std::string completion(const std::string& content) {

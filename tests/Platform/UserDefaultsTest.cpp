@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,17 +104,38 @@ TEST(UserDefaults, WriterKilledMidSaveLeavesAWholeFile) {
     }
 }
 
-TEST(UserDefaults, AFileNestedTooDeeplyIsSetAsideAndTheDomainStartsEmpty) {
+// A value nested too deep costs only its key: the file as it was is kept aside, the other settings stay.
+TEST(UserDefaults, AValueNestedTooDeeplyIsLeftOutAndTheRestKept) {
     TemporaryDirectory folder;
     const auto file = folder / "domain.json";
-    const std::string deep = R"({"controlLog":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string deep = R"({"helperRegistration": 2, "controlLog":)" + std::string(200000, '[') +
+                             std::string(200000, ']') + R"(, "workloads": [[[1]]], "onboarded": true})";
     std::ofstream(file) << deep;
     UserDefaults defaults(file);
     ASSERT_TRUE(defaults.setAsidePath());
     EXPECT_EQ(readFile(*defaults.setAsidePath()), deep);
     EXPECT_FALSE(defaults.contains("controlLog"));
-    defaults.set("showFahrenheit", true);
-    EXPECT_EQ(UserDefaults(file).boolean("showFahrenheit"), true);
+    EXPECT_EQ(defaults.integer("helperRegistration"), 2);
+    EXPECT_EQ(defaults.value("workloads"), json::Json::parse("[[[1]]]"));
+    EXPECT_EQ(defaults.boolean("onboarded"), true);
+    UserDefaults again(file); // written back without it, so the next start sets nothing aside
+    EXPECT_FALSE(again.setAsidePath());
+    EXPECT_EQ(again.boolean("onboarded"), true);
+}
+
+// A file of another kind or beyond the size limit is set aside before anything waits on it or parses it.
+TEST(UserDefaults, APipeOrAnOversizedFileIsSetAsideWithoutWaiting) {
+    TemporaryDirectory folder;
+    const auto pipe = folder / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    UserDefaults fromPipe(pipe);
+    ASSERT_TRUE(fromPipe.setAsidePath());
+    EXPECT_FALSE(std::filesystem::exists(pipe));
+    const auto large = folder / "large.json";
+    std::ofstream(large) << R"({"a": ")" << std::string(17 << 20, 'x') << R"("})"; // the limit is 16 MiB
+    UserDefaults fromLarge(large);
+    EXPECT_TRUE(fromLarge.setAsidePath());
+    EXPECT_FALSE(fromLarge.contains("a"));
 }
 
 TEST(UserDefaults, ARecordThatNoLongerDecodesIsKeptAsideOnceBeforeItIsReplaced) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -29,15 +30,20 @@ constexpr std::size_t notesKept = 40;
 std::filesystem::path settingsFile() { return Paths::applicationSupport().parent_path() / "defaults.json"; }
 
 // The trace sample of generation `g`: its time and power carry the generation, so a torn or shifted record
-// shows.
+// shows (the power within the 500 W a record may hold).
 ThermalSample sampleOf(std::uint32_t base, long long g) {
     ThermalSample sample;
     sample.seconds = base + std::uint32_t(10 * g);
     sample.session = 1;
-    sample.watts = std::uint16_t(g % 60000);
+    sample.watts = std::uint16_t(g % 50000);
     sample.temps[1] = 5000;
     return sample;
 }
+
+// A surge note carries its generation in its power, in mW, so that it stays within the 0…500 W a note may
+// hold for hundreds of thousands of generations.
+double levelOf(long long g) { return double(g) / 1000; }
+long long generationOf(const SurgeNote& note) { return std::llround(note.early.front() * 1000); }
 
 // The child: reload, then save generation after generation, reporting each finished one as "g\n".
 [[noreturn]] void saveForever(int report, std::uint32_t base) {
@@ -46,13 +52,13 @@ ThermalSample sampleOf(std::uint32_t base, long long g) {
     auto notes = SurgeRecorder::read(Paths::workloadsFolder(), Date::now());
     // A kill between two stores leaves one a generation ahead: go on from the newest.
     long long g = std::max(defaults.integer(generationKey).value_or(0), static_cast<long long>(traces.samples.size()));
-    if (!notes.empty()) g = std::max(g, static_cast<long long>(notes.back().early.front()));
+    if (!notes.empty()) g = std::max(g, generationOf(notes.back()));
     for (;;) {
         ++g;
         traces.samples.push_back(sampleOf(base, g));
         ++traces.unsaved;
         if (!traces.save()) std::_Exit(2);
-        notes.push_back(aerlo::testing::surgeNote(Date::now().addingSeconds(-86400), double(g)));
+        notes.push_back(aerlo::testing::surgeNote(Date::now().addingSeconds(-86400), levelOf(g)));
         if (notes.size() > notesKept) notes.erase(notes.begin());
         if (!SurgeRecorder::save(Paths::workloadsFolder(), notes)) std::_Exit(3);
         defaults.set(generationKey, g);
@@ -116,7 +122,7 @@ TEST(LearningFilesUnderKill, nothingTornNothingLostBeyondTheLastSave) {
         const auto notes = SurgeRecorder::read(Paths::workloadsFolder(), Date::now());
         if (saved > 0) {
             ASSERT_FALSE(notes.empty()) << "round " << round;
-            EXPECT_GE(notes.back().early.front(), double(saved)) << "round " << round;
+            EXPECT_GE(generationOf(notes.back()), saved) << "round " << round;
             for (std::size_t i = 1; i < notes.size(); ++i)
                 ASSERT_GT(notes[i].early.front(), notes[i - 1].early.front()) << "note " << i << " in round " << round;
         }

@@ -1,0 +1,95 @@
+#include "Platform/StoredFile.h"
+
+#include "Platform/AtomicFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace aerlo {
+namespace fs = std::filesystem;
+namespace {
+
+std::mutex notesMutex;
+std::vector<StoredFileNote> notes;
+
+std::string refusal(const std::system_error& error) {
+    switch (error.code().value()) {
+    case EFBIG: return "too large";
+    case EINVAL: return "not a regular file";
+    default: return error.code().message();
+    }
+}
+
+// "<name>.XXXXXX" after a leading dot: six characters from mkstemp's alphabet.
+bool isTemporaryName(const std::string& name) {
+    if (name.size() < 9 || name.front() != '.') return false;
+    const auto dot = name.rfind('.');
+    if (dot == 0 || name.size() - dot != 7) return false;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> readStoredFile(const fs::path& file, std::size_t maxBytes, std::optional<fs::path>* aside) {
+    try {
+        return readRegularFile(file, maxBytes);
+    } catch (const std::system_error& error) {
+        if (error.code().value() == ENOENT) return std::nullopt;
+        const auto moved = setAsideStoredFile(file, refusal(error));
+        if (aside) *aside = moved;
+        return std::nullopt;
+    }
+}
+
+std::optional<fs::path> setAsideStoredFile(const fs::path& file, std::string_view why, bool keepingFile) {
+    const fs::path aside = freshAsidePath(file);
+    std::error_code error;
+    if (keepingFile) fs::copy_file(file, aside, error);
+    else fs::rename(file, aside, error);
+    StoredFileNote note{file, error ? std::nullopt : std::optional(aside), std::string(why)};
+    if (note.aside)
+        std::fprintf(stderr, "Aerlo: %s set aside (%s) as %s\n", file.c_str(), note.why.c_str(), aside.c_str());
+    else
+        std::fprintf(stderr, "Aerlo: %s unreadable (%s) and could not be set aside\n", file.c_str(), note.why.c_str());
+    noteStoredFile(note);
+    return note.aside;
+}
+
+void noteStoredFile(StoredFileNote note) {
+    std::lock_guard lock(notesMutex);
+    notes.push_back(std::move(note));
+}
+
+std::vector<StoredFileNote> takeStoredFileNotes() {
+    std::lock_guard lock(notesMutex);
+    return std::exchange(notes, {});
+}
+
+std::size_t removeStaleTemporaryFiles(const fs::path& folder, std::string_view ownName) {
+    std::size_t removed = 0;
+    const auto removeIfLeftOver = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        if (!ownName.empty() && !name.starts_with("." + std::string(ownName) + ".")) return;
+        std::error_code error;
+        if (isTemporaryName(name) && fs::is_regular_file(entry.symlink_status(error)) && fs::remove(entry.path(), error))
+            ++removed;
+    };
+    std::error_code error;
+    if (!ownName.empty()) {
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            removeIfLeftOver(*it);
+        return removed;
+    }
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error))
+        removeIfLeftOver(*it);
+    return removed;
+}
+
+} // namespace aerlo

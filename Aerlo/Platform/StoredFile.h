@@ -1,0 +1,57 @@
+#pragma once
+
+// The one way a stored file (settings, learning files, models, the app's own records) is read. A missing file
+// is none. Only a regular file is read, opened without waiting (a pipe or device put in its place is refused
+// rather than waited on for ever), and only up to its kind's size limit, well above the largest file the app
+// writes. Anything refused, and a file its owner then cannot decode, is set aside as
+// "<name>.corrupt-<unix seconds>" and noted; the app model moves the notes into the control log, and the
+// owner starts that part afresh.
+
+#include "Platform/JsonCoding.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace aerlo {
+
+// The whole file; none when it is missing or was refused (and set aside, to `aside` when given).
+std::optional<std::string> readStoredFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                          std::optional<std::filesystem::path>* aside = nullptr);
+
+// Sets aside a stored file that read but does not decode, and notes why. Returns where it went, or none when
+// it could not be moved (then it stays, noted all the same). `keepingFile` copies it aside instead, for an
+// owner that keeps what did read and will rewrite the file.
+std::optional<std::filesystem::path> setAsideStoredFile(const std::filesystem::path& file, std::string_view why,
+                                                        bool keepingFile = false);
+
+// A record kept in a file of its own: none when the file is missing, refused, or does not decode (then it is
+// set aside).
+template <class Record>
+std::optional<Record> readStoredRecord(const std::filesystem::path& file, std::size_t maxBytes) {
+    const auto text = readStoredFile(file, maxBytes);
+    if (!text) return std::nullopt;
+    if (auto record = json::tryDecode<Record>(json::parseOrDiscarded(*text))) return record;
+    setAsideStoredFile(file, "does not decode");
+    return std::nullopt;
+}
+
+// What was set aside since the last time the notes were taken.
+struct StoredFileNote {
+    std::filesystem::path file;
+    std::optional<std::filesystem::path> aside;
+    std::string why;
+};
+void noteStoredFile(StoredFileNote note);
+std::vector<StoredFileNote> takeStoredFileNotes();
+
+// Removes the temporary files of atomic writes (".<name>.XXXXXX", see AtomicFile.h) that a process killed
+// mid-write left behind: in `folder` and its subfolders, or, given `ownName`, only those of that file in
+// `folder` itself (a folder other programs share). Called at start, before anything of ours writes there.
+// Returns how many were removed.
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view ownName = {});
+
+} // namespace aerlo

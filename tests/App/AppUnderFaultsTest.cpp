@@ -1,0 +1,357 @@
+// The real app as a process on folders of its own and the simulated Mac, against what a damaged disk, a
+// hostile file or a local server that stops answering can hand it: it must start, keep reading the Mac, stay
+// small, set the bad file aside (and say so in the control log), and quit within seconds.
+
+#include "Platform/AtomicFile.h"
+#include "Platform/JsonCoding.h"
+#include "Support/SimulatedMac.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace aerlo {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+template <class Condition> bool within(double seconds, Condition condition) {
+    const auto start = Clock::now();
+    while (!condition()) {
+        if (secondsSince(start) > seconds) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// bin/Aerlo with its folders under `home`, offscreen, on the simulated Mac that AERLO_SMC_SOCKET names, and
+// on the given session bus (by default none, so it is the only instance by itself).
+class AppProcess {
+public:
+    explicit AppProcess(const fs::path& home, std::map<std::string, std::string> extra = {}) {
+        std::map<std::string, std::string> overrides{
+            {"AERLO_HOME", home.string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
+            {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
+            {"AERLO_SERVICE_MODE", "session"},
+            {"AERLO_LANGUAGE_MODEL_URL", ""},
+        };
+        for (auto& [name, value] : extra) overrides[name] = value;
+        std::vector<std::string> environment;
+        for (const auto& [name, value] : overrides) environment.push_back(name + "=" + value);
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (!overrides.count(text.substr(0, text.find('=')))) environment.push_back(text);
+        }
+        std::vector<char*> envp;
+        for (auto& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = (testing::SimulatedMac::binDirectory() / "Aerlo").string();
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        log_ = home / "app.log";
+        posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) != 0)
+            throw std::runtime_error("cannot start " + program);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~AppProcess() {
+        if (running()) ::kill(pid_, SIGKILL);
+        waitForExit(10);
+    }
+
+    pid_t pid() const { return pid_; }
+    bool running() { return !status_ && !reap(WNOHANG); }
+    std::optional<int> waitForExit(double seconds) {
+        within(seconds, [&] { return !running(); });
+        return status_;
+    }
+    // Resident memory in MiB, from /proc.
+    double residentMiB() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        return 0;
+    }
+    std::string errors() const { return readFile(log_).value_or(""); }
+
+private:
+    bool reap(int flags) {
+        int status = 0;
+        if (::waitpid(pid_, &status, flags) != pid_) return false;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+    fs::path log_;
+};
+
+class AppUnderFaultsTest : public ::testing::Test {
+protected:
+    // SMC records the simulated Mac has served to `pid`.
+    long long smcCalls(pid_t pid) {
+        const auto calls = mac.request({{"cmd", "smcCalls"}})["byProcess"];
+        const auto key = std::to_string(pid);
+        return calls.contains(key) ? calls[key].get<long long>() : 0;
+    }
+    // Reading the Mac: its calls keep growing over a few of its 1.5-s passes.
+    bool keepsReading(AppProcess& app, double startSeconds) {
+        if (!within(startSeconds, [&] { return smcCalls(app.pid()) > 0; })) return false;
+        const auto before = smcCalls(app.pid());
+        return within(6, [&] { return smcCalls(app.pid()) > before; });
+    }
+    std::vector<std::string> controlLog() {
+        std::vector<std::string> changes;
+        const auto text = readFile(home / "config" / "com.mellorin.aerlo.json");
+        const auto settings = json::parseOrDiscarded(text.value_or(""));
+        if (settings.is_object() && settings.contains("controlLog") && settings["controlLog"].is_array())
+            for (const auto& entry : settings["controlLog"]) changes.push_back(entry.value("change", ""));
+        return changes;
+    }
+
+    testing::SimulatedMac mac;
+    testing::TemporaryDirectory directory;
+    fs::path home = directory.path();
+};
+
+// Every stored file, and what each fault looks like in it.
+struct StoredFile {
+    fs::path path; // under AERLO_HOME
+    bool binary = false;
+};
+const StoredFile storedFiles[] = {
+    {"config/com.mellorin.aerlo.json"},
+    {"data/com.mellorin.aerlo/Workloads/samples.json"},
+    {"data/com.mellorin.aerlo/Workloads/surges.json"},
+    {"data/com.mellorin.aerlo/Workloads/pattern.json"},
+    {"data/com.mellorin.aerlo/Workloads/surge-report.json"},
+    {"data/com.mellorin.aerlo/Workloads/surge-parameters.json"},
+    {"data/com.mellorin.aerlo/Thermal/manifest.json"},
+    {"data/com.mellorin.aerlo/Thermal/traces.bin", true},
+    {"data/com.mellorin.aerlo/pending-notifications.json"},
+};
+
+enum class Fault { fifo, hugeValidArray, junk, truncated, outOfRange, deepNesting };
+
+std::string faultName(Fault fault) {
+    switch (fault) {
+    case Fault::fifo: return "a FIFO";
+    case Fault::hugeValidArray: return "a 50 MB valid array";
+    case Fault::junk: return "binary junk";
+    case Fault::truncated: return "a truncated file";
+    case Fault::outOfRange: return "NaN and 1e308";
+    case Fault::deepNesting: return "deep nesting";
+    }
+    return "?";
+}
+
+std::string junkBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (char& c : bytes) c = char((state ^= state << 13, state ^= state >> 7, state ^= state << 17) & 0xFF);
+    return bytes;
+}
+
+// The bytes of `fault` for a file; none for a FIFO. A truncated trace file loses half of its last record,
+// which is read as before (the records ahead of it kept), so it is not set aside.
+std::optional<std::string> faultBytes(Fault fault, const StoredFile& file) {
+    switch (fault) {
+    case Fault::fifo: return std::nullopt;
+    case Fault::hugeValidArray: {
+        std::string array = "[";
+        array.reserve(50 << 20);
+        while (array.size() < (50u << 20)) array += "{\"date\":1,\"value\":0.5},";
+        array.back() = ']';
+        return array;
+    }
+    case Fault::junk: return junkBytes(64 << 10);
+    case Fault::truncated:
+        return file.binary ? junkBytes(0) + "AERLOTRC" + std::string("\x02\0\0\0\x1e\0\0\0", 8) + std::string(15, '\0')
+                           : R"({"date": 1, "entries": [{"value": 0.5}, {"val)";
+    case Fault::outOfRange:
+        // A bare trace record with a fan code no record holds.
+        return file.binary ? std::string(24, '\0') + std::string("\xfd\0", 2) : R"([{"date": NaN, "value": 1e308}])";
+    case Fault::deepNesting: return std::string(100000, '[') + std::string(100000, ']');
+    }
+    return std::nullopt;
+}
+
+bool setAsideExpected(Fault fault, const StoredFile& file) { return !(fault == Fault::truncated && file.binary); }
+
+// One row of the table per fault, every stored file carrying it at once: the app starts and reads the Mac
+// within seconds, stays under a memory bound, sets each bad file aside, logs it, and quits within 5 s.
+TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
+    constexpr double memoryBoundMiB = 150; // about 60 MiB in use
+    for (Fault fault : {Fault::fifo, Fault::hugeValidArray, Fault::junk, Fault::truncated, Fault::outOfRange,
+                        Fault::deepNesting}) {
+        SCOPED_TRACE(faultName(fault));
+        testing::TemporaryDirectory rowHome;
+        home = rowHome.path();
+        for (const auto& file : storedFiles) {
+            const fs::path path = home / file.path;
+            fs::create_directories(path.parent_path());
+            const auto bytes = faultBytes(fault, file);
+            if (!bytes) {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                continue;
+            }
+            // One copy of each content, linked under every name (the 50 MB one would otherwise fill the disk).
+            const fs::path source = home / (file.binary ? "binary-source" : "text-source");
+            if (!fs::exists(source)) std::ofstream(source, std::ios::binary) << *bytes;
+            fs::create_hard_link(source, path);
+        }
+
+        const auto started = Clock::now();
+        AppProcess app(home);
+        ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+        RecordProperty(faultName(fault) + " seconds to read", std::to_string(secondsSince(started)));
+        EXPECT_LT(app.residentMiB(), memoryBoundMiB);
+        RecordProperty(faultName(fault) + " MiB resident", std::to_string(app.residentMiB()));
+
+        // The settings are set aside at once; the learning files once the model has loaded them.
+        for (const auto& file : storedFiles) {
+            const fs::path path = home / file.path;
+            const auto setAside = [&] {
+                for (const auto& entry : fs::directory_iterator(path.parent_path()))
+                    if (entry.path().filename().string().starts_with(path.filename().string() + ".corrupt-"))
+                        return true;
+                return false;
+            };
+            const auto logged = [&] {
+                const auto log = controlLog();
+                return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+                    return line.starts_with(path.filename().string() + " couldn't be read");
+                });
+            };
+            if (setAsideExpected(fault, file)) {
+                EXPECT_TRUE(within(10, setAside)) << file.path;
+                EXPECT_TRUE(within(5, logged)) << file.path;
+            } else {
+                EXPECT_FALSE(setAside()) << file.path;
+            }
+        }
+        EXPECT_TRUE(app.running());
+
+        ::kill(app.pid(), SIGTERM);
+        const auto signalled = Clock::now();
+        EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+        RecordProperty(faultName(fault) + " seconds to quit", std::to_string(secondsSince(signalled)));
+    }
+}
+
+// A local language-model server that takes the request and then sends nothing, or a byte every 200 ms.
+class StallingServer {
+public:
+    explicit StallingServer(bool trickles) : trickles_(trickles) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~StallingServer() {
+        stopping_ = true;
+        thread_.join();
+        for (int client : clients_) ::close(client);
+        ::close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int connections() const { return accepted_; }
+
+private:
+    void serve() {
+        while (!stopping_) {
+            pollfd entry{listener_, POLLIN, 0};
+            if (::poll(&entry, 1, 200) > 0) {
+                const int client = ::accept(listener_, nullptr, nullptr);
+                if (client >= 0) {
+                    clients_.push_back(client);
+                    ++accepted_;
+                    if (trickles_) ::send(client, "HTTP/1.1 200 OK\r\n", 17, MSG_NOSIGNAL);
+                }
+            }
+            if (trickles_)
+                for (int client : clients_) ::send(client, "X", 1, MSG_NOSIGNAL);
+        }
+    }
+
+    bool trickles_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> clients_;
+    std::atomic<int> accepted_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+// A server that never answers, or trickles: the quit ends within 5 s and no request goes out after it.
+TEST_F(AppUnderFaultsTest, AStalledLanguageModelServerCannotHoldUpTheQuit) {
+    for (bool trickles : {false, true}) {
+        SCOPED_TRACE(trickles ? "trickling" : "silent");
+        StallingServer server(trickles);
+        testing::TemporaryDirectory rowHome;
+        AppProcess app(rowHome.path(), {{"AERLO_LANGUAGE_MODEL_URL", server.url()}});
+        ASSERT_TRUE(within(20, [&] { return server.connections() > 0; })) << app.errors();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int asked = server.connections();
+        ::kill(app.pid(), SIGTERM);
+        const auto signalled = Clock::now();
+        EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+        RecordProperty(std::string(trickles ? "trickling" : "silent") + " seconds to quit",
+                       std::to_string(secondsSince(signalled)));
+        EXPECT_EQ(server.connections(), asked) << "a request went out after the quit";
+    }
+}
+
+// Stale temporary files of atomic writes killed mid-write are gone after the next start; other programs'
+// files in the shared settings folder stay.
+TEST_F(AppUnderFaultsTest, LeftOverTemporaryFilesAreRemovedAtStart) {
+    const std::vector<fs::path> leftOver{
+        home / "config" / ".com.mellorin.aerlo.json.Ab12Cd",
+        home / "data" / "com.mellorin.aerlo" / "Workloads" / ".samples.json.x9Y8z7",
+        home / "data" / "com.mellorin.aerlo" / "Thermal" / ".traces.bin.QwErTy",
+    };
+    const fs::path foreign = home / "config" / ".other-app.json.Ab12Cd";
+    for (const auto& path : leftOver) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "half a write";
+    }
+    std::ofstream(foreign) << "not ours";
+    AppProcess app(home);
+    ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+    for (const auto& path : leftOver) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(foreign));
+    ::kill(app.pid(), SIGTERM);
+    EXPECT_EQ(app.waitForExit(5), 0);
+}
+
+} // namespace
+} // namespace aerlo
