@@ -6,6 +6,8 @@
 #include "Platform/JsonCoding.h"
 #include "Support/SimulatedMac.h"
 #include "Support/TemporaryDirectory.h"
+#include "Workloads/SurgeModel.h"
+#include "Workloads/WorkloadModel.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -142,7 +144,8 @@ struct StoredFile {
     fs::path path; // under AERLO_HOME
     bool binary = false;
 };
-const StoredFile storedFiles[] = {
+using StoredFiles = std::vector<StoredFile>;
+const StoredFiles storedFiles = {
     {"config/com.mellorin.aerlo.json"},
     {"data/com.mellorin.aerlo/Workloads/samples.json"},
     {"data/com.mellorin.aerlo/Workloads/surges.json"},
@@ -152,7 +155,21 @@ const StoredFile storedFiles[] = {
     {"data/com.mellorin.aerlo/Thermal/manifest.json"},
     {"data/com.mellorin.aerlo/Thermal/traces.bin", true},
     {"data/com.mellorin.aerlo/pending-notifications.json"},
+    {"data/com.mellorin.aerlo/Workloads/report.json"},
 };
+// The learned models are read only beside sound reports, so they take their faults in a home of their own.
+const StoredFiles modelFiles = {
+    {"data/com.mellorin.aerlo/Workloads/WorkloadModel.mlmodelc"},
+    {"data/com.mellorin.aerlo/Workloads/SurgeModel.mlmodelc"},
+};
+void writeSoundReports(const fs::path& home) {
+    const fs::path folder = home / "data/com.mellorin.aerlo/Workloads";
+    fs::create_directories(folder);
+    writeFileAtomically(folder / "report.json", json::toJson(WorkloadModel::Report{.samples = 10}).dump());
+    writeFileAtomically(folder / SurgeModel::reportFile, json::toJson(SurgeModel::Report{}).dump());
+    writeFileAtomically(folder / SurgeModel::parametersFile,
+                        json::toJson(SurgeModel::Parameters{.champion = "tree"}).dump());
+}
 
 enum class Fault { fifo, hugeValidArray, junk, truncated, outOfRange, deepNesting };
 
@@ -201,64 +218,69 @@ std::optional<std::string> faultBytes(Fault fault, const StoredFile& file) {
 
 bool setAsideExpected(Fault fault, const StoredFile& file) { return !(fault == Fault::truncated && file.binary); }
 
-// One row of the table per fault, every stored file carrying it at once: the app starts and reads the Mac
-// within seconds, stays under a memory bound, sets each bad file aside, logs it, and quits within 5 s.
+// One row of the table per fault, every stored file carrying it at once (the models in a second home): the app
+// starts and reads the Mac within seconds, stays under a memory bound, sets each bad file aside, logs it, and
+// quits within 5 s.
 TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
     constexpr double memoryBoundMiB = 150; // about 60 MiB in use
     for (Fault fault : {Fault::fifo, Fault::hugeValidArray, Fault::junk, Fault::truncated, Fault::outOfRange,
                         Fault::deepNesting}) {
-        SCOPED_TRACE(faultName(fault));
-        testing::TemporaryDirectory rowHome;
-        home = rowHome.path();
-        for (const auto& file : storedFiles) {
-            const fs::path path = home / file.path;
-            fs::create_directories(path.parent_path());
-            const auto bytes = faultBytes(fault, file);
-            if (!bytes) {
-                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-                continue;
+        for (const StoredFiles* files : {&storedFiles, &modelFiles}) {
+            const std::string row = faultName(fault) + (files == &modelFiles ? " in the models" : "");
+            SCOPED_TRACE(row);
+            testing::TemporaryDirectory rowHome;
+            home = rowHome.path();
+            if (files == &modelFiles) writeSoundReports(home);
+            for (const auto& file : *files) {
+                const fs::path path = home / file.path;
+                fs::create_directories(path.parent_path());
+                const auto bytes = faultBytes(fault, file);
+                if (!bytes) {
+                    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                    continue;
+                }
+                // One copy of each content, linked under every name (the 50 MB one would otherwise fill the disk).
+                const fs::path source = home / (file.binary ? "binary-source" : "text-source");
+                if (!fs::exists(source)) std::ofstream(source, std::ios::binary) << *bytes;
+                fs::create_hard_link(source, path);
             }
-            // One copy of each content, linked under every name (the 50 MB one would otherwise fill the disk).
-            const fs::path source = home / (file.binary ? "binary-source" : "text-source");
-            if (!fs::exists(source)) std::ofstream(source, std::ios::binary) << *bytes;
-            fs::create_hard_link(source, path);
-        }
 
-        const auto started = Clock::now();
-        AppProcess app(home);
-        ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
-        RecordProperty(faultName(fault) + " seconds to read", std::to_string(secondsSince(started)));
-        EXPECT_LT(app.residentMiB(), memoryBoundMiB);
-        RecordProperty(faultName(fault) + " MiB resident", std::to_string(app.residentMiB()));
+            const auto started = Clock::now();
+            AppProcess app(home);
+            ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+            RecordProperty(row + " seconds to read", std::to_string(secondsSince(started)));
+            EXPECT_LT(app.residentMiB(), memoryBoundMiB);
+            RecordProperty(row + " MiB resident", std::to_string(app.residentMiB()));
 
-        // The settings are set aside at once; the learning files once the model has loaded them.
-        for (const auto& file : storedFiles) {
-            const fs::path path = home / file.path;
-            const auto setAside = [&] {
-                for (const auto& entry : fs::directory_iterator(path.parent_path()))
-                    if (entry.path().filename().string().starts_with(path.filename().string() + ".corrupt-"))
-                        return true;
-                return false;
-            };
-            const auto logged = [&] {
-                const auto log = controlLog();
-                return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
-                    return line.starts_with(path.filename().string() + " couldn't be read");
-                });
-            };
-            if (setAsideExpected(fault, file)) {
-                EXPECT_TRUE(within(10, setAside)) << file.path;
-                EXPECT_TRUE(within(5, logged)) << file.path;
-            } else {
-                EXPECT_FALSE(setAside()) << file.path;
+            // The settings are set aside at once; the learning files once the model has loaded them.
+            for (const auto& file : *files) {
+                const fs::path path = home / file.path;
+                const auto setAside = [&] {
+                    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+                        if (entry.path().filename().string().starts_with(path.filename().string() + ".corrupt-"))
+                            return true;
+                    return false;
+                };
+                const auto logged = [&] {
+                    const auto log = controlLog();
+                    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+                        return line.starts_with(path.filename().string() + " couldn't be read");
+                    });
+                };
+                if (setAsideExpected(fault, file)) {
+                    EXPECT_TRUE(within(10, setAside)) << file.path;
+                    EXPECT_TRUE(within(5, logged)) << file.path;
+                } else {
+                    EXPECT_FALSE(setAside()) << file.path;
+                }
             }
-        }
-        EXPECT_TRUE(app.running());
+            EXPECT_TRUE(app.running());
 
-        ::kill(app.pid(), SIGTERM);
-        const auto signalled = Clock::now();
-        EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
-        RecordProperty(faultName(fault) + " seconds to quit", std::to_string(secondsSince(signalled)));
+            ::kill(app.pid(), SIGTERM);
+            const auto signalled = Clock::now();
+            EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+            RecordProperty(row + " seconds to quit", std::to_string(secondsSince(signalled)));
+        }
     }
 }
 
