@@ -138,9 +138,15 @@ void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::stri
     if (setting && !benchmarkActive_) observeUsage(snapshot, readings, frontmost, *setting);
 }
 
+UsageReadings usageReadings(const PassReadings& readings) {
+    UsageReadings usage{{}, readings.power, readings.meanFanLevel, readings.fansSetByAerlo, readings.now, readings.uptime};
+    for (const auto& [source, celsius] : readings.temperatures) usage.temperatures[int(source)] = celsius;
+    return usage;
+}
+
 void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings,
                                 const std::optional<std::string>& frontmost, const WorkloadSetting& setting) {
-    UsageLearning::Report report = usage_->observe({readings, frontmost, setting, patternAllowed_});
+    UsageLearning::Report report = usage_->observe({usageReadings(readings), frontmost, setting, patternAllowed_});
     snapshot.forecast = std::move(report.forecast);
     snapshot.workloads = std::move(report.workloads);
     snapshot.workloadSamples = report.workloadSamples;

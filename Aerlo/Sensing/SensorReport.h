@@ -11,7 +11,7 @@
 #include "Sensing/OverallEstimate.h"
 #include "Sensing/TemperatureSensors.h"
 #include "Sensing/ThermalProfile.h"
-#include "Workloads/WorkloadPredictor.h"
+#include "Workloads/UsageFacts.h"
 
 #include <map>
 #include <optional>
@@ -165,24 +165,7 @@ struct SensorReport {
         }
     };
 
-    // What the usage learners hold, for the learning section.
-    struct UsageFacts {
-        struct Activity {
-            WorkloadPredictor::Entry entry;
-            double confidence = 0; // of its overall statistics
-        };
-        std::vector<Activity> activities;
-        int samples = 0;
-        struct TrainedModel {
-            Date trained;
-            int samples = 0;
-            double modelError = 0;
-            double baselineError = 0;
-            std::optional<double> stayError;
-            double confidence = 0;
-        };
-        std::optional<TrainedModel> trainedModel;
-    };
+    using UsageFacts = aerlo::UsageFacts;
 
     // A control-log entry in its stored form.
     struct LogEntry {

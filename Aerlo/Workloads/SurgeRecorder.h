@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Clock.h"
-#include "Sensing/TemperatureSource.h"
 #include "Workloads/ProcessSampler.h"
 #include "Workloads/SurgeNote.h"
 #include "Workloads/WorkloadSetting.h"
@@ -60,7 +59,7 @@ struct SurgeRecorder {
         WorkloadSetting setting;
         double time = 0;
         double wall = 0;
-        std::map<TemperatureSource, double> temperatures;
+        std::map<int, double> temperatures; // by the temperature source's stored index
         std::optional<double> fan; // mean fan level 0…1
         bool setByAerlo = false;
         Date now;

@@ -127,8 +127,8 @@ WorkloadFeatures UsageLearners::features(const Pass& pass) const {
     return f;
 }
 
-SensorReport::UsageFacts UsageLearners::facts() const {
-    SensorReport::UsageFacts facts;
+UsageFacts UsageLearners::facts() const {
+    UsageFacts facts;
     for (auto& entry : predictor_.entriesByLastSeen()) {
         const double confidence = entry.all.confidence();
         facts.activities.push_back({std::move(entry), confidence});
@@ -136,7 +136,7 @@ SensorReport::UsageFacts UsageLearners::facts() const {
     facts.samples = int(recorder_.samples.size());
     if (workloadModel_) {
         const auto& report = workloadModel_->report;
-        facts.trainedModel = SensorReport::UsageFacts::TrainedModel{report.trained, report.samples, report.modelError,
+        facts.trainedModel = UsageFacts::TrainedModel{report.trained, report.samples, report.modelError,
                                                                      report.baselineError, report.stayError,
                                                                      report.confidence()};
     }

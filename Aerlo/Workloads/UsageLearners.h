@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Platform/ProcessList.h"
-#include "Sensing/ReaderLearning.h"
 #include "Workloads/PatternState.h"
 #include "Workloads/ProcessSampler.h"
 #include "Workloads/SurgeModel.h"
 #include "Workloads/SurgeRecorder.h"
+#include "Workloads/UsageLearning.h"
 #include "Workloads/WorkloadModel.h"
 #include "Workloads/WorkloadPredictor.h"
 #include "Workloads/WorkloadRecorder.h"
@@ -38,7 +38,7 @@ public:
     int load(const std::vector<WorkloadPredictor::Entry>& entries) override;
     void reset() override;
     int addedSamples() const override { return recorder_.added; }
-    SensorReport::UsageFacts facts() const override;
+    UsageFacts facts() const override;
     bool saveSamples() override;
     int addedSurgeNotes() const override { return surges_.added; }
     bool saveSurgeNotes() override;

@@ -288,8 +288,8 @@ TEST_F(ReaderWithLearners, TheLearnersGetThePassAndTheFlagsSetBeforeIt) {
     EXPECT_EQ(given.setting, afternoonOnMains);
     EXPECT_TRUE(given.patternAllowed);
     EXPECT_EQ(given.readings.power, 18);
-    EXPECT_EQ(given.readings.temperatures, snapshot.temperatures);
-    EXPECT_TRUE(given.readings.temperatures.count(S::overall));
+    EXPECT_EQ(given.readings.temperatures, usageReadings({snapshot.temperatures}).temperatures);
+    EXPECT_TRUE(given.readings.temperatures.count(int(S::overall)));
     EXPECT_TRUE(given.readings.fansSetByAerlo);
     EXPECT_EQ(given.readings.meanFanLevel, 0.25);
     EXPECT_EQ(given.readings.uptime, clock.seconds);

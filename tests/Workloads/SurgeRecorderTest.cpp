@@ -1,6 +1,7 @@
 #include "Workloads/SurgeRecorder.h"
 
 #include "Platform/AtomicFile.h"
+#include "Sensing/TemperatureSource.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -25,7 +26,8 @@ protected:
         wall += (lastTime ? time - *lastTime : 0) + wallShift;
         lastTime = time;
         pass.wall = wall;
-        pass.temperatures = {{TemperatureSource::cpu, 50 + watts.value_or(0) / 10}, {TemperatureSource::gpu, NAN}};
+        pass.temperatures = {{int(TemperatureSource::cpu), 50 + watts.value_or(0) / 10},
+                             {int(TemperatureSource::gpu), NAN}};
         pass.fan = 0.4;
         pass.setByAerlo = time > 200;
         pass.now = Date{wall};
