@@ -12,7 +12,7 @@ namespace aerlo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ThermalWidget", text); }
+QString tr(const char* text) { return QCoreApplication::translate("aerlo", text); }
 
 // Milliseconds from `now` to `date`, at least 0 and within what a timer takes.
 int millisecondsUntil(Date date, Date now) {

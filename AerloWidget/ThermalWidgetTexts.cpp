@@ -11,7 +11,7 @@ namespace aerlo::thermalWidget {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ThermalWidget", text); }
+QString tr(const char* text) { return QCoreApplication::translate("aerlo::thermalWidget", text); }
 
 TemperatureUnit unitOf(const WidgetSnapshot& snapshot) {
     return snapshot.fahrenheit ? TemperatureUnit::fahrenheit : TemperatureUnit::celsius;
@@ -44,12 +44,12 @@ bool controlsReady(const ThermalEntry& entry) {
 }
 
 QString sensorName(const WidgetSnapshot& snapshot) {
-    static const char* const names[] = {QT_TRANSLATE_NOOP("ThermalWidget", "Overall"),
-                                        QT_TRANSLATE_NOOP("ThermalWidget", "CPU"),
-                                        QT_TRANSLATE_NOOP("ThermalWidget", "GPU"),
-                                        QT_TRANSLATE_NOOP("ThermalWidget", "Battery"),
-                                        QT_TRANSLATE_NOOP("ThermalWidget", "SSD"),
-                                        QT_TRANSLATE_NOOP("ThermalWidget", "Memory")};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("aerlo::thermalWidget", "Overall"),
+                                        QT_TRANSLATE_NOOP("aerlo::thermalWidget", "CPU"),
+                                        QT_TRANSLATE_NOOP("aerlo::thermalWidget", "GPU"),
+                                        QT_TRANSLATE_NOOP("aerlo::thermalWidget", "Battery"),
+                                        QT_TRANSLATE_NOOP("aerlo::thermalWidget", "SSD"),
+                                        QT_TRANSLATE_NOOP("aerlo::thermalWidget", "Memory")};
     if (snapshot.sourceID && *snapshot.sourceID >= 0 && *snapshot.sourceID < 6) return tr(names[*snapshot.sourceID]);
     return QString::fromStdString(snapshot.source);
 }

@@ -20,15 +20,6 @@ std::optional<Interval> intervalFromDays(long long days) {
     return std::nullopt;
 }
 
-std::string title(Interval interval) {
-    switch (interval) {
-    case Interval::month: return "Every Month";
-    case Interval::threeMonths: return "Every 3 Months";
-    case Interval::sixMonths: return "Every 6 Months";
-    }
-    return {};
-}
-
 std::string span(Interval interval) {
     switch (interval) {
     case Interval::month: return "a month";

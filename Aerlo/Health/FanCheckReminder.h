@@ -26,7 +26,6 @@ inline constexpr std::array<Interval, 3> allIntervals{Interval::month, Interval:
 std::optional<Interval> intervalFromDays(long long days);
 inline int days(Interval interval) { return static_cast<int>(interval); }
 inline double seconds(Interval interval) { return days(interval) * 86400.0; }
-std::string title(Interval interval); // "Every 3 Months"
 std::string span(Interval interval);  // "3 months"
 
 bool isEnabled(const UserDefaults& defaults);

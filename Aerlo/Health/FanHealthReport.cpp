@@ -1,4 +1,5 @@
 #include "Health/FanHealthReport.h"
+#include "Health/HealthFinding.h"
 
 #include "Noise/Curve.h"
 #include "Formatting/Formatting.h"
@@ -143,35 +144,53 @@ FanHealthReport::FanHealthReport(const std::vector<CalibrationRecord>& records,
 
 std::string FanHealthReport::summary() const {
     const std::string first = monthYear(firstCheck);
-    const auto fanName = [&] { return fmt::format("Fan {}", weakFan->fan + 1); };
-    switch (status) {
-    case Status::unknown:
-        if (comparableChecks == 0)
-            return "Check your fans once to start tracking their health. Aerlo listens to them at every speed, like "
-                   "calibrating noise.";
+    switch (finding(*this)) {
+    case HealthFinding::noCheck:
+        return "Check your fans once to start tracking their health. Aerlo listens to them at every speed, like "
+               "calibrating noise.";
+    case HealthFinding::oneCheck:
         return "One check so far. Check again in a few months, and Aerlo will compare how your fans sound.";
-    case Status::good:
-        return "Your fans sound the same as in " + first + ". Nothing to do.";
-    case Status::watch:
-        if (weakFan && *weakFan->change <= slowerTopSpeed)
-            return fanName() + " reaches a slightly lower top speed than in " + formatMonthYear(weakFan->since) +
-                   ". Keep an eye on it.";
-        if (newWhineRPM)
-            return fmt::format("A new whine appeared around {} RPM. Keep an eye on it and check again in a few weeks.",
-                               std::llround(*newWhineRPM));
-        if (topSpeedChange && *topSpeedChange <= slowerTopSpeed)
-            return "Your fans reach a slightly lower top speed than in " + first + ". Check again in a few weeks.";
+    case HealthFinding::same: return "Your fans sound the same as in " + first + ". Nothing to do.";
+    case HealthFinding::fanSlower:
+        return fmt::format("Fan {} reaches a slightly lower top speed than in {}. Keep an eye on it.", weakFan->fan + 1,
+                           formatMonthYear(weakFan->since));
+    case HealthFinding::newWhine:
+        return fmt::format("A new whine appeared around {} RPM. Keep an eye on it and check again in a few weeks.",
+                           std::llround(*newWhineRPM));
+    case HealthFinding::fansSlower:
+        return "Your fans reach a slightly lower top speed than in " + first + ". Check again in a few weeks.";
+    case HealthFinding::louder:
         return "Your fans are a little louder than in " + first +
                ". Dust may be building up. Check again in a few weeks.";
-    case Status::attention:
-        if (weakFan && *weakFan->change <= muchSlowerTopSpeed)
-            return fanName() + " no longer reaches its usual top speed. Consider having it looked at.";
-        if (topSpeedChange && *topSpeedChange <= muchSlowerTopSpeed)
-            return "Your fans no longer reach their top speed. Consider having them looked at.";
+    case HealthFinding::fanMuchSlower:
+        return fmt::format("Fan {} no longer reaches its usual top speed. Consider having it looked at.",
+                           weakFan->fan + 1);
+    case HealthFinding::fansMuchSlower:
+        return "Your fans no longer reach their top speed. Consider having them looked at.";
+    case HealthFinding::clearlyLouder:
         return "Your fans are clearly louder than in " + first +
                ". Cleaning the vents or having the fans serviced may help.";
     }
     return {};
+}
+
+HealthFinding finding(const FanHealthReport& report) {
+    switch (report.status) {
+    case FanHealthReport::Status::unknown:
+        return report.comparableChecks == 0 ? HealthFinding::noCheck : HealthFinding::oneCheck;
+    case FanHealthReport::Status::good: return HealthFinding::same;
+    case FanHealthReport::Status::watch:
+        if (report.weakFan && *report.weakFan->change <= slowerTopSpeed) return HealthFinding::fanSlower;
+        if (report.newWhineRPM) return HealthFinding::newWhine;
+        if (report.topSpeedChange && *report.topSpeedChange <= slowerTopSpeed) return HealthFinding::fansSlower;
+        return HealthFinding::louder;
+    case FanHealthReport::Status::attention:
+        if (report.weakFan && *report.weakFan->change <= muchSlowerTopSpeed) return HealthFinding::fanMuchSlower;
+        if (report.topSpeedChange && *report.topSpeedChange <= muchSlowerTopSpeed)
+            return HealthFinding::fansMuchSlower;
+        return HealthFinding::clearlyLouder;
+    }
+    return HealthFinding::noCheck;
 }
 
 } // namespace aerlo

@@ -2,6 +2,7 @@
 // card says. Temperatures compare as the user sees them, in whole degrees of the display unit.
 #include "Model/LiveActivityContent.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -57,16 +58,18 @@ ContentState coolingContent(const std::string& sourceName, const std::vector<dou
                                           .position = onGauge(fromUnit(shownTemperature, unit)),
                                           .target = 0.36};
     if (standby) {
-        state.headline = localized("Holding %1", {targetText});
+        state.headline = localized(QT_TRANSLATE_NOOP("LiveActivity", "Holding %1"), {targetText});
         card.title = state.headline;
     } else {
         const std::string degrees = std::to_string(std::lround(above));
-        state.headline = above < 1 ? localized("On target") : localized("%1° above %2", {degrees, targetText});
+        state.headline =
+            above < 1 ? localized(QT_TRANSLATE_NOOP("LiveActivity", "On target"))
+                      : localized(QT_TRANSLATE_NOOP("LiveActivity", "%1° above %2"), {degrees, targetText});
         if (above >= 1) {
             state.value = degrees + "°";
-            state.valueLabel = localized("above target");
+            state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "above target"));
         }
-        card.title = localized("Cooling Down");
+        card.title = localized(QT_TRANSLATE_NOOP("LiveActivity", "Cooling Down"));
     }
     const std::size_t first = recent.size() > 20 ? recent.size() - 20 : 0;
     for (std::size_t i = first; i < recent.size(); ++i) card.recent.push_back(onGauge(recent[i]));

@@ -3,6 +3,7 @@
 #include "Model/FanModel.h"
 
 #include "Model/BenchmarkTexts.h"
+#include "Model/SourceTitles.h"
 
 #include <cmath>
 
@@ -41,8 +42,10 @@ void FanModel::refreshLiveActivity() {
             calibrationActivityEnded = false;
         }
         centre.update(id, healthCheck ? Kind::healthCheck : Kind::calibration,
-                      healthCheck ? localized("Fan Health Check") : localized("Noise Calibration"),
-                      healthCheck ? healthCheckContent(calibrator, fans_, now) : calibrationContent(calibrator, fans_, now),
+                      healthCheck ? localized(QT_TRANSLATE_NOOP("LiveActivity", "Fan Health Check"))
+                                  : localized(QT_TRANSLATE_NOOP("LiveActivity", "Noise Calibration")),
+                      healthCheck ? healthCheckContent(calibrator, fans_, now)
+                                  : calibrationContent(calibrator, fans_, now),
                       now);
         return;
     }
@@ -61,21 +64,27 @@ void FanModel::refreshLiveActivity() {
         } else if (phase == CalibrationPhase::failed && !calibrationActivityEnded) {
             calibrationActivityEnded = true;
             // The calibrator's own message stays in the app.
-            centre.finish(failedContent(localized("Couldn't finish"), localized("Open Aerlo for details.")));
+            centre.finish(
+                failedContent(localized(QT_TRANSLATE_NOOP("LiveActivity", "Couldn't finish")),
+                              localized(QT_TRANSLATE_NOOP("LiveActivity", "Open Aerlo for details."))));
         }
     }
 
     if (benchmark_) {
-        centre.update("benchmark-" + dateText(benchmark_->started()), Kind::benchmark, localized("Thermal Benchmark"),
+        centre.update("benchmark-" + dateText(benchmark_->started()), Kind::benchmark,
+                      localized(QT_TRANSLATE_NOOP("LiveActivity", "Thermal Benchmark")),
                       benchmarkContent(*benchmark_, temperatureUnit_), now);
         return;
     }
 
     const auto coolingID = coolingStandby.id ? coolingStandby.id : coolingEpisode.id;
     if (coolingID && temperature) {
-        const std::string title = coolingStandby.id ? localized("Temperature Mode") : localized("Cooling Down");
+        const std::string title = coolingStandby.id
+                                      ? localized(QT_TRANSLATE_NOOP("LiveActivity", "Temperature Mode"))
+                                      : localized(QT_TRANSLATE_NOOP("LiveActivity", "Cooling Down"));
         centre.update("cooling-" + coolingID->text(), Kind::cooling, title,
-                      coolingContent(displayName(temperatureSource_), recentTemperatures(), temperatureUnit_,
+                      coolingContent(sourceTitle(temperatureSource_).toStdString(), recentTemperatures(),
+                                     temperatureUnit_,
                                      fans_.empty() ? std::nullopt : std::optional(meanFanLevel(fans_)), !coolingEpisode.id, *temperature, targetTemperature_),
                       now);
         return;
@@ -95,7 +104,8 @@ void FanModel::finishBenchmarkActivity(const ThermalBenchmarkRunner& runner) {
     } else {
         std::optional<std::string> note;
         if (runner.stopReason()) note = benchmarkTexts::stopReasonText(*runner.stopReason()).toStdString();
-        liveActivities_->finish(failedContent(liveActivity::localized("Benchmark interrupted"), note));
+        liveActivities_->finish(failedContent(
+            liveActivity::localized(QT_TRANSLATE_NOOP("LiveActivity", "Benchmark interrupted")), note));
     }
 }
 

@@ -67,6 +67,7 @@ void scaleLevels(std::vector<std::optional<double>>& levels, double floor) {
 
 } // namespace
 
+// Every caller names its text with QT_TRANSLATE_NOOP("LiveActivity", …), so the catalogue carries it.
 std::string localized(const char* english, std::initializer_list<std::string> arguments) {
     QString text = QCoreApplication::translate("LiveActivity", english);
     for (const auto& argument : arguments) text = text.arg(QString::fromStdString(argument));
@@ -90,7 +91,8 @@ int minutesLeft(double seconds) {
 }
 
 std::string minutesLeftText(double seconds) {
-    return localized("About %1 min left", {std::to_string(minutesLeft(seconds))});
+    return localized(QT_TRANSLATE_NOOP("LiveActivity", "About %1 min left"),
+                     {std::to_string(minutesLeft(seconds))});
 }
 
 std::string loudnessChangeText(double decibels) {
@@ -175,7 +177,7 @@ ContentState calibrationContent(const NoiseCalibrator& calibrator, const std::ve
     ContentState state{.headline = calibrator.activityText()};
     if (const auto remaining = calibrator.remainingTime(now)) state.note = minutesLeftText(*remaining);
     state.value = percent(calibrator.currentFraction().value_or(0));
-    state.valueLabel = localized("fan speed");
+    state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "fan speed"));
     state.compact = percent(calibrator.progress());
     state.progress = safeFraction(calibrator.progress());
     state.noise = liveNoise(calibrator, fans);
@@ -187,7 +189,7 @@ ContentState healthCheckContent(const NoiseCalibrator& calibrator, const std::ve
     if (const auto remaining = calibrator.remainingTime(now)) {
         state.note = minutesLeftText(*remaining);
         state.value = std::to_string(minutesLeft(*remaining));
-        state.valueLabel = localized("min left");
+        state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "min left"));
     }
     state.compact = percent(calibrator.progress());
     state.progress = safeFraction(calibrator.progress());
@@ -201,23 +203,25 @@ ContentState healthCheckContent(const NoiseCalibrator& calibrator, const std::ve
 
 ContentState calibrationResultContent(const NoiseCalibration& result, CalibrationRecord::Purpose purpose,
                                       const std::vector<CalibrationRecord>& records) {
-    ContentState state{.phase = Phase::finished, .note = localized("Open Aerlo to save the result."), .progress = 1.0};
+    ContentState state{.phase = Phase::finished,
+                       .note = localized(QT_TRANSLATE_NOOP("LiveActivity", "Open Aerlo to save the result.")),
+                       .progress = 1.0};
     if (purpose != CalibrationRecord::Purpose::healthCheck) {
-        state.headline = localized("Noise curve ready");
+        state.headline = localized(QT_TRANSLATE_NOOP("LiveActivity", "Noise curve ready"));
         const double range = std::isfinite(result.range()) ? std::clamp(result.range(), 0.0, 1e6) : 0;
         state.value = "+" + std::to_string(std::lround(range)) + " dB";
-        state.valueLabel = localized("loudest");
+        state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "loudest"));
         state.noise = resultNoise(result);
         return state;
     }
-    state.headline = localized("Check finished");
+    state.headline = localized(QT_TRANSLATE_NOOP("LiveActivity", "Check finished"));
     auto judged = records;
     judged.push_back({Uuid::random(), CalibrationRecord::Purpose::healthCheck, result, true});
     const FanHealthReport report(judged, {});
     if (report.status != FanHealthReport::Status::unknown && report.loudnessChange &&
         std::isfinite(*report.loudnessChange)) {
         state.value = loudnessChangeText(*report.loudnessChange);
-        state.valueLabel = localized("since the first check");
+        state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "since the first check"));
     }
     return state;
 }
@@ -240,7 +244,8 @@ AerloActivityAttributes::Benchmark benchmarkDetail(const ThermalBenchmarkRunner&
     for (const double celsius : thinned(history, 40)) detail.trace.push_back(std::round(celsius * 10) / 10);
     detail.target = runner.target();
     detail.now = history.empty() ? std::string() : formatDegrees(history.back(), unit);
-    detail.targetText = localized("Target %1", {formatDegrees(runner.target(), unit)});
+    detail.targetText =
+        localized(QT_TRANSLATE_NOOP("LiveActivity", "Target %1"), {formatDegrees(runner.target(), unit)});
     return detail;
 }
 
@@ -248,7 +253,7 @@ ContentState benchmarkContent(const ThermalBenchmarkRunner& runner, TemperatureU
     const auto steps = std::int64_t(runner.schedule().size());
     ContentState state{.headline = benchmarkTexts::workloadName(runner.currentWorkload().value_or("")).toStdString()};
     state.value = std::to_string(minutesLeft(runner.remainingSeconds()));
-    state.valueLabel = localized("min left");
+    state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "min left"));
     state.compact = std::to_string(std::min(runner.index() + 1, steps)) + "/" + std::to_string(steps);
     state.progress = safeFraction(runner.progress());
     state.benchmark = benchmarkDetail(runner, unit);
@@ -260,12 +265,12 @@ ContentState benchmarkResultContent(const BenchmarkVerdict& verdict, const Therm
     const double standard = meanOverDegreeMinutes(verdict, "00");
     const double plus = meanOverDegreeMinutes(verdict, "11");
     ContentState state{.phase = Phase::finished,
-                       .headline = localized("Benchmark finished"),
+                       .headline = localized(QT_TRANSLATE_NOOP("LiveActivity", "Benchmark finished")),
                        .note = benchmarkTexts::summary(verdict).toStdString(),
                        .progress = 1.0};
     if (standard > 0 && verdict.outcome == BenchmarkVerdict::Outcome::betterTracking && plus < standard) {
         state.value = "\u2212" + percent(1 - plus / standard);
-        state.valueLabel = localized("over target");
+        state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "over target"));
     }
     auto detail = benchmarkDetail(runner, unit);
     detail.bars = std::vector<AerloActivityAttributes::Benchmark::Bar>{

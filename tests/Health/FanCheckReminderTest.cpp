@@ -59,7 +59,6 @@ TEST(FanCheckReminder, SettingsFallBackToOnAndThreeMonths) {
 
     EXPECT_EQ(FanCheckReminder::intervalFromDays(180), FanCheckReminder::Interval::sixMonths);
     EXPECT_FALSE(FanCheckReminder::intervalFromDays(45));
-    EXPECT_EQ(FanCheckReminder::title(FanCheckReminder::Interval::month), "Every Month");
     EXPECT_EQ(FanCheckReminder::span(FanCheckReminder::Interval::sixMonths), "6 months");
 }
 

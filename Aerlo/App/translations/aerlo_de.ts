@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>Widget beenden</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 U/min</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>U/min</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>Hält %1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>Am Ziel</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%1° über %2</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>über dem Ziel</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Abkühlen</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>Lüfter-Zustandsprüfung</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>Lautstärkekalibrierung</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>Nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>Öffnen Sie Aerlo für Details.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Thermo-Benchmark</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>Temperaturmodus</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>Benchmark unterbrochen</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Noch etwa %1 Min.</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>Min. übrig</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>Öffnen Sie Aerlo, um das Ergebnis zu sichern.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>Lautstärkekurve bereit</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>am lautesten</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Prüfung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>seit der ersten Prüfung</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>Benchmark abgeschlossen</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>über dem Ziel</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>Drei Arten, Ihre</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>Lüfter zu betreiben.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>Drehzahl</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>Jederzeit wechseln. Auto gibt die Lüfter immer an macOS zurück.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Drei Arten, Ihre
+Lüfter zu betreiben.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>Zum Schluss.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>Ganz nach Ihrem Geschmack.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>Beim Anmelden öffnen</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>Sie können dies später in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Zum Schluss.
+Ganz nach Ihrem Geschmack.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Helfen Sie, Aerlo</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>für Ihren Mac zu verbessern.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>Analysedaten teilen</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>So schützt Aerlo Ihre Privatsphäre</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Helfen Sie, Aerlo
+für Ihren Mac zu verbessern.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Hilfsprogramm in Aerlo aktivieren</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Keine Lüfter gefunden</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Ihr Mac auf einen Blick</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>Öffnen Sie Aerlo, um Ihre Sensoren zu verbinden.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>Keine Lüfter</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Aerlo-Widget</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>Verlauf wird erfasst …</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Leise, wenn Sie es wollen.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Leise, wenn Sie es wollen.
+Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>Kühl, wenn Sie es brauchen.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Ihr Mac ist immer geschützt: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>bei Überhitzung übernimmt macOS wieder die Lüfter.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Ihr Mac ist immer geschützt:%2 Bei Überhitzung übernimmt macOS wieder die Lüfter.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>Am %1: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Lüfter %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>Jüngster Temperaturverlauf: %1</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Keine Lüfter gefunden</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Hält %1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>Hält %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Aerlo öffnen</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>Letzter Messwert</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>Einmal gesehen</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>%1-mal gesehen</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,13 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 gesehen, höchste Leistung zuerst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>%n-mal gesehen</numerusform>
+            <numerusform>%n-mal gesehen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2929,6 @@
         <translation>Zusammenfassung von %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>dem lokalen Sprachmodell</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>anhand aufgezeichneter Temperaturen geprüft</translation>
     </message>
@@ -2793,16 +2981,27 @@
         <translation>Nicht in Verwendung</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Eine Schätzung durch Nachspielen von %1 Momenten Ihrer aufgezeichneten Temperaturen im Planer, keine Messung.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>Bei %1 davon hätte es die Lüfterdrehzahl angepasst und seine Planungskosten im Schnitt um etwa %2 gesenkt.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Bei keinem davon hätte es die Lüfterdrehzahl geändert.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>Zusammenfassung vom lokalen Sprachmodell</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Eine Schätzung durch Nachspielen eines Moments Ihrer aufgezeichneten Temperaturen im Planer, keine Messung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>Eine Schätzung durch Nachspielen von %n Moment Ihrer aufgezeichneten Temperaturen im Planer, keine Messung.</numerusform>
+            <numerusform>Eine Schätzung durch Nachspielen von %n Momenten Ihrer aufgezeichneten Temperaturen im Planer, keine Messung.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3254,18 @@
         <translation>Hilfsprogramm installieren</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>Alles bereit.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Alles bereit.
+Aerlo kann Ihre Lüfter steuern.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Aerlo erlauben,</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo kann Ihre Lüfter steuern.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>Ihre Lüfter zu steuern.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Aerlo erlauben,
+Ihre Lüfter zu steuern.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3284,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 U/min</translation>
     </message>
     <message>
@@ -3108,10 +3306,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>%1-Temperatur</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>eine Zieltemperatur festzulegen</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3338,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>Kalibrierung läuft. Lüftersteuerung pausiert.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>eine Ziellautstärke festzulegen</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3412,36 @@
         <translation>Lüfter %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS steuert die Lüfter. Ziehen, um %1.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS steuert die Lüfter. Ziehen Sie, um eine Ziellautstärke festzulegen.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>Lautstärkemodus</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS steuert die Lüfter. Ziehen Sie, um eine Zieltemperatur festzulegen.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>Temperaturmodus</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>Die Lüfter folgen dem Lautstärkemodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>Drehzahlmodus</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>Die Lüfter folgen dem Lautstärkemodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Die Lüfter folgen dem %1. Ziehen, um stattdessen %2.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>Die Lüfter folgen dem Temperaturmodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>Die Lüfter folgen dem Temperaturmodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3457,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>Genug Aufzeichnungen</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 Sitzungen · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3579,6 @@
         <translation>Noch kein Modell</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>zurückgestellt</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>in Verwendung</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 Sitzungen, %2 h aufgezeichnet · %3 · Standardmodell %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>Erweiterte Optimierung</translation>
     </message>
@@ -3496,6 +3678,50 @@
         <source>Training attempts without improvement</source>
         <translation>Trainingsversuche ohne Verbesserung</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1 Sitzung · %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n Sitzung · %1 h</numerusform>
+            <numerusform>%n Sitzungen · %1 h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1 Sitzung, %1 h aufgezeichnet · %2 · Standardmodell zurückgestellt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n Sitzung, %1 h aufgezeichnet · %2 · Standardmodell zurückgestellt</numerusform>
+            <numerusform>%n Sitzungen, %1 h aufgezeichnet · %2 · Standardmodell zurückgestellt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1 Sitzung, %1 h aufgezeichnet · %2 · Standardmodell zurückgesetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n Sitzung, %1 h aufgezeichnet · %2 · Standardmodell zurückgesetzt</numerusform>
+            <numerusform>%n Sitzungen, %1 h aufgezeichnet · %2 · Standardmodell zurückgesetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1 Sitzung, %1 h aufgezeichnet · %2 · Standardmodell in Verwendung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n Sitzung, %1 h aufgezeichnet · %2 · Standardmodell in Verwendung</numerusform>
+            <numerusform>%n Sitzungen, %1 h aufgezeichnet · %2 · Standardmodell in Verwendung</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3758,6 @@
         <translation>1 Änderung</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1 Änderungen</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3558,6 +3780,13 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3958,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Mitteilungen gehen ohne Banner direkt in die Mitteilungszentrale.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>Alle 3 Monate</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>Alle 6 Monate</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>Präzise</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4233,8 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>Der Bericht enthält Modell, Chip, macOS-Version und Sensorwerte Ihres Mac, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>ohne Seriennummer oder persönliche Daten. Beim Exportieren wird er nirgendwohin gesendet.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>Der Bericht enthält Modell, Chip, macOS-Version und Sensorwerte Ihres Mac, ohne Seriennummer oder persönliche Daten. Beim Exportieren wird er nirgendwohin gesendet.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4355,56 @@
         <translation>1 Eintrag</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 Einträge</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>Prüfen Sie Ihre Lüfter einmal, um ihren Zustand zu verfolgen. Aerlo hört sie bei jeder Drehzahl ab, wie beim Kalibrieren der Lautstärke.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>Bisher eine Prüfung. Prüfen Sie in ein paar Monaten erneut, dann vergleicht Aerlo, wie Ihre Lüfter klingen.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>Ihre Lüfter klingen wie im %1. Nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>Lüfter %1 erreicht eine etwas niedrigere Höchstdrehzahl als im %2. Behalten Sie ihn im Auge.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>Ein neues Pfeifen ist um %1 U/min aufgetreten. Behalten Sie es im Auge und prüfen Sie in ein paar Wochen erneut.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>Ihre Lüfter erreichen eine etwas niedrigere Höchstdrehzahl als im %1. Prüfen Sie in ein paar Wochen erneut.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>Ihre Lüfter sind etwas lauter als im %1. Möglicherweise sammelt sich Staub an. Prüfen Sie in ein paar Wochen erneut.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>Lüfter %1 erreicht seine übliche Höchstdrehzahl nicht mehr. Lassen Sie ihn am besten überprüfen.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>Ihre Lüfter erreichen ihre Höchstdrehzahl nicht mehr. Lassen Sie sie am besten überprüfen.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>Ihre Lüfter sind deutlich lauter als im %1. Das Reinigen der Lüftungsöffnungen oder eine Wartung der Lüfter kann helfen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1 Kalibrierungen kombiniert</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 Drehzahlen</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
@@ -4166,6 +4457,24 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>Mit einem Dreieck markierte Drehzahlen haben einen merklichen Pfeifton und zählen als etwas lauter.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n Kalibrierung kombiniert</numerusform>
+            <numerusform>%n Kalibrierungen kombiniert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 Drehzahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n Drehzahl</numerusform>
+            <numerusform>%n Drehzahlen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4495,8 @@
         <translation>Standardprofil von Aerlo · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>dem lokalen Sprachmodell</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>Vom lokalen Sprachmodell für %1 erstellt · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4512,6 @@
     <message>
         <source>Health Check</source>
         <translation>Zustandsprüfung</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 Drehzahlen</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4568,47 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 Drehzahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n Drehzahl</numerusform>
+            <numerusform>%n Drehzahlen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4678,108 @@
         <translation>Temperaturmodus ist ausgewählt, aber macOS steuert die Lüfter.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>%1 für Fokus</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> Ziele von %1 bis %2.</translation>
+        <source>Auto for Focus</source>
+        <translation>Auto für Fokus</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>Sanft für Fokus</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>Schnell für Fokus</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 Ziele von %2 bis %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Kühlt ab</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Unter Ziel</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>Am Ziel</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>Aktion fehlgeschlagen · Aerlo öffnen</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>Zum Aktualisieren Aerlo öffnen</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>Lüftergeräusch unter %1 halten</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>Lüfter auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>Temperatur bei %1 halten</translation>
     </message>
 </context>
 <context>

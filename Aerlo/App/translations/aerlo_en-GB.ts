@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>Quit Widget</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 RPM</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>Holding %1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>On target</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%1° above %2</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>above target</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Cooling Down</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>Fan Health Check</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>Noise Calibration</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>Couldn&apos;t finish</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>Open Aerlo for details.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Thermal Benchmark</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>Temperature Mode</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>Benchmark interrupted</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>About %1 min left</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>fan speed</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>min left</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>Open Aerlo to save the result.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>Noise curve ready</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>loudest</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Check finished</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>since the first check</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Target %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>Benchmark finished</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>over target</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>Three ways to run</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>your fans.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>Speed</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>Switch any time. Auto always hands the fans back to macOS.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Three ways to run
+your fans.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>Last thing.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>Make it feel right.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>Open at Login</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>You can change these in Settings later.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Last thing.
+Make it feel right.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Help make Aerlo</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>better for your Mac.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>Share Analytics</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>See how Aerlo manages privacy</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Help make Aerlo
+better for your Mac.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Enable helper in Aerlo</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>No fans found</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Your Mac, at a glance</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>Open Aerlo to connect your sensors.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>No fans</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Aerlo Widget</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>Collecting trend…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Quiet when you want it.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Quiet when you want it.
+Cool when you need it.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>Cool when you need it.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Your Mac is always protected: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>if it overheats, macOS takes back control of the fans.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>On %1: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Fan %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>Recent %1 temperature trend</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>No fans found</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Holding %1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>Holding %1 at %2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Open Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>Last reading</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Updated</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>Seen once</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>Seen %1 times</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,13 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 seen, highest power first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>Seen %n time</numerusform>
+            <numerusform>Seen %n times</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2929,6 @@
         <translation>Summary by %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>the local language model</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>checked against recorded temperatures</translation>
     </message>
@@ -2793,16 +2981,27 @@
         <translation>Not in use</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>It wouldn&apos;t have changed fan speed at any of them.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>Summary by the local language model</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>An estimate from replaying %n moment of your recorded temperatures through the planner, not a measurement.</numerusform>
+            <numerusform>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3254,18 @@
         <translation>Install Helper</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>All set.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>All set.
+Aerlo can run your fans.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Allow Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo can run your fans.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>to control your fans.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Allow Aerlo
+to control your fans.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3284,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>
@@ -3108,10 +3306,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>%1 temperature</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>set a target temperature</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3338,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>Calibrating. Fan control is paused.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>set a target noise</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3412,36 @@
         <translation>Fan %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS is controlling the fans. Drag to %1.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS is controlling the fans. Drag to set a target noise.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>Noise mode</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS is controlling the fans. Drag to set a target temperature.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>Temperature mode</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>The fans are following Noise mode. Drag to set a target noise instead.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>Speed mode</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>The fans are following Noise mode. Drag to set a target temperature instead.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>The fans are following %1. Drag to %2 instead.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>The fans are following Temperature mode. Drag to set a target noise instead.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>The fans are following Temperature mode. Drag to set a target temperature instead.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>The fans are following Speed mode. Drag to set a target noise instead.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>The fans are following Speed mode. Drag to set a target temperature instead.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3457,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>Enough recordings</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessions · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3579,6 @@
         <translation>No model yet</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>set aside</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>rolled back</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>in use</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessions, %2 h recorded · %3 · Standard model %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>Advanced Optimisation</translation>
     </message>
@@ -3496,6 +3678,50 @@
         <source>Training attempts without improvement</source>
         <translation>Training attempts without improvement</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1 session · %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n session · %1 h</numerusform>
+            <numerusform>%n sessions · %1 h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1 session, %1 h recorded · %2 · Standard model set aside</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n session, %1 h recorded · %2 · Standard model set aside</numerusform>
+            <numerusform>%n sessions, %1 h recorded · %2 · Standard model set aside</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1 session, %1 h recorded · %2 · Standard model rolled back</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n session, %1 h recorded · %2 · Standard model rolled back</numerusform>
+            <numerusform>%n sessions, %1 h recorded · %2 · Standard model rolled back</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1 session, %1 h recorded · %2 · Standard model in use</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n session, %1 h recorded · %2 · Standard model in use</numerusform>
+            <numerusform>%n sessions, %1 h recorded · %2 · Standard model in use</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3758,6 @@
         <translation>1 change</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1 changes</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3558,6 +3780,13 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n change</numerusform>
+            <numerusform>%n changes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3958,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Notifications go straight to Notification Centre without a banner.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>Every Month</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>Every 3 Months</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>Every 6 Months</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>Quieter</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>Precise</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4233,8 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4355,56 @@
         <translation>1 record</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 records</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>Your fans sound the same as in %1. Nothing to do.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>Your fans no longer reach their top speed. Consider having them looked at.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1 calibrations combined</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 speeds</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>Not checked</translation>
@@ -4166,6 +4457,24 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>Speeds marked with a triangle have a noticeable whine and count as a little louder.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n calibration combined</numerusform>
+            <numerusform>%n calibrations combined</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 speed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n speed</numerusform>
+            <numerusform>%n speeds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4495,8 @@
         <translation>Aerlo&apos;s standard profile · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>the local language model</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>Made by the local language model for %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4512,6 @@
     <message>
         <source>Health Check</source>
         <translation>Health Check</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 speeds</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4568,47 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>Fan health won&apos;t compare against it any more.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 speed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n speed</numerusform>
+            <numerusform>%n speeds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>Memory</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4678,108 @@
         <translation>Temperature mode is selected, but macOS is controlling the fans.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>%1 for Focus</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>Unavailable</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> Targets from %1 to %2.</translation>
+        <source>Auto for Focus</source>
+        <translation>Auto for Focus</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>Gradual for Focus</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>Fast for Focus</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 Targets from %2 to %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Cooling down</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Below target</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>On target</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>Action failed · Open Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>Open Aerlo to update</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Hold %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>Keep fan noise under %1</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>Set fans to %1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>Hold temperature at %1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>Salir del widget</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 rpm</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>rpm</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>Manteniendo %1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>En el objetivo</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%1° por encima de %2</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>por encima del objetivo</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Enfriando</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>Comprobación del estado de los ventiladores</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>Calibración del ruido</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>No se ha podido terminar</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>Abre Aerlo para ver los detalles.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Prueba térmica</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>Modo Temperatura</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>Prueba interrumpida</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>velocidad del ventilador</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>min restantes</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>Abre Aerlo para guardar el resultado.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>Curva de ruido lista</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Comprobación terminada</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>desde la primera comprobación</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Objetivo %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>Prueba terminada</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>por encima del objetivo</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>Tres formas de mover</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>tus ventiladores.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>Cambia cuando quieras. Auto siempre devuelve los ventiladores a macOS.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Tres formas de mover
+tus ventiladores.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>Una última cosa.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>Déjalo a tu gusto.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>Abrir al iniciar sesión</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>Puedes cambiar esto más tarde en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Una última cosa.
+Déjalo a tu gusto.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Ayuda a que Aerlo</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>sea mejor para tu Mac.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>Compartir análisis</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Cómo gestiona Aerlo la privacidad</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Ayuda a que Aerlo
+sea mejor para tu Mac.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Activa la herramienta auxiliar en Aerlo</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>No se han encontrado ventiladores</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Tu Mac de un vistazo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>Abre Aerlo para conectar tus sensores.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>Sin ventiladores</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Widget de Aerlo</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>Recopilando la tendencia…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencioso cuando quieras.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Silencioso cuando quieras.
+Fresco cuando lo necesites.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco cuando lo necesites.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Tu Mac siempre está protegido: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>si se sobrecalienta, macOS recupera el control de los ventiladores.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Tu Mac siempre está protegido:%2 si se sobrecalienta, macOS recupera el control de los ventiladores.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>El %1: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventilador %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>Tendencia reciente de la temperatura (%1)</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>No se han encontrado ventiladores</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Manteniendo %1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>Manteniendo %1 a %2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Abrir Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>Última lectura</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Actualizado</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>Visto una vez</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>Visto %1 veces</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,13 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 actividades vistas, de mayor a menor consumo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>Visto %n vez</numerusform>
+            <numerusform>Visto %n veces</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2929,6 @@
         <translation>Resumen de %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>el modelo de lenguaje local</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>comprobado con temperaturas registradas</translation>
     </message>
@@ -2793,16 +2981,27 @@
         <translation>Sin usar</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Una estimación obtenida al reproducir %1 momentos de tus temperaturas registradas en el planificador, no una medición.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en un %2 de media.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>No habría cambiado la velocidad de los ventiladores en ninguno de ellos.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>Resumen del modelo de lenguaje local</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Una estimación obtenida al reproducir un momento de tus temperaturas registradas en el planificador, no una medición.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>Una estimación obtenida al reproducir %n momento de tus temperaturas registradas en el planificador, no una medición.</numerusform>
+            <numerusform>Una estimación obtenida al reproducir %n momentos de tus temperaturas registradas en el planificador, no una medición.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3254,18 @@
         <translation>Instalar herramienta auxiliar</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>Todo listo.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Todo listo.
+Aerlo puede mover tus ventiladores.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Permite a Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo puede mover tus ventiladores.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>controlar tus ventiladores.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Permite a Aerlo
+controlar tus ventiladores.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3284,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 rpm</translation>
     </message>
     <message>
@@ -3108,10 +3306,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>Temperatura %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>fijar una temperatura objetivo</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3338,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>Calibrando. Control de ventiladores en pausa.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>fijar un ruido objetivo</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3412,36 @@
         <translation>Ventilador %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS está controlando los ventiladores. Arrastra para %1.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS está controlando los ventiladores. Arrastra para fijar un ruido objetivo.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>el modo Ruido</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS está controlando los ventiladores. Arrastra para fijar una temperatura objetivo.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>el modo Temperatura</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>Los ventiladores siguen el modo Ruido. Arrastra para fijar un ruido objetivo en su lugar.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>el modo Velocidad</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>Los ventiladores siguen el modo Ruido. Arrastra para fijar una temperatura objetivo en su lugar.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Los ventiladores siguen %1. Arrastra para %2 en su lugar.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>Los ventiladores siguen el modo Temperatura. Arrastra para fijar un ruido objetivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>Los ventiladores siguen el modo Temperatura. Arrastra para fijar una temperatura objetivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>Los ventiladores siguen el modo Velocidad. Arrastra para fijar un ruido objetivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>Los ventiladores siguen el modo Velocidad. Arrastra para fijar una temperatura objetivo en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3457,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>Registros suficientes</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sesiones · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3579,6 @@
         <translation>Aún no hay modelo</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>apartado</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>revertido</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>en uso</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sesiones, %2 h registradas · %3 · Modelo estándar %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>Optimización avanzada</translation>
     </message>
@@ -3496,6 +3678,50 @@
         <source>Training attempts without improvement</source>
         <translation>Entrenamientos sin mejora</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1 sesión · %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n sesión · %1 h</numerusform>
+            <numerusform>%n sesiones · %1 h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1 sesión, %1 h registradas · %2 · Modelo estándar apartado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n sesión, %1 h registradas · %2 · Modelo estándar apartado</numerusform>
+            <numerusform>%n sesiones, %1 h registradas · %2 · Modelo estándar apartado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1 sesión, %1 h registradas · %2 · Modelo estándar revertido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n sesión, %1 h registradas · %2 · Modelo estándar revertido</numerusform>
+            <numerusform>%n sesiones, %1 h registradas · %2 · Modelo estándar revertido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1 sesión, %1 h registradas · %2 · Modelo estándar en uso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n sesión, %1 h registradas · %2 · Modelo estándar en uso</numerusform>
+            <numerusform>%n sesiones, %1 h registradas · %2 · Modelo estándar en uso</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3758,6 @@
         <translation>1 cambio</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1 cambios</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3558,6 +3780,13 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>Versión %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3958,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Las notificaciones van directamente al centro de notificaciones, sin banner.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>Cada 3 meses</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>Cada 6 meses</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>Más silencioso</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>Preciso</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4233,8 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>El informe contiene el modelo, el chip, la versión de macOS y las lecturas de los sensores de tu Mac, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>sin número de serie ni información personal. Exportarlo no lo envía a ninguna parte.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>El informe contiene el modelo, el chip, la versión de macOS y las lecturas de los sensores de tu Mac, sin número de serie ni información personal. Exportarlo no lo envía a ninguna parte.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4355,56 @@
         <translation>1 registro</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>Comprueba tus ventiladores una vez para empezar a seguir su estado. Aerlo los escucha a cada velocidad, como al calibrar el ruido.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>De momento, una comprobación. Vuelve a comprobar dentro de unos meses y Aerlo comparará cómo suenan tus ventiladores.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>Tus ventiladores suenan igual que en %1. No hay nada que hacer.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>El ventilador %1 alcanza una velocidad máxima algo menor que en %2. Vigílalo.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>Ha aparecido un nuevo pitido en torno a %1 rpm. Vigílalo y vuelve a comprobar dentro de unas semanas.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>Tus ventiladores alcanzan una velocidad máxima algo menor que en %1. Vuelve a comprobar dentro de unas semanas.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>Tus ventiladores suenan algo más que en %1. Puede que se esté acumulando polvo. Vuelve a comprobar dentro de unas semanas.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>El ventilador %1 ya no alcanza su velocidad máxima habitual. Plantéate que lo revisen.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>Tus ventiladores ya no alcanzan su velocidad máxima. Plantéate que los revisen.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>Tus ventiladores suenan claramente más que en %1. Limpiar las rejillas o revisar los ventiladores puede ayudar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1 calibraciones combinadas</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 velocidades</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>Sin comprobar</translation>
@@ -4166,6 +4457,24 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>Las velocidades marcadas con un triángulo tienen un pitido apreciable y cuentan como algo más fuertes.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n calibración combinada</numerusform>
+            <numerusform>%n calibraciones combinadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 velocidad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n velocidad</numerusform>
+            <numerusform>%n velocidades</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4495,8 @@
         <translation>Perfil estándar de Aerlo · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>el modelo de lenguaje local</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>Creado por el modelo de lenguaje local para %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4512,6 @@
     <message>
         <source>Health Check</source>
         <translation>Comprobación de estado</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 velocidades</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4568,47 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>El estado de los ventiladores ya no se comparará con él.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 velocidad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n velocidad</numerusform>
+            <numerusform>%n velocidades</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>Memoria</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4678,108 @@
         <translation>El modo Temperatura está seleccionado, pero macOS está controlando los ventiladores.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>%1 para Concentración</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> Objetivos de %1 a %2.</translation>
+        <source>Auto for Focus</source>
+        <translation>Auto para Concentración</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>Gradual para Concentración</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>Rápida para Concentración</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 Objetivos de %2 a %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Enfriando</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Por debajo del objetivo</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>En el objetivo</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>Error en la acción · Abrir Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>Abre Aerlo para actualizar</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantener %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>Mantener el ruido de los ventiladores por debajo de %1</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>Poner los ventiladores a %1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>Mantener la temperatura en %1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>Quitter le widget</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 tr/min</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>tr/min</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>Maintien à %1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>À la cible</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%1° au-dessus de %2</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>au-dessus de la cible</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>Vérification de l’état des ventilateurs</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>Étalonnage du bruit</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>Impossible de terminer</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>Ouvrez Aerlo pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Benchmark thermique</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>Mode Température</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>Benchmark interrompu</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>vitesse des ventilateurs</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>min restantes</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>Ouvrez Aerlo pour enregistrer le résultat.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>Courbe de bruit prête</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>le plus fort</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Vérification terminée</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>depuis la première vérification</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cible %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>Benchmark terminé</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>au-dessus de la cible</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>Trois façons de faire</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>tourner vos ventilateurs.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>Vitesse</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>Changez à tout moment. Auto rend toujours les ventilateurs à macOS.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Trois façons de faire
+tourner vos ventilateurs.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>Dernière étape.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>Faites-en votre outil.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>Ouvrir à la connexion</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>Vous pourrez modifier ces options plus tard dans Réglages.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Dernière étape.
+Faites-en votre outil.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Aidez à rendre Aerlo</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>meilleur pour votre Mac.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>Partager les analyses</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Découvrir comment Aerlo gère la confidentialité</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Aidez à rendre Aerlo
+meilleur pour votre Mac.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Activez le module d’assistance dans Aerlo</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Aucun ventilateur trouvé</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Votre Mac en un coup d’œil</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>Ouvrez Aerlo pour connecter vos capteurs.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>Aucun ventilateur</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Widget Aerlo</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>Collecte de la tendance…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencieux quand vous le voulez.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Silencieux quand vous le voulez.
+Frais quand vous en avez besoin.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>Frais quand vous en avez besoin.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Votre Mac est toujours protégé&#xa0;: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>en cas de surchauffe, macOS reprend le contrôle des ventilateurs.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Votre Mac est toujours protégé&#xa0;:%2 en cas de surchauffe, macOS reprend le contrôle des ventilateurs.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>Le %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventilateur %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>Tendance récente de la température (%1)</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Aucun ventilateur trouvé</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Maintien à %1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>Maintient %1 à %2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Ouvrir Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>Dernière mesure</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Mis à jour</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>Vu une fois</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>Vu %1 fois</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,13 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 activités vues, par puissance décroissante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>Vu %n fois</numerusform>
+            <numerusform>Vu %n fois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2929,6 @@
         <translation>Résumé par %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>le modèle de langage local</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>vérifié par rapport aux températures enregistrées</translation>
     </message>
@@ -2793,16 +2981,27 @@
         <translation>Non utilisé</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Une estimation obtenue en rejouant %1 moments de vos températures enregistrées dans le planificateur, pas une mesure.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>Il aurait ajusté la vitesse des ventilateurs à %1 d’entre eux, réduisant son coût de planification d’environ %2 en moyenne.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Il n’aurait modifié la vitesse des ventilateurs à aucun d’entre eux.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>Résumé par le modèle de langage local</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Une estimation obtenue en rejouant un moment de vos températures enregistrées dans le planificateur, pas une mesure.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>Une estimation obtenue en rejouant %n moment de vos températures enregistrées dans le planificateur, pas une mesure.</numerusform>
+            <numerusform>Une estimation obtenue en rejouant %n moments de vos températures enregistrées dans le planificateur, pas une mesure.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3254,18 @@
         <translation>Installer le module</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>Tout est prêt.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Tout est prêt.
+Aerlo peut piloter vos ventilateurs.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Autorisez Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo peut piloter vos ventilateurs.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>à contrôler vos ventilateurs.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Autorisez Aerlo
+à contrôler vos ventilateurs.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3284,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 tr/min</translation>
     </message>
     <message>
@@ -3108,10 +3306,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>Température %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>définir une température cible</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3338,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>Étalonnage en cours. Contrôle des ventilateurs en pause.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>définir un bruit cible</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3412,36 @@
         <translation>Ventilateur %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS contrôle les ventilateurs. Faites glisser pour %1.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS contrôle les ventilateurs. Faites glisser pour définir un bruit cible.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>le mode Bruit</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS contrôle les ventilateurs. Faites glisser pour définir une température cible.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>le mode Température</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>Les ventilateurs suivent le mode Bruit. Faites glisser pour définir un bruit cible à la place.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>le mode Vitesse</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>Les ventilateurs suivent le mode Bruit. Faites glisser pour définir une température cible à la place.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Les ventilateurs suivent %1. Faites glisser pour %2 à la place.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>Les ventilateurs suivent le mode Température. Faites glisser pour définir un bruit cible à la place.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>Les ventilateurs suivent le mode Température. Faites glisser pour définir une température cible à la place.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>Les ventilateurs suivent le mode Vitesse. Faites glisser pour définir un bruit cible à la place.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>Les ventilateurs suivent le mode Vitesse. Faites glisser pour définir une température cible à la place.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3457,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>Enregistrements suffisants</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessions · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3579,6 @@
         <translation>Aucun modèle</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>mis de côté</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>restauré</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>utilisé</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessions, %2 h enregistrées · %3 · Modèle standard %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>Optimisation avancée</translation>
     </message>
@@ -3496,6 +3678,50 @@
         <source>Training attempts without improvement</source>
         <translation>Entraînements sans amélioration</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1 session · %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n session · %1 h</numerusform>
+            <numerusform>%n sessions · %1 h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1 session, %1 h enregistrées · %2 · Modèle standard mis de côté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n session, %1 h enregistrées · %2 · Modèle standard mis de côté</numerusform>
+            <numerusform>%n sessions, %1 h enregistrées · %2 · Modèle standard mis de côté</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1 session, %1 h enregistrées · %2 · Modèle standard restauré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n session, %1 h enregistrées · %2 · Modèle standard restauré</numerusform>
+            <numerusform>%n sessions, %1 h enregistrées · %2 · Modèle standard restauré</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1 session, %1 h enregistrées · %2 · Modèle standard utilisé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n session, %1 h enregistrées · %2 · Modèle standard utilisé</numerusform>
+            <numerusform>%n sessions, %1 h enregistrées · %2 · Modèle standard utilisé</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3758,6 @@
         <translation>1 modification</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1 modifications</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3558,6 +3780,13 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modification</numerusform>
+            <numerusform>%n modifications</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3958,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Les notifications vont directement au centre de notifications, sans bannière.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>Tous les 3 mois</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>Tous les 6 mois</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>Plus silencieux</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>Précis</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4233,8 @@
         <translation>Inconnu</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>Le rapport contient le modèle, la puce, la version de macOS et les mesures des capteurs de votre Mac, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>sans numéro de série ni information personnelle. L’exportation ne l’envoie nulle part.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>Le rapport contient le modèle, la puce, la version de macOS et les mesures des capteurs de votre Mac, sans numéro de série ni information personnelle. L’exportation ne l’envoie nulle part.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4355,56 @@
         <translation>1 relevé</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 relevés</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>Vérifiez vos ventilateurs une première fois pour suivre leur état. Aerlo les écoute à chaque vitesse, comme pour l’étalonnage du bruit.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>Une vérification pour l’instant. Vérifiez à nouveau dans quelques mois, et Aerlo comparera le son de vos ventilateurs.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>Vos ventilateurs sonnent comme en %1. Rien à faire.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>Le ventilateur %1 atteint une vitesse maximale légèrement inférieure à celle de %2. Surveillez-le.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>Un nouveau sifflement est apparu vers %1 tr/min. Surveillez-le et vérifiez à nouveau dans quelques semaines.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>Vos ventilateurs atteignent une vitesse maximale légèrement inférieure à celle de %1. Vérifiez à nouveau dans quelques semaines.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>Vos ventilateurs sont un peu plus bruyants qu’en %1. De la poussière s’accumule peut-être. Vérifiez à nouveau dans quelques semaines.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>Le ventilateur %1 n’atteint plus sa vitesse maximale habituelle. Pensez à le faire examiner.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>Vos ventilateurs n’atteignent plus leur vitesse maximale. Pensez à les faire examiner.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>Vos ventilateurs sont nettement plus bruyants qu’en %1. Nettoyer les aérations ou faire réviser les ventilateurs peut aider.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n relevé</numerusform>
+            <numerusform>%n relevés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1 étalonnages combinés</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 vitesses</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>Non vérifié</translation>
@@ -4166,6 +4457,24 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>Les vitesses marquées d’un triangle ont un sifflement notable et comptent comme un peu plus fortes.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n étalonnage combiné</numerusform>
+            <numerusform>%n étalonnages combinés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 vitesse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n vitesse</numerusform>
+            <numerusform>%n vitesses</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4495,8 @@
         <translation>Profil standard d’Aerlo · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>le modèle de langage local</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>Créé par le modèle de langage local pour %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4512,6 @@
     <message>
         <source>Health Check</source>
         <translation>Vérification de l’état</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 vitesses</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4568,47 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>L’état des ventilateurs ne sera plus comparé à ce relevé.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 vitesse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n vitesse</numerusform>
+            <numerusform>%n vitesses</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>Mémoire</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4678,108 @@
         <translation>Le mode Température est sélectionné, mais macOS contrôle les ventilateurs.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>%1 en Concentration</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> Cibles de %1 à %2.</translation>
+        <source>Auto for Focus</source>
+        <translation>Auto en Concentration</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>Progressif en Concentration</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>Rapide en Concentration</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 Cibles de %2 à %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintenir</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Sous la cible</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>À la cible</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>Échec de l’action · Ouvrir Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>Ouvrez Aerlo pour actualiser</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Maintenir %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>Garder le bruit des ventilateurs sous %1</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>Régler les ventilateurs sur %1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>Maintenir la température à %1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>Esci dal widget</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 giri/min</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>giri/min</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>Mantiene %1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>In obiettivo</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%1° sopra %2</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>sopra l’obiettivo</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Raffreddamento</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>Controllo stato ventole</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>Calibrazione del rumore</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>Impossibile completare</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>Apri Aerlo per i dettagli.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Benchmark termico</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>Modalità Temperatura</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>Benchmark interrotto</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Circa %1 min rimanenti</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>velocità ventole</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>min rimanenti</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>Apri Aerlo per salvare il risultato.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>Curva del rumore pronta</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>massimo</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Controllo completato</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>dal primo controllo</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Obiettivo %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>Benchmark completato</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>sopra l’obiettivo</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>Tre modi per far girare</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>le tue ventole.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>Velocità</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>Cambia quando vuoi. Auto restituisce sempre le ventole a macOS.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Tre modi per far girare
+le tue ventole.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>Un’ultima cosa.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>Rendilo su misura.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>Apri al login</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>Puoi modificarle in seguito in Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Un’ultima cosa.
+Rendilo su misura.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Aiuta a rendere Aerlo</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>migliore per il tuo Mac.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>Condividi analisi</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Scopri come Aerlo gestisce la privacy</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Aiuta a rendere Aerlo
+migliore per il tuo Mac.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Attiva lo strumento di supporto in Aerlo</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Nessuna ventola trovata</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Il tuo Mac a colpo d’occhio</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>Apri Aerlo per collegare i sensori.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>Nessuna ventola</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Widget di Aerlo</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>Raccolta dell’andamento…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silenzioso quando vuoi.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Silenzioso quando vuoi.
+Fresco quando serve.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco quando serve.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Il Mac è sempre protetto: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>se si surriscalda, macOS riprende il controllo delle ventole.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Il Mac è sempre protetto:%2 se si surriscalda, macOS riprende il controllo delle ventole.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>Il %1: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventola %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 giri/min</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>Andamento recente della temperatura (%1)</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Nessuna ventola trovata</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Mantiene %1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>Mantiene %1 a %2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Apri Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>Ultima lettura</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aggiornato</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>Visto una volta</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>Visto %1 volte</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,13 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 attività viste, dal consumo più alto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>Visto %n volta</numerusform>
+            <numerusform>Visto %n volte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2929,6 @@
         <translation>Riepilogo di %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>il modello linguistico locale</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>verificato sulle temperature registrate</translation>
     </message>
@@ -2793,16 +2981,27 @@
         <translation>Non in uso</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Una stima ottenuta riproducendo %1 momenti delle temperature registrate nel pianificatore, non una misurazione.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>Avrebbe regolato la velocità delle ventole in %1 di essi, riducendo il costo di pianificazione in media di circa %2.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Non avrebbe cambiato la velocità delle ventole in nessuno di essi.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>Riepilogo del modello linguistico locale</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Una stima ottenuta riproducendo un momento delle temperature registrate nel pianificatore, non una misurazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>Una stima ottenuta riproducendo %n momento delle temperature registrate nel pianificatore, non una misurazione.</numerusform>
+            <numerusform>Una stima ottenuta riproducendo %n momenti delle temperature registrate nel pianificatore, non una misurazione.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3254,18 @@
         <translation>Installa strumento di supporto</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>Tutto pronto.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Tutto pronto.
+Aerlo può gestire le tue ventole.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Consenti ad Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo può gestire le tue ventole.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>di controllare le tue ventole.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Consenti ad Aerlo
+di controllare le tue ventole.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3284,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 giri/min</translation>
     </message>
     <message>
@@ -3108,10 +3306,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>Temperatura %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>impostare una temperatura obiettivo</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3338,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>Calibrazione in corso. Controllo ventole in pausa.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>impostare un rumore obiettivo</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3412,36 @@
         <translation>Ventola %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS sta controllando le ventole. Trascina per %1.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS sta controllando le ventole. Trascina per impostare un rumore obiettivo.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>la modalità Rumore</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS sta controllando le ventole. Trascina per impostare una temperatura obiettivo.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>la modalità Temperatura</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>Le ventole seguono la modalità Rumore. Trascina invece per impostare un rumore obiettivo.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>la modalità Velocità</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>Le ventole seguono la modalità Rumore. Trascina invece per impostare una temperatura obiettivo.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>Le ventole seguono %1. Trascina per %2 invece.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>Le ventole seguono la modalità Temperatura. Trascina invece per impostare un rumore obiettivo.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>Le ventole seguono la modalità Temperatura. Trascina invece per impostare una temperatura obiettivo.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>Le ventole seguono la modalità Velocità. Trascina invece per impostare un rumore obiettivo.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>Le ventole seguono la modalità Velocità. Trascina invece per impostare una temperatura obiettivo.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3457,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>Registrazioni sufficienti</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessioni · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3579,6 @@
         <translation>Ancora nessun modello</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>accantonato</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>ripristinato</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>in uso</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessioni, %2 h registrate · %3 · Modello standard %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>Ottimizzazione avanzata</translation>
     </message>
@@ -3496,6 +3678,50 @@
         <source>Training attempts without improvement</source>
         <translation>Addestramenti senza miglioramento</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1 sessione · %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n sessione · %1 h</numerusform>
+            <numerusform>%n sessioni · %1 h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1 sessione, %1 h registrate · %2 · Modello standard accantonato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n sessione, %1 h registrate · %2 · Modello standard accantonato</numerusform>
+            <numerusform>%n sessioni, %1 h registrate · %2 · Modello standard accantonato</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1 sessione, %1 h registrate · %2 · Modello standard ripristinato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n sessione, %1 h registrate · %2 · Modello standard ripristinato</numerusform>
+            <numerusform>%n sessioni, %1 h registrate · %2 · Modello standard ripristinato</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1 sessione, %1 h registrate · %2 · Modello standard in uso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n sessione, %1 h registrate · %2 · Modello standard in uso</numerusform>
+            <numerusform>%n sessioni, %1 h registrate · %2 · Modello standard in uso</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3758,6 @@
         <translation>1 modifica</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1 modifiche</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3558,6 +3780,13 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>Versione %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modifica</numerusform>
+            <numerusform>%n modifiche</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3958,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Le notifiche vanno direttamente al Centro Notifiche senza banner.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>Ogni 3 mesi</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>Ogni 6 mesi</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>Più silenzioso</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Bilanciato</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>Preciso</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4233,8 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>Il rapporto contiene modello, chip, versione di macOS e letture dei sensori del Mac, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>senza numero di serie né informazioni personali. L’esportazione non lo invia da nessuna parte.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>Il rapporto contiene modello, chip, versione di macOS e letture dei sensori del Mac, senza numero di serie né informazioni personali. L’esportazione non lo invia da nessuna parte.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4355,56 @@
         <translation>1 registrazione</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 registrazioni</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>Controlla le ventole una volta per iniziare a monitorarne lo stato. Aerlo le ascolta a ogni velocità, come nella calibrazione del rumore.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>Finora un controllo. Ripeti il controllo tra qualche mese e Aerlo confronterà il suono delle ventole.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>Le ventole suonano come a %1. Nessuna azione necessaria.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>La ventola %1 raggiunge una velocità massima leggermente inferiore rispetto a %2. Tienila d’occhio.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>È comparso un nuovo fischio intorno a %1 giri/min. Tienilo d’occhio e ripeti il controllo tra qualche settimana.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>Le ventole raggiungono una velocità massima leggermente inferiore rispetto a %1. Ripeti il controllo tra qualche settimana.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>Le ventole sono un po’ più rumorose rispetto a %1. Potrebbe accumularsi polvere. Ripeti il controllo tra qualche settimana.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>La ventola %1 non raggiunge più la sua velocità massima abituale. Valuta di farla controllare.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>Le ventole non raggiungono più la velocità massima. Valuta di farle controllare.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>Le ventole sono decisamente più rumorose rispetto a %1. Pulire le prese d’aria o far revisionare le ventole può aiutare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registrazione</numerusform>
+            <numerusform>%n registrazioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1 calibrazioni combinate</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 velocità</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>Non controllato</translation>
@@ -4166,6 +4457,24 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>Le velocità contrassegnate da un triangolo hanno un fischio percepibile e contano come un po’ più rumorose.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n calibrazione combinata</numerusform>
+            <numerusform>%n calibrazioni combinate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 velocità</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n velocità</numerusform>
+            <numerusform>%n velocità</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4495,8 @@
         <translation>Profilo standard di Aerlo · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>il modello linguistico locale</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>Creato dal modello linguistico locale per %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4512,6 @@
     <message>
         <source>Health Check</source>
         <translation>Controllo stato</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 velocità</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4568,47 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 velocità</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n velocità</numerusform>
+            <numerusform>%n velocità</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>Complessiva</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>Memoria</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4678,108 @@
         <translation>La modalità Temperatura è selezionata, ma macOS sta controllando le ventole.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>%1 per Full immersion</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> Obiettivi da %1 a %2.</translation>
+        <source>Auto for Focus</source>
+        <translation>Auto per Full immersion</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>Graduale per Full immersion</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>Rapida per Full immersion</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 Obiettivi da %2 a %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Complessiva</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Mantieni</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Raffreddamento</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Sotto l’obiettivo</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>In obiettivo</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>Azione non riuscita · Apri Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>Apri Aerlo per aggiornare</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantieni %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>Mantieni il rumore delle ventole sotto %1</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>Imposta le ventole su %1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>Mantieni la temperatura a %1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>ウィジェットを終了</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 RPM</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1を維持中</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>目標どおり</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%2より%1°高い</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>目標超過</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>クールダウン</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>ファンの状態チェック</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>ノイズのキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>完了できませんでした</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>詳しくはAerloを開いてください。</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>サーマルベンチマーク</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>温度モード</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>ベンチマークが中断されました</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>残り約%1分</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>ファン回転数</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>分残り</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>結果を保存するにはAerloを開いてください。</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>ノイズカーブの準備完了</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>チェック完了</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>初回チェックから</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目標%1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>ベンチマーク完了</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>目標超過</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>ファンを動かす</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>3つの方法。</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>回転数</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>いつでも切り替え可能。「自動」にすると、ファンは常にmacOSに戻ります。</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>ファンを動かす
+3つの方法。</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>最後に。</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>使いやすく整えましょう。</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>ログイン時に開く</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>これらはあとで設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>最後に。
+使いやすく整えましょう。</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>あなたのMacのために</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>Aerloの改善にご協力を。</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>解析データを共有</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Aerloのプライバシー管理について</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>あなたのMacのために
+Aerloの改善にご協力を。</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Aerloでヘルパーを有効にしてください</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>ファンが見つかりません</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Macをひと目で</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>センサーを接続するにはAerloを開いてください。</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>ファンなし</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Aerloウィジェット</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>推移を収集中…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>静かにしたいときは静かに。</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>静かにしたいときは静かに。
+冷やしたいときはしっかり冷却。</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>冷やしたいときはしっかり冷却。</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Macは常に保護されています。</translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>過熱した場合は、macOSがファンの制御を取り戻します。</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Macは常に保護されています。%2過熱した場合は、macOSがファンの制御を取り戻します。</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>ファン%1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>最近の%1温度の推移</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>ファンが見つかりません</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1を維持中</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>%1を%2に維持中</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Aerloを開く</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>最終測定</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>1回確認</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>%1回確認</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,12 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1件を確認。電力の高い順。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>%n回確認</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2928,6 @@
         <translation>%1による要約</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>ローカル言語モデル</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>記録された温度で確認済み</translation>
     </message>
@@ -2793,16 +2980,26 @@
         <translation>未使用</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>記録された温度の%1の時点をプランナーで再現した推定値であり、測定値ではありません。</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>そのうち%1の時点でファンの回転数を調整し、計画コストを平均で約%2下げたと考えられます。</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>いずれの時点でもファンの回転数は変更されなかったと考えられます。</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>ローカル言語モデルによる要約</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>記録された温度の1つの時点をプランナーで再現した推定値であり、測定値ではありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>記録された温度の%nの時点をプランナーで再現した推定値であり、測定値ではありません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3252,18 @@
         <translation>ヘルパーをインストール</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>準備完了。</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>準備完了。
+Aerloがファンを制御できます。</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Aerloに許可して</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerloがファンを制御できます。</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>ファンを制御します。</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>ファンの制御を
+Aerloに許可してください。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3282,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>
@@ -3108,10 +3304,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>%1の温度</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>目標温度を設定</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3336,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>キャリブレーション中。ファン制御は一時停止しています。</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>目標ノイズを設定</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3410,36 @@
         <translation>ファン%1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOSがファンを制御しています。%1するにはドラッグします。</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOSがファンを制御しています。ドラッグすると目標ノイズを設定できます。</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>ノイズモード</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOSがファンを制御しています。ドラッグすると目標温度を設定できます。</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>温度モード</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>ファンはノイズモードに従っています。代わりに目標ノイズを設定するにはドラッグします。</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>回転数モード</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>ファンはノイズモードに従っています。代わりに目標温度を設定するにはドラッグします。</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>ファンは%1に従っています。代わりに%2するにはドラッグします。</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>ファンは温度モードに従っています。代わりに目標ノイズを設定するにはドラッグします。</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>ファンは温度モードに従っています。代わりに目標温度を設定するにはドラッグします。</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>ファンは回転数モードに従っています。代わりに目標ノイズを設定するにはドラッグします。</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>ファンは回転数モードに従っています。代わりに目標温度を設定するにはドラッグします。</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3455,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>十分な記録</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1セッション・%2時間</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3577,6 @@
         <translation>モデルなし</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>保留</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>ロールバック</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1セッション、%2時間記録・%3・標準モデル%4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>高度な最適化</translation>
     </message>
@@ -3496,6 +3676,46 @@
         <source>Training attempts without improvement</source>
         <translation>改善のなかったトレーニング回数</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1セッション・%1時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%nセッション・%1時間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1セッション、%1時間記録・%2・標準モデルは保留中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%nセッション、%1時間記録・%2・標準モデルは保留中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1セッション、%1時間記録・%2・標準モデルはロールバック済み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%nセッション、%1時間記録・%2・標準モデルはロールバック済み</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1セッション、%1時間記録・%2・標準モデルは使用中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%nセッション、%1時間記録・%2・標準モデルは使用中</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3752,6 @@
         <translation>変更1件</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>変更%1件</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
@@ -3558,6 +3774,12 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>バージョン%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>変更%n件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3951,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>通知はバナーを表示せずに直接通知センターに送られます。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>3か月ごと</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>6か月ごと</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>静音優先</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>精密</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4226,8 @@
         <translation>不明</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>レポートには、Macの機種、チップ、macOSのバージョン、センサーの測定値が含まれ、</translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>シリアル番号や個人情報は含まれません。書き出してもどこにも送信されません。</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>レポートには、Macの機種、チップ、macOSのバージョン、センサーの測定値が含まれ、シリアル番号や個人情報は含まれません。書き出してもどこにも送信されません。</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4348,55 @@
         <translation>1件の記録</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1件の記録</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>ファンを一度チェックすると、状態の追跡が始まります。Aerloはノイズのキャリブレーションと同様に、すべての回転数でファンの音を聞き取ります。</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>これまでのチェックは1回です。数か月後にもう一度チェックすると、Aerloがファンの音を比較します。</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>ファンの音は%1と変わりません。対応は不要です。</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>ファン%1の最高回転数が%2より少し低くなっています。様子を見てください。</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>%1 RPM付近で新しい高音ノイズが発生しました。様子を見て、数週間後にもう一度チェックしてください。</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>ファンの最高回転数が%1より少し低くなっています。数週間後にもう一度チェックしてください。</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>ファンの音が%1より少し大きくなっています。ほこりがたまっている可能性があります。数週間後にもう一度チェックしてください。</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>ファン%1が通常の最高回転数に達しなくなりました。点検を検討してください。</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>ファンが最高回転数に達しなくなりました。点検を検討してください。</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>ファンの音が%1より明らかに大きくなっています。通気口の掃除やファンの点検が役立つ場合があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n件の記録</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1回のキャリブレーションを統合</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1段階の回転数</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>未チェック</translation>
@@ -4166,6 +4449,22 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>三角形の付いた回転数は目立つ高周波音があり、やや大きな音として扱われます。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n回のキャリブレーションを統合</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1段階の回転数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n段階の回転数</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4485,8 @@
         <translation>Aerloの標準プロファイル・%1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>ローカル言語モデル</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>ローカル言語モデルが%1用に作成・%2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4502,6 @@
     <message>
         <source>Health Check</source>
         <translation>状態チェック</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1段階の回転数</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4558,46 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>ファンの状態はこれと比較されなくなります。</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1段階の回転数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n段階の回転数</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>メモリ</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4667,108 @@
         <translation>温度モードが選択されていますが、macOSがファンを制御しています。</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>集中モード用の%1</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>利用不可</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation>目標は%1〜%2です。</translation>
+        <source>Auto for Focus</source>
+        <translation>集中モード用の自動</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>集中モード用の緩やか</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>集中モード用の高速</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1目標は%2〜%3です。%4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>維持</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>クールダウン中</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>目標以下</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>目標どおり</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>操作に失敗しました・Aerloを開く</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>更新するにはAerloを開く</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1を維持</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>ファンのノイズを%1未満に保つ</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>ファンを%1に設定</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>温度を%1に維持</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>위젯 종료</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 RPM</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1 유지 중</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>목표 도달</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%2보다 %1° 높음</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>목표 초과</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>냉각 중</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>팬 상태 검사</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>소음 보정</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>완료할 수 없음</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>자세한 내용은 Aerlo를 여세요.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>열 벤치마크</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>온도 모드</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>벤치마크 중단됨</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>약 %1분 남음</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>팬 속도</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>분 남음</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>결과를 저장하려면 Aerlo를 여세요.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>소음 곡선 준비됨</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>검사 완료</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>첫 검사 이후</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>목표 %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>벤치마크 완료</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>목표 초과</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>팬을 돌리는</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>세 가지 방법.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>속도</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>언제든지 전환하세요. 자동은 항상 팬을 macOS에 넘겨줍니다.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>팬을 돌리는
+세 가지 방법.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>마지막 단계.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>원하는 대로 설정하세요.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>로그인 시 열기</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>나중에 설정에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>마지막 단계.
+원하는 대로 설정하세요.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Mac을 위해</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>Aerlo 개선에 참여하세요.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>분석 데이터 공유</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Aerlo의 개인정보 관리 방식 보기</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Mac을 위해
+Aerlo 개선에 참여하세요.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Aerlo에서 도우미를 활성화하세요</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>팬을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Mac을 한눈에</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>센서를 연결하려면 Aerlo를 여세요.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>팬 없음</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Aerlo 위젯</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>추세 수집 중…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>원할 때는 조용하게.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>원할 때는 조용하게.
+필요할 때는 시원하게.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>필요할 때는 시원하게.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Mac은 항상 보호됩니다: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>과열되면 macOS가 팬 제어를 되찾습니다.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Mac은 항상 보호됩니다:%2 과열되면 macOS가 팬 제어를 되찾습니다.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>팬 %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>최근 %1 온도 추세</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>팬을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1 유지 중</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>%1을(를) %2로 유지 중</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Aerlo 열기</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>마지막 측정</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>업데이트됨</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>한 번 확인됨</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>%1번 확인됨</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,12 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1개 확인됨. 전력이 높은 순.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>%n번 확인됨</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2928,6 @@
         <translation>%1의 요약</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>로컬 언어 모델</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>기록된 온도로 확인됨</translation>
     </message>
@@ -2793,16 +2980,26 @@
         <translation>사용 안 함</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>기록된 온도 중 %1개 시점을 플래너로 재현한 추정치이며, 측정값이 아닙니다.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>그중 %1개 시점에서 팬 속도를 조정하여 계획 비용을 평균 약 %2 낮췄을 것입니다.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>어떤 시점에서도 팬 속도를 바꾸지 않았을 것입니다.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>로컬 언어 모델의 요약</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>기록된 온도 중 1개 시점을 플래너로 재현한 추정치이며, 측정값이 아닙니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>기록된 온도 중 %n개 시점을 플래너로 재현한 추정치이며, 측정값이 아닙니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3252,18 @@
         <translation>도우미 설치</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>모두 준비되었습니다.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>모두 준비되었습니다.
+Aerlo가 팬을 제어할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Aerlo가</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo가 팬을 제어할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>팬을 제어하도록 허용하세요.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Aerlo가
+팬을 제어하도록 허용하세요.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3282,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>
@@ -3108,10 +3304,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>%1 온도</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>목표 온도를 설정</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3336,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>보정 중입니다. 팬 제어가 일시 정지되었습니다.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>목표 소음을 설정</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3410,36 @@
         <translation>팬 %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS가 팬을 제어하고 있습니다. %1하려면 드래그하세요.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS가 팬을 제어하고 있습니다. 목표 소음을 설정하려면 드래그하세요.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>소음 모드</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS가 팬을 제어하고 있습니다. 목표 온도를 설정하려면 드래그하세요.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>온도 모드</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>팬이 소음 모드를 따르고 있습니다. 대신 목표 소음을 설정하려면 드래그하세요.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>속도 모드</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>팬이 소음 모드를 따르고 있습니다. 대신 목표 온도를 설정하려면 드래그하세요.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>팬이 %1을(를) 따르고 있습니다. 대신 %2하려면 드래그하세요.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>팬이 온도 모드를 따르고 있습니다. 대신 목표 소음을 설정하려면 드래그하세요.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>팬이 온도 모드를 따르고 있습니다. 대신 목표 온도를 설정하려면 드래그하세요.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>팬이 속도 모드를 따르고 있습니다. 대신 목표 소음을 설정하려면 드래그하세요.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>팬이 속도 모드를 따르고 있습니다. 대신 목표 온도를 설정하려면 드래그하세요.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3455,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>충분한 기록</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1개 세션 · %2시간</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3577,6 @@
         <translation>아직 모델 없음</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>보류됨</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>롤백됨</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>사용 중</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1개 세션, %2시간 기록 · %3 · 표준 모델 %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>고급 최적화</translation>
     </message>
@@ -3496,6 +3676,46 @@
         <source>Training attempts without improvement</source>
         <translation>개선 없는 훈련 횟수</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1개 세션 · %1시간</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n개 세션 · %1시간</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1개 세션, %1시간 기록 · %2 · 표준 모델 보류됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n개 세션, %1시간 기록 · %2 · 표준 모델 보류됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1개 세션, %1시간 기록 · %2 · 표준 모델 롤백됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n개 세션, %1시간 기록 · %2 · 표준 모델 롤백됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1개 세션, %1시간 기록 · %2 · 표준 모델 사용 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n개 세션, %1시간 기록 · %2 · 표준 모델 사용 중</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3752,6 @@
         <translation>변경 사항 1개</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>변경 사항 %1개</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1(%2)</translation>
     </message>
@@ -3558,6 +3774,12 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>버전 %1(%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>변경 사항 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3951,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>알림이 배너 없이 알림 센터로 바로 전달됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>3개월마다</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>6개월마다</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>더 조용하게</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>균형</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>정밀</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4226,8 @@
         <translation>알 수 없음</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>보고서에는 Mac의 모델, 칩, macOS 버전, 센서 측정값이 포함되며, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>일련번호나 개인정보는 포함되지 않습니다. 내보내기만으로는 어디에도 전송되지 않습니다.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>보고서에는 Mac의 모델, 칩, macOS 버전, 센서 측정값이 포함되며, 일련번호나 개인정보는 포함되지 않습니다. 내보내기만으로는 어디에도 전송되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4348,55 @@
         <translation>기록 1개</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>기록 %1개</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>팬을 한 번 검사하면 상태 추적이 시작됩니다. Aerlo는 소음 보정처럼 모든 속도에서 팬 소리를 듣습니다.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>지금까지 검사 1회. 몇 달 후 다시 검사하면 Aerlo가 팬 소리를 비교합니다.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>팬 소리가 %1 때와 같습니다. 조치할 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>팬 %1의 최고 속도가 %2 때보다 약간 낮습니다. 계속 지켜보세요.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>%1 RPM 부근에서 새로운 고음 소음이 생겼습니다. 지켜보다가 몇 주 후 다시 검사하세요.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>팬의 최고 속도가 %1 때보다 약간 낮습니다. 몇 주 후 다시 검사하세요.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>팬 소리가 %1 때보다 약간 커졌습니다. 먼지가 쌓이고 있을 수 있습니다. 몇 주 후 다시 검사하세요.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>팬 %1이(가) 더 이상 평소 최고 속도에 도달하지 않습니다. 점검을 받아 보세요.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>팬이 더 이상 최고 속도에 도달하지 않습니다. 점검을 받아 보세요.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>팬 소리가 %1 때보다 확연히 커졌습니다. 통풍구를 청소하거나 팬을 점검받으면 도움이 될 수 있습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>기록 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>보정 %1회 결합됨</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>속도 %1개</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>확인 안 됨</translation>
@@ -4166,6 +4449,22 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>삼각형으로 표시된 속도는 뚜렷한 고음이 있어 조금 더 시끄러운 것으로 계산됩니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>보정 %n회 결합됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>속도 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>속도 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4485,8 @@
         <translation>Aerlo 표준 프로파일 · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>로컬 언어 모델</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>로컬 언어 모델이 %1용으로 만듦 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4502,6 @@
     <message>
         <source>Health Check</source>
         <translation>상태 검사</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>속도 %1개</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4558,46 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>팬 상태는 더 이상 이 기록과 비교하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>속도 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>속도 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>메모리</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4667,108 @@
         <translation>온도 모드가 선택되었지만 macOS가 팬을 제어하고 있습니다.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>집중 모드용 %1</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>사용할 수 없음</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> 목표 범위는 %1~%2입니다.</translation>
+        <source>Auto for Focus</source>
+        <translation>집중 모드용 자동</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>집중 모드용 점진적</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>집중 모드용 빠르게</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 목표 범위는 %2~%3입니다. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>냉각 중</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>목표 미만</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>목표 도달</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>동작 실패 · Aerlo 열기</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>업데이트하려면 Aerlo 열기</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 유지</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>팬 소음을 %1 미만으로 유지</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>팬을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>온도를 %1(으)로 유지</translation>
     </message>
 </context>
 <context>

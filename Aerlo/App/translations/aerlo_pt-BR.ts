@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>Encerrar Widget</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 RPM</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>Mantendo %1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>No alvo</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>%1° acima de %2</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>acima do alvo</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Resfriando</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>Verificação de Saúde das Ventoinhas</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>Calibração de Ruído</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>Não foi possível concluir</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>Abra o Aerlo para ver detalhes.</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>Benchmark Térmico</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>Modo Temperatura</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>Benchmark interrompido</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>velocidade da ventoinha</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>min restantes</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>Abra o Aerlo para salvar o resultado.</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>Curva de ruído pronta</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>mais alto</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Verificação concluída</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>desde a primeira verificação</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Alvo %1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>Benchmark concluído</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>acima do alvo</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>Três maneiras de girar</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>suas ventoinhas.</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>Velocidade</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>Troque quando quiser. O Auto sempre devolve as ventoinhas ao macOS.</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Três maneiras de girar
+suas ventoinhas.</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>Última coisa.</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>Deixe do seu jeito.</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>Abrir ao Iniciar Sessão</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>Você pode alterar isso depois em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Última coisa.
+Deixe do seu jeito.</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>Ajude a tornar o Aerlo</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>melhor para o seu Mac.</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>Compartilhar Análises</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>Veja como o Aerlo cuida da privacidade</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Ajude a tornar o Aerlo
+melhor para o seu Mac.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>Ative a ferramenta auxiliar no Aerlo</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Nenhuma ventoinha encontrada</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Seu Mac num relance</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>Abra o Aerlo para conectar seus sensores.</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>Sem ventoinhas</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Widget do Aerlo</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>Coletando tendência…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencioso quando você quer.</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Silencioso quando você quer.
+Fresco quando você precisa.</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco quando você precisa.</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>Seu Mac está sempre protegido: </translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>se ele superaquecer, o macOS retoma o controle das ventoinhas.</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1Seu Mac está sempre protegido:%2 se ele superaquecer, o macOS retoma o controle das ventoinhas.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>Em %1: %2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Ventoinha %1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>Tendência recente da temperatura (%1)</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>Nenhuma ventoinha encontrada</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Mantendo %1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>Mantendo %1 em %2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>Abrir o Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>Última leitura</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Atualizado</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>Visto uma vez</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>Visto %1 vezes</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,13 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>%1 atividades vistas, da maior para a menor potência.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>Visto %n vez</numerusform>
+            <numerusform>Visto %n vezes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2929,6 @@
         <translation>Resumo por %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>o modelo de linguagem local</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>verificado com as temperaturas registradas</translation>
     </message>
@@ -2793,16 +2981,27 @@
         <translation>Fora de uso</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>Uma estimativa obtida ao reproduzir %1 momentos das temperaturas registradas no planejador, não uma medição.</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>Teria ajustado a velocidade das ventoinhas em %1 deles, reduzindo o custo de planejamento em cerca de %2 em média.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>Não teria alterado a velocidade das ventoinhas em nenhum deles.</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>Resumo pelo modelo de linguagem local</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>Uma estimativa obtida ao reproduzir um momento das temperaturas registradas no planejador, não uma medição.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>Uma estimativa obtida ao reproduzir %n momento das temperaturas registradas no planejador, não uma medição.</numerusform>
+            <numerusform>Uma estimativa obtida ao reproduzir %n momentos das temperaturas registradas no planejador, não uma medição.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3254,18 @@
         <translation>Instalar Ferramenta Auxiliar</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>Tudo pronto.</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Tudo pronto.
+O Aerlo pode controlar suas ventoinhas.</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>Permita que o Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>O Aerlo pode controlar suas ventoinhas.</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>controle suas ventoinhas.</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>Permita que o Aerlo
+controle suas ventoinhas.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3284,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>
@@ -3108,10 +3306,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>Temperatura %1</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>definir uma temperatura alvo</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3338,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>Calibrando. Controle das ventoinhas pausado.</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>definir um ruído alvo</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3412,36 @@
         <translation>Ventoinha %1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>O macOS está controlando as ventoinhas. Arraste para %1.</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>O macOS está controlando as ventoinhas. Arraste para definir um ruído alvo.</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>o modo Ruído</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>O macOS está controlando as ventoinhas. Arraste para definir uma temperatura alvo.</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>o modo Temperatura</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>As ventoinhas estão seguindo o modo Ruído. Arraste para definir um ruído alvo em vez disso.</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>o modo Velocidade</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>As ventoinhas estão seguindo o modo Ruído. Arraste para definir uma temperatura alvo em vez disso.</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>As ventoinhas estão seguindo %1. Arraste para %2 em vez disso.</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>As ventoinhas estão seguindo o modo Temperatura. Arraste para definir um ruído alvo em vez disso.</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>As ventoinhas estão seguindo o modo Temperatura. Arraste para definir uma temperatura alvo em vez disso.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir um ruído alvo em vez disso.</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir uma temperatura alvo em vez disso.</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3457,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>Registros suficientes</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1 sessões · %2 h</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3579,6 @@
         <translation>Nenhum modelo ainda</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>deixado de lado</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>revertido</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>em uso</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1 sessões, %2 h registradas · %3 · Modelo padrão %4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>Otimização avançada</translation>
     </message>
@@ -3496,6 +3678,50 @@
         <source>Training attempts without improvement</source>
         <translation>Treinamentos sem melhoria</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1 sessão · %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n sessão · %1 h</numerusform>
+            <numerusform>%n sessões · %1 h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1 sessão, %1 h registradas · %2 · Modelo padrão deixado de lado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n sessão, %1 h registradas · %2 · Modelo padrão deixado de lado</numerusform>
+            <numerusform>%n sessões, %1 h registradas · %2 · Modelo padrão deixado de lado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1 sessão, %1 h registradas · %2 · Modelo padrão revertido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n sessão, %1 h registradas · %2 · Modelo padrão revertido</numerusform>
+            <numerusform>%n sessões, %1 h registradas · %2 · Modelo padrão revertido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1 sessão, %1 h registradas · %2 · Modelo padrão em uso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n sessão, %1 h registradas · %2 · Modelo padrão em uso</numerusform>
+            <numerusform>%n sessões, %1 h registradas · %2 · Modelo padrão em uso</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3758,6 @@
         <translation>1 alteração</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1 alterações</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -3558,6 +3780,13 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>Versão %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n alteração</numerusform>
+            <numerusform>%n alterações</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3958,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>As notificações vão direto para a Central de Notificações, sem faixa.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>Todo Mês</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>A Cada 3 Meses</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>A Cada 6 Meses</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>Mais silencioso</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>Preciso</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4233,8 @@
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>O relatório contém o modelo, o chip, a versão do macOS e as leituras dos sensores do Mac, </translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>sem número de série nem informações pessoais. Exportar não o envia a lugar nenhum.</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>O relatório contém o modelo, o chip, a versão do macOS e as leituras dos sensores do Mac, sem número de série nem informações pessoais. Exportar não o envia a lugar nenhum.</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4355,56 @@
         <translation>1 registro</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>Verifique suas ventoinhas uma vez para começar a acompanhar a saúde delas. O Aerlo as escuta em todas as velocidades, como na calibração de ruído.</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>Uma verificação até agora. Verifique novamente em alguns meses, e o Aerlo vai comparar o som das suas ventoinhas.</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>Suas ventoinhas soam como em %1. Nada a fazer.</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>A ventoinha %1 atinge uma velocidade máxima um pouco menor que em %2. Fique de olho nela.</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>Um novo chiado surgiu por volta de %1 RPM. Fique de olho e verifique novamente em algumas semanas.</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>Suas ventoinhas atingem uma velocidade máxima um pouco menor que em %1. Verifique novamente em algumas semanas.</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>Suas ventoinhas estão um pouco mais barulhentas que em %1. Pode haver acúmulo de poeira. Verifique novamente em algumas semanas.</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>A ventoinha %1 não atinge mais sua velocidade máxima habitual. Considere levá-la para avaliação.</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>Suas ventoinhas não atingem mais a velocidade máxima. Considere levá-las para avaliação.</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>Suas ventoinhas estão claramente mais barulhentas que em %1. Limpar as saídas de ar ou fazer a manutenção das ventoinhas pode ajudar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>%1 calibrações combinadas</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 velocidades</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>Não verificado</translation>
@@ -4166,6 +4457,24 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>Velocidades marcadas com um triângulo têm um chiado perceptível e contam como um pouco mais altas.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>%n calibração combinada</numerusform>
+            <numerusform>%n calibrações combinadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 velocidade</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n velocidade</numerusform>
+            <numerusform>%n velocidades</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4495,8 @@
         <translation>Perfil padrão do Aerlo · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>o modelo de linguagem local</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>Feito pelo modelo de linguagem local para %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4512,6 @@
     <message>
         <source>Health Check</source>
         <translation>Verificação de Saúde</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1 velocidades</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4568,47 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>A saúde das ventoinhas não será mais comparada com ele.</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1 velocidade</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n velocidade</numerusform>
+            <numerusform>%n velocidades</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>Memória</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4678,108 @@
         <translation>O modo Temperatura está selecionado, mas o macOS está controlando as ventoinhas.</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>%1 para o Foco</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>Indisponível</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation> Alvos de %1 a %2.</translation>
+        <source>Auto for Focus</source>
+        <translation>Auto para o Foco</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>Gradual para o Foco</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>Rápida para o Foco</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1 Alvos de %2 a %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>Resfriando</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>Abaixo do alvo</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>No alvo</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>Falha na ação · Abrir o Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>Abra o Aerlo para atualizar</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Manter %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>Manter o ruído das ventoinhas abaixo de %1</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>Definir ventoinhas para %1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>Manter a temperatura em %1</translation>
     </message>
 </context>
 <context>

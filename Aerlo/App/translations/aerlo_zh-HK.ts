@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>結束小工具</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 RPM</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>保持在%1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>達到目標</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>高於%2 %1°</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>高於目標</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>正在降溫</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>風扇健康檢查</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>噪音校準</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>無法完成</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>開啟Aerlo查看詳細資料。</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>散熱基準測試</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>溫度模式</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>基準測試已中斷</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>大約尚餘%1分鐘</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>風扇轉速</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>分鐘剩餘</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>開啟Aerlo以儲存結果。</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>噪音曲線已就緒</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>最響</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>檢查完成</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>自首次檢查以來</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目標%1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>基準測試完成</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>高於目標</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>三種方式</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>運轉你的風扇。</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>轉速</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>隨時切換。「自動」始終將風扇交還給macOS。</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>三種方式
+運轉你的風扇。</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>最後一步。</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>調整到合你心意。</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>登入時開啟</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>你以後可以在設定中更改這些。</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>最後一步。
+調整到合你心意。</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>幫助改進Aerlo，</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>讓它更適合你的Mac。</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>分享分析資料</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>瞭解Aerlo如何管理隱私</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>幫助改進Aerlo，
+讓它更適合你的Mac。</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>在Aerlo中啟用輔助程式</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>未找到風扇</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Mac狀況一目了然</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>開啟Aerlo以連接感應器。</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>無風扇</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Aerlo小工具</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>正在收集趨勢…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>想安靜時，它很安靜。</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>想安靜時，它很安靜。
+需要降溫時，它很涼爽。</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>需要降溫時，它很涼爽。</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>你的Mac始終受到保護：</translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>如果過熱，macOS會收回風扇的控制權。</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1你的Mac始終受到保護：%2如果過熱，macOS會收回風扇的控制權。</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>風扇%1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>最近的%1溫度趨勢</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>未找到風扇</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>保持在%1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>將%1保持在%2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>開啟Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>上次讀數</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>已更新</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>見過1次</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>見過%1次</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,12 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>已見%1項，按功率從高到低排列。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>見過%n次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2928,6 @@
         <translation>摘要由%1生成</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>本地語言模型</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>已根據記錄的溫度檢查</translation>
     </message>
@@ -2793,16 +2980,26 @@
         <translation>未使用</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>透過規劃器重放你記錄的溫度中的%1個時刻得出的估計，而非測量值。</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>其中%1個時刻它會調整風扇轉速，平均降低規劃成本約%2。</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>在這些時刻中它都不會更改風扇轉速。</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>摘要由本地語言模型生成</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>透過規劃器重放你記錄的溫度中的1個時刻得出的估計，而非測量值。</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>透過規劃器重放你記錄的溫度中的%n個時刻得出的估計，而非測量值。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3252,18 @@
         <translation>安裝輔助程式</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>一切就緒。</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>一切就緒。
+Aerlo可以控制你的風扇。</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>允許Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo可以控制你的風扇。</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>控制你的風扇。</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>允許Aerlo
+控制你的風扇。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3282,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>
@@ -3108,10 +3304,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>%1溫度</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>設定目標溫度</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3336,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>正在校準。風扇控制已暫停。</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>設定目標噪音</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3410,36 @@
         <translation>風扇%1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS正在控制風扇。拖移以%1。</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS正在控制風扇。拖移以設定目標噪音。</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>噪音模式</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS正在控制風扇。拖移以設定目標溫度。</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>溫度模式</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>風扇正在跟隨噪音模式。拖移以改為設定目標噪音。</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>轉速模式</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>風扇正在跟隨噪音模式。拖移以改為設定目標溫度。</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>風扇正在跟隨%1。拖移以改為%2。</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>風扇正在跟隨溫度模式。拖移以改為設定目標噪音。</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>風扇正在跟隨溫度模式。拖移以改為設定目標溫度。</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>風扇正在跟隨轉速模式。拖移以改為設定目標噪音。</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>風扇正在跟隨轉速模式。拖移以改為設定目標溫度。</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3455,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>記錄充足</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1個工作階段 · %2小時</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3577,6 @@
         <translation>尚無模型</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>已擱置</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>已回滾</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1個工作階段，已記錄%2小時 · %3 · 標準模型%4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>進階最佳化</translation>
     </message>
@@ -3496,6 +3676,46 @@
         <source>Training attempts without improvement</source>
         <translation>未改進的訓練次數</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1個工作階段 · %1小時</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n個工作階段 · %1小時</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1個工作階段，已記錄%1小時 · %2 · 標準模型已擱置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n個工作階段，已記錄%1小時 · %2 · 標準模型已擱置</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1個工作階段，已記錄%1小時 · %2 · 標準模型已回滾</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n個工作階段，已記錄%1小時 · %2 · 標準模型已回滾</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1個工作階段，已記錄%1小時 · %2 · 標準模型使用中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n個工作階段，已記錄%1小時 · %2 · 標準模型使用中</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3752,6 @@
         <translation>1項變更</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1項變更</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
@@ -3558,6 +3774,12 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>版本%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n項變更</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3951,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>通知直接進入通知中心，不顯示橫額。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>每3個月</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>每6個月</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>更安靜</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>精確</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4226,8 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>報告包含Mac的機型、晶片、macOS版本及其感應器讀數，</translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>不含序號或個人資訊。匯出不會將其發送到任何地方。</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>報告包含Mac的機型、晶片、macOS版本及其感應器讀數，不含序號或個人資訊。匯出不會將其發送到任何地方。</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4348,55 @@
         <translation>1條記錄</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1條記錄</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>檢查一次風扇即可開始追蹤其健康狀況。Aerlo會像校準噪音一樣，在每個轉速下聆聽風扇。</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>目前已檢查一次。幾個月後再檢查一次，Aerlo就會比較風扇的聲音。</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>風扇的聲音與%1時相同。無需任何操作。</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>風扇%1的最高轉速比%2時略低。請留意。</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>在%1 RPM附近出現了新的嘯叫聲。請留意，並在幾星期後再檢查一次。</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>風扇的最高轉速比%1時略低。請在幾星期後再檢查一次。</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>風扇比%1時稍響。可能有灰塵積聚。請在幾星期後再檢查一次。</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>風扇%1已無法達到其通常的最高轉速。建議送檢。</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>風扇已無法達到最高轉速。建議送檢。</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>風扇明顯比%1時更響。清潔通風口或檢修風扇可能會有幫助。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n條記錄</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>已合併%1次校準</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1個轉速</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>未檢查</translation>
@@ -4166,6 +4449,22 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>標有三角形的轉速有明顯尖鳴聲，會被視為稍響一些。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>已合併%n次校準</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1個轉速</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n個轉速</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4485,8 @@
         <translation>Aerlo標準設定檔 · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>本地語言模型</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>由本地語言模型為%1建立 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4502,6 @@
     <message>
         <source>Health Check</source>
         <translation>健康檢查</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1個轉速</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4558,46 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>風扇健康將不再與它比較。</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1個轉速</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n個轉速</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>整體</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>記憶體</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4667,108 @@
         <translation>已選擇溫度模式，但macOS正在控制風扇。</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>專注模式下為%1</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>不可用</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation>目標範圍為%1至%2。</translation>
+        <source>Auto for Focus</source>
+        <translation>專注模式下為自動</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>專注模式下為平緩</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>專注模式下為快速</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1目標範圍為%2至%3。%4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>整體</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>正在降溫</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>低於目標</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>達到目標</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>操作失敗 · 開啟Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>開啟Aerlo以更新</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>保持%1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>將風扇噪音保持在%1以下</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>將風扇設為%1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>將溫度保持在%1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,25 @@
     </message>
 </context>
 <context>
+    <name>FamilyMenu</name>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Quit Widget</source>
+        <translation>退出小组件</translation>
+    </message>
+</context>
+<context>
     <name>FanControlSettings</name>
     <message>
         <source>Modes</source>
@@ -729,6 +748,11 @@
         <source>%1 RPM</source>
         <translation>%1 RPM</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <extracomment>The unit under a fan&apos;s speed.</extracomment>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSection</name>
@@ -828,6 +852,101 @@
     </message>
 </context>
 <context>
+    <name>LiveActivity</name>
+    <message>
+        <source>Holding %1</source>
+        <translation>保持在%1</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>达到目标</translation>
+    </message>
+    <message>
+        <source>%1° above %2</source>
+        <translation>高于%2 %1°</translation>
+    </message>
+    <message>
+        <source>above target</source>
+        <translation>高于目标</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>正在降温</translation>
+    </message>
+    <message>
+        <source>Fan Health Check</source>
+        <translation>风扇健康检查</translation>
+    </message>
+    <message>
+        <source>Noise Calibration</source>
+        <translation>噪声校准</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish</source>
+        <translation>无法完成</translation>
+    </message>
+    <message>
+        <source>Open Aerlo for details.</source>
+        <translation>打开Aerlo查看详细信息。</translation>
+    </message>
+    <message>
+        <source>Thermal Benchmark</source>
+        <translation>散热基准测试</translation>
+    </message>
+    <message>
+        <source>Temperature Mode</source>
+        <translation>温度模式</translation>
+    </message>
+    <message>
+        <source>Benchmark interrupted</source>
+        <translation>基准测试已中断</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>大约还剩%1分钟</translation>
+    </message>
+    <message>
+        <source>fan speed</source>
+        <translation>风扇转速</translation>
+    </message>
+    <message>
+        <source>min left</source>
+        <translation>分钟剩余</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to save the result.</source>
+        <translation>打开Aerlo以保存结果。</translation>
+    </message>
+    <message>
+        <source>Noise curve ready</source>
+        <translation>噪声曲线已就绪</translation>
+    </message>
+    <message>
+        <source>loudest</source>
+        <translation>最响</translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>检查完成</translation>
+    </message>
+    <message>
+        <source>since the first check</source>
+        <translation>自首次检查以来</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目标%1</translation>
+    </message>
+    <message>
+        <source>Benchmark finished</source>
+        <translation>基准测试完成</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>高于目标</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivitySettings</name>
     <message>
         <source>Cooling Down</source>
@@ -912,14 +1031,6 @@
 <context>
     <name>ModesPage</name>
     <message>
-        <source>Three ways to run</source>
-        <translation>三种方式</translation>
-    </message>
-    <message>
-        <source>your fans.</source>
-        <translation>运行你的风扇。</translation>
-    </message>
-    <message>
         <source>Speed</source>
         <translation>转速</translation>
     </message>
@@ -946,6 +1057,13 @@
     <message>
         <source>Switch any time. Auto always hands the fans back to macOS.</source>
         <translation>随时切换。“自动”始终将风扇交还给macOS。</translation>
+    </message>
+    <message>
+        <source>Three ways to run
+your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>三种方式
+运行你的风扇。</translation>
     </message>
 </context>
 <context>
@@ -1451,14 +1569,6 @@
 <context>
     <name>PreferencesPage</name>
     <message>
-        <source>Last thing.</source>
-        <translation>最后一步。</translation>
-    </message>
-    <message>
-        <source>Make it feel right.</source>
-        <translation>调整到合你心意。</translation>
-    </message>
-    <message>
         <source>Open at Login</source>
         <translation>登录时打开</translation>
     </message>
@@ -1493,6 +1603,13 @@
     <message>
         <source>You can change these in Settings later.</source>
         <translation>你以后可以在设置中更改这些。</translation>
+    </message>
+    <message>
+        <source>Last thing.
+Make it feel right.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>最后一步。
+调整到合你心意。</translation>
     </message>
 </context>
 <context>
@@ -1618,14 +1735,6 @@
 <context>
     <name>SharingPage</name>
     <message>
-        <source>Help make Aerlo</source>
-        <translation>帮助改进Aerlo，</translation>
-    </message>
-    <message>
-        <source>better for your Mac.</source>
-        <translation>让它更适合你的Mac。</translation>
-    </message>
-    <message>
         <source>Share Analytics</source>
         <translation>共享分析数据</translation>
     </message>
@@ -1652,6 +1761,13 @@
     <message>
         <source>See how Aerlo manages privacy</source>
         <translation>了解Aerlo如何管理隐私</translation>
+    </message>
+    <message>
+        <source>Help make Aerlo
+better for your Mac.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>帮助改进Aerlo，
+让它更适合你的Mac。</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2092,47 @@
     </message>
 </context>
 <context>
+    <name>ThermalWidgetView</name>
+    <message>
+        <source>Aerlo</source>
+        <translation>Aerlo</translation>
+    </message>
+    <message>
+        <source>Enable helper in Aerlo</source>
+        <translation>在Aerlo中启用辅助程序</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>未找到风扇</translation>
+    </message>
+    <message>
+        <source>Your Mac, at a glance</source>
+        <translation>Mac状况一目了然</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to connect your sensors.</source>
+        <translation>打开Aerlo以连接传感器。</translation>
+    </message>
+    <message>
+        <source>No fans</source>
+        <translation>无风扇</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalWidgetWindow</name>
+    <message>
+        <source>Aerlo Widget</source>
+        <translation>Aerlo小组件</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Collecting trend…</source>
+        <translation>正在收集趋势…</translation>
+    </message>
+</context>
+<context>
     <name>UnavailablePage</name>
     <message>
         <source>This page is not available in this version of Aerlo yet.</source>
@@ -2127,20 +2284,16 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>想安静时，它很安静。</translation>
+        <source>Quiet when you want it.
+Cool when you need it.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>想安静时，它很安静。
+需要降温时，它很凉爽。</translation>
     </message>
     <message>
-        <source>Cool when you need it.</source>
-        <translation>需要降温时，它很凉爽。</translation>
-    </message>
-    <message>
-        <source>Your Mac is always protected: </source>
-        <translation>你的Mac始终受到保护：</translation>
-    </message>
-    <message>
-        <source>if it overheats, macOS takes back control of the fans.</source>
-        <translation>如果过热，macOS会收回风扇的控制权。</translation>
+        <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
+        <extracomment>%1 and %2 open and close the bold lead-in.</extracomment>
+        <translation>%1你的Mac始终受到保护：%2如果过热，macOS会收回风扇的控制权。</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2428,42 @@
         <source>On %1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>风扇%1</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Recent %1 temperature trend</source>
+        <translation>最近的%1温度趋势</translation>
+    </message>
+    <message>
+        <source>No fans found</source>
+        <translation>未找到风扇</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>保持在%1</translation>
+    </message>
+    <message>
+        <source>Holding %1 at %2</source>
+        <translation>将%1保持在%2</translation>
+    </message>
+    <message>
+        <source>Open Aerlo</source>
+        <translation>打开Aerlo</translation>
+    </message>
+    <message>
+        <source>Last reading</source>
+        <translation>上次读数</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>已更新</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ActivityLines</name>
@@ -2303,10 +2492,6 @@
         <translation>见过1次</translation>
     </message>
     <message>
-        <source>Seen %1 times</source>
-        <translation>见过%1次</translation>
-    </message>
-    <message>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -2317,6 +2502,12 @@
     <message>
         <source>%1 seen, highest power first.</source>
         <translation>已见%1项，按功率从高到低排列。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n times</source>
+        <translation>
+            <numerusform>见过%n次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2928,6 @@
         <translation>摘要由%1生成</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>本地语言模型</translation>
-    </message>
-    <message>
         <source>checked against recorded temperatures</source>
         <translation>已根据记录的温度检查</translation>
     </message>
@@ -2793,16 +2980,26 @@
         <translation>未使用</translation>
     </message>
     <message>
-        <source>An estimate from replaying %1 moments of your recorded temperatures through the planner, not a measurement.</source>
-        <translation>通过规划器重放你记录的温度中的%1个时刻得出的估计，而非测量值。</translation>
-    </message>
-    <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
         <translation>其中%1个时刻它会调整风扇转速，平均降低规划成本约%2。</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
         <translation>在这些时刻中它都不会更改风扇转速。</translation>
+    </message>
+    <message>
+        <source>Summary by the local language model</source>
+        <translation>摘要由本地语言模型生成</translation>
+    </message>
+    <message>
+        <source>An estimate from replaying one moment of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>通过规划器重放你记录的温度中的1个时刻得出的估计，而非测量值。</translation>
+    </message>
+    <message numerus="yes">
+        <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
+        <translation>
+            <numerusform>通过规划器重放你记录的温度中的%n个时刻得出的估计，而非测量值。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,20 +3252,18 @@
         <translation>安装辅助程序</translation>
     </message>
     <message>
-        <source>All set.</source>
-        <translation>一切就绪。</translation>
+        <source>All set.
+Aerlo can run your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>一切就绪。
+Aerlo可以控制你的风扇。</translation>
     </message>
     <message>
-        <source>Allow Aerlo</source>
-        <translation>允许Aerlo</translation>
-    </message>
-    <message>
-        <source>Aerlo can run your fans.</source>
-        <translation>Aerlo可以控制你的风扇。</translation>
-    </message>
-    <message>
-        <source>to control your fans.</source>
-        <translation>控制你的风扇。</translation>
+        <source>Allow Aerlo
+to control your fans.</source>
+        <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
+        <translation>允许Aerlo
+控制你的风扇。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3282,7 @@
     </message>
     <message>
         <source>%1 RPM</source>
+        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>
@@ -3108,10 +3304,6 @@
     <message>
         <source>%1 temperature</source>
         <translation>%1温度</translation>
-    </message>
-    <message>
-        <source>set a target temperature</source>
-        <translation>设置目标温度</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3144,10 +3336,6 @@
     <message>
         <source>Calibrating. Fan control is paused.</source>
         <translation>正在校准。风扇控制已暂停。</translation>
-    </message>
-    <message>
-        <source>set a target noise</source>
-        <translation>设置目标噪声</translation>
     </message>
     <message>
         <source>Above target</source>
@@ -3222,24 +3410,36 @@
         <translation>风扇%1</translation>
     </message>
     <message>
-        <source>macOS is controlling the fans. Drag to %1.</source>
-        <translation>macOS正在控制风扇。拖动以%1。</translation>
+        <source>macOS is controlling the fans. Drag to set a target noise.</source>
+        <translation>macOS正在控制风扇。拖动以设置目标噪声。</translation>
     </message>
     <message>
-        <source>Noise mode</source>
-        <translation>噪声模式</translation>
+        <source>macOS is controlling the fans. Drag to set a target temperature.</source>
+        <translation>macOS正在控制风扇。拖动以设置目标温度。</translation>
     </message>
     <message>
-        <source>Temperature mode</source>
-        <translation>温度模式</translation>
+        <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
+        <translation>风扇正在跟随噪声模式。拖动以改为设置目标噪声。</translation>
     </message>
     <message>
-        <source>Speed mode</source>
-        <translation>转速模式</translation>
+        <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
+        <translation>风扇正在跟随噪声模式。拖动以改为设置目标温度。</translation>
     </message>
     <message>
-        <source>The fans are following %1. Drag to %2 instead.</source>
-        <translation>风扇正在跟随%1。拖动以改为%2。</translation>
+        <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
+        <translation>风扇正在跟随温度模式。拖动以改为设置目标噪声。</translation>
+    </message>
+    <message>
+        <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
+        <translation>风扇正在跟随温度模式。拖动以改为设置目标温度。</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
+        <translation>风扇正在跟随转速模式。拖动以改为设置目标噪声。</translation>
+    </message>
+    <message>
+        <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
+        <translation>风扇正在跟随转速模式。拖动以改为设置目标温度。</translation>
     </message>
 </context>
 <context>
@@ -3255,10 +3455,6 @@
     <message>
         <source>Enough recordings</source>
         <translation>记录充足</translation>
-    </message>
-    <message>
-        <source>%1 sessions · %2 h</source>
-        <translation>%1个会话 · %2小时</translation>
     </message>
     <message>
         <source>Temperature changes seen</source>
@@ -3381,22 +3577,6 @@
         <translation>尚无模型</translation>
     </message>
     <message>
-        <source>set aside</source>
-        <translation>已搁置</translation>
-    </message>
-    <message>
-        <source>rolled back</source>
-        <translation>已回滚</translation>
-    </message>
-    <message>
-        <source>in use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>%1 sessions, %2 h recorded · %3 · Standard model %4</source>
-        <translation>%1个会话，已记录%2小时 · %3 · 标准模型%4</translation>
-    </message>
-    <message>
         <source>Advanced Optimisation</source>
         <translation>高级优化</translation>
     </message>
@@ -3496,6 +3676,46 @@
         <source>Training attempts without improvement</source>
         <translation>未改进的训练次数</translation>
     </message>
+    <message>
+        <source>1 session · %1 h</source>
+        <translation>1个会话 · %1小时</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions · %1 h</source>
+        <translation>
+            <numerusform>%n个会话 · %1小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>1个会话，已记录%1小时 · %2 · 标准模型已搁置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model set aside</source>
+        <translation>
+            <numerusform>%n个会话，已记录%1小时 · %2 · 标准模型已搁置</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>1个会话，已记录%1小时 · %2 · 标准模型已回滚</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model rolled back</source>
+        <translation>
+            <numerusform>%n个会话，已记录%1小时 · %2 · 标准模型已回滚</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session, %1 h recorded · %2 · Standard model in use</source>
+        <translation>1个会话，已记录%1小时 · %2 · 标准模型使用中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions, %1 h recorded · %2 · Standard model in use</source>
+        <translation>
+            <numerusform>%n个会话，已记录%1小时 · %2 · 标准模型使用中</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>
@@ -3532,10 +3752,6 @@
         <translation>1项更改</translation>
     </message>
     <message>
-        <source>%1 changes</source>
-        <translation>%1项更改</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
@@ -3558,6 +3774,12 @@
     <message>
         <source>Version %1 (%2)</source>
         <translation>版本%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n项更改</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3951,36 @@
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>通知直接进入通知中心，不显示横幅。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::SettingsPresenter</name>
+    <message>
+        <source>Every Month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>每3个月</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>每6个月</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::TemperatureModeSettings</name>
+    <message>
+        <source>Quieter</source>
+        <translation>更安静</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>精确</translation>
     </message>
 </context>
 <context>
@@ -3974,12 +4226,8 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, </source>
-        <translation>报告包含Mac的机型、芯片、macOS版本及其传感器读数，</translation>
-    </message>
-    <message>
-        <source>with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
-        <translation>不含序列号或个人信息。导出不会将其发送到任何地方。</translation>
+        <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
+        <translation>报告包含Mac的机型、芯片、macOS版本及其传感器读数，不含序列号或个人信息。导出不会将其发送到任何地方。</translation>
     </message>
 </context>
 <context>
@@ -4100,20 +4348,55 @@
         <translation>1条记录</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1条记录</translation>
+        <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
+        <translation>检查一次风扇即可开始跟踪其健康状况。Aerlo会像校准噪声一样，在每个转速下聆听风扇。</translation>
+    </message>
+    <message>
+        <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
+        <translation>目前已检查一次。几个月后再检查一次，Aerlo就会比较风扇的声音。</translation>
+    </message>
+    <message>
+        <source>Your fans sound the same as in %1. Nothing to do.</source>
+        <translation>风扇的声音与%1时相同。无需任何操作。</translation>
+    </message>
+    <message>
+        <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
+        <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
+        <translation>风扇%1的最高转速比%2时略低。请留意。</translation>
+    </message>
+    <message>
+        <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
+        <translation>在%1 RPM附近出现了新的啸叫声。请留意，并在几周后再检查一次。</translation>
+    </message>
+    <message>
+        <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
+        <translation>风扇的最高转速比%1时略低。请在几周后再检查一次。</translation>
+    </message>
+    <message>
+        <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
+        <translation>风扇比%1时稍响。可能有灰尘积聚。请在几周后再检查一次。</translation>
+    </message>
+    <message>
+        <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
+        <translation>风扇%1已无法达到其通常的最高转速。建议送检。</translation>
+    </message>
+    <message>
+        <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
+        <translation>风扇已无法达到最高转速。建议送检。</translation>
+    </message>
+    <message>
+        <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
+        <translation>风扇明显比%1时更响。清洁通风口或检修风扇可能会有帮助。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n条记录</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>aerlo::noiseSettingsTexts</name>
-    <message>
-        <source>%1 calibrations combined</source>
-        <translation>已合并%1次校准</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1个转速</translation>
-    </message>
     <message>
         <source>Not checked</source>
         <translation>未检查</translation>
@@ -4166,6 +4449,22 @@
         <source>Speeds marked with a triangle have a noticeable whine and count as a little louder.</source>
         <translation>标有三角形的转速有明显啸叫，会被视为稍响一些。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calibrations combined</source>
+        <translation>
+            <numerusform>已合并%n次校准</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1个转速</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n个转速</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::overallProfileTexts</name>
@@ -4186,8 +4485,8 @@
         <translation>Aerlo标准配置文件 · %1</translation>
     </message>
     <message>
-        <source>the local language model</source>
-        <translation>本地语言模型</translation>
+        <source>Made by the local language model for %1 · %2</source>
+        <translation>由本地语言模型为%1创建 · %2</translation>
     </message>
 </context>
 <context>
@@ -4203,10 +4502,6 @@
     <message>
         <source>Health Check</source>
         <translation>健康检查</translation>
-    </message>
-    <message>
-        <source>%1 speeds</source>
-        <translation>%1个转速</translation>
     </message>
     <message>
         <source>±%1 dB</source>
@@ -4263,6 +4558,46 @@
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
         <translation>风扇健康将不再与它比较。</translation>
+    </message>
+    <message>
+        <source>1 speed</source>
+        <translation>1个转速</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speeds</source>
+        <translation>
+            <numerusform>%n个转速</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::sourceTitles</name>
+    <message>
+        <source>Overall</source>
+        <extracomment>The temperature of the Mac as a whole, a temperature source.</extracomment>
+        <translation>整体</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <extracomment>The battery&apos;s temperature, a temperature source.</extracomment>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>The memory&apos;s (RAM&apos;s) temperature, a temperature source.</extracomment>
+        <translation>内存</translation>
     </message>
 </context>
 <context>
@@ -4332,16 +4667,108 @@
         <translation>已选择温度模式，但macOS正在控制风扇。</translation>
     </message>
     <message>
-        <source>%1 for Focus</source>
-        <translation>专注模式下为%1</translation>
-    </message>
-    <message>
         <source>Unavailable</source>
         <translation>不可用</translation>
     </message>
     <message>
-        <source> Targets from %1 to %2.</source>
-        <translation>目标范围为%1至%2。</translation>
+        <source>Auto for Focus</source>
+        <translation>专注模式下为自动</translation>
+    </message>
+    <message>
+        <source>Gradual for Focus</source>
+        <translation>专注模式下为平缓</translation>
+    </message>
+    <message>
+        <source>Fast for Focus</source>
+        <translation>专注模式下为快速</translation>
+    </message>
+    <message>
+        <source>%1 Targets from %2 to %3. %4</source>
+        <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
+        <translation>%1目标范围为%2至%3。%4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::thermalWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>整体</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation>正在降温</translation>
+    </message>
+    <message>
+        <source>Below target</source>
+        <translation>低于目标</translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation>达到目标</translation>
+    </message>
+    <message>
+        <source>Action failed · Open Aerlo</source>
+        <translation>操作失败 · 打开Aerlo</translation>
+    </message>
+    <message>
+        <source>Open Aerlo to update</source>
+        <translation>打开Aerlo以更新</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>保持%1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
+    <message>
+        <source>Keep fan noise under %1</source>
+        <translation>将风扇噪声保持在%1以下</translation>
+    </message>
+    <message>
+        <source>Set fans to %1</source>
+        <translation>将风扇设为%1</translation>
+    </message>
+    <message>
+        <source>Hold temperature at %1</source>
+        <translation>将温度保持在%1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "Views/Health/HealthTexts.h"
 
 #include "Formatting/Formatting.h"
+#include "Health/HealthFinding.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -12,6 +13,10 @@ namespace {
 
 // The context lupdate gives these calls, so the catalogue answers them.
 QString tr(const char* text) { return QCoreApplication::translate("aerlo::healthTexts", text); }
+// A count's plural form ("%n records"); English has no catalogue, so its singular is a message of its own.
+QString tr(const char* text, const char* comment, int n) {
+    return QCoreApplication::translate("aerlo::healthTexts", text, comment, n);
+}
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // "+" before a value that is not negative; one that rounds to zero counts as zero, so no "-0.0" shows.
 QString signedText(double value, double shownStep, const QString& digits) {
@@ -32,8 +37,42 @@ Look statusLook(FanHealthReport::Status status) {
     return {"heart", "gray", tr("Not Enough Data")};
 }
 
+QString summary(const FanHealthReport& report) {
+    using Finding = HealthFinding;
+    const QString first = report.firstCheck ? text(formatMonthYear(*report.firstCheck)) : QString();
+    const auto weak = report.weakFan;
+    switch (finding(report)) {
+    case Finding::noCheck:
+        return tr("Check your fans once to start tracking their health. Aerlo listens to them at every speed, like "
+                  "calibrating noise.");
+    case Finding::oneCheck:
+        return tr("One check so far. Check again in a few months, and Aerlo will compare how your fans sound.");
+    case Finding::same: return tr("Your fans sound the same as in %1. Nothing to do.").arg(first);
+    case Finding::fanSlower:
+        //: %1 is the fan's number, %2 a month and year.
+        return tr("Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.")
+            .arg(QString::number(weak->fan + 1), text(formatMonthYear(weak->since)));
+    case Finding::newWhine:
+        return tr("A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.")
+            .arg(std::llround(*report.newWhineRPM));
+    case Finding::fansSlower:
+        return tr("Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.").arg(first);
+    case Finding::louder:
+        return tr("Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.")
+            .arg(first);
+    case Finding::fanMuchSlower:
+        return tr("Fan %1 no longer reaches its usual top speed. Consider having it looked at.").arg(weak->fan + 1);
+    case Finding::fansMuchSlower:
+        return tr("Your fans no longer reach their top speed. Consider having them looked at.");
+    case Finding::clearlyLouder:
+        return tr("Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.")
+            .arg(first);
+    }
+    return {};
+}
+
 QString statusSubtitle(const FanHealthReport& report, const std::optional<std::string>& narration) {
-    return text(narration ? *narration : report.summary());
+    return narration ? text(*narration) : summary(report);
 }
 
 QString loudnessChange(double decibels) {
@@ -69,7 +108,7 @@ QString checkAdvice(bool helperReady, std::optional<Date> lastCheck, std::option
 QString recordCount(size_t count) {
     if (count == 0) return tr("None yet");
     if (count == 1) return tr("1 record");
-    return tr("%1 records").arg(count);
+    return tr("%n records", "", int(count));
 }
 
 ChartRange chartRange(const std::vector<FanHealthReport::TrendPoint>& trend, double noiseFloor) {

@@ -22,6 +22,8 @@ struct Look {
 // The status row by the report's status; its tint also colours the loudness chart's line and points.
 Look statusLook(FanHealthReport::Status status);
 // The narration when the model has one, else the report's own sentence.
+// The report's one plain sentence, naming the cause and the month compared with.
+QString summary(const FanHealthReport& report);
 QString statusSubtitle(const FanHealthReport& report, const std::optional<std::string>& narration);
 // "+1.4 dB", "-0.6 dB", and "+0.0 dB" for no change.
 QString loudnessChange(double decibels);

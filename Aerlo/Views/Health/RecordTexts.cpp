@@ -12,6 +12,10 @@ namespace {
 
 // The context lupdate gives these calls, so the catalogue answers them.
 QString tr(const char* text) { return QCoreApplication::translate("aerlo::recordTexts", text); }
+// A count's plural form ("%n records"); English has no catalogue, so its singular is a message of its own.
+QString tr(const char* text, const char* comment, int n) {
+    return QCoreApplication::translate("aerlo::recordTexts", text, comment, n);
+}
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString oneDigit(double value) { return text(formatDecimal(value, 1, false)); }
 
@@ -37,7 +41,8 @@ QString rowTitle(const CalibrationRecord& record) { return text(formatAbbreviate
 
 QString rowSubtitle(const CalibrationRecord& record) {
     const NoiseCalibration& calibration = record.calibration;
-    QStringList parts{purposeLook(record.purpose).label, tr("%1 speeds").arg(calibration.points.size()),
+    const int speeds = int(calibration.points.size());
+    QStringList parts{purposeLook(record.purpose).label, speeds == 1 ? tr("1 speed") : tr("%n speeds", "", speeds),
                       text(calibration.microphone)};
     if (calibration.accuracy) parts.append(tr("±%1 dB").arg(oneDigit(*calibration.accuracy)));
     if (record.inCurve) parts.append(tr("In Curve"));

@@ -51,7 +51,7 @@ QString ActivityLines::statusLine(const WorkloadPredictor::Entry& entry) {
     if (count < 3) readiness = tr("Needs more observations");
     else readiness = entry.all.confidence() >= 0.3 ? tr("Prepares cooling") : tr("Still learning its pattern");
     return QStringList{busy(entry) ? tr("Working hard") : tr("In front"),
-                       count == 1 ? tr("Seen once") : tr("Seen %1 times").arg(count), readiness}
+                       count == 1 ? tr("Seen once") : tr("Seen %n times", "", count), readiness}
         .join(QStringLiteral(" \u00B7 "));
 }
 

@@ -1,4 +1,5 @@
 #include "Views/Insights/InsightsPresenter.h"
+#include "Model/SourceTitles.h"
 
 #include "Formatting/Quantities.h"
 #include "Model/BenchmarkTexts.h"
@@ -157,7 +158,8 @@ bool InsightsPresenter::redacted() const {
 QString InsightsPresenter::summaryCredit() const {
     if (!narration_) return {};
     // This build has no on-device model: the credit names the model that answered.
-    return tr("Summary by %1").arg(narration_->madeBy.isEmpty() ? tr("the local language model") : narration_->madeBy);
+    return narration_->madeBy.isEmpty() ? tr("Summary by the local language model")
+                                        : tr("Summary by %1").arg(narration_->madeBy);
 }
 
 void InsightsPresenter::narrate() {
@@ -233,7 +235,7 @@ QVariantMap InsightsPresenter::thermal() const {
     QVariantList response, sensitivity, cooling;
     for (const auto& r : records) {
         const bool isSealed = sealed.contains(r.source);
-        const QString name = text(displayName(r.source));
+        const QString name = sourceTitle(r.source);
         const QString markLabel = isSealed ? tr("checked against recorded temperatures") : tr("estimate");
         const auto make = [&](std::optional<double> value, double share, const QString& shown) {
             return bar(name, value ? std::optional(share) : std::nullopt, r.source == selected,
@@ -255,7 +257,7 @@ QVariantMap InsightsPresenter::thermal() const {
             {"coolingPending", anyEffect ? QString() : ThermalTab::coolingPending(records)},
             {"coolingFooter", ThermalTab::coolingFooter(records, selected).value_or(QString())},
             {"sealed", !sealed.empty()},
-            {"modelFooter", tr("Learned for %1. All learning stays on this Mac.").arg(text(displayName(selected)))},
+            {"modelFooter", tr("Learned for %1. All learning stays on this Mac.").arg(sourceTitle(selected))},
             {"adaptiveStatus", aerlo::title(adaptive.status)},
             {"adaptiveDetail", adaptive.detail},
             {"adaptiveLook", QVariantMap{{"colour", look.colour}, {"medium", look.medium}}},
@@ -334,9 +336,13 @@ QVariantMap InsightsPresenter::performance() const {
         map.insert("everydayRows", metricRows({hold.adaptive, hold.standard}, unit, columns));
     }
     if (e.replay && e.replay->origins >= 1) {
-        map.insert("estimateDetail", tr("An estimate from replaying %1 moments of your recorded temperatures through "
-                                        "the planner, not a measurement.")
-                                         .arg(e.replay->origins));
+        map.insert("estimateDetail",
+                   e.replay->origins == 1
+                       ? tr("An estimate from replaying one moment of your recorded temperatures through the planner, "
+                            "not a measurement.")
+                       : tr("An estimate from replaying %n moments of your recorded temperatures through the planner, "
+                            "not a measurement.",
+                            "", int(e.replay->origins)));
         map.insert("estimate", e.replay->corrected != 0
                                    ? tr("It would have adjusted fan speed at %1 of them, lowering its planning cost by "
                                         "about %2 on average.")

@@ -1,4 +1,5 @@
 #include "Views/Insights/PlusDiagnosticsPage.h"
+#include "Model/SourceTitles.h"
 
 #include "Formatting/Quantities.h"
 #include "Model/BenchmarkTexts.h"
@@ -14,6 +15,10 @@ namespace {
 
 // The context lupdate gives these calls, so the catalogue answers them.
 QString tr(const char* text) { return QCoreApplication::translate("aerlo::PlusDiagnosticsPage", text); }
+// A count's plural form ("%n records"); English has no catalogue, so its singular is a message of its own.
+QString tr(const char* text, const char* comment, int n) {
+    return QCoreApplication::translate("aerlo::PlusDiagnosticsPage", text, comment, n);
+}
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString format(const std::string& value) { return text(value); }
 long whole(double value) { return std::lround(value); }
@@ -61,7 +66,7 @@ const std::vector<double>& PlusDiagnosticsPage::horizons(int source) {
 
 QString PlusDiagnosticsPage::sourceName(int source) {
     if (source < 0 || source >= int(allTemperatureSources.size())) return QString::number(source);
-    return text(displayName(TemperatureSource(source)));
+    return sourceTitle(TemperatureSource(source));
 }
 
 QString PlusDiagnosticsPage::skillText(double skill) {
@@ -79,7 +84,7 @@ std::vector<PlusDiagnosticsPage::Requirement> PlusDiagnosticsPage::requirements(
     const int sessions = channel ? channel->sessions : 0;
     const double hours = channel ? channel->hours : in.traceCount * 10.0 / 3600;
     const bool recorded = hours >= hoursNeeded && sessions >= sessionsNeeded;
-    rows.push_back({tr("Enough recordings"), tr("%1 sessions · %2 h").arg(sessions).arg(whole(hours)), recorded,
+    rows.push_back({tr("Enough recordings"), (sessions == 1 ? tr("1 session · %1 h") : tr("%n sessions · %1 h", "", sessions)).arg(whole(hours)), recorded,
                     recorded ? std::nullopt
                              : std::optional(std::min({hours / hoursNeeded, double(sessions) / sessionsNeeded, 1.0})),
                     false});
@@ -145,7 +150,7 @@ std::optional<QString> PlusDiagnosticsPage::requirementsFooter(const Inputs& in)
         return std::nullopt;
     if (in.source == TemperatureSource::overall) return tr("Overall rarely changes by 1 °C, so this can take a while.");
     return tr("%1 needs %2 changes of at least 1 °C in its latest recordings.")
-        .arg(text(displayName(in.source)))
+        .arg(sourceTitle(in.source))
         .arg(eventsNeeded);
 }
 
@@ -214,11 +219,19 @@ QString PlusDiagnosticsPage::kindTitle(ThermalPlant::Kind kind) {
 
 QString PlusDiagnosticsPage::channelSummary(const ThermalManifest::Channel& channel) {
     const QString champion = channel.champion ? kindTitle(*channel.champion) : tr("No model yet");
-    const QString standard = channel.legacyDemoted ? tr("set aside") : channel.rollback ? tr("rolled back") : tr("in use");
-    return tr("%1 sessions, %2 h recorded · %3 · Standard model %4")
-        .arg(channel.sessions)
-        .arg(whole(channel.hours))
-        .arg(champion, standard);
+    const int n = channel.sessions;
+    const bool one = n == 1;
+    QString summary;
+    if (channel.legacyDemoted)
+        summary = one ? tr("1 session, %1 h recorded · %2 · Standard model set aside")
+                      : tr("%n sessions, %1 h recorded · %2 · Standard model set aside", "", n);
+    else if (channel.rollback)
+        summary = one ? tr("1 session, %1 h recorded · %2 · Standard model rolled back")
+                      : tr("%n sessions, %1 h recorded · %2 · Standard model rolled back", "", n);
+    else
+        summary = one ? tr("1 session, %1 h recorded · %2 · Standard model in use")
+                      : tr("%n sessions, %1 h recorded · %2 · Standard model in use", "", n);
+    return summary.arg(whole(channel.hours)).arg(champion);
 }
 
 std::vector<PlusDiagnosticsPage::Row> PlusDiagnosticsPage::controlRows(const ControlInputs& in) {

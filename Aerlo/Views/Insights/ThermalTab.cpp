@@ -1,4 +1,5 @@
 #include "Views/Insights/ThermalTab.h"
+#include "Model/SourceTitles.h"
 
 #include "AdaptiveCooling/PlantScore.h"
 #include "Formatting/Quantities.h"
@@ -51,7 +52,7 @@ std::optional<QString> ThermalTab::coolingFooter(const std::vector<CoolingModel:
     const auto record = std::find_if(insights.begin(), insights.end(), [&](const auto& r) { return r.source == selected; });
     if (record == insights.end() || !record->fanEffect) return std::nullopt;
     return tr("%1 estimated at %2 W of system power.")
-        .arg(text(displayName(selected)))
+        .arg(sourceTitle(selected))
         .arg(std::lround(record->typicalPower));
 }
 

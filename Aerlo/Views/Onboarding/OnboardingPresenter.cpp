@@ -59,8 +59,11 @@ QVariantMap OnboardingPresenter::helperLook(FanModel::HelperStatus status) {
         caption = tr("First install the helper. Your system may ask for your password.");
         button = tr("Install Helper");
     }
-    return {{QStringLiteral("first"), ready ? tr("All set.") : tr("Allow Aerlo")},
-            {QStringLiteral("second"), ready ? tr("Aerlo can run your fans.") : tr("to control your fans.")},
+    //: A two-line headline: the line break splits it into its first line and its second, greyer one.
+    const QString allSet = tr("All set.\nAerlo can run your fans.");
+    //: A two-line headline: the line break splits it into its first line and its second, greyer one.
+    const QString allow = tr("Allow Aerlo\nto control your fans.");
+    return {{QStringLiteral("headline"), ready ? allSet : allow},
             {QStringLiteral("isOn"), ready},
             {QStringLiteral("switchOn"), ready || waiting},
             {QStringLiteral("isHighlighted"), waiting},

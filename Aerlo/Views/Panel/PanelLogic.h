@@ -40,8 +40,10 @@ public:
 
     // Fans and their rows.
     Q_INVOKABLE QString fanDisplayName(int id) const;
-    Q_INVOKABLE QString fanStatusSentence(const QVariantList& fans, bool holdsNoise, bool isHoldingTemperature,
-                                          const QString& action) const;
+    // The slider the user would drag: the temperature's or the noise target's.
+    enum class DragGoal { temperature, noise };
+    QString fanStatusSentence(const QVariantList& fans, bool holdsNoise, bool isHoldingTemperature,
+                              DragGoal goal) const;
     Q_INVOKABLE bool isAutomatic(const QVariantList& fans) const;
     Q_INVOKABLE bool allAtFullSpeed(const QVariantList& fans) const;
     Q_INVOKABLE bool allManual(const QVariantList& fans) const;

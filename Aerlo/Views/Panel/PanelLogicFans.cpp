@@ -67,7 +67,8 @@ QString PanelLogic::allFansLabel(const QVariantList& list, bool isDragging, doub
         return allFansReleaseIsAuto(sliderValue) ? tr("Auto") : tr("Target %1").arg(formatPercent(sliderValue));
     QStringList speeds;
     for (const auto& f : fans(list)) speeds << whole(f.actual);
-    return speeds.join(QStringLiteral(" / ")) + QStringLiteral(" RPM");
+    //: %1 is the fans' speeds, slash-separated ("1900 / 1971").
+    return tr("%1 RPM").arg(speeds.join(QStringLiteral(" / ")));
 }
 
 bool PanelLogic::allFansReleaseIsAuto(double sliderValue) const { return !(sliderValue > autoShare); }

@@ -39,7 +39,7 @@ QString PanelLogic::temperatureStatus(const QVariantMap& state) const {
     const auto get = [&](const char* key) { return state.value(QLatin1String(key)); };
     if (!get("isHoldingTemperature").toBool())
         return fanStatusSentence(get("fans").toList(), get("holdsNoise").toBool(), false,
-                                 tr("set a target temperature"));
+                                 DragGoal::temperature);
     const QString key = get("source").toString();
     const QString unitName = get("unit").toString();
     const auto current = reading(get("current"));
@@ -100,7 +100,7 @@ QString PanelLogic::noiseStatus(const QVariantMap& state) const {
     if (get("isCalibrating").toBool()) return tr("Calibrating. Fan control is paused.");
     if (!get("holdsNoise").toBool())
         return fanStatusSentence(get("fans").toList(), false, get("isHoldingTemperature").toBool(),
-                                 tr("set a target noise"));
+                                 DragGoal::noise);
     const double target = heldNoise(get("noiseTarget").toDouble(), reading(get("ceiling")));
     const auto current = reading(get("current"));
     if (!current) return tr("Holding %1").arg(decibels(target));

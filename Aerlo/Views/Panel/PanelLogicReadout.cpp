@@ -1,4 +1,5 @@
 // The temperature readout, the helper banner and the texts shared by the panels.
+#include "Model/SourceTitles.h"
 #include "Views/Kit/ViewValues.h"
 #include "Views/Panel/PanelLogic.h"
 
@@ -7,7 +8,7 @@ namespace aerlo {
 using namespace views;
 
 QString PanelLogic::sourceName(const QString& key) const {
-    return tr(displayName(source(key)).c_str());
+    return sourceTitle(source(key));
 }
 
 QVariantMap PanelLogic::sourceRange(const QString& key) const {
@@ -74,12 +75,19 @@ QVariantMap PanelLogic::helperBanner(const QString& status, bool systemService) 
 QString PanelLogic::fanDisplayName(int id) const { return tr("Fan %1").arg(id + 1); }
 
 QString PanelLogic::fanStatusSentence(const QVariantList& list, bool holdsNoise, bool isHoldingTemperature,
-                                      const QString& action) const {
-    if (isAutomatic(list)) return tr("macOS is controlling the fans. Drag to %1.").arg(action);
-    const QString mode = holdsNoise             ? tr("Noise mode")
-                         : isHoldingTemperature ? tr("Temperature mode")
-                                                : tr("Speed mode");
-    return tr("The fans are following %1. Drag to %2 instead.").arg(mode, action);
+                                      DragGoal goal) const {
+    const bool toNoise = goal == DragGoal::noise;
+    if (isAutomatic(list))
+        return toNoise ? tr("macOS is controlling the fans. Drag to set a target noise.")
+                       : tr("macOS is controlling the fans. Drag to set a target temperature.");
+    if (holdsNoise)
+        return toNoise ? tr("The fans are following Noise mode. Drag to set a target noise instead.")
+                       : tr("The fans are following Noise mode. Drag to set a target temperature instead.");
+    if (isHoldingTemperature)
+        return toNoise ? tr("The fans are following Temperature mode. Drag to set a target noise instead.")
+                       : tr("The fans are following Temperature mode. Drag to set a target temperature instead.");
+    return toNoise ? tr("The fans are following Speed mode. Drag to set a target noise instead.")
+                   : tr("The fans are following Speed mode. Drag to set a target temperature instead.");
 }
 
 QString PanelLogic::fanTileSpeed(const QVariant& rpm) const {

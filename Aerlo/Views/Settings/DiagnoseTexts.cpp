@@ -1,4 +1,5 @@
 #include "Views/Settings/DiagnoseTexts.h"
+#include "Model/SourceTitles.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -51,7 +52,7 @@ QString sensorsSubtitle(const std::optional<TemperatureSensors>& sensors) {
     QStringList items;
     for (TemperatureSource source : listedSources)
         if (const auto count = keysOf(*sensors, source).size(); count > 0)
-            items.append(QStringLiteral("%1 %2").arg(text(displayName(source))).arg(count));
+            items.append(QStringLiteral("%1 %2").arg(sourceTitle(source)).arg(count));
     return items.isEmpty() ? tr("No temperature sensors found") : items.join(QStringLiteral(" · "));
 }
 
@@ -60,7 +61,7 @@ std::vector<KeyGroup> keyGroups(const TemperatureSensors& sensors) {
     const auto add = [&](QString title, std::vector<std::string> entries) {
         if (!entries.empty()) groups.push_back({std::move(title), joined(std::move(entries))});
     };
-    for (TemperatureSource source : listedSources) add(text(displayName(source)), keysOf(sensors, source));
+    for (TemperatureSource source : listedSources) add(sourceTitle(source), keysOf(sensors, source));
     std::vector<std::string> informational;
     for (const auto& [key, label] : sensors.informational) informational.push_back(key + " (" + label + ")");
     add(tr("Other"), std::move(informational));
@@ -69,8 +70,8 @@ std::vector<KeyGroup> keyGroups(const TemperatureSensors& sensors) {
 }
 
 QString footer() {
-    return tr("The report contains your Mac's model, chip, macOS version and its sensor readings, ") +
-           tr("with no serial number or personal information. Exporting doesn't send it anywhere.");
+    return tr("The report contains your Mac's model, chip, macOS version and its sensor readings, with no serial "
+              "number or personal information. Exporting doesn't send it anywhere.");
 }
 
 } // namespace aerlo::diagnoseTexts

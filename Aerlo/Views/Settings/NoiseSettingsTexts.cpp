@@ -13,15 +13,22 @@ namespace {
 
 // The context lupdate gives these calls, so the catalogue answers them.
 QString tr(const char* text) { return QCoreApplication::translate("aerlo::noiseSettingsTexts", text); }
+// A count's plural form ("%n records"); English has no catalogue, so its singular is a message of its own.
+QString tr(const char* text, const char* comment, int n) {
+    return QCoreApplication::translate("aerlo::noiseSettingsTexts", text, comment, n);
+}
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
 QString summary(const NoiseCalibration& calibration) {
     const QString middle = calibration.combinedCount.value_or(0) >= 2
-                               ? tr("%1 calibrations combined").arg(*calibration.combinedCount)
-                               : tr("%1 speeds").arg(calibration.points.size());
-    return QStringList{utf8(formatAbbreviatedDate(calibration.date)), middle, utf8(calibration.microphone)}.join(" · ");
+                               ? tr("%n calibrations combined", "", *calibration.combinedCount)
+                           : calibration.points.size() == 1
+                               ? tr("1 speed")
+                               : tr("%n speeds", "", int(calibration.points.size()));
+    return QStringList{utf8(formatAbbreviatedDate(calibration.date)), middle, utf8(calibration.microphone)}
+        .join(" · ");
 }
 
 QString accuracy(const NoiseCalibration& calibration) {

@@ -24,11 +24,12 @@ ProfileRow profileRow(const std::optional<ThermalProfile>& profile, bool isGener
         row.subtitle = tr("Waiting for sensors…");
     } else {
         const QString date = text(formatAbbreviatedDate(profile->created));
-        row.subtitle = byLanguageModel
-                           ? tr("Made by %1 for %2 · %3")
-                                 .arg(profile->madeBy ? text(*profile->madeBy) : tr("the local language model"),
-                                      text(profile->marketingName), date)
-                           : tr("Aerlo's standard profile · %1").arg(date);
+        if (!byLanguageModel)
+            row.subtitle = tr("Aerlo's standard profile · %1").arg(date);
+        else if (profile->madeBy)
+            row.subtitle = tr("Made by %1 for %2 · %3").arg(text(*profile->madeBy), text(profile->marketingName), date);
+        else
+            row.subtitle = tr("Made by the local language model for %1 · %2").arg(text(profile->marketingName), date);
         if (note) row.subtitle += "\n" + text(*note);
     }
     return row;

@@ -1,4 +1,5 @@
 #include "Views/Settings/SettingsLogic.h"
+#include "Model/SourceTitles.h"
 
 #include "Platform/JsonCoding.h"
 #include "Views/Settings/WebPage.h"
@@ -122,7 +123,7 @@ QString SettingsLogic::temperatureSubtitle(TemperatureSource source, Responsiven
     case Responsiveness::gradual: word = tr("Gradual"); break;
     case Responsiveness::fast: word = tr("Fast"); break;
     }
-    return QString::fromStdString(displayName(source)) + QStringLiteral(" · ") + word;
+    return sourceTitle(source) + QStringLiteral(" · ") + word;
 }
 
 QString SettingsLogic::noiseState(bool isCalibrated, std::optional<double> noiseCap) {

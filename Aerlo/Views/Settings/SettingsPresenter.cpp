@@ -135,10 +135,15 @@ void SettingsPresenter::setReminderDays(int days) {
 }
 
 QVariantList SettingsPresenter::reminderIntervals() const {
+    using Interval = FanCheckReminder::Interval;
     QVariantList items;
-    for (auto interval : FanCheckReminder::allIntervals)
-        items.append(QVariantMap{{QStringLiteral("days"), FanCheckReminder::days(interval)},
-                                 {QStringLiteral("title"), tr(FanCheckReminder::title(interval).c_str())}});
+    for (auto interval : FanCheckReminder::allIntervals) {
+        const QString title = interval == Interval::month         ? tr("Every Month")
+                              : interval == Interval::threeMonths ? tr("Every 3 Months")
+                                                                  : tr("Every 6 Months");
+        items.append(
+            QVariantMap{{QStringLiteral("days"), FanCheckReminder::days(interval)}, {QStringLiteral("title"), title}});
+    }
     return items;
 }
 

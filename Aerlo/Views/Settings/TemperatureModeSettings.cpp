@@ -81,7 +81,12 @@ bool TemperatureModeSettings::anticipatesWorkloads() const { return model_.antic
 void TemperatureModeSettings::setAnticipatesWorkloads(bool on) { model_.setAnticipatesWorkloads(on); }
 
 QString TemperatureModeSettings::preferenceName() const {
-    return QString::fromStdString(title(model_.plusPreference()));
+    switch (model_.plusPreference()) {
+    case PlusPreference::quieter: return tr("Quieter");
+    case PlusPreference::balanced: return tr("Balanced");
+    case PlusPreference::precise: return tr("Precise");
+    }
+    return {};
 }
 
 QString TemperatureModeSettings::footer() const {

@@ -1,4 +1,5 @@
 #include "Views/Settings/TemperatureModeTexts.h"
+#include "Model/SourceTitles.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,7 +19,7 @@ QString sourceSentence(TemperatureSource source) {
     case TemperatureSource::cpu: return tr("CPU uses the hottest processor core.");
     default: break;
     }
-    const QString name = text(displayName(source));
+    const QString name = sourceTitle(source);
     return tr("%1 uses the hottest %1 sensor.").arg(name);
 }
 
@@ -42,6 +43,15 @@ std::optional<QString> stateText(const Status& status) {
     return tr("On target");
 }
 
+QString focusName(Responsiveness responsiveness) {
+    switch (responsiveness) {
+    case Responsiveness::automatic: return tr("Auto for Focus");
+    case Responsiveness::gradual: return tr("Gradual for Focus");
+    case Responsiveness::fast: return tr("Fast for Focus");
+    }
+    return {};
+}
+
 } // namespace
 
 QString name(Responsiveness responsiveness) {
@@ -59,21 +69,22 @@ QString statusTitle(const Status& status, TemperatureUnit unit) {
 
 QString statusSubtitle(const Status& status) {
     if (!status.holding) return tr("Temperature mode is selected, but macOS is controlling the fans.");
-    QStringList parts{text(displayName(status.source))};
+    QStringList parts{sourceTitle(status.source)};
     if (const auto state = stateText(status)) parts.append(*state);
-    parts.append(status.focusResponsiveness ? tr("%1 for Focus").arg(name(*status.focusResponsiveness))
-                                            : name(status.responsiveness));
+    parts.append(status.focusResponsiveness ? focusName(*status.focusResponsiveness) : name(status.responsiveness));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString sourceOption(TemperatureSource source, std::optional<double> reading, TemperatureUnit unit) {
-    return text(displayName(source)) + QStringLiteral(" · ") + (reading ? degrees(*reading, unit) : tr("Unavailable"));
+    return sourceTitle(source) + QStringLiteral(" · ") + (reading ? degrees(*reading, unit) : tr("Unavailable"));
 }
 
 QString footer(TemperatureSource source, Responsiveness responsiveness, TemperatureUnit unit) {
     const TargetRange range = targetRange(source);
-    return sourceSentence(source) + tr(" Targets from %1 to %2.").arg(degrees(range.lower, unit), degrees(range.upper, unit)) +
-           QStringLiteral(" ") + responsivenessSentence(responsiveness);
+    //: %1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.
+    return tr("%1 Targets from %2 to %3. %4")
+        .arg(sourceSentence(source), degrees(range.lower, unit), degrees(range.upper, unit),
+             responsivenessSentence(responsiveness));
 }
 
 } // namespace aerlo::temperatureModeTexts

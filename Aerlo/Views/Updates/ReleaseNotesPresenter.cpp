@@ -53,7 +53,8 @@ QString countText(Kind kind, int n) {
     case Kind::added: return ReleaseNotesPresenter::tr("%1 new").arg(n);
     case Kind::improved: return ReleaseNotesPresenter::tr("%1 improved").arg(n);
     case Kind::fixed: return ReleaseNotesPresenter::tr("%1 fixed").arg(n);
-    case Kind::other: return n == 1 ? ReleaseNotesPresenter::tr("1 change") : ReleaseNotesPresenter::tr("%1 changes").arg(n);
+    case Kind::other:
+        return n == 1 ? ReleaseNotesPresenter::tr("1 change") : ReleaseNotesPresenter::tr("%n changes", "", n);
     }
     return {};
 }

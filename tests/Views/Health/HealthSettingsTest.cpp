@@ -4,6 +4,7 @@
 #include "Model/ModelFixture.h"
 #include "Support/ScopedEnvironment.h"
 #include "Views/Health/HealthSettings.h"
+#include "Views/Health/HealthTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(page.status()["title"].toString(), QString("Worth Watching"));
         QCOMPARE(page.status()["tint"].toString(), QString("orange"));
-        QCOMPARE(page.status()["subtitle"].toString(), QString::fromStdString(report.summary()));
+        QCOMPARE(page.status()["subtitle"].toString(), healthTexts::summary(report));
         QCOMPARE(page.status()["change"].toString(), QString("+1.4 dB"));
         QCOMPARE(page.whine(), QString("2140 RPM"));
         QCOMPARE(field(page.topSpeeds(), "tint"), QStringList({"gray", "orange"}));

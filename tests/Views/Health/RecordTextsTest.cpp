@@ -44,7 +44,7 @@ TEST_F(RecordTexts, RowSubtitleJoinsThePartsItHas) {
     EXPECT_EQ(recordTexts::rowTitle(check).toStdString(), "Dec 12, 2025, 10:32\u202fPM");
 
     const auto single = record(Purpose::improvement, 1, 0, false);
-    EXPECT_EQ(recordTexts::rowSubtitle(single).toStdString(), "Improvement · 1 speeds · USB Mic");
+    EXPECT_EQ(recordTexts::rowSubtitle(single).toStdString(), "Improvement · 1 speed · USB Mic");
     EXPECT_EQ(recordTexts::purposeLook(Purpose::calibration).symbol, "waveform");
     EXPECT_EQ(recordTexts::purposeLook(Purpose::improvement).tint, "teal");
     EXPECT_EQ(recordTexts::purposeLook(Purpose::healthCheck).tint, "purple");

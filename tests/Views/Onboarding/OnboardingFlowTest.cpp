@@ -83,22 +83,22 @@ TEST(OnboardingPresenter, HelperPageInEachHelperState) {
     using Status = FanModel::HelperStatus;
     struct Case {
         Status status;
-        const char* first;
+        const char* headline;
         const char* button;
         bool busy, isOn, switchOn, ring, dimmed;
     };
     const Case cases[] = {
-        {Status::checking, "Allow Aerlo", "Install Helper", true, false, false, false, true},
-        {Status::notInstalled, "Allow Aerlo", "Install Helper", false, false, false, false, true},
-        {Status::outdated, "Allow Aerlo", "Install Helper", false, false, false, false, true},
-        {Status::installing, "Allow Aerlo", "Install Helper", true, false, false, false, true},
-        {Status::needsApproval, "Allow Aerlo", "Ask Again", false, false, true, true, false},
-        {Status::ready, "All set.", "", false, true, true, false, false},
+        {Status::checking, "Allow Aerlo\nto control your fans.", "Install Helper", true, false, false, false, true},
+        {Status::notInstalled, "Allow Aerlo\nto control your fans.", "Install Helper", false, false, false, false, true},
+        {Status::outdated, "Allow Aerlo\nto control your fans.", "Install Helper", false, false, false, false, true},
+        {Status::installing, "Allow Aerlo\nto control your fans.", "Install Helper", true, false, false, false, true},
+        {Status::needsApproval, "Allow Aerlo\nto control your fans.", "Ask Again", false, false, true, true, false},
+        {Status::ready, "All set.\nAerlo can run your fans.", "", false, true, true, false, false},
     };
     for (const auto& c : cases) {
         const auto look = OnboardingPresenter::helperLook(c.status);
         const auto name = int(c.status);
-        EXPECT_EQ(look["first"].toString().toStdString(), c.first) << name;
+        EXPECT_EQ(look["headline"].toString().toStdString(), c.headline) << name;
         EXPECT_EQ(look["button"].toString().toStdString(), c.button) << name;
         EXPECT_EQ(look["busy"].toBool(), c.busy) << name;
         EXPECT_EQ(look["isOn"].toBool(), c.isOn) << name;
@@ -107,7 +107,6 @@ TEST(OnboardingPresenter, HelperPageInEachHelperState) {
         EXPECT_EQ(look["isDimmed"].toBool(), c.dimmed) << name;
         EXPECT_FALSE(look["caption"].toString().isEmpty()) << name;
     }
-    EXPECT_EQ(OnboardingPresenter::helperLook(Status::ready)["second"].toString(), "Aerlo can run your fans.");
 }
 
 TEST(OnboardingPresenter, PermissionStatesFromTheirSources) {

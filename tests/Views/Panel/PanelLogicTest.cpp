@@ -33,18 +33,21 @@ TEST_F(PanelLogicTest, FanStatusSentenceNamesWhoDrivesTheFans) {
         QVariantList fans;
         bool holdsNoise;
         bool holdsTemperature;
+        PanelLogic::DragGoal goal;
         const char* expected;
     };
+    using Goal = PanelLogic::DragGoal;
     const Case cases[] = {
-        {automatic, false, false, "macOS is controlling the fans. Drag to set a target temperature."},
-        {{}, true, true, "macOS is controlling the fans. Drag to set a target temperature."},
-        {oneFixed, false, false, "The fans are following Speed mode. Drag to set a target temperature instead."},
-        {oneFixed, false, true, "The fans are following Temperature mode. Drag to set a target temperature instead."},
-        {oneFixed, true, true, "The fans are following Noise mode. Drag to set a target temperature instead."},
+        {automatic, false, false, Goal::temperature, "macOS is controlling the fans. Drag to set a target temperature."},
+        {{}, true, true, Goal::noise, "macOS is controlling the fans. Drag to set a target noise."},
+        {oneFixed, false, false, Goal::temperature,
+         "The fans are following Speed mode. Drag to set a target temperature instead."},
+        {oneFixed, false, true, Goal::noise, "The fans are following Temperature mode. Drag to set a target noise instead."},
+        {oneFixed, true, true, Goal::temperature,
+         "The fans are following Noise mode. Drag to set a target temperature instead."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(logic.fanStatusSentence(c.fans, c.holdsNoise, c.holdsTemperature, "set a target temperature"),
-                  QString::fromUtf8(c.expected));
+        EXPECT_EQ(logic.fanStatusSentence(c.fans, c.holdsNoise, c.holdsTemperature, c.goal), QString::fromUtf8(c.expected));
 }
 
 TEST_F(PanelLogicTest, TemperatureStatusLineFollowsTheHold) {

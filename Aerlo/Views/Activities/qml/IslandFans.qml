@@ -26,7 +26,8 @@ RowLayout {
                 spacing: -1
                 Text { text: Shapes.grouped(fan.rpm); font.family: ActivityLook.fontFamily; font.pixelSize: 28
                        font.weight: Font.DemiBold; color: "white" }
-                Text { text: "RPM"; font.family: ActivityLook.fontFamily; font.pixelSize: 16; font.weight: Font.Medium
+                //: The unit under a fan's speed.
+                Text { text: qsTr("RPM"); font.family: ActivityLook.fontFamily; font.pixelSize: 16; font.weight: Font.Medium
                        color: Qt.rgba(0.92, 0.92, 0.96, 0.6) }
             }
         }

@@ -2,12 +2,14 @@ import QtQuick
 import Aerlo.Kit
 
 // A page's two-line headline in the 30-point semibold type, the second line in the secondary colour, each
-// line coming in on its own delay; read as one element.
+// line coming in on its own delay; read as one element. The text is one translated sentence whose line break
+// splits it, so each language chooses where its second line starts.
 Column {
     id: headline
 
-    property string first
-    property string second
+    property string text
+    readonly property string first: text.split("\n")[0]
+    readonly property string second: text.split("\n").slice(1).join(" ")
     property bool isShown: false
     property bool reduceMotion: false
     property real firstDelay: 0

@@ -21,8 +21,7 @@ ColumnLayout {
     Headline {
         Layout.fillWidth: true
         Layout.bottomMargin: 12
-        first: page.look.first
-        second: page.look.second
+        text: page.look.headline
         isShown: page.appeared
         reduceMotion: page.reduceMotion
     }

@@ -15,8 +15,8 @@ ColumnLayout {
     Spacer {}
     Headline {
         Layout.fillWidth: true
-        first: qsTr("Three ways to run")
-        second: qsTr("your fans.")
+        //: A two-line headline: the line break splits it into its first line and its second, greyer one.
+        text: qsTr("Three ways to run\nyour fans.")
         isShown: page.appeared
         reduceMotion: page.reduceMotion
         firstDelay: 0

@@ -19,8 +19,8 @@ ColumnLayout {
     Spacer {}
     Headline {
         Layout.fillWidth: true
-        first: qsTr("Last thing.")
-        second: qsTr("Make it feel right.")
+        //: A two-line headline: the line break splits it into its first line and its second, greyer one.
+        text: qsTr("Last thing.\nMake it feel right.")
         isShown: page.appeared
         reduceMotion: page.reduceMotion
     }

@@ -17,8 +17,8 @@ ColumnLayout {
     Spacer {}
     Headline {
         Layout.fillWidth: true
-        first: qsTr("Help make Aerlo")
-        second: qsTr("better for your Mac.")
+        //: A two-line headline: the line break splits it into its first line and its second, greyer one.
+        text: qsTr("Help make Aerlo\nbetter for your Mac.")
         isShown: page.appeared
         reduceMotion: page.reduceMotion
     }

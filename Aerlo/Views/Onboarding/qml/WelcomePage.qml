@@ -27,8 +27,8 @@ ColumnLayout {
     Headline {
         id: headline
         Layout.fillWidth: true
-        first: qsTr("Quiet when you want it.")
-        second: qsTr("Cool when you need it.")
+        //: A two-line headline: the line break splits it into its first line and its second, greyer one.
+        text: qsTr("Quiet when you want it.\nCool when you need it.")
         isShown: page.appeared
         reduceMotion: page.reduceMotion
         firstDelay: 0.15
@@ -61,9 +61,10 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.calloutSize
                 color: Theme.secondaryLabel
-                // Both halves are our own texts, escaped, so no markup of a translation can slip in.
-                text: "<b><font color=\"" + Theme.label + "\">" + escaped(qsTr("Your Mac is always protected: "))
-                      + "</font></b>" + escaped(qsTr("if it overheats, macOS takes back control of the fans."))
+                // The translation is escaped, so no markup of it can slip in; only the bold lead-in's tags are ours.
+                //: %1 and %2 open and close the bold lead-in.
+                text: escaped(qsTr("%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans."))
+                      .arg("<b><font color=\"" + Theme.label + "\">").arg("</font></b>")
                 function escaped(value) {
                     return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                 }
