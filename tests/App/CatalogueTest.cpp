@@ -1,0 +1,201 @@
+// The translation catalogues against the sources: complete, placeholders kept, nothing left in English where
+// the language differs, and nothing lupdate would add or drop.
+#include "Support/TemporaryDirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Message {
+    QString context, source, comment, type;
+    bool numerus = false;
+    QStringList forms; // the translation, or its numerus forms
+    QString key() const {
+        return context + QStringLiteral(" | ") + source + QStringLiteral(" | ") + comment +
+               (numerus ? QStringLiteral(" | numerus") : QString());
+    }
+};
+
+std::vector<Message> readCatalogue(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    std::vector<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"name") context = xml.readElementText();
+        if (xml.name() != u"message") continue;
+        Message message;
+        message.context = context;
+        message.numerus = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"source")
+                message.source = xml.readElementText();
+            else if (xml.name() == u"comment")
+                message.comment = xml.readElementText();
+            else if (xml.name() == u"translation") {
+                message.type = xml.attributes().value(QStringLiteral("type")).toString();
+                if (!message.numerus)
+                    message.forms << xml.readElementText();
+                else
+                    while (xml.readNextStartElement())
+                        message.forms << xml.readElementText();
+            } else
+                xml.skipCurrentElement();
+        }
+        messages.push_back(message);
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QString sourceDir() {
+    return qEnvironmentVariable("AERLO_SOURCE_DIR");
+}
+QString catalogueDir() {
+    return sourceDir() + "/Aerlo/App/translations";
+}
+
+QStringList catalogues() {
+    QStringList paths;
+    for (const auto& name : QDir(catalogueDir()).entryList({"aerlo_*.ts"}, QDir::Files, QDir::Name))
+        paths << catalogueDir() + '/' + name;
+    return paths;
+}
+
+QString language(const QString& path) {
+    return QFileInfo(path).completeBaseName().mid(QStringLiteral("aerlo_").size());
+}
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression marker(QStringLiteral("%(?:L?\\d+|n)"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Texts a translation may carry unchanged: names, abbreviations and units every language shares, words a
+// language writes as English does, and texts made of placeholders alone. Anything else the same as its source
+// is English left behind.
+bool mayStayAsIs(const QString& language, const QString& source) {
+    static const QSet<QString> shared{"Aerlo",
+                                      "CPU",
+                                      "GPU",
+                                      "SSD",
+                                      "Auto",
+                                      "Max",
+                                      "RPM",
+                                      "%1 RPM",
+                                      "%1 dB",
+                                      "+%1 dB",
+                                      "±%1 dB",
+                                      "%1 dBA",
+                                      "%1 dBFS",
+                                      "JSON (*.json)",
+                                      "%1 · macOS %2",
+                                      "Reduvovuviv Uzez+",
+                                      "Version %1",
+                                      "Version %1 (%2)",
+                                      "OK",
+                                      "Beta",
+                                      "Widget"};
+    static const std::map<QString, QSet<QString>> cognates{
+        {"de",
+         {"Website", "Support", "Diagnose", "Status", "Training", "Optional", "Extra", "Updates", "Benchmark",
+          "Standard"}},
+        {"fr-FR",
+         {"Mode", "Modes", "Notifications", "Versions", "Source", "Observations", "1 session · %1 h",
+          "%n sessions · %1 h", "Benchmark", "Standard"}},
+        {"es-ES", {"No", "Extra", "%1 min: %2", "General", "Gradual", "Manual"}},
+        {"it", {"Privacy", "No", "Extra", "%1 min: %2", "Benchmark", "Standard"}},
+        {"pt-BR", {"Extra", "%1 min: %2", "Gradual", "Manual", "Benchmark"}},
+    };
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    if (shared.contains(source)) return true;
+    if (const auto it = cognates.find(language); it != cognates.end() && it->second.contains(source))
+        return true;
+    QString words = source;
+    words.remove(QRegularExpression(QStringLiteral("%(?:L?\\d+|n)")));
+    return !word.match(words).hasMatch();
+}
+
+TEST(Catalogue, EveryEntryIsFinishedAndKeepsItsPlaceholders) {
+    const auto paths = catalogues();
+    ASSERT_EQ(paths.size(), 11) << catalogueDir().toStdString();
+    for (const auto& path : paths) {
+        const auto messages = readCatalogue(path);
+        ASSERT_FALSE(messages.empty()) << path.toStdString();
+        for (const auto& m : messages) {
+            const std::string where =
+                language(path).toStdString() + " " + m.context.toStdString() + ": " + m.source.toStdString();
+            EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
+            EXPECT_FALSE(m.forms.isEmpty()) << where;
+            for (const auto& form : m.forms) {
+                EXPECT_FALSE(form.isEmpty()) << where;
+                EXPECT_EQ(placeholders(form), placeholders(m.source)) << where << " → " << form.toStdString();
+            }
+        }
+    }
+}
+
+TEST(Catalogue, NoSourceTextIsLeftInEnglish) {
+    for (const auto& path : catalogues()) {
+        if (language(path).startsWith(QStringLiteral("en"))) continue;
+        for (const auto& m : readCatalogue(path))
+            for (const auto& form : m.forms)
+                EXPECT_TRUE(form != m.source || mayStayAsIs(language(path), m.source))
+                    << language(path).toStdString() << " " << m.context.toStdString() << ": "
+                    << m.source.toStdString();
+    }
+}
+
+// lupdate run over copies of the catalogues with the sources the build hands it finds no text to add and none
+// to drop: every text the app shows is in every catalogue, and every entry is still shown somewhere.
+TEST(Catalogue, LupdateFindsNothingNewOrGone) {
+    QFile list(QStringLiteral(AERLO_CATALOGUE_SOURCES));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << AERLO_CATALOGUE_SOURCES;
+    const QStringList sources = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(sources.size(), 100);
+
+    aerlo::testing::TemporaryDirectory folder;
+    const QString copy = QString::fromStdString(folder.path().string()) + "/aerlo_de.ts";
+    const QString original = catalogueDir() + "/aerlo_de.ts";
+    ASSERT_TRUE(QFile::copy(original, copy));
+    QStringList arguments{"-no-obsolete",
+                          "-locations",
+                          "none",
+                          "-I",
+                          sourceDir() + "/Aerlo",
+                          "-I",
+                          sourceDir() + "/AerloWidget"};
+    arguments << sources << "-ts" << copy;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(AERLO_LUPDATE), arguments);
+    ASSERT_TRUE(lupdate.waitForFinished(240'000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+    std::map<QString, QString> before, after;
+    for (const auto& m : readCatalogue(original))
+        before[m.key()] = m.type;
+    for (const auto& m : readCatalogue(copy))
+        after[m.key()] = m.type;
+    for (const auto& [key, type] : after)
+        EXPECT_TRUE(before.contains(key) && type.isEmpty()) << "new or unfinished: " << key.toStdString();
+    for (const auto& [key, type] : before)
+        EXPECT_TRUE(after.contains(key)) << "no longer in the sources: " << key.toStdString();
+}
+
+} // namespace
