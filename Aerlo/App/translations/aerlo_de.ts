@@ -4498,6 +4498,106 @@ Ihre Lüfter zu steuern.</translation>
         <source>Made by the local language model for %1 · %2</source>
         <translation>Vom lokalen Sprachmodell für %1 erstellt · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>Hauptplatine</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>Kühleinheit</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>Leistungselektronik</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>Funk und E/A</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>Groß und speichert Wärme lange</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>Das Aluminiumgehäuse, das Wärme verteilt</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Zeigt, wie warm es im Inneren Ihres Mac ist</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>Leitet Wärme vom Chip an die Luft ab</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Erwärmt sich stetig bei der Stromversorgung Ihres Mac</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>Kleine Bauteile direkt neben dem Chip</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>Erwärmt sich beim Sichern und Laden von Dateien</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>Wird schnell warm; nur anhaltende Wärme zählt</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Kleine Bauteile, die den ganzen Mac kaum beeinflussen</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>Eingeschränkte Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>Es sind nur wenige Sensoren verfügbar, daher ist dies eine grobe Schätzung.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>Gute Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>Sensoren erfassen Teile Ihres Mac.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>Hohe Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>Sensoren erfassen den Großteil Ihres Mac.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

@@ -4498,6 +4498,106 @@ to control your fans.</translation>
         <source>Made by the local language model for %1 · %2</source>
         <translation>Made by the local language model for %1 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Chassis</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>Logic board</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>Cooling assembly</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>Power electronics</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>Wireless and I/O</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>Large, and holds on to heat for a long time</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>The aluminium body that spreads heat around</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Shows how warm it is inside your Mac</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>Carries heat from the chip out to the air</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Warms up steadily while powering your Mac</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>Small parts right next to the chip</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>Warms up when saving and loading files</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>Heats up fast; only lasting heat counts</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Small parts that barely affect the whole Mac</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>Limited Accuracy</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>Few sensors are available, so this is a rough estimate.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>Good Accuracy</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>Sensors cover parts of your Mac.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>High Accuracy</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>Sensors cover most of your Mac.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

@@ -4498,6 +4498,106 @@ controlar tus ventiladores.</translation>
         <source>Made by the local language model for %1 · %2</source>
         <translation>Creado por el modelo de lenguaje local para %1 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Chasis</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>Placa lógica</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>Sistema de refrigeración</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>Electrónica de potencia</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>Inalámbrico y E/S</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>Grande y retiene el calor mucho tiempo</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>La carcasa de aluminio que reparte el calor</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Muestra lo caliente que está el interior de tu Mac</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>Lleva el calor del chip al aire</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Se calienta de forma constante mientras alimenta tu Mac</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>Piezas pequeñas justo al lado del chip</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>Se calienta al guardar y cargar archivos</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>Se calienta rápido; solo cuenta el calor sostenido</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Piezas pequeñas que apenas afectan al conjunto del Mac</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>Precisión limitada</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>Hay pocos sensores disponibles, así que es una estimación aproximada.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>Buena precisión</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>Los sensores cubren partes de tu Mac.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>Alta precisión</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>Los sensores cubren la mayor parte de tu Mac.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

@@ -4498,6 +4498,106 @@ to control your fans.</source>
         <source>Made by the local language model for %1 · %2</source>
         <translation>Créé par le modèle de langage local pour %1 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Châssis</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>Carte logique</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>Système de refroidissement</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>Électronique d’alimentation</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>Sans fil et E/S</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>Volumineuse, elle garde la chaleur longtemps</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>Le boîtier en aluminium qui répartit la chaleur</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Indique la chaleur à l’intérieur de votre Mac</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>Évacue la chaleur de la puce vers l’air</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Chauffe régulièrement en alimentant votre Mac</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>Petits composants juste à côté de la puce</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>Chauffe lors de l’enregistrement et du chargement de fichiers</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>Chauffe vite&#xa0;; seule la chaleur durable compte</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Petits composants qui influent peu sur l’ensemble du Mac</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>Précision limitée</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>Peu de capteurs sont disponibles&#xa0;: il s’agit d’une estimation approximative.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>Bonne précision</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>Les capteurs couvrent une partie de votre Mac.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>Haute précision</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>Les capteurs couvrent la majeure partie de votre Mac.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

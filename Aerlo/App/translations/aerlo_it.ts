@@ -4498,6 +4498,106 @@ di controllare le tue ventole.</translation>
         <source>Made by the local language model for %1 · %2</source>
         <translation>Creato dal modello linguistico locale per %1 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Scocca</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>Scheda logica</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>Sistema di raffreddamento</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>Elettronica di alimentazione</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>Wireless e I/O</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>Grande, trattiene il calore a lungo</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>Il corpo in alluminio che distribuisce il calore</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Mostra quanto è caldo l’interno del Mac</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>Porta il calore dal chip all’aria</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Si scalda costantemente mentre alimenta il Mac</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>Piccoli componenti proprio accanto al chip</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>Si scalda durante il salvataggio e il caricamento dei file</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>Si scalda in fretta; conta solo il calore prolungato</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Piccoli componenti che incidono poco sull’intero Mac</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>Precisione limitata</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>Sono disponibili pochi sensori, quindi è una stima approssimativa.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>Buona precisione</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>I sensori coprono parti del Mac.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>Alta precisione</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>I sensori coprono gran parte del Mac.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

@@ -3174,7 +3174,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>ファン %1 RPM・測定値が安定するまで測定中（3〜6回）</translation>
+        <translation>ファン %1 RPM・測定値が安定するまで測定中（3～6回）</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
@@ -4488,6 +4488,106 @@ Aerloに許可してください。</translation>
         <source>Made by the local language model for %1 · %2</source>
         <translation>ローカル言語モデルが%1用に作成・%2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>筐体</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>ロジックボード</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>冷却機構</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>電源回路</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>ワイヤレスとI/O</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>大きく、熱を長く保持します</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>熱を拡散するアルミニウムの筐体</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Mac内部の温かさを示します</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>チップの熱を空気中へ逃がします</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Macへの給電中に徐々に温まります</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>チップのすぐ隣にある小さな部品</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>ファイルの保存や読み込みで温まります</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>すぐに熱くなりますが、持続する熱だけが反映されます</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Mac全体にはほとんど影響しない小さな部品</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>精度：限定的</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>使用できるセンサーが少ないため、おおよその推定値です。</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>精度：良好</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>センサーはMacの一部をカバーしています。</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>精度：高</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>センサーはMacの大部分をカバーしています。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>
@@ -4685,7 +4785,7 @@ Aerloに許可してください。</translation>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>
         <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
-        <translation>%1目標は%2〜%3です。%4</translation>
+        <translation>%1目標は%2～%3です。%4</translation>
     </message>
 </context>
 <context>

@@ -4488,6 +4488,106 @@ to control your fans.</source>
         <source>Made by the local language model for %1 · %2</source>
         <translation>로컬 언어 모델이 %1용으로 만듦 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>섀시</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>로직 보드</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>냉각 장치</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>전원 회로</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>무선 및 I/O</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>크고 열을 오래 머금습니다</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>열을 분산하는 알루미늄 본체</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Mac 내부가 얼마나 따뜻한지 보여 줍니다</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>칩의 열을 공기 중으로 내보냅니다</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Mac에 전원을 공급하는 동안 꾸준히 데워집니다</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>칩 바로 옆의 작은 부품</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>파일을 저장하고 불러올 때 데워집니다</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>빨리 뜨거워지며, 지속되는 열만 반영됩니다</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Mac 전체에는 거의 영향을 주지 않는 작은 부품</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>제한된 정확도</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>사용할 수 있는 센서가 적어 대략적인 추정치입니다.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>양호한 정확도</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>센서가 Mac의 일부를 측정합니다.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>높은 정확도</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>센서가 Mac의 대부분을 측정합니다.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

@@ -4498,6 +4498,106 @@ controle suas ventoinhas.</translation>
         <source>Made by the local language model for %1 · %2</source>
         <translation>Feito pelo modelo de linguagem local para %1 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Chassi</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>Placa lógica</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>Conjunto de resfriamento</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>Eletrônica de potência</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>Sem fio e E/S</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>Grande e retém calor por muito tempo</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>O corpo de alumínio que espalha o calor</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>Mostra o quanto o interior do Mac está quente</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>Leva o calor do chip para o ar</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>Esquenta de forma constante enquanto alimenta o Mac</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>Peças pequenas logo ao lado do chip</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>Esquenta ao salvar e carregar arquivos</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>Esquenta rápido; só conta o calor prolongado</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>Peças pequenas que mal afetam o Mac como um todo</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>Precisão Limitada</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>Há poucos sensores disponíveis, então esta é uma estimativa aproximada.</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>Boa Precisão</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>Os sensores cobrem partes do Mac.</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>Alta Precisão</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>Os sensores cobrem a maior parte do Mac.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

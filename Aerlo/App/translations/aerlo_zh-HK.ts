@@ -4488,6 +4488,106 @@ to control your fans.</source>
         <source>Made by the local language model for %1 · %2</source>
         <translation>由本地語言模型為%1建立 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>機身</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>主機板</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>散熱組件</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>電源電路</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>無線及I/O</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>體積大，能長時間保持熱量</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>將熱量擴散開來的鋁製機身</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>顯示Mac內部的溫熱程度</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>將晶片的熱量帶到空氣中</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>為Mac供電時穩定升溫</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>緊貼晶片的小部件</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>儲存和載入檔案時升溫</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>升溫很快；只計入持續的熱量</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>對Mac整體影響甚微的小部件</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>精度有限</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>可用的感應器較少，因此這只是粗略估計。</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>精度良好</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>感應器覆蓋了Mac的部分區域。</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>精度高</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>感應器覆蓋了Mac的大部分區域。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

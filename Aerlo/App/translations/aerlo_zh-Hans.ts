@@ -4488,6 +4488,106 @@ to control your fans.</source>
         <source>Made by the local language model for %1 · %2</source>
         <translation>由本地语言模型为%1创建 · %2</translation>
     </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>机身</translation>
+    </message>
+    <message>
+        <source>Logic board</source>
+        <translation>主板</translation>
+    </message>
+    <message>
+        <source>Cooling assembly</source>
+        <translation>散热组件</translation>
+    </message>
+    <message>
+        <source>Power electronics</source>
+        <translation>电源电路</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>SSD</source>
+        <translation>SSD</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Wireless and I/O</source>
+        <translation>无线和I/O</translation>
+    </message>
+    <message>
+        <source>Large, and holds on to heat for a long time</source>
+        <translation>体积大，能长时间保持热量</translation>
+    </message>
+    <message>
+        <source>The aluminium body that spreads heat around</source>
+        <translation>将热量扩散开来的铝制机身</translation>
+    </message>
+    <message>
+        <source>Shows how warm it is inside your Mac</source>
+        <translation>显示Mac内部的温热程度</translation>
+    </message>
+    <message>
+        <source>Carries heat from the chip out to the air</source>
+        <translation>将芯片的热量带到空气中</translation>
+    </message>
+    <message>
+        <source>Warms up steadily while powering your Mac</source>
+        <translation>为Mac供电时稳定升温</translation>
+    </message>
+    <message>
+        <source>Small parts right next to the chip</source>
+        <translation>紧挨芯片的小部件</translation>
+    </message>
+    <message>
+        <source>Warms up when saving and loading files</source>
+        <translation>保存和载入文件时升温</translation>
+    </message>
+    <message>
+        <source>Heats up fast; only lasting heat counts</source>
+        <translation>升温很快；只计入持续的热量</translation>
+    </message>
+    <message>
+        <source>Small parts that barely affect the whole Mac</source>
+        <translation>对Mac整体影响甚微的小部件</translation>
+    </message>
+    <message>
+        <source>Limited Accuracy</source>
+        <translation>精度有限</translation>
+    </message>
+    <message>
+        <source>Few sensors are available, so this is a rough estimate.</source>
+        <translation>可用的传感器较少，因此这只是粗略估计。</translation>
+    </message>
+    <message>
+        <source>Good Accuracy</source>
+        <translation>精度良好</translation>
+    </message>
+    <message>
+        <source>Sensors cover parts of your Mac.</source>
+        <translation>传感器覆盖了Mac的部分区域。</translation>
+    </message>
+    <message>
+        <source>High Accuracy</source>
+        <translation>精度高</translation>
+    </message>
+    <message>
+        <source>Sensors cover most of your Mac.</source>
+        <translation>传感器覆盖了Mac的大部分区域。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::recordTexts</name>

@@ -11,6 +11,40 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("aerlo::overallProfileTexts", text); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
+QString regionTitle(ThermalRegion region) {
+    switch (region) {
+    case ThermalRegion::battery: return tr("Battery");
+    case ThermalRegion::chassis: return tr("Chassis");
+    case ThermalRegion::board: return tr("Logic board");
+    case ThermalRegion::cooling: return tr("Cooling assembly");
+    case ThermalRegion::power: return tr("Power electronics");
+    case ThermalRegion::memory: return tr("Memory");
+    case ThermalRegion::storage: return tr("SSD");
+    case ThermalRegion::cpu: return tr("CPU");
+    case ThermalRegion::gpu: return tr("GPU");
+    case ThermalRegion::io: return tr("Wireless and I/O");
+    }
+    return text(title(region));
+}
+
+// The standard reason in the running language; one a language model wrote is shown as written.
+QString regionReason(ThermalRegion region, const std::string& reason) {
+    if (reason != explanation(region)) return text(reason);
+    switch (region) {
+    case ThermalRegion::battery: return tr("Large, and holds on to heat for a long time");
+    case ThermalRegion::chassis: return tr("The aluminium body that spreads heat around");
+    case ThermalRegion::board: return tr("Shows how warm it is inside your Mac");
+    case ThermalRegion::cooling: return tr("Carries heat from the chip out to the air");
+    case ThermalRegion::power: return tr("Warms up steadily while powering your Mac");
+    case ThermalRegion::memory: return tr("Small parts right next to the chip");
+    case ThermalRegion::storage: return tr("Warms up when saving and loading files");
+    case ThermalRegion::cpu:
+    case ThermalRegion::gpu: return tr("Heats up fast; only lasting heat counts");
+    case ThermalRegion::io: return tr("Small parts that barely affect the whole Mac");
+    }
+    return text(reason);
+}
+
 } // namespace
 
 ProfileRow profileRow(const std::optional<ThermalProfile>& profile, bool isGenerating,
@@ -41,11 +75,18 @@ ProfileControl profileControl(bool isGenerating, bool hasSensors) {
 }
 
 AccuracyRow accuracyRow(OverallEstimate::Confidence confidence) {
-    AccuracyRow row{{}, {}, text(title(confidence)), text(explanation(confidence))};
+    AccuracyRow row;
     switch (confidence) {
-    case OverallEstimate::Confidence::low: row.symbol = "exclamationmark.triangle", row.tint = "red"; break;
-    case OverallEstimate::Confidence::medium: row.symbol = "seal", row.tint = "orange"; break;
-    case OverallEstimate::Confidence::high: row.symbol = "checkmark.seal", row.tint = "green"; break;
+    case OverallEstimate::Confidence::low:
+        row = {"exclamationmark.triangle", "red", tr("Limited Accuracy"),
+               tr("Few sensors are available, so this is a rough estimate.")};
+        break;
+    case OverallEstimate::Confidence::medium:
+        row = {"seal", "orange", tr("Good Accuracy"), tr("Sensors cover parts of your Mac.")};
+        break;
+    case OverallEstimate::Confidence::high:
+        row = {"checkmark.seal", "green", tr("High Accuracy"), tr("Sensors cover most of your Mac.")};
+        break;
     }
     return row;
 }
@@ -57,8 +98,8 @@ std::vector<RegionRow> regionRows(const ThermalProfile& profile, const std::opti
     std::vector<RegionRow> rows;
     for (const auto& entry : profile.regions) {
         if (!(entry.weight > 0)) continue;
-        RegionRow row{entry.region, text(title(entry.region)), std::nullopt, text(formatPercent(entry.weight)),
-                      std::min(entry.weight / std::max(scale, 0.01), 1.0), text(entry.reason)};
+        RegionRow row{entry.region, regionTitle(entry.region), std::nullopt, text(formatPercent(entry.weight)),
+                      std::min(entry.weight / std::max(scale, 0.01), 1.0), regionReason(entry.region, entry.reason)};
         if (estimate) {
             const auto& contributions = estimate->contributions;
             const auto found = std::find_if(contributions.begin(), contributions.end(),
