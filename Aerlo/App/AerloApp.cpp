@@ -403,7 +403,8 @@ void AerloApp::uninstallHelper(std::function<void(Uninstaller::Failure)> done) {
 }
 
 void AerloApp::relaunch() {
-    if (services_.service) services_.service->release();
+    // The new instance waits for the name, which goes once this one's ending has saved.
+    if (services_.service) services_.service->announceEnding();
     if (services_.startNewInstance) services_.startNewInstance();
     if (services_.quit) QMetaObject::invokeMethod(this, services_.quit, Qt::QueuedConnection);
 }

@@ -67,16 +67,18 @@ std::shared_ptr<ActivityBackend> activityBackend() {
     });
 }
 
-// The running instance did not answer: it may be quitting. It gets a few seconds to end; then this start
-// goes on, or says why it cannot.
-bool claimOnceEnded(AppService& service) {
-    std::cerr << "Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…\n";
+// The running instance is ending, or does not answer (it may be ending). It gets a few seconds to finish its
+// saves and let the name go; then this start goes on, or says why it cannot.
+bool claimOnceEnded(AppService& service, bool ending) {
+    std::cerr << (ending ? "Aerlo is quitting. Waiting a few seconds for it to end…\n"
+                         : "Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…\n");
     QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired()) {
         QThread::msleep(100);
         if (service.claim()) return true;
     }
-    std::cerr << "Aerlo is still running and does not answer. Quit it (or end its process) and try again.\n";
+    std::cerr << (ending ? "Aerlo is still quitting. Try again in a moment.\n"
+                         : "Aerlo is still running and does not answer. Quit it (or end its process) and try again.\n");
     return false;
 }
 
@@ -100,20 +102,28 @@ int runApp(int argc, char** argv) {
     QStringList urls;
     for (const auto& url : appLaunch::urlArguments(arguments)) urls.append(QString::fromStdString(url));
 
+    // Made before the app, so it goes after it: the name is let go only once the app's ending has saved.
     AppService service(QDBusConnection::sessionBus());
     if (!service.claim()) {
-        const auto forwarded = AppService::forward(QDBusConnection::sessionBus(), urls);
-        if (forwarded.outcome == AppService::Forwarded::Outcome::delivered) return 0;
-        if (forwarded.outcome == AppService::Forwarded::Outcome::refused) {
-            std::cerr << "Aerlo: " << forwarded.message.toStdString() << '\n';
-            return 1;
+        bool ending = AppService::isEnding(QDBusConnection::sessionBus());
+        if (!ending) {
+            const auto forwarded = AppService::forward(QDBusConnection::sessionBus(), urls);
+            if (forwarded.outcome == AppService::Forwarded::Outcome::delivered) return 0;
+            if (forwarded.outcome == AppService::Forwarded::Outcome::refused) {
+                std::cerr << "Aerlo: " << forwarded.message.toStdString() << '\n';
+                return 1;
+            }
+            ending = AppService::isEnding(QDBusConnection::sessionBus());
         }
-        if (!claimOnceEnded(service)) return 1;
+        if (!claimOnceEnded(service, ending)) return 1;
     }
 
     // Quitting ends every wait on the network, the SMC and the simulated Mac at once (the model's termination
     // saves only files), so no server that stops answering can hold the app up, and no request starts after it.
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { endWaitsBy(uptime()); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&service] {
+        service.announceEnding();
+        endWaitsBy(uptime());
+    });
 
     // This is the only instance now: a temporary file of an atomic write left in our folders is from a process
     // killed mid-write.
@@ -189,8 +199,6 @@ int runApp(int argc, char** argv) {
         .openSoundSettings = startCommand(soundSettings),
         .notificationBus = QDBusConnection::sessionBus(),
     });
-    // Once its termination has saved, the name goes to whichever start is waiting for it.
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&service] { service.release(); });
     app.launch(urls);
     QApplication::exec();
     return 0;

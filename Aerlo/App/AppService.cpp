@@ -5,6 +5,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 
 namespace aerlo {
 
@@ -28,8 +29,25 @@ bool AppService::claim() {
 void AppService::release() {
     if (!claimed_) return;
     bus_.unregisterService(serviceName);
+    bus_.unregisterService(endingName);
     bus_.unregisterObject(objectPath);
     claimed_ = false;
+}
+
+void AppService::announceEnding() {
+    if (!claimed_) return;
+    bus_.interface()->registerService(endingName, QDBusConnectionInterface::DontQueueService,
+                                      QDBusConnectionInterface::DontAllowReplacement);
+}
+
+bool AppService::isEnding(QDBusConnection bus) {
+    if (!bus.isConnected()) return false;
+    // Compared by owner: the ending name of an instance that has just let the app name go says nothing about
+    // the instance that took it.
+    const QDBusReply<QString> ending = bus.interface()->serviceOwner(endingName);
+    if (!ending.isValid()) return false;
+    const QDBusReply<QString> running = bus.interface()->serviceOwner(serviceName);
+    return running.isValid() && running.value() == ending.value();
 }
 
 AppService::Forwarded AppService::forward(QDBusConnection bus, const QStringList& urls, int timeoutMs) {

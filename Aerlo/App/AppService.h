@@ -33,6 +33,7 @@ public:
     static constexpr const char* serviceName = appBus::serviceName;
     static constexpr const char* objectPath = appBus::objectPath;
     static constexpr const char* interfaceName = appBus::interfaceName;
+    static constexpr const char* endingName = "com.mellorin.aerlo.Ending";
     // The error names of a failed quick action, by its kind.
     static QString errorName(WidgetActionError::Kind kind);
 
@@ -42,8 +43,14 @@ public:
     // Publishes the object and claims the bus name; false when another instance holds the name. Without a
     // session bus there is nothing to share and the claim succeeds.
     bool claim();
-    // Hands the bus name on, so that a new instance can take it while this one ends.
+    // Hands the bus name on. The app does so last, once its ending has saved everything, so that a new instance
+    // never loads files this one is still writing.
     void release();
+    // Says, under a second name the bus itself answers for, that this instance is ending: it answers no more
+    // calls, and a second start waits for the app name instead of asking it.
+    void announceEnding();
+    // Whether the instance that holds the app name is ending.
+    static bool isEnding(QDBusConnection bus);
     // What the running instance made of a second start's request.
     struct Forwarded {
         enum class Outcome { delivered, refused, silent };

@@ -67,6 +67,25 @@ private slots:
         next.release();
     }
 
+    // An ending instance is told apart by the bus alone, and only while it still holds the app name.
+    void anEndingInstanceIsKnownWhileItHoldsTheName() {
+        AppService first(connect());
+        QVERIFY(first.claim());
+        QVERIFY(!AppService::isEnding(connect()));
+        // Another program holding the second name says nothing about the instance that runs.
+        auto stranger = connect();
+        QVERIFY(stranger.registerService(AppService::endingName));
+        QVERIFY(!AppService::isEnding(connect()));
+        stranger.unregisterService(AppService::endingName);
+
+        first.announceEnding();
+        QVERIFY(AppService::isEnding(connect()));
+        first.release();
+        AppService next(connect());
+        QVERIFY(next.claim());
+        QVERIFY(!AppService::isEnding(connect()));
+    }
+
     // An instance that does not answer (one quitting) leaves a second start waiting only for the given time.
     void aSilentInstanceIsToldApartWithinTheTimeout() {
         QThread neverStarted; // calls to an object living there are never answered

@@ -2,8 +2,10 @@
 // hostile file or a local server that stops answering can hand it: it must start, keep reading the Mac, stay
 // small, set the bad file aside (and say so in the control log), and quit within seconds.
 
+#include "App/AppService.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
+#include "Support/PrivateBus.h"
 #include "Support/SimulatedMac.h"
 #include "Support/TemporaryDirectory.h"
 #include "Workloads/SurgeModel.h"
@@ -49,7 +51,8 @@ template <class Condition> bool within(double seconds, Condition condition) {
 // on the given session bus (by default none, so it is the only instance by itself).
 class AppProcess {
 public:
-    explicit AppProcess(const fs::path& home, std::map<std::string, std::string> extra = {}) {
+    explicit AppProcess(const fs::path& home, std::map<std::string, std::string> extra = {},
+                        const std::string& logName = "app.log") {
         std::map<std::string, std::string> overrides{
             {"AERLO_HOME", home.string()},
             {"QT_QPA_PLATFORM", "offscreen"},
@@ -72,7 +75,7 @@ public:
         char* argv[] = {program.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        log_ = home / "app.log";
+        log_ = home / logName;
         posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) != 0)
             throw std::runtime_error("cannot start " + program);
@@ -351,6 +354,45 @@ TEST_F(AppUnderFaultsTest, AStalledLanguageModelServerCannotHoldUpTheQuit) {
                        std::to_string(secondsSince(signalled)));
         EXPECT_EQ(server.connections(), asked) << "a request went out after the quit";
     }
+}
+
+// A start while the running app ends: the app name goes only once the ending instance has saved, so nothing
+// starts beside it; a start that comes meanwhile says why it waits, gives up with a reason when the ending
+// takes longer than a few seconds, and otherwise starts once the first has ended.
+TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
+    testing::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    const std::map<std::string, std::string> onBus{{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}};
+    const auto watcher = bus.connect(QStringLiteral("watcher"));
+    AppProcess first(home, onBus, "first.log");
+    ASSERT_TRUE(keepsReading(first, 10)) << first.errors();
+
+    // Held in the middle of its ending, once it has said that it is ending.
+    ::kill(first.pid(), SIGTERM);
+    const auto signalled = Clock::now();
+    while (!AppService::isEnding(watcher) && secondsSince(signalled) < 5) std::this_thread::yield();
+    ::kill(first.pid(), SIGSTOP);
+    ASSERT_TRUE(AppService::isEnding(watcher)) << "ended before it could be held";
+
+    AppProcess tooEarly(home, onBus, "too-early.log");
+    EXPECT_EQ(tooEarly.waitForExit(10), 1);
+    EXPECT_NE(tooEarly.errors().find("Aerlo is quitting."), std::string::npos) << tooEarly.errors();
+    EXPECT_NE(tooEarly.errors().find("Aerlo is still quitting."), std::string::npos) << tooEarly.errors();
+    EXPECT_EQ(smcCalls(tooEarly.pid()), 0);
+
+    AppProcess second(home, onBus, "second.log");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(second.running());
+    EXPECT_EQ(smcCalls(second.pid()), 0) << "started beside the ending instance";
+    ::kill(first.pid(), SIGCONT);
+    EXPECT_EQ(first.waitForExit(5), 0) << first.errors();
+    ASSERT_TRUE(keepsReading(second, 10)) << second.errors();
+    EXPECT_NE(second.errors().find("Aerlo is quitting."), std::string::npos) << second.errors();
+    // It read what the first saved at its end: the first's clean end is not counted as an unclean exit.
+    const auto settings = json::parseOrDiscarded(readFile(home / "config" / "com.mellorin.aerlo.json").value_or(""));
+    EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
+    ::kill(second.pid(), SIGTERM);
+    EXPECT_EQ(second.waitForExit(5), 0) << second.errors();
 }
 
 // Stale temporary files of atomic writes killed mid-write are gone after the next start; other programs'
