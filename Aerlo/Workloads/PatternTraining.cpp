@@ -22,6 +22,8 @@ struct Support {
     int onsets = 0;
     int onsetDates = 0; // distinct
     int sessions = 0;
+
+    bool enough() const { return onsets >= leastOnsets && onsetDates >= leastOnsets && sessions >= leastSessions; }
 };
 
 Support supportOf(const std::vector<PatternExample>& examples) {
@@ -118,15 +120,12 @@ double bootstrapSkillLow(const std::vector<PatternExample>& test, const std::vec
 
 } // namespace
 
-bool enoughToTrainPatterns(const std::vector<PatternExample>& examples) {
-    const Support s = supportOf(examples);
-    return s.onsets >= leastOnsets && s.onsetDates >= leastOnsets && s.sessions >= leastSessions;
-}
+bool enoughToTrainPatterns(const std::vector<PatternExample>& examples) { return supportOf(examples).enough(); }
 
 PatternModel PatternModel::train(const std::vector<PatternExample>& examples,
                                  const std::optional<PatternModel>& incumbent, const ThermalCheck& thermal, Date now) {
-    if (!enoughToTrainPatterns(examples)) throw NotEnough();
     const Support support = supportOf(examples);
+    if (!support.enough()) throw NotEnough();
 
     const auto [training, validation, test] = splitBySession(examples);
     auto fitted = fit(training, fitPenalty);
