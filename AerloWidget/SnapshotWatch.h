@@ -1,31 +1,43 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QString>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace aerlo {
 
-// Tells the widget that a new snapshot is there: the app's reload signal for the widget's kind on the session
-// bus, sent once the file is in place. The first signal is answered at once; a burst after it makes one more call
-// when it ends. (A file changed by other means is read at the timeline's own reload.)
+// Tells the widget that a new snapshot is there. The app replaces the file by moving a finished one onto it and then
+// sends its reload signal; a watch on the folder for that name sees the same moment in the widget's own thread.
+// Answering the signal instead woke the bus thread and then the main thread for every snapshot, which cost as much
+// as the reload itself. A file written in place is seen as well. The first change is answered at once; a burst
+// after it makes one more call when it ends. While the folder is missing the watch is tried again every minute.
 class SnapshotWatch final : public QObject {
     Q_OBJECT
 
 public:
-    SnapshotWatch(QDBusConnection bus, QString kind, std::function<void()> changed, QObject* parent = nullptr);
+    SnapshotWatch(std::optional<std::filesystem::path> file, std::function<void()> changed,
+                  QObject* parent = nullptr);
+    ~SnapshotWatch() override;
 
-    Q_SLOT void reloadTimelines(const QString& kind);
+    bool watching() const { return watch_ >= 0; }
 
 private:
+    void watch();
+    void readEvents();
     void read();
 
-    QString kind_;
+    std::filesystem::path file_;
     std::function<void()> changed_;
+    int inotify_ = -1;
+    int watch_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
     QTimer settle_;
+    QTimer retry_;
     QElapsedTimer lastRead_;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +20,13 @@ int millisecondsUntil(Date date, Date now) {
     return int(std::clamp(date.secondsSince(now) * 1000, 0.0, 24.0 * 3600 * 1000));
 }
 
+// Hours and minutes in the user's style. Some locales' short form ("C" among them) carries seconds, which would
+// make every snapshot a new text and a repaint.
 QString timeText(Date date) {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(qint64(date.unixSeconds() * 1000)).time(),
-                              QLocale::ShortFormat);
+    const QLocale locale;
+    static const QRegularExpression seconds(QStringLiteral("[.:]?s+"));
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(qint64(date.unixSeconds() * 1000)).time(),
+                           locale.timeFormat(QLocale::ShortFormat).remove(seconds));
 }
 
 QVariantList fanRows(const WidgetSnapshot& snapshot) {

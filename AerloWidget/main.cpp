@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
                      [&] { settings.set("family", thermal.family().toStdString()); });
     const QString stored = QString::fromStdString(settings.string("family").value_or("medium"));
     thermal.setFamily(options.isSet(familyOption) ? options.value(familyOption) : stored);
-    SnapshotWatch watch(bus, QString::fromUtf8(WidgetSnapshot::widgetKind), [&] { thermal.reload(); });
+    SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
 
     WidgetHost host(engine, settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

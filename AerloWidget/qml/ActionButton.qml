@@ -37,7 +37,7 @@ Item {
             color: label.tint
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        WidgetText {
             text: button.item.title || ""
             color: label.tint
             font.pixelSize: 11

@@ -9,6 +9,7 @@ Menu {
     objectName: "familyMenu"
 
     required property var presenter
+    font.family: WidgetTheme.fontFamily
 
     Repeater {
         model: [["small", qsTr("Small")], ["medium", qsTr("Medium")], ["large", qsTr("Large")]]

@@ -36,7 +36,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 5
             SymbolIcon { name: "fan.fill"; color: WidgetTheme.accent; size: 13 }
-            Text { text: qsTr("Aerlo"); font.pixelSize: 13; font.weight: Font.DemiBold; color: WidgetTheme.label }
+            WidgetText { text: qsTr("Aerlo"); font.pixelSize: 13; font.weight: Font.DemiBold; color: WidgetTheme.label }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 2 }
             // Holding a target.
             Rectangle {
@@ -51,7 +51,7 @@ Rectangle {
                     id: holding
                     anchors.centerIn: parent
                     spacing: 3
-                    Text {
+                    WidgetText {
                         text: view.c.holdingText || ""
                         color: WidgetTheme.accent
                         font.pixelSize: 11
@@ -69,7 +69,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     color: view.c.controlsReady ? WidgetTheme.accent : WidgetTheme.secondaryLabel
                 }
-                Text { text: view.c.stateText || ""; font.pixelSize: 11; color: WidgetTheme.secondaryLabel }
+                WidgetText { text: view.c.stateText || ""; font.pixelSize: 11; color: WidgetTheme.secondaryLabel }
             }
         }
 
@@ -82,7 +82,7 @@ Rectangle {
         Item { Layout.fillHeight: !view.large; Layout.fillWidth: true; visible: !view.large }
 
         // Warning, press message or buttons.
-        Text {
+        WidgetText {
             Layout.fillWidth: true
             visible: view.c.showsWarning === true || view.presenter.pressMessage !== ""
             text: view.presenter.pressMessage !== "" ? view.presenter.pressMessage : (view.c.warningText || "")
@@ -120,7 +120,7 @@ Rectangle {
                 }
             }
         }
-        Text {
+        WidgetText {
             visible: view.c.showsHelperNote === true
             text: qsTr("Enable helper in Aerlo")
             font.pixelSize: 9
@@ -136,15 +136,15 @@ Rectangle {
                 Layout.fillWidth: true
                 ColumnLayout {
                     spacing: 2
-                    Text {
+                    WidgetText {
                         text: view.c.temperatureText || ""
                         font.pixelSize: 36; font.weight: Font.DemiBold
                         color: WidgetTheme.label
                     }
-                    Text { text: view.c.statusLine || ""; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                    WidgetText { text: view.c.statusLine || ""; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-                Text {
+                WidgetText {
                     Layout.alignment: Qt.AlignBottom
                     text: (view.c.updatedLabel || "") + " " + (view.c.updatedTime || "")
                     font.pixelSize: 10
@@ -175,8 +175,8 @@ Rectangle {
                             Rectangle { visible: index > 0; width: 1; height: 26; color: WidgetTheme.separator }
                             Column {
                                 spacing: 1
-                                Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
-                                Text {
+                                WidgetText { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                                WidgetText {
                                     text: modelData.grouped
                                     font.pixelSize: 14; font.weight: Font.DemiBold
                                     color: WidgetTheme.label
@@ -184,7 +184,7 @@ Rectangle {
                             }
                         }
                     }
-                    Text {
+                    WidgetText {
                         visible: fans.count === 0
                         text: qsTr("No fans found")
                         font.pixelSize: 11
@@ -203,7 +203,7 @@ Rectangle {
             ColumnLayout {
                 visible: view.c.hasData !== true
                 spacing: 2
-                Text {
+                WidgetText {
                     Layout.fillWidth: true
                     text: qsTr("Your Mac, at a glance")
                     wrapMode: Text.WordWrap
@@ -211,7 +211,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: WidgetTheme.label
                 }
-                Text {
+                WidgetText {
                     Layout.fillWidth: true
                     text: qsTr("Open Aerlo to connect your sensors.")
                     wrapMode: Text.WordWrap
@@ -225,20 +225,20 @@ Rectangle {
                 spacing: 12
                 ColumnLayout {
                     spacing: 0
-                    Text {
+                    WidgetText {
                         text: view.c.temperatureText || ""
                         font.pixelSize: view.small ? 34 : 36; font.weight: Font.DemiBold
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24
                         color: WidgetTheme.label
                     }
-                    Text { text: view.c.sourceLine || ""; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                    WidgetText { text: view.c.sourceLine || ""; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
                 }
                 ColumnLayout {
                     visible: view.medium
                     Layout.fillWidth: true
                     spacing: 4
-                    Text {
+                    WidgetText {
                         Layout.alignment: Qt.AlignRight
                         text: (view.c.updatedLabel || "") + " " + (view.c.updatedTime || "")
                         font.pixelSize: 9
@@ -260,18 +260,18 @@ Rectangle {
                             required property int index
                             readonly property var modelData: view.c.fans[index]
                             spacing: 5
-                            Text { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
-                            Text { text: modelData.plain; font.pixelSize: 10; color: WidgetTheme.label }
+                            WidgetText { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
+                            WidgetText { text: modelData.plain; font.pixelSize: 10; color: WidgetTheme.label }
                         }
                     }
-                    Text {
+                    WidgetText {
                         text: (view.c.fans || []).length === 0 ? qsTr("No fans") : "RPM"
                         font.pixelSize: 10
                         color: WidgetTheme.secondaryLabel
                     }
                 }
             }
-            Text {
+            WidgetText {
                 visible: view.c.hasData === true && view.small
                 text: view.c.topFan || ""
                 font.pixelSize: 11

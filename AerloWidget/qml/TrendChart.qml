@@ -10,7 +10,7 @@ Item {
     Accessible.role: Accessible.Chart
     Accessible.name: trend.accessibleName || ""
 
-    Text {
+    WidgetText {
         visible: !chart.trend.shows
         anchors.centerIn: parent
         text: qsTr("Collecting trend…")

@@ -15,4 +15,6 @@ QtObject {
     readonly property color accent: dark ? "#0a84ff" : "#007aff"
     readonly property color buttonFill: dark ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(0, 0, 0, 0.07)
     readonly property color disabledLabel: dark ? "#a8a8ad" : "#6a6a70"
+    // The app's type: Roboto, whose digits share one width, so readings do not jitter as they change.
+    readonly property string fontFamily: "Roboto"
 }

@@ -1,6 +1,10 @@
 #include "Platform/AtomicFile.h"
 #include "Support/TemporaryDirectory.h"
+#include "ThermalWidgetPresenter.h"
 #include "ThermalWidgetTexts.h"
+
+#include <QDateTime>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,25 @@ TEST(ThermalWidget, NamesLabelsAndStatus) {
     EXPECT_EQ(temperatureText(std::nullopt, false), "—");
     EXPECT_EQ(temperatureText(72.4, true), "162°");
     EXPECT_EQ(temperatureText(std::nan(""), false), "—");
+}
+
+// The updated line shows hours and minutes in the user's style, never seconds (the "C" locale's short form has
+// them), so snapshots within a minute read the same.
+TEST(ThermalWidget, UpdatedTimeInHoursAndMinutes) {
+    const QDateTime local(QDate(2026, 12, 13), QTime(19, 5, 42));
+    auto s = written(0);
+    s.date = Date::fromUnix(double(local.toSecsSinceEpoch()));
+    const struct {
+        QLocale locale;
+        QString expected;
+    } cases[] = {{QLocale::c(), "19:05"}, {QLocale(QLocale::English, QLocale::UnitedStates), "7:05 PM"},
+                 {QLocale(QLocale::German), "19:05"}, {QLocale(QLocale::Japanese), "19:05"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        const auto text = thermalWidgetContent({s.date, s}, WidgetSize::medium)["updatedTime"].toString();
+        EXPECT_EQ(text.toStdString(), c.expected.toStdString()) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(ThermalWidget, WarningTakesThePlaceOfTheButtons) {

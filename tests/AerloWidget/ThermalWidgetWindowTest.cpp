@@ -1,19 +1,22 @@
 // The thermal widget's window as a user sees it, in every family and both looks, with data and without, and
 // its buttons' presses.
 #include "App/Screenshot.h"
+#include "Platform/AtomicFile.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
 #include "Support/PrivateBus.h"
 #include "Widgets/QuickActionIntent.h"
 #include "ThermalWidgetPresenter.h"
 
-#include <QDBusMessage>
+#include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+#include <fstream>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
 
@@ -75,6 +78,18 @@ class ThermalWidgetWindowTest : public QObject {
         return nullptr;
     }
 
+    // The texts drawn in another type than the app's (the symbols' glyph font aside).
+    static QStringList textsNotInTheAppsType(QQuickItem* item) {
+        QStringList found;
+        const bool symbol = QString::fromUtf8(item->metaObject()->className()).startsWith(QStringLiteral("SymbolIcon"));
+        if (item->inherits("QQuickText") && !symbol) {
+            const QFontInfo drawn(item->property("font").value<QFont>());
+            if (drawn.family() != QStringLiteral("Roboto")) found << item->property("text").toString() + " in " + drawn.family();
+        }
+        for (auto* child : item->childItems()) found << textsNotInTheAppsType(child);
+        return found;
+    }
+
 private slots:
     void initTestCase() {
         // Frames come late, as on a busy desktop, so a window resize lands before the views' next polish.
@@ -103,6 +118,8 @@ private slots:
                     const auto image = testing::saveScreenshot(
                         *window, QStringLiteral("widget-%1-%2-%3").arg(family, scheme == 1 ? "dark" : "light", d.name));
                     QVERIFY2(testing::showsSomething(image), family);
+                    const auto otherType = textsNotInTheAppsType(window->contentItem());
+                    QVERIFY2(otherType.isEmpty(), qPrintable(otherType.join(QStringLiteral(", "))));
                     QCOMPARE(presenter.content()["hasData"].toBool(), std::string(d.name) == "data");
                 }
             }
@@ -152,30 +169,24 @@ private slots:
         QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
     }
 
-    // The app's reload signal for the widget's kind is answered at once; a burst right after it makes one more
-    // read when it ends, and another kind's signal none.
-    void theReloadSignalReadsTheSnapshot() {
-        testing::PrivateBus bus;
-        const auto app = bus.connect(QStringLiteral("app"));
+    // A snapshot put in place is answered at once, whether moved in as the app does or written in place; a burst
+    // right after it makes one more read when it ends; another file in the folder makes none.
+    void aNewSnapshotFileIsRead() {
+        QTemporaryDir folder;
+        const std::filesystem::path file = folder.filePath(QStringLiteral("thermal-widget.json")).toStdString();
         int reads = 0;
-        SnapshotWatch watch(bus.connect(QStringLiteral("watch")), QString::fromUtf8(WidgetSnapshot::widgetKind),
-                            [&] { ++reads; });
-        const auto reload = [&](const char* kind) {
-            auto signal = QDBusMessage::createSignal(appBus::objectPath, appBus::interfaceName,
-                                                     QStringLiteral("ReloadTimelines"));
-            signal << QString::fromUtf8(kind);
-            app.send(signal);
-        };
-        reload(WidgetSnapshot::widgetKind);
+        SnapshotWatch watch(file, [&] { ++reads; });
+        QVERIFY(watch.watching());
+        writeFileAtomically(file, "{}");
         QTRY_COMPARE(reads, 1);
-        for (int i = 0; i < 5; ++i) reload(WidgetSnapshot::widgetKind);
+        for (int i = 0; i < 5; ++i) writeFileAtomically(file, "{}");
         QTRY_VERIFY(reads >= 2);
-        reload("AnotherWidget");
+        writeFileAtomically(file.parent_path() / "other.json", "{}");
         QTest::qWait(300);
         // One read after the burst (two if the machine stalled between the first read and the burst).
         QVERIFY2(reads <= 3, qPrintable(QString::number(reads)));
         const int before = reads;
-        reload(WidgetSnapshot::widgetKind);
+        std::ofstream(file) << "{}";
         QTRY_COMPARE(reads, before + 1);
     }
 

@@ -151,8 +151,7 @@ private slots:
             },
             .openApp = [] {},
         });
-        SnapshotWatch watch(bus.connect("widgetProcess"), QString::fromUtf8(WidgetSnapshot::widgetKind),
-                            [&] { thermal.reload(); });
+        SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
         thermal.setFamily("large");
         const auto buttonTitles = [&thermal] {
             QStringList titles;
