@@ -5,6 +5,9 @@
 // measures for AERLO_BENCH_SECONDS (120), one widget process per family:
 // - widget_cpu_pct: the widget process's CPU time (all its threads) as a share of one core;
 // - widget_rss_mb: its resident memory at the end, widget_peak_rss_mb the most it held;
+// - widget_ms_per_snapshot: the same, per snapshot published;
+// - reader_cpu_pct: beside it, a process without Qt that only waits for each new snapshot file and reads it: what
+//   this machine charges for waking a process at all, the floor under the widget's figure;
 // - snapshots: the snapshots published while measuring.
 
 #include "Model/FanModel.h"
@@ -22,6 +25,11 @@
 #include <QProcess>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -74,6 +82,36 @@ struct Publisher {
     }
 };
 
+// A child process that waits for the snapshot file to be replaced and reads it, nothing more.
+struct Reader {
+    pid_t pid = -1;
+
+    explicit Reader(const std::filesystem::path& file) {
+        const int watch = inotify_init1(IN_CLOEXEC);
+        if (watch < 0 || inotify_add_watch(watch, file.parent_path().c_str(), IN_MOVED_TO) < 0) return;
+        pid = fork();
+        if (pid != 0) {
+            ::close(watch);
+            return;
+        }
+        // Only system calls from here on: the parent has threads.
+        char events[4096];
+        char contents[65536];
+        while (::read(watch, events, sizeof events) > 0) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            while (::read(fd, contents, sizeof contents) > 0) {}
+            ::close(fd);
+        }
+        _exit(0);
+    }
+    ~Reader() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
 void widgetIdle(benchmark::State& state, const char* family) {
     Publisher publisher;
     publisher.pass();
@@ -89,9 +127,12 @@ void widgetIdle(benchmark::State& state, const char* family) {
         return;
     }
     const pid_t pid = pid_t(widget.processId());
+    const auto file = WidgetSnapshot::fileURL();
+    const Reader reader(file.value_or(std::filesystem::path()));
     for (auto _ : state) {
         publisher.publishFor(setting("AERLO_BENCH_WARMUP", 10));
         const double cpu = cpuSeconds(pid);
+        const double readerCpu = cpuSeconds(reader.pid);
         const int published = publisher.published;
         QElapsedTimer elapsed;
         elapsed.start();
@@ -102,10 +143,14 @@ void widgetIdle(benchmark::State& state, const char* family) {
             state.SkipWithError("the widget process ended");
             break;
         }
-        state.counters["widget_cpu_pct"] = 100 * (cpuSeconds(pid) - cpu) / wall;
+        const double widgetCpu = cpuSeconds(pid) - cpu;
+        const int snapshots = publisher.published - published;
+        state.counters["widget_cpu_pct"] = 100 * widgetCpu / wall;
+        state.counters["widget_ms_per_snapshot"] = 1000 * widgetCpu / std::max(1, snapshots);
+        state.counters["reader_cpu_pct"] = 100 * (cpuSeconds(reader.pid) - readerCpu) / wall;
         state.counters["widget_rss_mb"] = residentMegabytes(pid);
         state.counters["widget_peak_rss_mb"] = residentMegabytes(pid, "VmHWM");
-        state.counters["snapshots"] = publisher.published - published;
+        state.counters["snapshots"] = snapshots;
     }
     widget.terminate();
     if (!widget.waitForFinished(5000)) widget.kill();
