@@ -42,7 +42,10 @@ SoundOutput::SoundOutput(RoomSound& sound, const std::string& prefix)
             this);
         pa_buffer_attr attributes;
         std::memset(&attributes, 0xff, sizeof attributes);
-        attributes.tlength = pa_usec_to_bytes(50000, &sampleFormat);
+        // A quarter of a second queued: a busy machine can leave this process unscheduled for a while, and a
+        // drained stream leaves a silent gap in the room that no real room has (a calibration rejects such a
+        // take as uneven). The delay only postpones what the microphone hears of a new fan speed.
+        attributes.tlength = pa_usec_to_bytes(250000, &sampleFormat);
         attributes.minreq = pa_usec_to_bytes(10000, &sampleFormat);
         if (pa_stream_connect_playback(stream_, room_.c_str(), &attributes,
                                        pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE), nullptr,

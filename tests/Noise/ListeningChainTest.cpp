@@ -10,7 +10,9 @@
 #include "Support/PrivateAudioServer.h"
 #include "Support/SimulatedMac.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -106,6 +108,28 @@ TEST_F(ListeningChain, AKnockShowsAsLoudWindows) {
     for (const auto& window : windows) loud += window.level > quiet + 20;
     EXPECT_GE(loud, 1);
     EXPECT_LE(loud, 4); // a knock is short
+}
+
+// A loaded machine can leave the simulated Mac unscheduled for a moment: the room must go on sounding meanwhile,
+// since a gap of silence is no sound a real room makes, and a calibration rejects the take it falls in.
+TEST_F(ListeningChain, TheRoomGoesOnSoundingWhileTheSimulatedMacStalls) {
+    NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
+    meter.start();
+    setFans(3000);
+    pause(0.5);
+    meter.clearWindows();
+    pause(0.5);
+    ::kill(mac->pid(), SIGSTOP);
+    pause(0.15);
+    ::kill(mac->pid(), SIGCONT);
+    pause(1.0);
+    const auto windows = meter.takeWindows();
+    ASSERT_GE(windows.size(), 15u);
+    std::vector<double> levels;
+    for (const auto& window : windows) levels.push_back(window.level);
+    std::sort(levels.begin(), levels.end());
+    const double median = levels[levels.size() / 2];
+    EXPECT_GT(levels.front(), median - 3) << "a window fell silent while the simulated Mac stalled";
 }
 
 TEST_F(ListeningChain, WithoutTheMicrophoneTheMeterDoesNotStart) {
