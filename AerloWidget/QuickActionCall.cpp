@@ -2,6 +2,7 @@
 
 #include "Widgets/QuickActionIntent.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -11,6 +12,18 @@ namespace aerlo {
 namespace {
 // An action waits for the helper and a sampling pass or two; the helper's own calls time out after 10 s.
 constexpr int callTimeout = 45000; // ms
+
+// The refusals the widget knows, in its own language (the core's texts, WidgetActionError's, are the sources);
+// another failure is shown as the app worded it.
+QString shownText(const QDBusError& error, bool fromApp) {
+    if (!fromApp || error.name() == QStringLiteral("com.mellorin.aerlo.Error.Unavailable"))
+        return QCoreApplication::translate("aerlo::QuickActionCall",
+                                           "Open Aerlo and enable its helper before changing fan speeds.");
+    if (error.name() == QStringLiteral("com.mellorin.aerlo.Error.Busy"))
+        return QCoreApplication::translate("aerlo::QuickActionCall",
+                                           "Aerlo is still carrying out the previous quick action.");
+    return error.message();
+}
 } // namespace
 
 void QuickActionCall::perform(WidgetAction action, std::optional<double> value, Done done) const {
@@ -32,7 +45,7 @@ void QuickActionCall::perform(WidgetAction action, std::optional<double> value, 
         const auto error = reply.error();
         const bool fromApp = error.name().startsWith(QStringLiteral("com.mellorin.aerlo.Error.")) ||
                              error.type() == QDBusError::InvalidArgs;
-        done(fromApp ? error.message() : QString::fromUtf8(WidgetActionError::unavailableText));
+        done(shownText(error, fromApp));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "WidgetHost.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Platform/Desktop/DesktopAppearance.h"
+#include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
                                  .value() != QDBusConnectionInterface::ServiceRegistered)
         return 0;
 
+    // The app's language choice, read without touching the app's settings.
+    installInterfaceCatalogue(application, appLanguage::storedChoice(Paths::defaultsFile()));
     UserDefaults settings(Paths::defaultsFile(widgetBundleIdentifier));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -61,7 +61,7 @@ QCoro::Task<> runQuickAction(FanModel& model, WidgetAction action, std::optional
         co_return;
     } catch (...) {
         // The model went away mid-action: the app is quitting.
-        done(WidgetActionError::failed("Aerlo is quitting."));
+        done(WidgetActionError::failed(AerloApp::tr("Aerlo is quitting.").toStdString()));
         co_return;
     }
     done(std::nullopt);

@@ -1,11 +1,10 @@
 #include "App/LanguageChoice.h"
 
+#include "Platform/AppLanguage.h"
+#include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/UserDefaults.h"
-#include "App/AppLanguage.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
 
 namespace aerlo {
 namespace {
@@ -21,20 +20,7 @@ LanguageChoice::LanguageChoice(UserDefaults& defaults, std::function<void()> rel
     : QObject(parent), defaults_(defaults), relaunch_(std::move(relaunch)) {}
 
 void LanguageChoice::installCatalogue(QCoreApplication& app, const UserDefaults& defaults) {
-    std::vector<std::string> preferred;
-    if (const auto chosen = appLanguage::current(defaults); chosen != AppLanguage::system)
-        preferred.emplace_back(appLanguage::rawValue(chosen));
-    else
-        for (const auto& language : QLocale::system().uiLanguages()) preferred.push_back(language.toStdString());
-
-    const auto localization = QString::fromStdString(appLanguage::runningLocalization(preferred));
-    runningLanguage() = localization;
-    if (localization == QLatin1String(appLanguage::sourceLocalization)) return;
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/i18n/aerlo_") + localization + QStringLiteral(".qm")))
-        app.installTranslator(translator);
-    else
-        delete translator;
+    runningLanguage() = installInterfaceCatalogue(app, appLanguage::current(defaults));
 }
 
 QString LanguageChoice::interfaceLanguage() { return runningLanguage(); }

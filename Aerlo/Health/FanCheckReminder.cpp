@@ -20,15 +20,6 @@ std::optional<Interval> intervalFromDays(long long days) {
     return std::nullopt;
 }
 
-std::string span(Interval interval) {
-    switch (interval) {
-    case Interval::month: return "a month";
-    case Interval::threeMonths: return "3 months";
-    case Interval::sixMonths: return "6 months";
-    }
-    return {};
-}
-
 bool isEnabled(const UserDefaults& defaults) { return defaults.boolean(enabledKey).value_or(true); }
 bool isEnabled() { return isEnabled(UserDefaults::standard()); }
 
@@ -48,7 +39,8 @@ Date dueDate(Date lastCheck, Interval interval, Date now) {
     return due;
 }
 
-void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now) {
+void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now,
+              const Words& words) {
     const Interval every = interval(defaults);
     // A reminder that fell due unseen (the computer slept through it) stays due until it is shown, unless a
     // check has been made since: moving it a whole interval on would drop it.
@@ -63,17 +55,12 @@ void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const U
     NotificationRequest request;
     request.identifier = requestIdentifier;
     request.categoryIdentifier = categoryIdentifier;
-    request.title = "Time to Check Your Fans";
-    request.body = "It's been " + span(every) +
-                   " since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows "
-                   "how your fans are doing.";
+    auto [title, body] = words(every);
+    request.title = std::move(title);
+    request.body = std::move(body);
     request.playsSound = true;
     request.due = Calendar::current().startOfMinute(dueDate(*lastCheck, every, now));
     center.add(std::move(request));
-}
-
-void schedule(std::optional<Date> lastCheck, NotificationCenter& center) {
-    schedule(lastCheck, center, UserDefaults::standard(), Date::now());
 }
 
 } // namespace aerlo::FanCheckReminder

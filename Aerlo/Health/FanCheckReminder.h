@@ -3,6 +3,7 @@
 #include "Platform/Clock.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,13 @@ inline constexpr std::array<Interval, 3> allIntervals{Interval::month, Interval:
 std::optional<Interval> intervalFromDays(long long days);
 inline int days(Interval interval) { return static_cast<int>(interval); }
 inline double seconds(Interval interval) { return days(interval) * 86400.0; }
-std::string span(Interval interval);  // "3 months"
+
+// The reminder's title and body for an interval, in the app's language: the app model words them.
+struct Wording {
+    std::string title;
+    std::string body;
+};
+using Words = std::function<Wording(Interval)>;
 
 bool isEnabled(const UserDefaults& defaults);
 bool isEnabled();
@@ -39,9 +46,9 @@ void setInterval(Interval interval, UserDefaults& defaults);
 Date dueDate(Date lastCheck, Interval interval, Date now);
 
 // Re-plans the one reminder: removes the pending one, and when reminders are on and a last check is given
-// adds one due at `dueDate` (to the minute).
-void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now);
-void schedule(std::optional<Date> lastCheck, NotificationCenter& center);
+// adds one due at `dueDate` (to the minute), worded by `words`.
+void schedule(std::optional<Date> lastCheck, NotificationCenter& center, const UserDefaults& defaults, Date now,
+              const Words& words);
 
 } // namespace FanCheckReminder
 } // namespace aerlo

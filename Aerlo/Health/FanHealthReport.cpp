@@ -2,11 +2,9 @@
 #include "Health/HealthFinding.h"
 
 #include "Noise/Curve.h"
-#include "Formatting/Formatting.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace aerlo {
 
@@ -57,8 +55,6 @@ double noiseFloorOf(const std::vector<const NoiseCalibration*>& checks, bool ref
     const double accuracyTerm = count > 0 ? 1.5 * sum / count : 1.5;
     return std::max(referenced ? 0.75 : 1.5, accuracyTerm);
 }
-
-std::string monthYear(const std::optional<Date>& date) { return date ? formatMonthYear(*date) : std::string(); }
 
 } // namespace
 
@@ -140,38 +136,6 @@ FanHealthReport::FanHealthReport(const std::vector<CalibrationRecord>& records,
             weakFan = speed;
     if (!weakFan) return;
     status = std::max(status, *weakFan->change <= muchSlowerTopSpeed ? Status::attention : Status::watch);
-}
-
-std::string FanHealthReport::summary() const {
-    const std::string first = monthYear(firstCheck);
-    switch (finding(*this)) {
-    case HealthFinding::noCheck:
-        return "Check your fans once to start tracking their health. Aerlo listens to them at every speed, like "
-               "calibrating noise.";
-    case HealthFinding::oneCheck:
-        return "One check so far. Check again in a few months, and Aerlo will compare how your fans sound.";
-    case HealthFinding::same: return "Your fans sound the same as in " + first + ". Nothing to do.";
-    case HealthFinding::fanSlower:
-        return fmt::format("Fan {} reaches a slightly lower top speed than in {}. Keep an eye on it.", weakFan->fan + 1,
-                           formatMonthYear(weakFan->since));
-    case HealthFinding::newWhine:
-        return fmt::format("A new whine appeared around {} RPM. Keep an eye on it and check again in a few weeks.",
-                           std::llround(*newWhineRPM));
-    case HealthFinding::fansSlower:
-        return "Your fans reach a slightly lower top speed than in " + first + ". Check again in a few weeks.";
-    case HealthFinding::louder:
-        return "Your fans are a little louder than in " + first +
-               ". Dust may be building up. Check again in a few weeks.";
-    case HealthFinding::fanMuchSlower:
-        return fmt::format("Fan {} no longer reaches its usual top speed. Consider having it looked at.",
-                           weakFan->fan + 1);
-    case HealthFinding::fansMuchSlower:
-        return "Your fans no longer reach their top speed. Consider having them looked at.";
-    case HealthFinding::clearlyLouder:
-        return "Your fans are clearly louder than in " + first +
-               ". Cleaning the vents or having the fans serviced may help.";
-    }
-    return {};
 }
 
 HealthFinding finding(const FanHealthReport& report) {

@@ -48,9 +48,6 @@ struct FanHealthReport {
     // The comparison of the microphone runs alone.
     static FanHealthReport compareChecks(const std::vector<CalibrationRecord>& records);
 
-    // One plain sentence for the health page.
-    std::string summary() const;
-
     bool operator==(const FanHealthReport&) const = default;
 };
 

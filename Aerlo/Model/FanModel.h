@@ -39,6 +39,7 @@
 #include "Platform/SystemActivity.h"
 #include "Sensing/CoolingModel.h"
 #include "Sensing/OverallEstimate.h"
+#include "Sensing/ProfileGeneration.h"
 #include "Sensing/SensorProfile.h"
 #include "Sensing/SensorReader.h"
 #include "Sensing/TemperatureSensors.h"
@@ -219,7 +220,7 @@ public:
     // Learning.
     AERLO_OBSERVED(std::optional<ThermalProfile>, thermalProfile, setThermalProfile)
     AERLO_OBSERVED(bool, isGeneratingThermalProfile, setIsGeneratingThermalProfile)
-    AERLO_OBSERVED(OptionalText, thermalProfileNote, setThermalProfileNote)
+    AERLO_OBSERVED(std::optional<ProfileNote>, thermalProfileNote, setThermalProfileNote)
     AERLO_OBSERVED(std::vector<CoolingModel>, coolingModels, setCoolingModels)
     AERLO_OBSERVED_WITH_EFFECTS(bool, usesLearnedCooling, setUsesLearnedCooling)
     AERLO_OBSERVED_WITH_EFFECTS(bool, anticipatesWorkloads, setAnticipatesWorkloads)

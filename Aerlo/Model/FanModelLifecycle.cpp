@@ -3,6 +3,7 @@
 #include "Model/FanModel.h"
 
 #include "Health/FanCheckReminder.h"
+#include "Model/FanCheckReminderTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Calendar.h"
@@ -99,7 +100,9 @@ void FanModel::rescheduleFanCheckReminder() {
     std::optional<Date> lastCheck;
     for (const auto& record : calibrationRecords_)
         if (!lastCheck || record.calibration.date > *lastCheck) lastCheck = record.calibration.date;
-    if (notifications_) FanCheckReminder::schedule(lastCheck, *notifications_, defaults_, lastReminderSchedule);
+    if (notifications_)
+        FanCheckReminder::schedule(lastCheck, *notifications_, defaults_, lastReminderSchedule,
+                                   fanCheckReminderTexts::wording);
 }
 
 std::string FanModel::diagnosticReportName(std::string modelIdentifier) {

@@ -27,7 +27,7 @@ MachineDescription FanModel::machineDescription() const {
 QCoro::Task<> FanModel::generateThermalProfile(bool force) {
     if (!sensors_ || isGeneratingThermalProfile_) co_return;
     const MachineDescription machine = machineDescription();
-    const auto unavailable = profileAvailabilityMessage(*languageModel_);
+    const auto unavailable = profileUnavailability(*languageModel_);
     const ProfileStart start = startProfileGeneration(thermalProfile_, machine, unavailable, force);
     if (start.note) setThermalProfileNote(start.note);
     if (start.install) applyThermalProfile(*start.install);
@@ -48,7 +48,7 @@ QCoro::Task<> FanModel::generateThermalProfile(bool force) {
         setThermalProfileNote(std::nullopt);
         applyThermalProfile(*generated);
     } else {
-        setThermalProfileNote(std::string(profileGenerationFailedNote));
+        setThermalProfileNote(ProfileNote::generationFailed);
         if (auto fallback = profileAfterFailedGeneration(thermalProfile_, machine)) applyThermalProfile(*fallback);
     }
     setIsGeneratingThermalProfile(false);

@@ -122,7 +122,8 @@ void FanModel::publishWidgetSnapshot(bool force) {
 QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<double> value) {
     // A press while one runs is answered, not silently dropped: the widget says so.
     if (widgetActionInProgress) throw WidgetActionError::busy();
-    if (value && !std::isfinite(*value)) throw WidgetActionError::failed("The value must be a number.");
+    if (value && !std::isfinite(*value))
+        throw WidgetActionError::failed(tr("The value must be a number.").toStdString());
     widgetActionInProgress = true;
     const bool restored = std::exchange(didRestore, true);
     bool succeeded = false;
@@ -158,7 +159,8 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
         operation = SendOperation::fanSpeeds(limitedSavedSpeeds(fans_, manualSpeeds, speedLimit()));
         break;
     case WidgetAction::noise:
-        if (!noiseCalibration_) throw WidgetActionError::failed("Calibrate Noise mode in Aerlo first");
+        if (!noiseCalibration_)
+            throw WidgetActionError::failed(tr("Calibrate Noise mode in Aerlo first").toStdString());
         break;
     }
 

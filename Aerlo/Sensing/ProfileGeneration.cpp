@@ -118,17 +118,16 @@ ModelLanguage modelLanguage(const LanguageModel& model, std::string_view localiz
     return {englishName(localization).value_or("English"), model.supportsLocale(localization)};
 }
 
-std::optional<std::string> profileAvailabilityMessage(const LanguageModel& model) {
+std::optional<ProfileNote> profileUnavailability(const LanguageModel& model) {
     const auto reason = model.unavailableReason();
     if (!reason) return std::nullopt;
     switch (*reason) {
-    case LanguageModelUnavailableReason::deviceNotEligible: return "No local language model is set up.";
-    case LanguageModelUnavailableReason::appleIntelligenceNotEnabled:
-        return "Set up a local language model to get a profile made for your Mac.";
-    case LanguageModelUnavailableReason::modelNotReady: return "The language model is still getting ready.";
+    case LanguageModelUnavailableReason::deviceNotEligible: return ProfileNote::noLanguageModel;
+    case LanguageModelUnavailableReason::appleIntelligenceNotEnabled: return ProfileNote::languageModelNotSetUp;
+    case LanguageModelUnavailableReason::modelNotReady: return ProfileNote::languageModelNotReady;
     case LanguageModelUnavailableReason::other: break;
     }
-    return "The language model isn't available right now.";
+    return ProfileNote::languageModelUnavailable;
 }
 
 std::string profileAdjustedInEnglishSummary(const std::optional<std::string>& madeBy) {
@@ -202,15 +201,15 @@ ThermalProfile ThermalProfile::applyAnswers(const std::vector<GeneratedProfile>&
 }
 
 ProfileStart startProfileGeneration(const std::optional<ThermalProfile>& stored, const MachineDescription& machine,
-                                    const std::optional<std::string>& availabilityMessage, bool force) {
+                                    const std::optional<ProfileNote>& unavailability, bool force) {
     const bool storedForThisMac = stored && stored->signature == ThermalProfile::machineSignature(machine);
     if (!force && storedForThisMac &&
-        (stored->origin == ThermalProfile::Origin::foundationModel || availabilityMessage))
+        (stored->origin == ThermalProfile::Origin::foundationModel || unavailability))
         return {stored, std::nullopt, false};
     ProfileStart start;
-    if (!storedForThisMac || availabilityMessage) start.install = ThermalProfile::standard(machine);
-    start.note = availabilityMessage;
-    start.generate = !availabilityMessage;
+    if (!storedForThisMac || unavailability) start.install = ThermalProfile::standard(machine);
+    start.note = unavailability;
+    start.generate = !unavailability;
     return start;
 }
 

@@ -57,12 +57,17 @@ struct ModelLanguage {
 };
 ModelLanguage modelLanguage(const LanguageModel& model, std::string_view localization);
 
-// None when the model is available, else the reason shown to the user.
-std::optional<std::string> profileAvailabilityMessage(const LanguageModel& model);
+// Why the profile in use is not one the language model made for this Mac; the views word it.
+enum class ProfileNote {
+    noLanguageModel,          // no local language model is set up
+    languageModelNotSetUp,    // one could be: set it up to get a profile made for this Mac
+    languageModelNotReady,    // it is still getting ready
+    languageModelUnavailable, // it is not available right now
+    generationFailed,         // it answered nothing usable, so the standard profile is used
+};
 
-// What the app model installs around a generation.
-inline constexpr std::string_view profileGenerationFailedNote =
-    "The language model couldn't create a profile, so Aerlo's standard profile is used.";
+// None when the model is available, else why not.
+std::optional<ProfileNote> profileUnavailability(const LanguageModel& model);
 // The summary of a profile whose own summary is not in the app's language: it names the model that answered.
 std::string profileAdjustedInEnglishSummary(const std::optional<std::string>& madeBy);
 
@@ -71,11 +76,11 @@ std::string profileAdjustedInEnglishSummary(const std::optional<std::string>& ma
 // otherwise the standard profile is put in use while the model works, or for good when it cannot be asked.
 struct ProfileStart {
     std::optional<ThermalProfile> install;
-    std::optional<std::string> note; // none leaves the note as it is
+    std::optional<ProfileNote> note; // none leaves the note as it is
     bool generate = false;
 };
 ProfileStart startProfileGeneration(const std::optional<ThermalProfile>& stored, const MachineDescription& machine,
-                                    const std::optional<std::string>& availabilityMessage, bool force);
+                                    const std::optional<ProfileNote>& unavailability, bool force);
 
 // After every request failed: the standard profile, or none when the stored one is a model-made profile for this
 // machine and stays.

@@ -2,15 +2,6 @@
 
 namespace aerlo {
 
-std::string title(WidgetSize size) {
-    switch (size) {
-    case WidgetSize::small: return "Small";
-    case WidgetSize::medium: return "Medium";
-    case WidgetSize::large: return "Large";
-    }
-    return {};
-}
-
 int slotCount(WidgetSize size) {
     switch (size) {
     case WidgetSize::small: return 2;

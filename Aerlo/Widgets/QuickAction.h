@@ -20,8 +20,6 @@ constexpr std::array<std::pair<WidgetSize, const char*>, 3> rawValues(WidgetSize
 }
 inline constexpr std::array<WidgetSize, 3> allWidgetSizes{WidgetSize::small, WidgetSize::medium, WidgetSize::large};
 
-// "Small", "Medium", "Large".
-std::string title(WidgetSize size);
 // 2, 3 and 6.
 int slotCount(WidgetSize size);
 

@@ -265,7 +265,7 @@ Rectangle {
                         }
                     }
                     WidgetText {
-                        text: (view.c.fans || []).length === 0 ? qsTr("No fans") : "RPM"
+                        text: (view.c.fans || []).length === 0 ? qsTr("No fans") : qsTr("RPM")
                         font.pixelSize: 10
                         color: WidgetTheme.secondaryLabel
                     }

@@ -1,6 +1,7 @@
 // The thermal widget's window as a user sees it, in every family and both looks, with data and without, and
 // its buttons' presses.
 #include "App/Screenshot.h"
+#include "HoldingSnapshot.h"
 #include "Platform/AtomicFile.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
@@ -21,6 +22,7 @@
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
 
 using namespace aerlo;
+using testing::holdingSnapshot;
 
 // The desktop's light or dark preference, set by the test.
 class TestAppearance : public QObject {
@@ -30,28 +32,6 @@ public:
     int colorScheme = 2;
     Q_SIGNAL void colorSchemeChanged();
 };
-
-namespace {
-
-WidgetSnapshot holdingSnapshot() {
-    const Date now = Date::now();
-    auto s = thermalTimeline::preview(now);
-    s.temperature = 71.6;
-    s.sourceID = 1;
-    s.mode = "Hold";
-    s.heldTarget = 70;
-    s.target = 70;
-    s.actions = {{"small", {{WidgetAction::automatic, {}, "Auto", "fan", false}, {WidgetAction::maximum, {}, "Max", "wind", false}}},
-                 {"medium", {{WidgetAction::automatic, {}, "Auto", "fan", false}, {WidgetAction::maximum, {}, "Max", "wind", false},
-                             {WidgetAction::hold, 70, "Hold 70°", "thermometer.medium", true}}},
-                 {"large", {{WidgetAction::automatic, {}, "Auto", "fan", false}, {WidgetAction::maximum, {}, "Max", "wind", false},
-                            {WidgetAction::hold, 70, "Hold 70°", "thermometer.medium", true},
-                            {WidgetAction::speed, 0.6, "60%", "gauge.with.dots.needle.50percent", false},
-                            {WidgetAction::noise, 3, "+3 dB", "waveform", false}}}};
-    return s;
-}
-
-} // namespace
 
 class ThermalWidgetWindowTest : public QObject {
     Q_OBJECT

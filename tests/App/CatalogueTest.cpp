@@ -118,7 +118,7 @@ bool mayStayAsIs(const QString& language, const QString& source) {
           "Standard"}},
         {"fr-FR",
          {"Mode", "Modes", "Notifications", "Versions", "Source", "Observations", "1 session · %1 h",
-          "%n sessions · %1 h", "Benchmark", "Standard"}},
+          "%n sessions · %1 h", "1 session", "%n sessions", "Benchmark", "Standard"}},
         {"es-ES", {"No", "Extra", "%1 min: %2", "General", "Gradual", "Manual"}},
         {"it", {"Privacy", "No", "Extra", "%1 min: %2", "Benchmark", "Standard"}},
         {"pt-BR", {"Extra", "%1 min: %2", "Gradual", "Manual", "Benchmark"}},

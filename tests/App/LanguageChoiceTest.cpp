@@ -1,10 +1,12 @@
-#include "App/AppLanguage.h"
 #include "App/LanguageChoice.h"
+#include "Model/FanCheckReminderTexts.h"
+#include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Health/HealthTexts.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
+#include "Views/Settings/OverallProfileTexts.h"
 #include "Views/Settings/TemperatureModeTexts.h"
 #include "Views/Settings/WidgetSettingsTexts.h"
 
@@ -66,6 +68,15 @@ private slots:
         QCOMPARE(ActivityLines::allActivitiesSubtitle(3, 0), QString::fromUtf8("3件を確認。電力の高い順。"));
         QCOMPARE(widgetSettingsTexts::shortTitle(std::nullopt), QString::fromUtf8("なし"));
         QCOMPARE(widgetSettingsTexts::sizeTitle(WidgetSize::large), QString::fromUtf8("大"));
+        // Notifications and notes the core only names are worded where the catalogue is.
+        const auto reminder = fanCheckReminderTexts::wording(FanCheckReminder::Interval::sixMonths);
+        QCOMPARE(QString::fromStdString(reminder.title), QString::fromUtf8("ファンをチェックしましょう"));
+        QVERIFY(QString::fromStdString(reminder.body).startsWith(QString::fromUtf8("Aerloが最後にファンの音を聞き取ってから6か月")));
+        ThermalProfile standard;
+        QCOMPARE(overallProfileTexts::summary(standard), QString::fromUtf8("この種類のMac向けのAerloの標準プロファイルです。"));
+        standard.created = Date::now();
+        QVERIFY(overallProfileTexts::profileRow(standard, false, ProfileNote::languageModelNotReady)
+                    .subtitle.endsWith(QString::fromUtf8("\n言語モデルはまだ準備中です。")));
     }
 };
 

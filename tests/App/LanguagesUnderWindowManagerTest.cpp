@@ -3,14 +3,15 @@
 // and the calibration sheet go to <build>/screenshots/languages/<code>/. No text is cut short or runs out of
 // its box.
 
-#include "App/AppLanguage.h"
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
 #include "AppFixture.h"
 #include "Model/SettingsNavigation.h"
+#include "Platform/AppLanguage.h"
 #include "Screenshot.h"
+#include "Support/CutTexts.h"
 #include "Support/SimulatedMac.h"
 
 #include <QQuickItem>
@@ -20,40 +21,6 @@
 
 using namespace aerlo;
 using namespace aerlo::testing;
-
-namespace {
-
-// Whether the text's drawn line reaches past the right edge of an ancestor that has a width (the row, card or
-// pane it sits in), or past the window: then a neighbour covers it, or it is cut.
-bool runsOutOfItsBox(QQuickItem* text) {
-    const qreal drawn = std::min(text->width(), text->property("contentWidth").toReal());
-    const qreal right = text->mapToScene(QPointF(drawn, 0)).x();
-    if (right > text->window()->width() + 1) return true;
-    for (auto* item = text->parentItem(); item; item = item->parentItem())
-        if (item->width() > 0 && right > item->mapToScene(QPointF(item->width(), 0)).x() + 1) return true;
-    return false;
-}
-
-// Texts a reader would see cut: elided, drawn wider than their box without wrapping, or running past what
-// clips them.
-void collectCut(QQuickItem* item, QStringList& found) {
-    if (!item->isVisible() || item->opacity() == 0) return;
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString();
-        const bool wraps = item->property("wrapMode").toInt() != 0;
-        const bool overflows = !wraps && item->property("implicitWidth").toReal() > item->width() + 1;
-        if (!text.isEmpty() && item->width() > 0 &&
-            (item->property("truncated").toBool() || overflows || runsOutOfItsBox(item)))
-            found << QStringLiteral("%1 (%2 of %3 px)")
-                         .arg(text.left(60))
-                         .arg(item->width())
-                         .arg(item->property("implicitWidth").toReal());
-    }
-    for (auto* child : item->childItems())
-        collectCut(child, found);
-}
-
-} // namespace
 
 class LanguagesUnderWindowManagerTest : public QObject {
     Q_OBJECT

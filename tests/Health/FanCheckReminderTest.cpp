@@ -59,7 +59,6 @@ TEST(FanCheckReminder, SettingsFallBackToOnAndThreeMonths) {
 
     EXPECT_EQ(FanCheckReminder::intervalFromDays(180), FanCheckReminder::Interval::sixMonths);
     EXPECT_FALSE(FanCheckReminder::intervalFromDays(45));
-    EXPECT_EQ(FanCheckReminder::span(FanCheckReminder::Interval::sixMonths), "6 months");
 }
 
 class FanCheckReminderSchedule : public ::testing::Test {
@@ -70,32 +69,38 @@ protected:
     RecordingPresenter presenter;
     NotificationCenter center{folder / "pending.json", presenter};
     const Date now{1000 * day + 30};
+
+    // Worded by the interval, as the app model words it in the running language.
+    void plan(std::optional<Date> lastCheck, Date at) {
+        FanCheckReminder::schedule(lastCheck, center, defaults, at, [](FanCheckReminder::Interval every) {
+            return FanCheckReminder::Wording{"Check", std::to_string(FanCheckReminder::days(every)) + " days"};
+        });
+    }
 };
 
 TEST_F(FanCheckReminderSchedule, KeepsOneReminderDueToTheMinute) {
     const Date lastCheck = now.addingSeconds(-10 * day + 17);
-    FanCheckReminder::schedule(lastCheck, center, defaults, now);
-    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    plan(lastCheck, now);
+    plan(lastCheck, now);
     ASSERT_EQ(center.pending().size(), 1u);
     const auto& request = center.pending()[0];
     EXPECT_EQ(request.identifier, "aerlo-fan-check-reminder");
     EXPECT_EQ(request.categoryIdentifier, "AERLO_FAN_CHECK");
-    EXPECT_EQ(request.title, "Time to Check Your Fans");
-    EXPECT_EQ(request.body, "It's been 3 months since Aerlo last listened to your fans. A 10-minute check keeps "
-                            "Noise mode accurate and shows how your fans are doing.");
+    EXPECT_EQ(request.title, "Check");
+    EXPECT_EQ(request.body, "90 days");
     EXPECT_TRUE(request.playsSound);
     EXPECT_EQ(request.due, Date{1080 * day}); // 80 days on, the seconds dropped
     EXPECT_TRUE(presenter.shown.empty());
 }
 
 TEST_F(FanCheckReminderSchedule, RemindersOffOrNoChecksLeaveNonePending) {
-    FanCheckReminder::schedule(now, center, defaults, now);
-    FanCheckReminder::schedule(std::nullopt, center, defaults, now);
+    plan(now, now);
+    plan(std::nullopt, now);
     EXPECT_TRUE(center.pending().empty());
 
-    FanCheckReminder::schedule(now, center, defaults, now);
+    plan(now, now);
     defaults.set("fanCheckReminder", false);
-    FanCheckReminder::schedule(now, center, defaults, now);
+    plan(now, now);
     EXPECT_TRUE(center.pending().empty());
     EXPECT_TRUE(presenter.shown.empty());
 }
@@ -104,11 +109,11 @@ TEST_F(FanCheckReminderSchedule, RemindersOffOrNoChecksLeaveNonePending) {
 // shown, unless a check was made meanwhile or reminders were turned off.
 TEST_F(FanCheckReminderSchedule, AReminderDueWhileAsleepIsKeptUntilShown) {
     const Date lastCheck = now.addingSeconds(-89 * day);
-    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    plan(lastCheck, now);
     const Date due = *center.pending().at(0).due;
     const Date woken = due.addingSeconds(8 * 3600);
 
-    FanCheckReminder::schedule(lastCheck, center, defaults, woken);
+    plan(lastCheck, woken);
     ASSERT_EQ(center.pending().size(), 1u);
     EXPECT_EQ(center.pending()[0].due, due);
     center.deliverDue(woken);
@@ -116,17 +121,17 @@ TEST_F(FanCheckReminderSchedule, AReminderDueWhileAsleepIsKeptUntilShown) {
     EXPECT_EQ(presenter.shown[0].identifier, "aerlo-fan-check-reminder");
 
     // Shown: the next plan is a whole interval on.
-    FanCheckReminder::schedule(lastCheck, center, defaults, woken);
+    plan(lastCheck, woken);
     EXPECT_EQ(center.pending().at(0).due, due.addingSeconds(90 * day));
 
     // Overdue, but checked since or turned off: planned afresh.
     center.removeAllPending();
-    FanCheckReminder::schedule(lastCheck, center, defaults, now);
-    FanCheckReminder::schedule(woken, center, defaults, woken);
+    plan(lastCheck, now);
+    plan(woken, woken);
     EXPECT_EQ(center.pending().at(0).due, Calendar::current().startOfMinute(woken.addingSeconds(90 * day)));
-    FanCheckReminder::schedule(lastCheck, center, defaults, now);
+    plan(lastCheck, now);
     defaults.set("fanCheckReminder", false);
-    FanCheckReminder::schedule(lastCheck, center, defaults, woken);
+    plan(lastCheck, woken);
     EXPECT_TRUE(center.pending().empty());
 }
 

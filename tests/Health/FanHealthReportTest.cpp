@@ -1,5 +1,5 @@
 #include "Health/FanHealthReport.h"
-#include "Support/ScopedEnvironment.h"
+#include "Health/HealthFinding.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@ namespace aerlo {
 namespace {
 
 using Status = FanHealthReport::Status;
-using testing::ScopedEnvironment;
 
 constexpr double day = 86400;
 
@@ -62,8 +61,7 @@ TEST(FanHealthReport, WithoutRecordsNothingIsKnown) {
     EXPECT_EQ(report.noiseFloor, 1);
     EXPECT_FALSE(report.firstCheck);
     EXPECT_FALSE(report.lastCheck);
-    EXPECT_EQ(report.summary(), "Check your fans once to start tracking their health. Aerlo listens to them at "
-                                "every speed, like calibrating noise.");
+    EXPECT_EQ(finding(report), HealthFinding::noCheck);
 }
 
 TEST(FanHealthReport, OnlyRunsLikeTheNewestAreCompared) {
@@ -74,8 +72,7 @@ TEST(FanHealthReport, OnlyRunsLikeTheNewestAreCompared) {
     EXPECT_EQ(report.lastCheck, Date{50 * day});
     EXPECT_EQ(report.trend, (std::vector<FanHealthReport::TrendPoint>{{Date{50 * day}, 0}}));
     EXPECT_FALSE(report.loudnessChange);
-    EXPECT_EQ(report.summary(),
-              "One check so far. Check again in a few months, and Aerlo will compare how your fans sound.");
+    EXPECT_EQ(finding(report), HealthFinding::oneCheck);
 }
 
 TEST(FanHealthReport, StatusFollowsTheNoiseFloor) {
@@ -130,7 +127,7 @@ TEST(FanHealthReport, AnAbortedNewestRunStillDecidesAndIsJudged) {
     const auto slowed = FanHealthReport::compareChecks(records({check(0, 30), check(60, 30.5, "Built-in Microphone", 7, 4400)}));
     EXPECT_NEAR(*slowed.topSpeedChange, -0.12, 1e-12);
     EXPECT_EQ(slowed.status, Status::attention);
-    EXPECT_EQ(slowed.summary(), "Your fans no longer reach their top speed. Consider having them looked at.");
+    EXPECT_EQ(finding(slowed), HealthFinding::fansMuchSlower);
 }
 
 TEST(FanHealthReport, TopSpeedIsComparedOnlyAtTheTopOfTheRange) {
@@ -183,42 +180,34 @@ TEST(FanHealthReport, AFanThatSlowedRaisesTheStatusAndIsNamed) {
     EXPECT_EQ(FanHealthReport({}, {topSpeed(0, -0.06)}).status, Status::watch);
 }
 
-TEST(FanHealthReport, SummaryNamesTheCauseAndTheMonthOfTheFirstCheck) {
-    ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
-    ScopedEnvironment zone("TZ", "UTC");
+// The page's sentence names the most telling cause: a weak fan before a new whine before the fans' top speed.
+TEST(FanHealthReport, FindingNamesTheCause) {
     FanHealthReport report;
     report.comparableChecks = 2;
-    report.firstCheck = Date{0}; // January 2001
+    report.firstCheck = Date{0};
     struct Case {
         Status status;
         std::optional<FanTopSpeed> weakFan;
         std::optional<double> newWhineRPM;
         std::optional<double> topSpeedChange;
-        const char* text;
+        HealthFinding finding;
     };
     const Case cases[] = {
-        {Status::good, {}, {}, {}, "Your fans sound the same as in January 2001. Nothing to do."},
-        {Status::watch, topSpeed(1, -0.07), 2400, -0.06,
-         "Fan 2 reaches a slightly lower top speed than in February 2001. Keep an eye on it."},
-        {Status::watch, {}, 2412.5, -0.06,
-         "A new whine appeared around 2413 RPM. Keep an eye on it and check again in a few weeks."},
-        {Status::watch, {}, {}, -0.06,
-         "Your fans reach a slightly lower top speed than in January 2001. Check again in a few weeks."},
-        {Status::watch, {}, {}, -0.04,
-         "Your fans are a little louder than in January 2001. Dust may be building up. Check again in a few weeks."},
-        {Status::attention, topSpeed(0, -0.12), {}, -0.2,
-         "Fan 1 no longer reaches its usual top speed. Consider having it looked at."},
-        {Status::attention, topSpeed(0, -0.07), {}, -0.2,
-         "Your fans no longer reach their top speed. Consider having them looked at."},
-        {Status::attention, {}, {}, {},
-         "Your fans are clearly louder than in January 2001. Cleaning the vents or having the fans serviced may help."},
+        {Status::good, {}, {}, {}, HealthFinding::same},
+        {Status::watch, topSpeed(1, -0.07), 2400, -0.06, HealthFinding::fanSlower},
+        {Status::watch, {}, 2412.5, -0.06, HealthFinding::newWhine},
+        {Status::watch, {}, {}, -0.06, HealthFinding::fansSlower},
+        {Status::watch, {}, {}, -0.04, HealthFinding::louder},
+        {Status::attention, topSpeed(0, -0.12), {}, -0.2, HealthFinding::fanMuchSlower},
+        {Status::attention, topSpeed(0, -0.07), {}, -0.2, HealthFinding::fansMuchSlower},
+        {Status::attention, {}, {}, {}, HealthFinding::clearlyLouder},
     };
     for (const auto& c : cases) {
         report.status = c.status;
         report.weakFan = c.weakFan;
         report.newWhineRPM = c.newWhineRPM;
         report.topSpeedChange = c.topSpeedChange;
-        EXPECT_EQ(report.summary(), c.text);
+        EXPECT_EQ(finding(report), c.finding) << int(c.finding);
     }
 }
 

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(profile.origin, Origin::builtIn);
         QCOMPARE(profile.signature, ThermalProfile::machineSignature(model.machineDescription()));
         QCOMPARE(profile.formFactor, std::string(ThermalProfile::laptopWithFans));
-        QCOMPARE(model.thermalProfileNote(), std::optional<std::string>("No local language model is set up."));
+        QCOMPARE(model.thermalProfileNote(), std::optional(ProfileNote::noLanguageModel));
         const auto stored = ThermalProfile::load(f->models.defaults());
         QVERIFY(stored);
         QCOMPARE(stored->signature, profile.signature);
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(model.sensors());
         QTRY_VERIFY_WITH_TIMEOUT(!model.isGeneratingThermalProfile(), 20000);
         QCOMPARE(model.thermalProfile()->origin, Origin::builtIn);
-        QCOMPARE(model.thermalProfileNote(), std::optional<std::string>(profileGenerationFailedNote));
+        QCOMPARE(model.thermalProfileNote(), std::optional(ProfileNote::generationFailed));
         QCOMPARE(server.requests().size(), std::size_t(4));
     }
 };

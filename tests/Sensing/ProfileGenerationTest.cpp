@@ -205,16 +205,15 @@ TEST(ProfileGeneration, AnUnsupportedLanguageSwitchesTheRestToEnglish) {
 }
 
 TEST(ProfileGeneration, WithoutAModelTheStandardProfileIsUsedAndTheReasonShown) {
-    const std::pair<LanguageModelUnavailableReason, const char*> reasons[] = {
-        {LanguageModelUnavailableReason::deviceNotEligible, "No local language model is set up."},
-        {LanguageModelUnavailableReason::appleIntelligenceNotEnabled,
-         "Set up a local language model to get a profile made for your Mac."},
-        {LanguageModelUnavailableReason::modelNotReady, "The language model is still getting ready."},
-        {LanguageModelUnavailableReason::other, "The language model isn't available right now."},
+    const std::pair<LanguageModelUnavailableReason, ProfileNote> reasons[] = {
+        {LanguageModelUnavailableReason::deviceNotEligible, ProfileNote::noLanguageModel},
+        {LanguageModelUnavailableReason::appleIntelligenceNotEnabled, ProfileNote::languageModelNotSetUp},
+        {LanguageModelUnavailableReason::modelNotReady, ProfileNote::languageModelNotReady},
+        {LanguageModelUnavailableReason::other, ProfileNote::languageModelUnavailable},
     };
-    for (const auto& [reason, text] : reasons)
-        EXPECT_EQ(profileAvailabilityMessage(UnavailableLanguageModel(reason)), text);
-    EXPECT_EQ(profileAvailabilityMessage(ScriptedModel({})), std::nullopt);
+    for (const auto& [reason, note] : reasons)
+        EXPECT_EQ(profileUnavailability(UnavailableLanguageModel(reason)), note);
+    EXPECT_EQ(profileUnavailability(ScriptedModel({})), std::nullopt);
 
     const auto machine = laptop();
     const auto standard = ThermalProfile::standard(machine);
@@ -222,11 +221,11 @@ TEST(ProfileGeneration, WithoutAModelTheStandardProfileIsUsedAndTheReasonShown) 
     modelMade.origin = ThermalProfile::Origin::foundationModel;
     auto otherMac = modelMade;
     otherMac.signature = "p3|Mac14,2|cpu|fans:0";
-    const std::optional<std::string> message = "No local language model is set up.";
+    const std::optional<ProfileNote> message = ProfileNote::noLanguageModel;
     using Stored = std::optional<ThermalProfile>;
     struct Case {
         Stored stored;
-        std::optional<std::string> message;
+        std::optional<ProfileNote> message;
         bool force;
         Stored install;
         bool generate;

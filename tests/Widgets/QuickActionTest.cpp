@@ -51,8 +51,7 @@ TEST(QuickAction, RefusesWhatItCannotRead) {
         EXPECT_FALSE(json::tryDecode<QuickAction>(json::Json::parse(text))) << text;
 }
 
-TEST(WidgetSize, TitlesAndStoredNames) {
-    EXPECT_EQ(title(WidgetSize::medium), "Medium");
+TEST(WidgetSize, StoredNames) {
     EXPECT_EQ(json::rawValue(WidgetSize::large), "large");
     EXPECT_EQ(json::fromRawValue<WidgetSize>("tiny"), std::nullopt);
 }

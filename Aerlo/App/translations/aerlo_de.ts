@@ -761,10 +761,6 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>Widgets folgen der Systemsprache.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>App-Sprache</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Aerlo neu starten</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>Widgets verwenden dieselbe Sprache wie Aerlo.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ für Ihren Mac zu verbessern.</translation>
         <source>No fans</source>
         <translation>Keine Lüfter</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>U/min</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2529,6 +2533,10 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo wird beendet.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2749,6 +2757,17 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo weiß, wie sich Ihr Mac erwärmt, und lernt die Lüfter noch.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>Der Wert muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>Kalibrieren Sie zuerst den Lautstärkemodus in Aerlo</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3574,6 @@ Ihre Lüfter zu steuern.</translation>
         <translation>%1 von %2 Temperaturänderungen beobachtet</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, schlechtestens %2 · %3 Änderungen aus %4 Sitzungen</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>Standardmodell</translation>
     </message>
@@ -3721,6 +3736,45 @@ Ihre Lüfter zu steuern.</translation>
             <numerusform>%n Sitzung, %1 h aufgezeichnet · %2 · Standardmodell in Verwendung</numerusform>
             <numerusform>%n Sitzungen, %1 h aufgezeichnet · %2 · Standardmodell in Verwendung</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1 Temperaturänderung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n Temperaturänderung</numerusform>
+            <numerusform>%n Temperaturänderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1 Sitzung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, schlechtestens %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Öffnen Sie Aerlo und aktivieren Sie das Hilfsprogramm, bevor Sie die Lüfterdrehzahl ändern.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo führt die vorherige Schnellaktion noch aus.</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4292,25 @@ Ihre Lüfter zu steuern.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo hat Ihre Lüfter seit einem Monat nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo hat Ihre Lüfter seit 3 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo hat Ihre Lüfter seit 6 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>Zeit, Ihre Lüfter zu prüfen</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4597,6 +4670,38 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>Sensoren erfassen den Großteil Ihres Mac.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>Es ist kein lokales Sprachmodell eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>Richten Sie ein lokales Sprachmodell ein, um ein Profil für Ihren Mac erstellen zu lassen.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>Das Sprachmodell wird noch vorbereitet.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>Das Sprachmodell ist gerade nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>Das Sprachmodell konnte kein Profil erstellen, daher wird das Standardprofil von Aerlo verwendet.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>Das Standardprofil von Aerlo für diese Art von Mac.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 hat dieses Profil für Ihren Mac angepasst.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>Das lokale Sprachmodell hat dieses Profil für Ihren Mac angepasst.</translation>
     </message>
 </context>
 <context>

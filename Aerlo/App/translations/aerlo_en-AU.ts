@@ -761,10 +761,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>Widgets follow your system&apos;s language.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>App Language</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Restart Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>Widgets use the same language as Aerlo.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ better for your Mac.</translation>
         <source>No fans</source>
         <translation>No fans</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2529,6 +2533,10 @@ Cool when you need it.</translation>
         <source>Update Now</source>
         <translation>Update Now</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo is quitting.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2749,6 +2757,17 @@ Cool when you need it.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo knows how your Mac warms up and is still learning the fans.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>The value must be a number.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>Calibrate Noise mode in Aerlo first</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3574,6 @@ to control your fans.</translation>
         <translation>%1 of %2 temperature changes seen</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, at worst %2 · %3 changes from %4 sessions</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>Standard model</translation>
     </message>
@@ -3721,6 +3736,45 @@ to control your fans.</translation>
             <numerusform>%n session, %1 h recorded · %2 · Standard model in use</numerusform>
             <numerusform>%n sessions, %1 h recorded · %2 · Standard model in use</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1 change</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n change</numerusform>
+            <numerusform>%n changes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1 session</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, at worst %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Open Aerlo and enable its helper before changing fan speeds.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo is still carrying out the previous quick action.</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4292,25 @@ to control your fans.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>Time to Check Your Fans</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4597,6 +4670,38 @@ to control your fans.</translation>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>Sensors cover most of your Mac.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>No local language model is set up.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>Set up a local language model to get a profile made for your Mac.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>The language model is still getting ready.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>The language model isn&apos;t available right now.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>Aerlo&apos;s standard profile for this kind of Mac.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 adjusted this profile for your Mac.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>The local language model adjusted this profile for your Mac.</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>Los widgets siguen el idioma del sistema.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>Idioma de la app</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Reiniciar Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>Los widgets usan el mismo idioma que Aerlo.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ sea mejor para tu Mac.</translation>
         <source>No fans</source>
         <translation>Sin ventiladores</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>rpm</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2529,6 +2533,10 @@ Fresco cuando lo necesites.</translation>
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo se está cerrando.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2749,6 +2757,17 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo sabe cómo se calienta tu Mac y aún está aprendiendo los ventiladores.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>El valor debe ser un número.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>Calibra primero el modo Ruido en Aerlo</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3574,6 @@ controlar tus ventiladores.</translation>
         <translation>%1 de %2 cambios de temperatura vistos</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, en el peor caso %2 · %3 cambios de %4 sesiones</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>Modelo estándar</translation>
     </message>
@@ -3721,6 +3736,45 @@ controlar tus ventiladores.</translation>
             <numerusform>%n sesión, %1 h registradas · %2 · Modelo estándar en uso</numerusform>
             <numerusform>%n sesiones, %1 h registradas · %2 · Modelo estándar en uso</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1 cambio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1 sesión</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, en el peor caso %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Abre Aerlo y activa su herramienta auxiliar antes de cambiar la velocidad de los ventiladores.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo todavía está realizando la acción rápida anterior.</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4292,25 @@ controlar tus ventiladores.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Han pasado un mes desde que Aerlo escuchó tus ventiladores por última vez. Una comprobación de 10 minutos mantiene preciso el modo Ruido y muestra cómo están tus ventiladores.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Han pasado 3 meses desde que Aerlo escuchó tus ventiladores por última vez. Una comprobación de 10 minutos mantiene preciso el modo Ruido y muestra cómo están tus ventiladores.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Han pasado 6 meses desde que Aerlo escuchó tus ventiladores por última vez. Una comprobación de 10 minutos mantiene preciso el modo Ruido y muestra cómo están tus ventiladores.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>Es hora de comprobar tus ventiladores</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4597,6 +4670,38 @@ controlar tus ventiladores.</translation>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>Los sensores cubren la mayor parte de tu Mac.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>No hay ningún modelo de lenguaje local configurado.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>Configura un modelo de lenguaje local para obtener un perfil hecho para tu Mac.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>El modelo de lenguaje todavía se está preparando.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>El modelo de lenguaje no está disponible en este momento.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>El modelo de lenguaje no ha podido crear un perfil, así que se usa el perfil estándar de Aerlo.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>El perfil estándar de Aerlo para este tipo de Mac.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 ha ajustado este perfil para tu Mac.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>El modelo de lenguaje local ha ajustado este perfil para tu Mac.</translation>
     </message>
 </context>
 <context>

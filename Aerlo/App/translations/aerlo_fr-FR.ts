@@ -761,10 +761,6 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>Les widgets suivent la langue du système.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>Langue de l’app</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Redémarrer Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>Les widgets utilisent la même langue qu’Aerlo.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ meilleur pour votre Mac.</translation>
         <source>No fans</source>
         <translation>Aucun ventilateur</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>tr/min</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2529,6 +2533,10 @@ Frais quand vous en avez besoin.</translation>
         <source>Update Now</source>
         <translation>Mettre à jour</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo est en cours de fermeture.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2749,6 +2757,17 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo sait comment votre Mac chauffe et apprend encore les ventilateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>La valeur doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>Étalonnez d’abord le mode Bruit dans Aerlo</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3574,6 @@ to control your fans.</source>
         <translation>%1 changements de température observés sur %2</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, au pire %2 · %3 changements issus de %4 sessions</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>Modèle standard</translation>
     </message>
@@ -3721,6 +3736,45 @@ to control your fans.</source>
             <numerusform>%n session, %1 h enregistrées · %2 · Modèle standard utilisé</numerusform>
             <numerusform>%n sessions, %1 h enregistrées · %2 · Modèle standard utilisé</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1 changement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n changement</numerusform>
+            <numerusform>%n changements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1 session</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, au pire %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Ouvrez Aerlo et activez son module d’assistance avant de modifier la vitesse des ventilateurs.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo exécute encore l’action rapide précédente.</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4292,25 @@ to control your fans.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo n’a pas écouté vos ventilateurs depuis un mois. Une vérification de 10 minutes garde le mode Bruit précis et montre l’état de vos ventilateurs.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo n’a pas écouté vos ventilateurs depuis 3 mois. Une vérification de 10 minutes garde le mode Bruit précis et montre l’état de vos ventilateurs.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo n’a pas écouté vos ventilateurs depuis 6 mois. Une vérification de 10 minutes garde le mode Bruit précis et montre l’état de vos ventilateurs.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>Il est temps de vérifier vos ventilateurs</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4597,6 +4670,38 @@ to control your fans.</source>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>Les capteurs couvrent la majeure partie de votre Mac.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>Aucun modèle de langage local n’est configuré.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>Configurez un modèle de langage local pour obtenir un profil conçu pour votre Mac.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>Le modèle de langage est encore en préparation.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>Le modèle de langage n’est pas disponible pour le moment.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>Le modèle de langage n’a pas pu créer de profil : le profil standard d’Aerlo est donc utilisé.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>Le profil standard d’Aerlo pour ce type de Mac.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 a adapté ce profil à votre Mac.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>Le modèle de langage local a adapté ce profil à votre Mac.</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,6 @@
         <translation>Lingua</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>I widget seguono la lingua del sistema.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>Lingua dell’app</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Riavvia Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>I widget usano la stessa lingua di Aerlo.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ migliore per il tuo Mac.</translation>
         <source>No fans</source>
         <translation>Nessuna ventola</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>giri/min</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2529,6 +2533,10 @@ Fresco quando serve.</translation>
         <source>Update Now</source>
         <translation>Aggiorna ora</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo sta per chiudersi.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2749,6 +2757,17 @@ Fresco quando serve.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo sa come si scalda il Mac e sta ancora imparando le ventole.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>Il valore deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>Calibra prima la modalità Rumore in Aerlo</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3574,6 @@ di controllare le tue ventole.</translation>
         <translation>%1 di %2 variazioni di temperatura osservate</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, nel caso peggiore %2 · %3 variazioni da %4 sessioni</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>Modello standard</translation>
     </message>
@@ -3721,6 +3736,45 @@ di controllare le tue ventole.</translation>
             <numerusform>%n sessione, %1 h registrate · %2 · Modello standard in uso</numerusform>
             <numerusform>%n sessioni, %1 h registrate · %2 · Modello standard in uso</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1 variazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n variazione</numerusform>
+            <numerusform>%n variazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1 sessione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n sessione</numerusform>
+            <numerusform>%n sessioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, nel caso peggiore %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Apri Aerlo e attiva lo strumento di supporto prima di cambiare la velocità delle ventole.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo sta ancora eseguendo l’azione rapida precedente.</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4292,25 @@ di controllare le tue ventole.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Sono passati un mese da quando Aerlo ha ascoltato le ventole l’ultima volta. Un controllo di 10 minuti mantiene precisa la modalità Rumore e mostra lo stato delle ventole.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Sono passati 3 mesi da quando Aerlo ha ascoltato le ventole l’ultima volta. Un controllo di 10 minuti mantiene precisa la modalità Rumore e mostra lo stato delle ventole.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Sono passati 6 mesi da quando Aerlo ha ascoltato le ventole l’ultima volta. Un controllo di 10 minuti mantiene precisa la modalità Rumore e mostra lo stato delle ventole.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>È ora di controllare le ventole</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4597,6 +4670,38 @@ di controllare le tue ventole.</translation>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>I sensori coprono gran parte del Mac.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>Nessun modello linguistico locale configurato.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>Configura un modello linguistico locale per ottenere un profilo creato per il tuo Mac.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>Il modello linguistico è ancora in preparazione.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>Il modello linguistico non è disponibile al momento.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>Il modello linguistico non è riuscito a creare un profilo, quindi viene usato il profilo standard di Aerlo.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>Il profilo standard di Aerlo per questo tipo di Mac.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 ha adattato questo profilo al tuo Mac.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>Il modello linguistico locale ha adattato questo profilo al tuo Mac.</translation>
     </message>
 </context>
 <context>

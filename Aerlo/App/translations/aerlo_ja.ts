@@ -761,10 +761,6 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>ウィジェットはシステムの言語に従います。</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>アプリの言語</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Aerloを再起動</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>ウィジェットはAerloと同じ言語で表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ Aerloの改善にご協力を。</translation>
         <source>No fans</source>
         <translation>ファンなし</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2528,6 +2532,10 @@ Cool when you need it.</source>
         <source>Update Now</source>
         <translation>今すぐアップデート</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerloは終了中です。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2748,6 +2756,17 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>AerloはMacの温まり方を把握しており、ファンについてはまだ学習中です。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>値は数値である必要があります。</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>先にAerloでノイズモードをキャリブレーションしてください</translation>
     </message>
 </context>
 <context>
@@ -3553,10 +3572,6 @@ Aerloに許可してください。</translation>
         <translation>温度変化%2回中%1回を観測</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1、最悪%2・%4セッションから%3回の変化</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>標準モデル</translation>
     </message>
@@ -3715,6 +3730,43 @@ Aerloに許可してください。</translation>
         <translation>
             <numerusform>%nセッション、%1時間記録・%2・標準モデルは使用中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1回の変化</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n回の変化</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1セッション</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%nセッション</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1、最悪%2・%3・%4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>ファンの回転数を変更する前に、Aerloを開いてヘルパーを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerloは前のクイックアクションをまだ実行中です。</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4283,25 @@ Aerloに許可してください。</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerloが最後にファンの音を聞き取ってから1か月が経ちました。10分間のチェックでノイズモードの精度が保たれ、ファンの状態もわかります。</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerloが最後にファンの音を聞き取ってから3か月が経ちました。10分間のチェックでノイズモードの精度が保たれ、ファンの状態もわかります。</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerloが最後にファンの音を聞き取ってから6か月が経ちました。10分間のチェックでノイズモードの精度が保たれ、ファンの状態もわかります。</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>ファンをチェックしましょう</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4587,6 +4658,38 @@ Aerloに許可してください。</translation>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>センサーはMacの大部分をカバーしています。</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>ローカル言語モデルが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>ローカル言語モデルを設定すると、お使いのMac用のプロファイルが作成されます。</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>言語モデルはまだ準備中です。</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>言語モデルは現在利用できません。</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>言語モデルがプロファイルを作成できなかったため、Aerloの標準プロファイルを使用しています。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>この種類のMac向けのAerloの標準プロファイルです。</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1がこのプロファイルをお使いのMacに合わせて調整しました。</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>ローカル言語モデルがこのプロファイルをお使いのMacに合わせて調整しました。</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,6 @@
         <translation>언어</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>위젯은 시스템 언어를 따릅니다.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>앱 언어</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Aerlo 재시작</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>위젯은 Aerlo와 같은 언어를 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ Aerlo 개선에 참여하세요.</translation>
         <source>No fans</source>
         <translation>팬 없음</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2528,6 +2532,10 @@ Cool when you need it.</source>
         <source>Update Now</source>
         <translation>지금 업데이트</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo를 종료하는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2748,6 +2756,17 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo는 Mac이 데워지는 방식을 알고 있으며, 아직 팬을 학습하는 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>값은 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>먼저 Aerlo에서 소음 모드를 보정하세요</translation>
     </message>
 </context>
 <context>
@@ -3553,10 +3572,6 @@ to control your fans.</source>
         <translation>온도 변화 %2회 중 %1회 확인</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, 최악 %2 · %4개 세션에서 %3회 변화</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>표준 모델</translation>
     </message>
@@ -3715,6 +3730,43 @@ to control your fans.</source>
         <translation>
             <numerusform>%n개 세션, %1시간 기록 · %2 · 표준 모델 사용 중</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1회 변화</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n회 변화</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1개 세션</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n개 세션</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, 최악 %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>팬 속도를 변경하기 전에 Aerlo를 열고 도우미를 활성화하세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo가 아직 이전 빠른 동작을 실행 중입니다.</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4283,25 @@ to control your fans.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo가 마지막으로 팬 소리를 들은 지 한 달이 지났습니다. 10분간 검사하면 소음 모드가 정확하게 유지되고 팬 상태를 확인할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo가 마지막으로 팬 소리를 들은 지 3개월이 지났습니다. 10분간 검사하면 소음 모드가 정확하게 유지되고 팬 상태를 확인할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Aerlo가 마지막으로 팬 소리를 들은 지 6개월이 지났습니다. 10분간 검사하면 소음 모드가 정확하게 유지되고 팬 상태를 확인할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>팬을 검사할 시간입니다</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4587,6 +4658,38 @@ to control your fans.</source>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>센서가 Mac의 대부분을 측정합니다.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>로컬 언어 모델이 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>로컬 언어 모델을 설정하면 사용 중인 Mac에 맞는 프로파일이 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>언어 모델이 아직 준비 중입니다.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>지금은 언어 모델을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>언어 모델이 프로파일을 만들지 못해 Aerlo 표준 프로파일을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>이 유형의 Mac을 위한 Aerlo 표준 프로파일입니다.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 모델이 이 프로파일을 사용 중인 Mac에 맞게 조정했습니다.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>로컬 언어 모델이 이 프로파일을 사용 중인 Mac에 맞게 조정했습니다.</translation>
     </message>
 </context>
 <context>

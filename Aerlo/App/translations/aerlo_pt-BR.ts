@@ -761,10 +761,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>Os widgets seguem o idioma do sistema.</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>Idioma do App</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>Reiniciar o Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>Os widgets usam o mesmo idioma do Aerlo.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ melhor para o seu Mac.</translation>
         <source>No fans</source>
         <translation>Sem ventoinhas</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2529,6 +2533,10 @@ Fresco quando você precisa.</translation>
         <source>Update Now</source>
         <translation>Atualizar Agora</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>O Aerlo está encerrando.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2749,6 +2757,17 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>O Aerlo sabe como o Mac esquenta e ainda está aprendendo as ventoinhas.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>O valor deve ser um número.</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>Calibre primeiro o modo Ruído no Aerlo</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3574,6 @@ controle suas ventoinhas.</translation>
         <translation>%1 de %2 mudanças de temperatura vistas</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1, no pior caso %2 · %3 mudanças de %4 sessões</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>Modelo padrão</translation>
     </message>
@@ -3721,6 +3736,45 @@ controle suas ventoinhas.</translation>
             <numerusform>%n sessão, %1 h registradas · %2 · Modelo padrão em uso</numerusform>
             <numerusform>%n sessões, %1 h registradas · %2 · Modelo padrão em uso</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1 mudança</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n mudança</numerusform>
+            <numerusform>%n mudanças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1 sessão</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n sessão</numerusform>
+            <numerusform>%n sessões</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1, no pior caso %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Abra o Aerlo e ative a ferramenta auxiliar antes de alterar a velocidade das ventoinhas.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>O Aerlo ainda está executando a ação rápida anterior.</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4292,25 @@ controle suas ventoinhas.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Já faz um mês que o Aerlo escutou suas ventoinhas pela última vez. Uma verificação de 10 minutos mantém o modo Ruído preciso e mostra como estão suas ventoinhas.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Já faz 3 meses que o Aerlo escutou suas ventoinhas pela última vez. Uma verificação de 10 minutos mantém o modo Ruído preciso e mostra como estão suas ventoinhas.</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>Já faz 6 meses que o Aerlo escutou suas ventoinhas pela última vez. Uma verificação de 10 minutos mantém o modo Ruído preciso e mostra como estão suas ventoinhas.</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>Hora de Verificar Suas Ventoinhas</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4597,6 +4670,38 @@ controle suas ventoinhas.</translation>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>Os sensores cobrem a maior parte do Mac.</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>Nenhum modelo de linguagem local está configurado.</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>Configure um modelo de linguagem local para obter um perfil feito para o seu Mac.</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>O modelo de linguagem ainda está sendo preparado.</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>O modelo de linguagem não está disponível no momento.</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>O modelo de linguagem não conseguiu criar um perfil, então o perfil padrão do Aerlo está sendo usado.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>O perfil padrão do Aerlo para este tipo de Mac.</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1 ajustou este perfil para o seu Mac.</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>O modelo de linguagem local ajustou este perfil para o seu Mac.</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,6 @@
         <translation>語言</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>小工具跟隨系統語言。</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>App語言</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>重新啟動Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>小工具使用與Aerlo相同的語言。</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ better for your Mac.</source>
         <source>No fans</source>
         <translation>無風扇</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2528,6 +2532,10 @@ Cool when you need it.</source>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo正在結束。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2748,6 +2756,17 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo已瞭解Mac如何升溫，仍在學習風扇。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>值必須是數字。</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>請先在Aerlo中校準噪音模式</translation>
     </message>
 </context>
 <context>
@@ -3553,10 +3572,6 @@ to control your fans.</source>
         <translation>已見%1/%2次溫度變化</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1，最差%2 · 來自%4個工作階段的%3次變化</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>標準模型</translation>
     </message>
@@ -3715,6 +3730,43 @@ to control your fans.</source>
         <translation>
             <numerusform>%n個工作階段，已記錄%1小時 · %2 · 標準模型使用中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1次變化</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n次變化</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1個工作階段</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n個工作階段</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1，最差%2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>更改風扇轉速前，請開啟Aerlo並啟用其輔助程式。</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo仍在執行上一個快速動作。</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4283,25 @@ to control your fans.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>距Aerlo上次聆聽風扇已經一個月了。10分鐘的檢查可讓噪音模式保持準確，並顯示風扇的狀況。</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>距Aerlo上次聆聽風扇已經3個月了。10分鐘的檢查可讓噪音模式保持準確，並顯示風扇的狀況。</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>距Aerlo上次聆聽風扇已經6個月了。10分鐘的檢查可讓噪音模式保持準確，並顯示風扇的狀況。</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>是時候檢查風扇了</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4587,6 +4658,38 @@ to control your fans.</source>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>感應器覆蓋了Mac的大部分區域。</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>未設定本地語言模型。</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>設定本地語言模型，即可獲得為你的Mac訂製的設定檔。</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>語言模型仍在準備中。</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>語言模型目前無法使用。</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>語言模型無法建立設定檔，因此使用Aerlo標準設定檔。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>Aerlo為此類Mac提供的標準設定檔。</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1已為你的Mac調整此設定檔。</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>本地語言模型已為你的Mac調整此設定檔。</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,6 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>Widgets follow your system&apos;s language.</source>
-        <translation>小组件跟随系统语言。</translation>
-    </message>
-    <message>
         <source>App Language</source>
         <translation>App语言</translation>
     </message>
@@ -779,6 +775,10 @@
     <message>
         <source>Restart Aerlo</source>
         <translation>重新启动Aerlo</translation>
+    </message>
+    <message>
+        <source>Widgets use the same language as Aerlo.</source>
+        <translation>小组件使用与Aerlo相同的语言。</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2117,10 @@ better for your Mac.</source>
         <source>No fans</source>
         <translation>无风扇</translation>
     </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -2528,6 +2532,10 @@ Cool when you need it.</source>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
+    <message>
+        <source>Aerlo is quitting.</source>
+        <translation>Aerlo正在退出。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::BenchmarkPresenter</name>
@@ -2748,6 +2756,17 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo已了解Mac如何升温，仍在学习风扇。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::FanModel</name>
+    <message>
+        <source>The value must be a number.</source>
+        <translation>值必须是数字。</translation>
+    </message>
+    <message>
+        <source>Calibrate Noise mode in Aerlo first</source>
+        <translation>请先在Aerlo中校准噪声模式</translation>
     </message>
 </context>
 <context>
@@ -3553,10 +3572,6 @@ to control your fans.</source>
         <translation>已见%1/%2次温度变化</translation>
     </message>
     <message>
-        <source>%1, at worst %2 · %3 changes from %4 sessions</source>
-        <translation>%1，最差%2 · 来自%4个会话的%3次变化</translation>
-    </message>
-    <message>
         <source>Standard model</source>
         <translation>标准模型</translation>
     </message>
@@ -3715,6 +3730,43 @@ to control your fans.</source>
         <translation>
             <numerusform>%n个会话，已记录%1小时 · %2 · 标准模型使用中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <extracomment>The temperature changes a model was scored on.</extracomment>
+        <translation>1次变化</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n次变化</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 session</source>
+        <translation>1个会话</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n个会话</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, at worst %2 · %3 · %4</source>
+        <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
+        <translation>%1，最差%2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::QuickActionCall</name>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>更改风扇转速前，请打开Aerlo并启用其辅助程序。</translation>
+    </message>
+    <message>
+        <source>Aerlo is still carrying out the previous quick action.</source>
+        <translation>Aerlo仍在执行上一个快捷操作。</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4283,25 @@ to control your fans.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::fanCheckReminderTexts</name>
+    <message>
+        <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>距Aerlo上次聆听风扇已经一个月了。10分钟的检查可让噪声模式保持准确，并显示风扇的状况。</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>距Aerlo上次聆听风扇已经3个月了。10分钟的检查可让噪声模式保持准确，并显示风扇的状况。</translation>
+    </message>
+    <message>
+        <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
+        <translation>距Aerlo上次聆听风扇已经6个月了。10分钟的检查可让噪声模式保持准确，并显示风扇的状况。</translation>
+    </message>
+    <message>
+        <source>Time to Check Your Fans</source>
+        <translation>该检查风扇了</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::focusTexts</name>
     <message>
         <source>Allow Aerlo to see when a Focus is on.</source>
@@ -4587,6 +4658,38 @@ to control your fans.</source>
     <message>
         <source>Sensors cover most of your Mac.</source>
         <translation>传感器覆盖了Mac的大部分区域。</translation>
+    </message>
+    <message>
+        <source>No local language model is set up.</source>
+        <translation>未设置本地语言模型。</translation>
+    </message>
+    <message>
+        <source>Set up a local language model to get a profile made for your Mac.</source>
+        <translation>设置本地语言模型，即可获得为你的Mac定制的配置文件。</translation>
+    </message>
+    <message>
+        <source>The language model is still getting ready.</source>
+        <translation>语言模型仍在准备中。</translation>
+    </message>
+    <message>
+        <source>The language model isn&apos;t available right now.</source>
+        <translation>语言模型目前不可用。</translation>
+    </message>
+    <message>
+        <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
+        <translation>语言模型无法创建配置文件，因此使用Aerlo标准配置文件。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
+        <translation>Aerlo为此类Mac提供的标准配置文件。</translation>
+    </message>
+    <message>
+        <source>%1 adjusted this profile for your Mac.</source>
+        <translation>%1已为你的Mac调整此配置文件。</translation>
+    </message>
+    <message>
+        <source>The local language model adjusted this profile for your Mac.</source>
+        <translation>本地语言模型已为你的Mac调整此配置文件。</translation>
     </message>
 </context>
 <context>

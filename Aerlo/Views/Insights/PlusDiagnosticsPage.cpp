@@ -199,11 +199,13 @@ PlusDiagnosticsPage::Line PlusDiagnosticsPage::horizonLine(const ThermalManifest
     }
     const int events = score->events.value_or(count ? count->events : 0);
     const int sessions = score->sessions.value_or(count ? count->sessions : 0);
+    //: The temperature changes a model was scored on.
+    const QString changes = events == 1 ? tr("1 change") : tr("%n changes", "", events);
+    const QString recorded = sessions == 1 ? tr("1 session") : tr("%n sessions", "", sessions);
+    //: %1 the model's skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.
     return {label,
-            tr("%1, at worst %2 · %3 changes from %4 sessions")
-                .arg(skillText(score->skill), skillText(score->skillLow))
-                .arg(events)
-                .arg(sessions),
+            tr("%1, at worst %2 · %3 · %4")
+                .arg(skillText(score->skill), skillText(score->skillLow), changes, recorded),
             false};
 }
 

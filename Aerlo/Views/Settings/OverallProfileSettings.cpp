@@ -53,7 +53,7 @@ bool OverallProfileSettings::hasProfile() const { return model_.thermalProfile()
 
 QString OverallProfileSettings::summary() const {
     const auto& profile = model_.thermalProfile();
-    return profile ? QString::fromStdString(profile->summary) : QString();
+    return profile ? texts::summary(*profile) : QString();
 }
 
 QVariantList OverallProfileSettings::regions() const {

@@ -45,10 +45,22 @@ QString regionReason(ThermalRegion region, const std::string& reason) {
     return text(reason);
 }
 
+QString noteText(ProfileNote note) {
+    switch (note) {
+    case ProfileNote::noLanguageModel: return tr("No local language model is set up.");
+    case ProfileNote::languageModelNotSetUp: return tr("Set up a local language model to get a profile made for your Mac.");
+    case ProfileNote::languageModelNotReady: return tr("The language model is still getting ready.");
+    case ProfileNote::languageModelUnavailable: return tr("The language model isn't available right now.");
+    case ProfileNote::generationFailed:
+        return tr("The language model couldn't create a profile, so Aerlo's standard profile is used.");
+    }
+    return {};
+}
+
 } // namespace
 
 ProfileRow profileRow(const std::optional<ThermalProfile>& profile, bool isGenerating,
-                      const std::optional<std::string>& note) {
+                      const std::optional<ProfileNote>& note) {
     const bool byLanguageModel = profile && profile->origin == ThermalProfile::Origin::foundationModel;
     ProfileRow row{byLanguageModel ? "apple.intelligence" : "slider.horizontal.3", byLanguageModel ? "purple" : "gray",
                    {}};
@@ -64,9 +76,18 @@ ProfileRow profileRow(const std::optional<ThermalProfile>& profile, bool isGener
             row.subtitle = tr("Made by %1 for %2 · %3").arg(text(*profile->madeBy), text(profile->marketingName), date);
         else
             row.subtitle = tr("Made by the local language model for %1 · %2").arg(text(profile->marketingName), date);
-        if (note) row.subtitle += "\n" + text(*note);
+        if (note) row.subtitle += "\n" + noteText(*note);
     }
     return row;
+}
+
+QString summary(const ThermalProfile& profile) {
+    if (profile.origin != ThermalProfile::Origin::foundationModel) return tr("Aerlo's standard profile for this kind of Mac.");
+    // Written in place of a summary the model could not give in the app's language.
+    if (profile.summary == profileAdjustedInEnglishSummary(profile.madeBy))
+        return profile.madeBy ? tr("%1 adjusted this profile for your Mac.").arg(text(*profile.madeBy))
+                              : tr("The local language model adjusted this profile for your Mac.");
+    return text(profile.summary);
 }
 
 ProfileControl profileControl(bool isGenerating, bool hasSensors) {

@@ -2,6 +2,7 @@
 
 #include "Formatting/Formatting.h"
 #include "Sensing/OverallEstimate.h"
+#include "Sensing/ProfileGeneration.h"
 #include "Sensing/ThermalProfile.h"
 
 #include <QString>
@@ -23,7 +24,10 @@ struct ProfileRow {
 // The "Profile for This Mac" row: the language model's mark for its own profile, else the sliders; the subtitle
 // says what is being done or which profile is in use, with the note on a line of its own.
 ProfileRow profileRow(const std::optional<ThermalProfile>& profile, bool isGenerating,
-                      const std::optional<std::string>& note);
+                      const std::optional<ProfileNote>& note);
+// The profile's summary under the page: a language model's own words as written, Aerlo's standard words in the
+// running language.
+QString summary(const ThermalProfile& profile);
 
 // What stands at the row's trailing edge. A new profile needs the sensors it is made for.
 enum class ProfileControl { spinner, refresh, refreshDisabled };

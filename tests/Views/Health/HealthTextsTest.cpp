@@ -35,33 +35,58 @@ TEST_F(HealthTexts, StatusRowFollowsTheStatusAndPrefersTheNarration) {
     EXPECT_EQ(str(healthTexts::statusSubtitle(report, "Your fans sound as they did.")), "Your fans sound as they did.");
 }
 
-// Without a catalogue the page says word for word what the report's own English summary says, for every finding
-// and its arguments (month, fan number, whine speed).
+// Without a catalogue the page says each finding in the source's words, with its arguments (the first check's
+// month, the weak fan's number and month, the whine's speed).
 TEST_F(HealthTexts, SummaryWordsEveryFinding) {
     const auto topSpeed = [](int fan, double change) {
         FanTopSpeed speed;
         speed.fan = fan;
         speed.change = change;
-        speed.since = Date{40 * 86400.0};
+        speed.since = Date{40 * 86400.0}; // February 2001
         return speed;
+    };
+    struct Case {
+        Status status;
+        int checks;
+        std::optional<FanTopSpeed> weakFan;
+        std::optional<double> newWhineRPM;
+        std::optional<double> topSpeedChange;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Status::unknown, 0, {}, {}, {},
+         "Check your fans once to start tracking their health. Aerlo listens to them at every speed, like "
+         "calibrating noise."},
+        {Status::unknown, 1, {}, {}, {},
+         "One check so far. Check again in a few months, and Aerlo will compare how your fans sound."},
+        {Status::good, 2, {}, {}, {}, "Your fans sound the same as in January 2001. Nothing to do."},
+        {Status::watch, 2, topSpeed(1, -0.07), 2400, -0.06,
+         "Fan 2 reaches a slightly lower top speed than in February 2001. Keep an eye on it."},
+        {Status::watch, 2, {}, 2412.5, -0.06,
+         "A new whine appeared around 2413 RPM. Keep an eye on it and check again in a few weeks."},
+        {Status::watch, 2, {}, {}, -0.06,
+         "Your fans reach a slightly lower top speed than in January 2001. Check again in a few weeks."},
+        {Status::watch, 2, {}, {}, -0.04,
+         "Your fans are a little louder than in January 2001. Dust may be building up. Check again in a few weeks."},
+        {Status::attention, 2, topSpeed(0, -0.12), {}, -0.2,
+         "Fan 1 no longer reaches its usual top speed. Consider having it looked at."},
+        {Status::attention, 2, topSpeed(0, -0.07), {}, -0.2,
+         "Your fans no longer reach their top speed. Consider having them looked at."},
+        {Status::attention, 2, {}, {}, {},
+         "Your fans are clearly louder than in January 2001. Cleaning the vents or having the fans serviced may help."},
     };
     std::set<HealthFinding> seen;
     FanHealthReport report;
     report.firstCheck = Date{0};
-    for (auto status : {Status::unknown, Status::good, Status::watch, Status::attention})
-        for (int checks : {0, 1, 2})
-            for (const auto& weak : {std::optional<FanTopSpeed>{}, std::optional(topSpeed(1, -0.07)),
-                                     std::optional(topSpeed(0, -0.12))})
-                for (auto whine : {std::optional<double>{}, std::optional(2412.5)})
-                    for (auto change : {std::optional<double>{}, std::optional(-0.06), std::optional(-0.2)}) {
-                        report.status = status;
-                        report.comparableChecks = checks;
-                        report.weakFan = weak;
-                        report.newWhineRPM = whine;
-                        report.topSpeedChange = change;
-                        seen.insert(finding(report));
-                        EXPECT_EQ(str(healthTexts::summary(report)), report.summary()) << int(finding(report));
-                    }
+    for (const auto& c : cases) {
+        report.status = c.status;
+        report.comparableChecks = c.checks;
+        report.weakFan = c.weakFan;
+        report.newWhineRPM = c.newWhineRPM;
+        report.topSpeedChange = c.topSpeedChange;
+        seen.insert(finding(report));
+        EXPECT_EQ(str(healthTexts::summary(report)), c.text);
+    }
     EXPECT_EQ(seen.size(), 10u);
 }
 

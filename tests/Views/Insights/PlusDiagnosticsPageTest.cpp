@@ -195,13 +195,15 @@ TEST_F(PlusDiagnosticsPageTest, HorizonLinesAndTheSummary) {
     auto c = channel(State::observeOnly, 7, 12.5);
     c.scores = {score(2, 0.12, -0.01)};
     c.events = std::vector<GateB::EventCount>{{2, 14, 3}, {5, 4, 1}};
-    EXPECT_EQ(Page::horizonLine(c, 2), (Page::Line{"2 min ahead", "+12%, at worst \u22121% · 14 changes from 3 sessions", false}));
+    EXPECT_EQ(Page::horizonLine(c, 2), (Page::Line{"2 min ahead", "+12%, at worst \u22121% · 14 changes · 3 sessions", false}));
     EXPECT_EQ(Page::horizonLine(c, 5), (Page::Line{"5 min ahead", "4 of 10 temperature changes seen", true}));
     EXPECT_EQ(Page::horizonLine(c, 15), (Page::Line{"15 min ahead", "—", true}));
     c.events.reset();
-    EXPECT_EQ(Page::horizonLine(c, 2).value, "+12%, at worst \u22121% · 0 changes from 0 sessions");
+    EXPECT_EQ(Page::horizonLine(c, 2).value, "+12%, at worst \u22121% · 0 changes · 0 sessions");
     c.scores = {score(2, 0.12, 0.05, 20, 4)};
-    EXPECT_EQ(Page::horizonLine(c, 2).value, "+12%, at worst +5% · 20 changes from 4 sessions");
+    EXPECT_EQ(Page::horizonLine(c, 2).value, "+12%, at worst +5% · 20 changes · 4 sessions");
+    c.scores = {score(2, 0.12, 0.05, 1, 1)};
+    EXPECT_EQ(Page::horizonLine(c, 2).value, "+12%, at worst +5% · 1 change · 1 session");
 
     EXPECT_EQ(Page::channelSummary(c), "7 sessions, 13 h recorded · No model yet · Standard model in use");
     c.champion = ThermalPlant::Kind::twoState;

@@ -37,11 +37,11 @@ TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUs
     const auto byModel = profileOf({{Region::cpu, 1}}, ThermalProfile::Origin::foundationModel);
     auto named = byModel;
     named.madeBy = "qwen2.5-7b-instruct";
-    const std::optional<std::string> note = "No local language model is set up.";
+    const std::optional<ProfileNote> note = ProfileNote::noLanguageModel;
     const struct {
         std::optional<ThermalProfile> profile;
         bool generating;
-        std::optional<std::string> note;
+        std::optional<ProfileNote> note;
         std::string symbol, tint, subtitle;
     } cases[] = {
         {std::nullopt, false, std::nullopt, "slider.horizontal.3", "gray", "Waiting for sensors…"},
@@ -56,6 +56,15 @@ TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUs
          "Made by qwen2.5-7b-instruct for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025"},
         {byModel, false, std::nullopt, "apple.intelligence", "purple",
          "Made by the local language model for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025"},
+        {byModel, false, ProfileNote::generationFailed, "apple.intelligence", "purple",
+         "Made by the local language model for MacBook Pro (14-inch, Nov 2023) · Mar 1, 2025\nThe language model "
+         "couldn't create a profile, so Aerlo's standard profile is used."},
+        {builtIn, false, ProfileNote::languageModelNotSetUp, "slider.horizontal.3", "gray",
+         "Aerlo's standard profile · Mar 1, 2025\nSet up a local language model to get a profile made for your Mac."},
+        {builtIn, false, ProfileNote::languageModelNotReady, "slider.horizontal.3", "gray",
+         "Aerlo's standard profile · Mar 1, 2025\nThe language model is still getting ready."},
+        {builtIn, false, ProfileNote::languageModelUnavailable, "slider.horizontal.3", "gray",
+         "Aerlo's standard profile · Mar 1, 2025\nThe language model isn't available right now."},
     };
     for (const auto& c : cases) {
         const auto row = texts::profileRow(c.profile, c.generating, c.note);
@@ -63,6 +72,21 @@ TEST_F(OverallProfileTexts, TheProfileRowSaysWhatIsBeingDoneOrWhichProfileIsInUs
         EXPECT_EQ(row.symbol.toStdString(), c.symbol) << c.subtitle;
         EXPECT_EQ(row.tint.toStdString(), c.tint) << c.subtitle;
     }
+}
+
+// Aerlo's own summaries are worded in the running language; what a language model wrote stays as written.
+TEST_F(OverallProfileTexts, TheSummaryWordsAerlosOwnSentences) {
+    auto profile = profileOf({{Region::cpu, 1}}, ThermalProfile::Origin::builtIn);
+    profile.summary = "Aerlo's standard profile for this kind of Mac.";
+    EXPECT_EQ(texts::summary(profile).toStdString(), "Aerlo's standard profile for this kind of Mac.");
+    profile.origin = ThermalProfile::Origin::foundationModel;
+    profile.summary = "Warms up fast and cools down slowly.";
+    EXPECT_EQ(texts::summary(profile).toStdString(), "Warms up fast and cools down slowly.");
+    profile.summary = profileAdjustedInEnglishSummary(std::nullopt);
+    EXPECT_EQ(texts::summary(profile).toStdString(), "The local language model adjusted this profile for your Mac.");
+    profile.madeBy = "qwen2.5-7b-instruct";
+    profile.summary = profileAdjustedInEnglishSummary(profile.madeBy);
+    EXPECT_EQ(texts::summary(profile).toStdString(), "qwen2.5-7b-instruct adjusted this profile for your Mac.");
 }
 
 TEST_F(OverallProfileTexts, RefreshWaitsForTheSensorsAndGivesWayToTheSpinner) {

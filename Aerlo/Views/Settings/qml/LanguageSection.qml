@@ -15,7 +15,7 @@ SettingsSection {
     readonly property var choices: language ? language.choices : []
 
     title: qsTr("Language")
-    footer: qsTr("Widgets follow your system's language.")
+    footer: qsTr("Widgets use the same language as Aerlo.")
 
     Component.onCompleted: {
         choice = language ? language.current : "system"

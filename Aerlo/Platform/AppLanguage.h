@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ std::string_view displayName(AppLanguage language);
 // The stored choice: the first code of "AppleLanguages" ("en" counting as English (US)); `system` for
 // anything else, a wrong type or an empty list.
 AppLanguage current(const UserDefaults& defaults);
+// The same choice read from the app's settings file by another process (the widget), which leaves the file as
+// it is even when it does not read; `system` then.
+AppLanguage storedChoice(const std::filesystem::path& defaultsFile);
 // Stores the choice; `system` removes the key.
 void apply(AppLanguage language, UserDefaults& defaults);
 

@@ -1,8 +1,12 @@
 #include "Platform/UserDefaults.h"
-#include "App/AppLanguage.h"
+#include "Platform/AppLanguage.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace aerlo {
 namespace {
@@ -59,6 +63,38 @@ TEST_F(AppLanguageTest, ApplyingStoresOneCodeAndSystemRemovesTheKey) {
         appLanguage::apply(language, defaults);
         EXPECT_EQ(appLanguage::current(defaults), language) << raw;
     }
+}
+
+// The widget process reads the app's choice from the app's settings file and must never change that file.
+TEST_F(AppLanguageTest, AnotherProcessReadsTheChoiceAndLeavesTheFileAsItIs) {
+    const auto file = folder / "app.json";
+    struct Case {
+        const char* text;
+        AppLanguage language;
+    };
+    const Case cases[] = {
+        {R"({"AppleLanguages": ["ja"], "other": 1})", AppLanguage::japanese},
+        {R"({"AppleLanguages": ["en"]})", AppLanguage::englishUS},
+        {R"({"AppleLanguages": "de"})", AppLanguage::system},
+        {R"({"other": true})", AppLanguage::system},
+        {R"({"AppleLanguages": ["de"])", AppLanguage::system}, // torn: not a settings object
+        {"[1, 2]", AppLanguage::system},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        { std::ofstream(file) << c.text; }
+        EXPECT_EQ(appLanguage::storedChoice(file), c.language);
+        std::stringstream kept;
+        kept << std::ifstream(file).rdbuf();
+        EXPECT_EQ(kept.str(), c.text);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("app.json.")) << entry.path(); // set aside
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(appLanguage::storedChoice(file), AppLanguage::system);
+    // A pipe in the file's place is not waited on.
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(appLanguage::storedChoice(file), AppLanguage::system);
 }
 
 TEST(AppLanguage, RawValuesMatchExactly) {

@@ -1,9 +1,11 @@
-#include "App/AppLanguage.h"
+#include "Platform/AppLanguage.h"
 
 #include "Platform/UserDefaults.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 
 namespace aerlo::appLanguage {
 namespace {
@@ -22,6 +24,13 @@ std::string_view languagePart(std::string_view tag) { return tag.substr(0, tag.f
 bool isTraditionalChinese(const std::string& tag) {
     return tag.find("-hant") != std::string::npos || tag.ends_with("-tw") || tag.ends_with("-hk") ||
            tag.ends_with("-mo");
+}
+
+AppLanguage choiceOf(const std::optional<json::Json>& stored) {
+    if (!stored || !stored->is_array() || stored->empty() || !(*stored)[0].is_string()) return AppLanguage::system;
+    const auto first = (*stored)[0].get<std::string>();
+    if (first == "en") return AppLanguage::englishUS;
+    return fromRawValue(first).value_or(AppLanguage::system);
 }
 
 } // namespace
@@ -57,12 +66,20 @@ std::string_view displayName(AppLanguage language) {
     return "";
 }
 
-AppLanguage current(const UserDefaults& defaults) {
-    const auto stored = defaults.value(storageKey);
-    if (!stored || !stored->is_array() || stored->empty() || !(*stored)[0].is_string()) return AppLanguage::system;
-    const auto first = (*stored)[0].get<std::string>();
-    if (first == "en") return AppLanguage::englishUS;
-    return fromRawValue(first).value_or(AppLanguage::system);
+AppLanguage current(const UserDefaults& defaults) { return choiceOf(defaults.value(storageKey)); }
+
+AppLanguage storedChoice(const std::filesystem::path& defaultsFile) {
+    // Only a regular file of a settings file's size is read: a pipe in its place would never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(defaultsFile, error) ||
+        std::filesystem::file_size(defaultsFile, error) > (16u << 20) || error)
+        return AppLanguage::system;
+    std::ifstream file(defaultsFile, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto settings = json::parseOrDiscarded(text.str());
+    if (!settings.is_object() || !settings.contains(storageKey)) return AppLanguage::system;
+    return choiceOf(settings.at(storageKey));
 }
 
 void apply(AppLanguage language, UserDefaults& defaults) {

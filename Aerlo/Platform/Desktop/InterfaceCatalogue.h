@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/AppLanguage.h"
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace aerlo {
+
+// Loads the catalogue of the language the interface runs in, before any window is made: the language chosen in
+// the app's settings, else the desktop's languages, as `appLanguage::runningLocalization` matches them. The app
+// and the widget process call it alike, so both speak the same language. Returns the localisation ("en" for the
+// source texts, which need no catalogue). The catalogues are resources under ":/i18n" of whoever links them.
+QString installInterfaceCatalogue(QCoreApplication& app, AppLanguage chosen);
+
+} // namespace aerlo
