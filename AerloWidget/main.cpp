@@ -6,6 +6,7 @@
 // Each window is added to the host below: the thermal widget, and the live activities' card and island, which
 // show while the app has an activity.
 
+#include "AppLanguageWatch.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
 #include "ThermalWidgetPresenter.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         return 0;
 
     // The app's language choice, read without touching the app's settings.
-    installInterfaceCatalogue(application, appLanguage::storedChoice(Paths::defaultsFile()));
+    const QString language = installInterfaceCatalogue(application, appLanguage::storedChoice(Paths::defaultsFile()));
     UserDefaults settings(Paths::defaultsFile(widgetBundleIdentifier));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
     const QString stored = QString::fromStdString(settings.string("family").value_or("medium"));
     thermal.setFamily(options.isSet(familyOption) ? options.value(familyOption) : stored);
     SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
+    AppLanguageWatch languageWatch(bus, language, [&] {
+        engine.retranslate();
+        thermal.reload();
+    });
 
     WidgetHost host(engine, settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,7 +1,7 @@
 // The thermal widget's window as a user sees it, in every family and both looks, with data and without, and
 // its buttons' presses.
 #include "App/Screenshot.h"
-#include "HoldingSnapshot.h"
+#include "WidgetFixture.h"
 #include "Platform/AtomicFile.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
@@ -40,15 +40,7 @@ class ThermalWidgetWindowTest : public QObject {
     std::unique_ptr<QQmlEngine> engine;
 
     std::unique_ptr<QQuickWindow> open(ThermalWidgetPresenter& presenter) {
-        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return nullptr;
-        }
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
-        if (!window) qWarning("%s", qPrintable(component.errorString()));
-        return window;
+        return testing::openThermalWidget(*engine, presenter);
     }
 
     static QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
@@ -81,11 +73,7 @@ private slots:
     }
 
     void everyFamilyInBothLooks() {
-        const struct {
-            const char* name;
-            WidgetSnapshot snapshot;
-        } data[] = {{"data", holdingSnapshot()}, {"fallback", WidgetSnapshot{}}};
-        for (const auto& d : data) {
+        for (const auto& d : testing::dataAndFallback()) {
             for (const char* family : {"small", "medium", "large"}) {
                 for (int scheme : {2, 1}) {
                     appearance.colorScheme = scheme;

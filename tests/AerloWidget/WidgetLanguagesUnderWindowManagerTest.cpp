@@ -1,22 +1,24 @@
 // The widget process in German, Japanese and Simplified Chinese on a virtual display under openbox, each language
 // chosen in the app's settings and loaded as the widget loads it at start: the thermal widget in every family,
 // with data and without, goes to <build>/screenshots/languages/<code>/. No text is cut short or runs out of its
-// box.
+// box. A new choice reaches a running widget when the app starts again.
 #include "App/Screenshot.h"
-#include "HoldingSnapshot.h"
+#include "AppLanguageWatch.h"
+#include "WidgetFixture.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/Desktop/DesktopAppearance.h"
 #include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "Support/CutTexts.h"
+#include "Support/PrivateBus.h"
 #include "Support/TemporaryDirectory.h"
 #include "ThermalWidgetPresenter.h"
 
+#include <QDBusConnectionInterface>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSGRendererInterface>
-#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -41,18 +43,12 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        const struct {
-            const char* name;
-            WidgetSnapshot snapshot;
-        } data[] = {{"data", holdingSnapshot()}, {"fallback", WidgetSnapshot{}}};
-        for (const auto& d : data) {
+        for (const auto& d : testing::dataAndFallback()) {
             for (const char* family : {"small", "medium", "large"}) {
                 ThermalWidgetPresenter presenter({.read = [&] { return d.snapshot; }});
                 presenter.setFamily(QString::fromUtf8(family));
-                QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")));
-                std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-                    {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
-                QVERIFY2(window, qPrintable(component.errorString()));
+                auto window = openThermalWidget(engine, presenter);
+                QVERIFY(window);
                 window->show();
                 QVERIFY(QTest::qWaitForWindowExposed(window.get()));
                 QTest::qWait(200);
@@ -70,10 +66,7 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
                     QVERIFY(window->title() != "Aerlo Widget");
             }
         }
-        for (auto* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        installInterfaceCatalogue(*qApp, AppLanguage::englishUS); // back to the source texts
     }
 
   private slots:
@@ -86,6 +79,49 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
     void german() { walk("de"); }
     void japanese() { walk("ja"); }
     void simplifiedChinese() { walk("zh-Hans"); }
+
+    // The app relaunches into a new language; the widget, left running, follows when the app's name comes back.
+    void aRunningWidgetFollowsTheAppsNewLanguage() {
+        TemporaryHome home;
+        UserDefaults app(Paths::defaultsFile());
+        appLanguage::apply(AppLanguage::german, app);
+        const QString started = installInterfaceCatalogue(*qApp, appLanguage::storedChoice(Paths::defaultsFile()));
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ThermalWidgetPresenter presenter({.read = holdingSnapshot});
+        presenter.setFamily(QStringLiteral("medium"));
+        auto window = openThermalWidget(engine, presenter);
+        QVERIFY(window);
+        const QString germanTitle = window->title();
+
+        testing::PrivateBus bus;
+        int retranslations = 0;
+        AppLanguageWatch watch(bus.connect(QStringLiteral("widget")), started, [&] {
+            ++retranslations;
+            engine.retranslate();
+            presenter.reload();
+        });
+        const auto appStarts = [&](const QString& connection) {
+            auto appBus = bus.connect(connection);
+            QVERIFY(appBus.interface()->registerService(QString::fromUtf8(bundleIdentifier)).isValid());
+            QTest::qWait(300);
+            QDBusConnection::disconnectFromBus(connection);
+        };
+        // Started again in the same language: nothing to do.
+        appStarts(QStringLiteral("first run"));
+        QCOMPARE(retranslations, 0);
+        appLanguage::apply(AppLanguage::japanese, app);
+        QCOMPARE(presenter.content()["updatedLabel"].toString(), QString::fromUtf8("Aktualisiert"));
+        appStarts(QStringLiteral("relaunch"));
+        QTRY_COMPARE(retranslations, 1);
+        QCOMPARE(watch.language(), QString("ja"));
+        QCOMPARE(presenter.content()["updatedLabel"].toString(), QString::fromUtf8("更新"));
+        QVERIFY(window->title() != germanTitle);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showsSomething(saveScreenshot(*window, "languages/ja/widget-medium-followed")));
+        installInterfaceCatalogue(*qApp, AppLanguage::englishUS);
+    }
 
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }
 };
