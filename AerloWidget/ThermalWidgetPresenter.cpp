@@ -133,9 +133,29 @@ void ThermalWidgetPresenter::setFamily(const QString& family) {
 }
 
 void ThermalWidgetPresenter::reload() {
+    readTimeline();
+    show(timeline_.entries.front());
+}
+
+void ThermalWidgetPresenter::reloadRewritten() {
+    const ThermalEntry shown = entry_;
+    readTimeline();
+    const auto& entry = timeline_.entries.front();
+    // The app rewrites the file on every pass it publishes; one that differs from the shown one only in its date,
+    // within the same minute and as fresh, shows exactly the same, and building the content again is most of a
+    // reload's work.
+    auto redated = entry.snapshot;
+    redated.date = shown.snapshot.date;
+    const auto minute = [](const ThermalEntry& e) { return std::floor(e.snapshot.date.unixSeconds() / 60); };
+    const bool same = !content_.isEmpty() && redated == shown.snapshot && minute(entry) == minute(shown) &&
+                      thermalWidget::isStale(entry) == thermalWidget::isStale(shown);
+    if (same) entry_ = entry;
+    else show(entry);
+}
+
+void ThermalWidgetPresenter::readTimeline() {
     const Date now = services_.now();
     timeline_ = thermalTimeline::make(now, services_.read());
-    show(timeline_.entries.front());
     staleTimer_.start(millisecondsUntil(timeline_.entries[1].date, now));
     reloadTimer_.start(millisecondsUntil(timeline_.reloadAfter, now));
 }

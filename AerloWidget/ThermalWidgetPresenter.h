@@ -56,6 +56,8 @@ public:
 
     // Reads the file and starts a new timeline.
     Q_INVOKABLE void reload();
+    // The same for a file the app has just replaced; a rewrite that shows the same leaves the view alone.
+    void reloadRewritten();
     // The button at `index` of the family's buttons; nothing while the controls are not ready or one press runs.
     Q_INVOKABLE void press(int index);
     Q_INVOKABLE void openApp();
@@ -67,6 +69,7 @@ public:
     Q_SIGNAL void pressingChanged();
 
 private:
+    void readTimeline();
     void show(const ThermalEntry& entry);
     void refreshContent();
     void setPressMessage(const QString& message);

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                      [&] { settings.set("family", thermal.family().toStdString()); });
     const QString stored = QString::fromStdString(settings.string("family").value_or("medium"));
     thermal.setFamily(options.isSet(familyOption) ? options.value(familyOption) : stored);
-    SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
+    SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reloadRewritten(); });
     AppLanguageWatch languageWatch(bus, language, [&] {
         engine.retranslate();
         thermal.reload();

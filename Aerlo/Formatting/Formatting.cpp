@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unicode/dtptngen.h>
 #include <unicode/listformatter.h>
 #include <unicode/numberformatter.h>
@@ -45,8 +47,17 @@ std::string formatPercent(double fraction) {
     // sign-negative drops the sign of a value that rounds to zero.
     static const auto skeleton =
         icu::number::NumberFormatter::forSkeleton(u"percent scale/100 precision-integer sign-negative", status);
+    // Kept while the locale stays: ICU prepares a formatter only after its first uses, so a fresh one per call set
+    // up its symbols every time (the widget's buttons format a few on every snapshot).
+    thread_local std::string localeName;
+    thread_local std::optional<icu::number::LocalizedNumberFormatter> formatter;
+    const icu::Locale locale = currentLocale("LC_NUMERIC");
+    if (!formatter || localeName != locale.getName()) {
+        formatter = skeleton.locale(locale);
+        localeName = locale.getName();
+    }
     status = U_ZERO_ERROR;
-    const auto formatted = skeleton.locale(currentLocale("LC_NUMERIC")).formatDouble(fraction, status);
+    const auto formatted = formatter->formatDouble(fraction, status);
     const auto text = formatted.toString(status);
     if (U_FAILURE(status)) return std::to_string(std::lround(fraction * 100)) + "%";
     return utf8(text);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
@@ -135,6 +136,35 @@ private slots:
         call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
         QTRY_VERIFY(outcome.has_value());
         QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
+    }
+
+    // The app rewrites its file on every pass; what a rewrite changes shows, be it a reading within the minute, the
+    // minute of the updated line, or the data turning stale.
+    void aRewrittenSnapshotShowsWhatChanged() {
+        const Date minute = Date::fromUnix(std::floor(Date::now().unixSeconds() / 60) * 60);
+        auto snapshot = holdingSnapshot();
+        snapshot.date = minute.addingSeconds(5);
+        Date now = snapshot.date.addingSeconds(1);
+        ThermalWidgetPresenter presenter({.now = [&] { return now; }, .read = [&] { return snapshot; }});
+        presenter.setFamily(QStringLiteral("medium"));
+        const auto updated = presenter.content()["updatedTime"].toString();
+        const auto reread = [&](double date, double entry) {
+            snapshot.date = minute.addingSeconds(date);
+            now = minute.addingSeconds(entry);
+            presenter.reloadRewritten();
+        };
+        reread(30, 31);
+        QCOMPARE(presenter.content()["temperatureText"].toString(), QStringLiteral("72°"));
+        snapshot.temperature = 80;
+        reread(40, 41);
+        QCOMPARE(presenter.content()["temperatureText"].toString(), QStringLiteral("80°"));
+        QCOMPARE(presenter.content()["updatedTime"].toString(), updated);
+        reread(65, 66);
+        QVERIFY(presenter.content()["updatedTime"].toString() != updated);
+        QVERIFY(!presenter.content()["stale"].toBool());
+        reread(65, 65 + 125);
+        QVERIFY(presenter.content()["stale"].toBool());
+        QCOMPARE(presenter.content()["updatedLabel"].toString(), QStringLiteral("Last reading"));
     }
 
     // A snapshot put in place is answered at once, whether moved in as the app does or written in place; a burst

@@ -151,7 +151,7 @@ private slots:
             },
             .openApp = [] {},
         });
-        SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reload(); });
+        SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reloadRewritten(); });
         thermal.setFamily("large");
         const auto buttonTitles = [&thermal] {
             QStringList titles;
