@@ -1,11 +1,12 @@
 // What the desktop widget's process costs while the app keeps publishing. The app's model runs on the
 // simulated Mac and, every 1.5 s, refreshes and publishes its snapshot at once (the file replaced and the reload
 // signal sent on a private session bus), far more often than the app publishes at rest; aerlo-widget
-// (offscreen, software rendering) reads each snapshot and redraws. After AERLO_BENCH_WARMUP seconds (10) it
-// measures for AERLO_BENCH_SECONDS (120), one widget process per family:
-// - widget_cpu_pct: the widget process's CPU time (all its threads) as a share of one core;
+// (offscreen, software rendering) reads each snapshot and redraws what changed. After AERLO_BENCH_WARMUP seconds
+// (40: the threads Qt pools at launch end after 30 s without work, a cost paid once) it measures for
+// AERLO_BENCH_SECONDS (120), one widget process per family:
+// - widget_cpu_pct: the widget process's CPU time (the kernel's process clock: every thread, ended ones
+//   included, to the nanosecond) as a share of one core; widget_ms_per_snapshot: the same per snapshot;
 // - widget_rss_mb: its resident memory at the end, widget_peak_rss_mb the most it held;
-// - widget_ms_per_snapshot: the same, per snapshot published;
 // - reader_cpu_pct: beside it, a process without Qt that only waits for each new snapshot file and reads it: what
 //   this machine charges for waking a process at all, the floor under the widget's figure;
 // - snapshots: the snapshots published while measuring.
@@ -130,7 +131,7 @@ void widgetIdle(benchmark::State& state, const char* family) {
     const auto file = WidgetSnapshot::fileURL();
     const Reader reader(file.value_or(std::filesystem::path()));
     for (auto _ : state) {
-        publisher.publishFor(setting("AERLO_BENCH_WARMUP", 10));
+        publisher.publishFor(setting("AERLO_BENCH_WARMUP", 40));
         const double cpu = cpuSeconds(pid);
         const double readerCpu = cpuSeconds(reader.pid);
         const int published = publisher.published;
