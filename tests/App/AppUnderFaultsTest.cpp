@@ -5,6 +5,7 @@
 #include "App/AppService.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/JsonCoding.h"
+#include "Support/KillStorm.h"
 #include "Support/PrivateBus.h"
 #include "Support/SimulatedMac.h"
 #include "Support/TemporaryDirectory.h"
@@ -21,6 +22,7 @@
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -34,85 +36,10 @@ namespace aerlo {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-template <class Condition> bool within(double seconds, Condition condition) {
-    const auto start = Clock::now();
-    while (!condition()) {
-        if (secondsSince(start) > seconds) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-// bin/Aerlo with its folders under `home`, offscreen, on the simulated Mac that AERLO_SMC_SOCKET names, and
-// on the given session bus (by default none, so it is the only instance by itself).
-class AppProcess {
-public:
-    explicit AppProcess(const fs::path& home, std::map<std::string, std::string> extra = {},
-                        const std::string& logName = "app.log") {
-        std::map<std::string, std::string> overrides{
-            {"AERLO_HOME", home.string()},
-            {"QT_QPA_PLATFORM", "offscreen"},
-            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
-            {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
-            {"AERLO_SERVICE_MODE", "session"},
-            {"AERLO_LANGUAGE_MODEL_URL", ""},
-        };
-        for (auto& [name, value] : extra) overrides[name] = value;
-        std::vector<std::string> environment;
-        for (const auto& [name, value] : overrides) environment.push_back(name + "=" + value);
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!overrides.count(text.substr(0, text.find('=')))) environment.push_back(text);
-        }
-        std::vector<char*> envp;
-        for (auto& entry : environment) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string program = (testing::SimulatedMac::binDirectory() / "Aerlo").string();
-        char* argv[] = {program.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        log_ = home / logName;
-        posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) != 0)
-            throw std::runtime_error("cannot start " + program);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~AppProcess() {
-        if (running()) ::kill(pid_, SIGKILL);
-        waitForExit(10);
-    }
-
-    pid_t pid() const { return pid_; }
-    bool running() { return !status_ && !reap(WNOHANG); }
-    std::optional<int> waitForExit(double seconds) {
-        within(seconds, [&] { return !running(); });
-        return status_;
-    }
-    // Resident memory in MiB, from /proc.
-    double residentMiB() const {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-        return 0;
-    }
-    std::string errors() const { return readFile(log_).value_or(""); }
-
-private:
-    bool reap(int flags) {
-        int status = 0;
-        if (::waitpid(pid_, &status, flags) != pid_) return false;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    std::optional<int> status_;
-    fs::path log_;
-};
+using testing::AppProcess;
+using testing::Clock;
+using testing::secondsSince;
+using testing::within;
 
 class AppUnderFaultsTest : public ::testing::Test {
 protected:
@@ -128,14 +55,7 @@ protected:
         const auto before = smcCalls(app.pid());
         return within(6, [&] { return smcCalls(app.pid()) > before; });
     }
-    std::vector<std::string> controlLog() {
-        std::vector<std::string> changes;
-        const auto text = readFile(home / "config" / "com.mellorin.aerlo.json");
-        const auto settings = json::parseOrDiscarded(text.value_or(""));
-        if (settings.is_object() && settings.contains("controlLog") && settings["controlLog"].is_array())
-            for (const auto& entry : settings["controlLog"]) changes.push_back(entry.value("change", ""));
-        return changes;
-    }
+    std::vector<std::string> controlLog() { return testing::controlLogChanges(home); }
 
     testing::SimulatedMac mac;
     testing::TemporaryDirectory directory;
@@ -393,6 +313,25 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
     ::kill(second.pid(), SIGTERM);
     EXPECT_EQ(second.waitForExit(5), 0) << second.errors();
+}
+
+// Killed with SIGKILL over and over on one home, at random moments and the moment it begins to write a stored
+// file: afterwards no file was damaged (none set aside), no temporary is left, and the next start reads the Mac.
+TEST_F(AppUnderFaultsTest, AKillStormLeavesEveryStoredFileLoadable) {
+    const testing::KillStorm storm{.seed = std::random_device{}()};
+    RecordProperty("seed", std::to_string(storm.seed));
+    SCOPED_TRACE("seed " + std::to_string(storm.seed));
+    const auto outcome = testing::runKillStorm(home, storm, [&](pid_t pid) { return smcCalls(pid) > 0; });
+    RecordProperty("temporariesLeft", std::to_string(outcome.temporariesLeft));
+    EXPECT_EQ(outcome.problems, std::vector<std::string>{});
+    EXPECT_EQ(outcome.kills, storm.rounds);
+    EXPECT_GT(outcome.killsAtAWrite, 0); // its ending always writes the settings
+
+    AppProcess app(home);
+    ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+    ::kill(app.pid(), SIGTERM);
+    EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+    EXPECT_EQ(testing::storedFileProblems(home), std::vector<std::string>{});
 }
 
 // Stale temporary files of atomic writes killed mid-write are gone after the next start; other programs'
