@@ -76,6 +76,14 @@ std::optional<std::string> lostContact(SMC& smc) {
     return std::nullopt;
 }
 
+// The activities the learners hold, for a pass that may not ask them (no sensors yet, a benchmark under way, no
+// SMC): the model shows and saves the list a pass names, so an empty one would replace the stored activities.
+std::vector<WorkloadPredictor::Entry> heldWorkloads(const UsageLearning& usage) {
+    std::vector<WorkloadPredictor::Entry> entries;
+    for (auto& activity : usage.facts().activities) entries.push_back(std::move(activity.entry));
+    return entries;
+}
+
 } // namespace
 
 SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& frontmost,
@@ -86,6 +94,7 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
         } catch (const std::exception& error) {
             Snapshot failed;
             failed.error = error.what();
+            failed.workloads = heldWorkloads(*usage_);
             return failed;
         }
     }
@@ -97,6 +106,7 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
     SMC::ReadingPass reading(*smc_); // each key once, however many parts of the pass use it
     smc_->prefetch(keysOfEveryPass(sensors_));
     Snapshot snapshot;
+    snapshot.workloads = heldWorkloads(*usage_); // a pass that asks the learners replaces it
     snapshot.fans = readFans(*smc_);
     if (snapshot.fans.empty()) snapshot.error = lostContact(*smc_);
     if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);

@@ -3,6 +3,7 @@
 #include "Model/SettingsKeys.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 
 using namespace aerlo;
@@ -17,12 +18,18 @@ private slots:
     void sigtermSavesEverythingOnTheWayOut() {
         AppFixture f;
         auto& model = f.app().model();
+        // The model's workloads are the reader's, which every pass reports back: the entry reaches the reader as
+        // an earlier run left it, named for a group nothing on this host runs, so no pass learns it anew.
+        const WorkloadPredictor::Entry build{
+            "busy:never-run-tool", {30, 1, 3, 20}, {{"1p", {30, 1, 3, 20}}}, Date::now()};
+        f.defaults.setRecord(settingsKey::workloads, std::vector{build});
         f.app().startModel(); // as its first window does; the quit hook comes with the start
-        const WorkloadPredictor::Entry build{"busy:clang", {30, 1, 3, 20}, {{"1p", {30, 1, 3, 20}}}, Date::now()};
-        model.setWorkloads({build});
+        f.defaults.remove(settingsKey::workloads); // so the quit's save is told from what was there
         model.saveLearning(false); // within 300 s of launch: not yet
         QVERIFY(!f.defaults.contains(settingsKey::workloads));
         QVERIFY(!f.defaults.contains(std::string(SensorReader::surgeNotesTotalKey)));
+        // From the first pass on the model shows the reader's list, also from passes that read no sensors.
+        QTRY_VERIFY(model.hasLoaded());
 
         ::raise(SIGTERM);
         QTRY_COMPARE(f.quits, 1);
@@ -30,7 +37,9 @@ private slots:
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
 
-        QCOMPARE(model.loadWorkloads(), std::vector<WorkloadPredictor::Entry>{build});
+        // Entries the reader learned from this host's own work meanwhile may come with it.
+        const auto saved = model.loadWorkloads();
+        QVERIFY(std::ranges::find(saved, build) != saved.end());
         QVERIFY(f.defaults.contains(std::string(SensorReader::surgeNotesTotalKey))); // the reader's part, waited for
         // Caught once: a second SIGTERM while quitting ends the app as usual.
         struct sigaction current {};

@@ -197,6 +197,11 @@ struct RecordingUsage : UsageLearning {
     bool saveSurgeNotes() override { return counted(noteSaves); }
     bool savePattern() override { return counted(patternSaves); }
     std::vector<SurgeNote> surgeNotes() const override { return held; }
+    UsageFacts facts() const override {
+        UsageFacts facts;
+        for (const auto& entry : loaded) facts.activities.push_back({entry});
+        return facts;
+    }
     void setSurgeModel(std::shared_ptr<const SurgeModel> model) override { installed.push_back(std::move(model)); }
 
     bool counted(int& saves) {
@@ -316,20 +321,24 @@ TEST_F(ReaderWithLearners, HandsOutTheSurgeNotesAndInstallsASurgeModelOnItsQueue
     EXPECT_EQ(usage->installed[0], model);
 }
 
+// The activities they hold are still named: the model saves the list a pass names.
 TEST_F(ReaderWithLearners, WorkloadLearnersSitOutABenchmarkAndPassesWithoutSetting) {
+    const std::vector<WorkloadPredictor::Entry> held{{.key = "busy:Xcode"}};
+    reader->loadLearning(held);
     usage->report.workloadSamples = 12;
     usage->report.surging = true;
     reader->setBenchmarkActive(true);
     const auto during = pass();
     EXPECT_TRUE(usage->passes.empty());
     EXPECT_EQ(during.workloadSamples, 0);
+    EXPECT_EQ(during.workloads, held);
     EXPECT_FALSE(during.surging);
     EXPECT_FALSE(during.temperatures.empty());
     ASSERT_EQ(traces->ingested.size(), 1u);
     EXPECT_TRUE(traces->ingested[0].duringBenchmark);
 
     reader->setBenchmarkActive(false);
-    pass(std::nullopt);
+    EXPECT_EQ(pass(std::nullopt).workloads, held);
     EXPECT_TRUE(usage->passes.empty());
     EXPECT_EQ(pass().workloadSamples, 12);
 }
