@@ -13,7 +13,6 @@ namespace aerlo {
 namespace {
 
 constexpr std::array<int, 6> fatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP};
-constexpr double watchInterval = 0.25; // s
 
 // What the handler needs, laid out before any signal can arrive: it may not allocate.
 char recordPath[4096];
@@ -110,9 +109,11 @@ void CrashCollector::start() {
 void CrashCollector::beat() { lastBeat_ = uptime(); }
 
 void CrashCollector::watch() {
+    // A silence is timed to an eighth of the limit: every 0.25 s for the app's 2 s.
+    const std::chrono::duration<double> interval(hangSeconds_ / 8);
     bool hung = false;
     std::unique_lock lock(mutex_);
-    while (!wake_.wait_for(lock, std::chrono::duration<double>(watchInterval), [this] { return stopping_; })) {
+    while (!wake_.wait_for(lock, interval, [this] { return stopping_; })) {
         const bool silent = uptime() - lastBeat_.load() >= hangSeconds_;
         // One hang per stretch of silence, however long it lasts.
         if (silent && !hung && onReport) onReport(0, 1, {});

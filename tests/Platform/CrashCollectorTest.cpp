@@ -86,10 +86,12 @@ TEST(CrashCollector, TheNextStartHandsOverTheRecordsOnce) {
     EXPECT_FALSE(std::filesystem::exists(records));
 }
 
+// Beats every 20 ms against a 1-s limit, so a loaded machine does not starve the beating into a hang; a silence
+// is waited for until its hang is counted rather than for a fixed time.
 TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
     TemporaryDirectory folder;
     std::atomic<int> hangs = 0;
-    CrashCollector collector(folder / "crash-records.txt", "1.4", 0.2);
+    CrashCollector collector(folder / "crash-records.txt", "1.4", 1);
     collector.onReport = [&](long long, long long counted, std::vector<std::string>) { hangs += int(counted); };
     collector.start();
     const auto beatFor = [&](double seconds) {
@@ -99,14 +101,20 @@ TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     };
-    beatFor(0.6);
+    const auto silentUntilCounted = [&](int expected) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (hangs < expected && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return hangs.load();
+    };
+    beatFor(0.8);
     EXPECT_EQ(hangs, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200)); // one long silence
+    EXPECT_EQ(silentUntilCounted(1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the same silence goes on
     EXPECT_EQ(hangs, 1);
-    beatFor(0.6);
+    beatFor(0.8);
     EXPECT_EQ(hangs, 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    EXPECT_EQ(hangs, 2);
+    EXPECT_EQ(silentUntilCounted(2), 2);
     collector.stop();
 }
 
