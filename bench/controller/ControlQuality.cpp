@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace aerlo::bench {
@@ -75,15 +77,84 @@ ThermalProfile appProfile(const std::optional<CoolingModel>& learned) {
     return profile;
 }
 
+// Seconds until the source has covered 63 % of its change after a step at 2400 s, on this Mac held open-loop:
+// the fans fixed at `fans` (before, after) under `load` (CPU share before and after).
+double responseTime(std::array<double, 2> fans, std::array<double, 2> load) {
+    constexpr double step = 2400, end = 4800;
+    SimulatedMac mac(AERLO_MACHINES_DIR "/mac15-6.json",
+                     sim::Workload::timeline({{0, {load[0], 0}}, {step, {load[1], 0}}}, false), source);
+    std::vector<std::pair<double, double>> series;
+    for (double time = 0; time < end; time += 2) {
+        const auto reading = mac.read(time);
+        mac.drive(time < step ? fans[0] : fans[1]);
+        if (reading.temperature) series.push_back({time, *reading.temperature});
+        mac.advance(2);
+    }
+    auto mean = [&](double from, double to) {
+        double sum = 0;
+        int count = 0;
+        for (const auto& [time, value] : series)
+            if (time >= from && time < to) sum += value, ++count;
+        return sum / count;
+    };
+    const double before = mean(step - 100, step), after = mean(end - 200, end);
+    const double goal = before + 0.632 * (after - before);
+    for (double time = step; time < end; time += 10) {
+        const double now = mean(time, time + 20);
+        if (after < before ? now <= goal : now >= goal) return time - step;
+    }
+    return end - step;
+}
+
+// The controller with the learned model, one use of the model changed at a time, to tell which of them costs
+// the settling: the gains scaled by the fans' sensitivity, the offset projected over the one time constant, the
+// blend and out-of-reach test by the confidence, the settling coefficients.
+void printModelUses(const CoolingModel& model, const CoolingModel::Summary& learned) {
+    auto unscaled = learned;
+    unscaled.sensitivity = -20; // the fast column's reference: the gains stay as the table has them
+    auto slower = learned;
+    slower.timeConstant *= 4;
+    auto unsure = learned;
+    unsure.confidence = 0.69; // below the 0.7 from which a model may call a target out of reach
+    // The settling as the rate regression alone gives it, with the CPU's time-constant bounds (0.05…5 min).
+    auto rateFit = learned;
+    const double rate = std::clamp(model.fit[2], 1 / 5.0, 1 / 0.05);
+    rateFit.settling = {model.level / rate, model.fit[0] / rate, model.fit[1] / rate};
+    rateFit.sensitivity = rateFit.settling[2] * rateFit.typicalPower / 50;
+    rateFit.powerGain = rateFit.settling[1] / 50;
+    const std::pair<const char*, CoolingModel::Summary> uses[] = {{"as learned", learned},
+                                                                  {"gains unscaled", unscaled},
+                                                                  {"time constant x4", slower},
+                                                                  {"confidence 0.69", unsure},
+                                                                  {"rate fit's settling", rateFit}};
+    fmt::print("The learned model with one of its uses changed (no profile):\n");
+    fmt::print("{:<20} {:<20} {:>10} {:>8} {:>9} {:>9} {:>8}\n", "scenario", "model", "overshoot", "settle", "MAE",
+               "movement", "mean fan");
+    for (const auto& scenario : scenarios())
+        for (const auto& [name, summary] : uses) {
+            ControllerPolicy policy(source, summary);
+            const auto figures = runScenario(scenario, policy, source);
+            fmt::print("{:<20} {:<20} {:>8.2f} C {:>8} {:>7.2f} C{} {:>9.2f} {:>8.3f}\n", scenario.name, name,
+                       figures.overshoot, seconds(figures.settleTime), figures.meanError,
+                       figures.settleTime ? " " : "*", figures.fanMovement, figures.meanFan);
+        }
+    fmt::print("\n");
+}
+
 void printTable() {
     const auto model = learnedCooling();
     const auto profile = appProfile(model);
     const auto learned = profile.coolingSummary(source);
     fmt::print("CPU source, automatic responsiveness, 2-s steps on the simulated M3 Pro laptop (mac15-6)\n");
-    if (learned)
-        fmt::print("Learned model: settling {:.1f} C + P/50 x ({:.1f} + eff x {:.1f}), time constant {:.2f} min\n",
-                   learned->settling[0], learned->settling[1], learned->settling[2], learned->timeConstant);
-    else
+    if (learned) {
+        fmt::print("Learned model: settling {:.1f} C + P/50 x ({:.1f} + eff x {:.1f}), time constant {:.2f} min, "
+                   "sensitivity {:.2f} C at {:.1f} W, confidence {:.2f}\n",
+                   learned->settling[0], learned->settling[1], learned->settling[2], learned->timeConstant,
+                   learned->sensitivity, learned->typicalPower, learned->confidence);
+        fmt::print("This Mac held open-loop at 80 % CPU covers 63 % of a change in {:.0f} s after a fan step (0.1 to "
+                   "0.6), in {:.0f} s after a CPU step (20 to 80 % at fans 0.3)\n",
+                   responseTime({0.1, 0.6}, {0.8, 0.8}), responseTime({0.3, 0.3}, {0.2, 0.8}));
+    } else
         fmt::print("No cooling model was learned: the profile's rows run model-free.\n");
     fmt::print("App's profile: {}, {:.0f}...{:.0f} W, signature {}\n\n", profile.formFactor, profile.idlePower,
                profile.sustainedPower, profile.signature);
@@ -115,6 +186,7 @@ void printTable() {
     fmt::print("\nTemperatures are 10-s means of the source's reading. settle: from the load step or target change until\n"
                "within 1 C for good. MAE: mean absolute error from then on; * never settled, so over the last quarter.\n"
                "movement: sum of fan-level changes between 2-s steps; levels are shares of the fans' range.\n\n");
+    if (model && learned) printModelUses(*model, *learned);
 }
 
 // The cost of one step of a driving controller with a learned model and a forecast: the planner runs thousands.
