@@ -6,8 +6,9 @@
 // ("plain"), the correction cycle at the authority the evidence grants, and at fixed authorities in every
 // period. Every row is judged against the user's 70 °C: minutes above 71 °C, the worst overshoot, the fan energy
 // (level-hours). The Pareto reading: the plain target that spends the same fan energy (interpolated between the
-// plain rows), its minutes above, and the corrected row's gain over it (minutes; positive is better). The
-// structureless weeks play the same jobs at random times, plain and with the evidence in charge, whose level
+// plain rows), its minutes above, and the corrected row's gain over it (minutes; positive is better); "out of
+// reach": the periods in which the helper called the target unreachable and gave the fans back to macOS, their
+// minutes and the minutes above of them. The structureless weeks play the same jobs at random times, plain and with the evidence in charge, whose level
 // must not rise above the one the prediction skill alone grants (1). The promotion runs show level 2 reached by
 // the ledger's rules once a plant stands long enough, and not reached on jobs at random times. Tables go to
 // stderr; the summary averages the seeds. `--benchmark_filter=promotion` runs those alone.
@@ -111,6 +112,15 @@ EqualEnergy equalEnergy(double energy, const std::vector<DaemonWeek::Figures>& p
     return {plainTargets.back(), plain.back().minutesAbove, "<"};
 }
 
+// The periods in which the helper called the target out of reach and gave the fans back to macOS.
+std::string outOfReach(const DaemonWeek::Figures& f) {
+    if (f.outOfReachPeriods == 0) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, "%3d: %5.1f min, %5.1f above", f.outOfReachPeriods, f.outOfReachMinutes,
+                  f.aboveOutOfReach);
+    return text;
+}
+
 struct Summary {
     double above = 0, fan = 0, gain = 0;
     int seeds = 0, gained = 0;
@@ -132,8 +142,8 @@ void heavyJobs(benchmark::State& state) {
 
     std::fprintf(stderr, "\nseed %llu, heavy jobs, judged against %.0f °C + 1 °C\n",
                  static_cast<unsigned long long>(seed), userTarget);
-    std::fprintf(stderr, "  %-20s %9s %8s %8s %9s %12s %10s %9s\n", "row", "above/min", "peak/°C", "fan/lh",
-                 "levels", "plain at =E", "its above", "gain/min");
+    std::fprintf(stderr, "  %-20s %9s %8s %8s %9s %12s %10s %9s  %s\n", "row", "above/min", "peak/°C", "fan/lh",
+                 "levels", "plain at =E", "its above", "gain/min", "out of reach");
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& f = weeks[i].figures;
         auto& s = summaries[list[i].name];
@@ -142,8 +152,8 @@ void heavyJobs(benchmark::State& state) {
         s.above += f.minutesAbove;
         s.fan += f.fanEnergy;
         if (list[i].plain) {
-            std::fprintf(stderr, "  %-20s %9.1f %8.2f %8.3f\n", list[i].name.c_str(), f.minutesAbove,
-                         f.peakOvershoot, f.fanEnergy);
+            std::fprintf(stderr, "  %-20s %9.1f %8.2f %8.3f %43s  %s\n", list[i].name.c_str(), f.minutesAbove,
+                         f.peakOvershoot, f.fanEnergy, "", outOfReach(f).c_str());
             continue;
         }
         const auto same = equalEnergy(f.fanEnergy, plain);
@@ -152,10 +162,10 @@ void heavyJobs(benchmark::State& state) {
         s.gained += gain > 0;
         char target[16];
         std::snprintf(target, sizeof target, "%s%.2f", same.bound, same.target);
-        std::fprintf(stderr, "  %-20s %9.1f %8.2f %8.3f %9s %12s %10.1f %+9.1f\n", list[i].name.c_str(),
+        std::fprintf(stderr, "  %-20s %9.1f %8.2f %8.3f %9s %12s %10.1f %+9.1f  %s\n", list[i].name.c_str(),
                      f.minutesAbove, f.peakOvershoot, f.fanEnergy,
                      list[i].options.corrections == DaemonWeek::Corrections::evidence ? levels(weeks[i]).c_str() : "",
-                     target, same.minutesAbove, gain);
+                     target, same.minutesAbove, gain, outOfReach(f).c_str());
     }
     const auto& evidence = weeks[plainTargets.size()];
     std::fprintf(stderr,

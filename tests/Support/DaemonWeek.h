@@ -68,6 +68,11 @@ struct DaemonWeek {
         double minutesAbove = 0; // above the judged target + 1 °C
         double peakOvershoot = 0;
         double fanEnergy = 0; // level-hours
+        // While the helper's controller had called the target out of reach and given the fans back to macOS:
+        // the periods begun, their minutes and the minutes above of them.
+        int outOfReachPeriods = 0;
+        double outOfReachMinutes = 0;
+        double aboveOutOfReach = 0;
     };
     struct Day {
         Figures figures;
@@ -206,7 +211,8 @@ struct DaemonWeek {
             sendPowerForecast(snapshot);
             const auto temperature = snapshot.cpuTemperature;
             if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
-            if (temperature) tally(p, *temperature, meanFanLevel(smc).value_or(0));
+            const auto state = FanController::stateFromIndex(call(link::getControlState));
+            if (temperature) tally(p, *temperature, meanFanLevel(smc).value_or(0), state);
             if (options.corrections != Corrections::none) cycle(p, snapshot, telemetry);
             if (snapshot.surge) today().surgeModel = true;
             if (snapshot.patternLifecycle == PatternLifecycle::active) today().pattern = true;
@@ -284,13 +290,21 @@ struct DaemonWeek {
         }
 
         // The hold's figures and the evidence's randomised-period tallies.
-        void tally(const WeekPass& p, double temperature, double fan) {
+        void tally(const WeekPass& p, double temperature, double fan, std::optional<FanController::State> state) {
             const double dt = lastTally ? p.uptime - *lastTally : 0;
             lastTally = p.uptime;
+            const bool outOfReach = state == FanController::State::unreachable;
+            const bool periodBegun = outOfReach && !wasOutOfReach;
+            wasOutOfReach = outOfReach;
+            if (periodBegun)
+                for (Figures* f : {&result.figures, &today().figures}) ++f->outOfReachPeriods;
             if (dt <= 0) return;
+            const bool above = temperature > judgedAt() + 1;
             for (Figures* f : {&result.figures, &today().figures}) {
                 f->awakeMinutes += dt / 60;
-                if (temperature > judgedAt() + 1) f->minutesAbove += dt / 60;
+                if (above) f->minutesAbove += dt / 60;
+                if (outOfReach) f->outOfReachMinutes += dt / 60;
+                if (outOfReach && above) f->aboveOutOfReach += dt / 60;
                 f->peakOvershoot = std::max(f->peakOvershoot, temperature - judgedAt());
                 f->fanEnergy += fan * dt / 3600;
             }
@@ -497,6 +511,7 @@ struct DaemonWeek {
         std::optional<SurgeModel::Report> surgeReport;
         PlusEvidence evidence;
         std::optional<double> lastTally;
+        bool wasOutOfReach = false;
         double lastTrainingCheck = -1e12;
         double lastCoolingStore = -1e12;
     };
