@@ -12,8 +12,8 @@ SnapshotWatch::SnapshotWatch(std::optional<std::filesystem::path> file, std::fun
     settle_.setSingleShot(true);
     settle_.setInterval(100);
     connect(&settle_, &QTimer::timeout, this, &SnapshotWatch::read);
-    retry_.setInterval(60'000);
-    connect(&retry_, &QTimer::timeout, this, &SnapshotWatch::watch);
+    retry_.setInterval(2'000);
+    connect(&retry_, &QTimer::timeout, this, &SnapshotWatch::watchAgain);
     if (!file) return;
     file_ = std::move(*file);
     inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -36,6 +36,12 @@ void SnapshotWatch::watch() {
     else retry_.start();
 }
 
+void SnapshotWatch::watchAgain() {
+    watch();
+    // The folder came while nobody watched it: the app may have put its snapshot there already.
+    if (watching()) read();
+}
+
 void SnapshotWatch::readEvents() {
     alignas(inotify_event) std::array<char, 4096> buffer;
     const std::string name = file_.filename().string();
@@ -53,7 +59,7 @@ void SnapshotWatch::readEvents() {
         // A folder moved away or removed: watch whatever folder stands at the path from now on.
         inotify_rm_watch(inotify_, watch_);
         watch_ = -1;
-        watch();
+        watchAgain();
     }
     if (!changed) return;
     if (lastRead_.isValid() && lastRead_.elapsed() < settle_.interval()) settle_.start();

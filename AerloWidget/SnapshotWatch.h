@@ -15,7 +15,8 @@ namespace aerlo {
 // sends its reload signal; a watch on the folder for that name sees the same moment in the widget's own thread.
 // Answering the signal instead woke the bus thread and then the main thread for every snapshot, which cost as much
 // as the reload itself. A file written in place is seen as well. The first change is answered at once; a burst
-// after it makes one more call when it ends. While the folder is missing the watch is tried again every minute.
+// after it makes one more call when it ends. While the folder is missing (the app never ran yet) the watch is tried
+// again every two seconds, and the snapshot found with the folder is read at once.
 class SnapshotWatch final : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void watch();
+    void watchAgain();
     void readEvents();
     void read();
 

@@ -188,6 +188,19 @@ private slots:
         QTRY_COMPARE(reads, before + 1);
     }
 
+    // Started before the app ever ran: the folder comes later, already holding a snapshot, and that one is read.
+    void aSnapshotInAFolderMadeLaterIsRead() {
+        QTemporaryDir home;
+        const std::filesystem::path folder = home.filePath(QStringLiteral("group")).toStdString();
+        int reads = 0;
+        SnapshotWatch watch(folder / "thermal-widget.json", [&] { ++reads; });
+        QVERIFY(!watch.watching());
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "thermal-widget.json") << "{}";
+        QTRY_VERIFY_WITH_TIMEOUT(watch.watching(), 10'000);
+        QTRY_COMPARE(reads, 1);
+    }
+
     // The right-click menu, made at the first right click, picks the size, and the window takes it. Each switch
     // makes and drops buttons while the window resizes; a few in a row, as one does not always hit the frame.
     void theRightClickMenuPicksTheFamily() {
