@@ -95,6 +95,35 @@ private slots:
         }
     }
 
+    // The curve climbs from the low corner to the high one with its wash below, the target's dashes cross the
+    // middle, and a new accent (the desktop turning dark) redraws it.
+    void theTrendCurveDrawsTheReadingsAndFollowsTheAccent() {
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick; import Aerlo.Widget\n"
+                          "Window { width: 100; height: 50; color: 'white'\n"
+                          "  TrendCurve { objectName: 'curve'; anchors.fill: parent; accent: 'blue'\n"
+                          "    trend: ({shows: true, points: [{x: 0, y: 40}, {x: 1, y: 60}], low: 40, high: 60,\n"
+                          "             showsTarget: true, target: 50}) } }",
+                          {});
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 60; };
+        auto image = window->grabWindow();
+        QVERIFY(isBlue(image.pixelColor(50, 25)));  // on the curve
+        QVERIFY(isBlue(image.pixelColor(12, 44)));  // on the curve, near the low end
+        QVERIFY(image.pixelColor(50, 8) == QColor(Qt::white));   // above the curve
+        const QColor wash = image.pixelColor(80, 45);             // below it
+        QVERIFY(wash != QColor(Qt::white) && wash.blue() > wash.red());
+        int dashes = 0;
+        for (int x = 0; x < 40; ++x) dashes += image.pixelColor(x, 25) != QColor(Qt::white) ? 1 : 0;
+        QVERIFY2(dashes > 10 && dashes < 30, qPrintable(QString::number(dashes)));
+
+        window->findChild<QObject*>(QStringLiteral("curve"))->setProperty("accent", QColor(Qt::red));
+        QTRY_VERIFY(window->grabWindow().pixelColor(50, 25).red() > 200);
+    }
+
     // A press goes out with its button's action and value; a failure's text is shown in the widget.
     void pressesReachTheAppAndFailuresShow() {
         std::vector<std::pair<WidgetAction, std::optional<double>>> sent;
