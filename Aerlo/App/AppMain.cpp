@@ -135,7 +135,8 @@ int runApp(int argc, char** argv) {
     LanguageChoice::installCatalogue(application, defaults);
 
     const QString program = QCoreApplication::applicationFilePath();
-    XdgAutostartLoginItem loginItem(program.toStdString());
+    XdgAutostartLoginItem loginItem(
+        autostartCommand(program.toStdString(), [](const char* name) { return std::getenv(name); }));
     const QStringList notificationSettings = DesktopNotificationSettings::settingsCommand();
     const QStringList soundSettings = DesktopSettingsPage::command(DesktopSettingsPage::Page::sound);
     const auto startCommand = [](const QStringList& command) -> std::function<void()> {

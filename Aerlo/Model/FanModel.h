@@ -188,6 +188,8 @@ public:
     // The helper link.
     AERLO_OBSERVED(HelperStatus, helperStatus, setHelperStatus)
     AERLO_OBSERVED(OptionalText, errorMessage, setErrorMessage)
+    // The last pass could not reach the SMC at all (as opposed to a Mac that reports no fans).
+    AERLO_OBSERVED(bool, smcUnreachable, setSmcUnreachable)
     AERLO_OBSERVED(bool, started, setStarted)
 
     // Control settings.

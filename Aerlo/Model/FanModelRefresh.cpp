@@ -146,6 +146,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
         setSensors(snapshot.sensors);
         generateThermalProfile(false);
     }
+    setSmcUnreachable(snapshot.smcUnreachable);
     setHasLoaded(true);
     // A pass without an error leaves an earlier message standing, except the reader's own: once the SMC
     // reads again, saying it cannot be read is no longer true.

@@ -5,27 +5,45 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
 
-// Desktop-entry quoting for an Exec argument: reserved characters inside double quotes.
+// Desktop-entry quoting for an Exec argument: reserved characters escaped inside double quotes. The file's own
+// string escaping applies first when it is read, so each backslash is written twice.
 std::string quotedArgument(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        quoted += c;
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";
+        quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
     }
     return quoted + "\"";
 }
 
 } // namespace
 
-XdgAutostartLoginItem::XdgAutostartLoginItem(std::string command)
+std::vector<std::string> autostartCommand(const std::filesystem::path& program,
+                                          const std::function<const char*(const char*)>& environment) {
+    const char* launcherText = environment("AERLO_LAUNCHER");
+    const std::filesystem::path launcher = launcherText ? launcherText : "";
+    std::error_code error;
+    if (!launcher.is_absolute() || !std::filesystem::is_regular_file(launcher, error) ||
+        ::access(launcher.c_str(), X_OK) != 0)
+        return {program.string()};
+    std::vector<std::string> command{"env", "AERLO_BIN_DIR=" + program.parent_path().string()};
+    for (const char* name : {"AERLO_HOME", "AERLO_MACHINE"})
+        if (const char* value = environment(name); value && *value)
+            command.push_back(std::string(name) + "=" + value);
+    command.push_back(launcher.string());
+    return command;
+}
+
+XdgAutostartLoginItem::XdgAutostartLoginItem(std::vector<std::string> command)
     : XdgAutostartLoginItem(Paths::configHome() / "autostart" / (std::string(bundleIdentifier) + ".desktop"),
                             std::move(command)) {}
 
-XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path entry, std::string command)
+XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path entry, std::vector<std::string> command)
     : entry_(std::move(entry)), command_(std::move(command)) {}
 
 bool XdgAutostartLoginItem::isEnabled() const {
@@ -34,10 +52,12 @@ bool XdgAutostartLoginItem::isEnabled() const {
 }
 
 void XdgAutostartLoginItem::registerItem() {
+    std::string exec;
+    for (const std::string& argument : command_) exec += (exec.empty() ? "" : " ") + quotedArgument(argument);
     const std::string text = "[Desktop Entry]\n"
                              "Type=Application\n"
                              "Name=Aerlo\n"
-                             "Exec=" + quotedArgument(command_) + "\n"
+                             "Exec=" + exec + "\n"
                              "X-GNOME-Autostart-enabled=true\n";
     try {
         writeFileAtomically(entry_, text);

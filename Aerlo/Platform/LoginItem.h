@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace aerlo {
 
@@ -15,12 +17,19 @@ public:
     virtual void unregisterItem() = 0;
 };
 
+// What the session runs at login: the program itself; or, when the launcher that brings up the simulated Mac
+// started it (AERLO_LAUNCHER, an absolute path to an executable), that launcher on this program's folder with the
+// data folder and machine chosen now, so a login start reaches the same machine. `environment` reads a variable
+// (null when unset).
+std::vector<std::string> autostartCommand(const std::filesystem::path& program,
+                                          const std::function<const char*(const char*)>& environment);
+
 // An XDG autostart entry: <config home>/autostart/com.mellorin.aerlo.desktop, written atomically.
 class XdgAutostartLoginItem final : public LoginItem {
 public:
-    // `command` is the program the session starts at login.
-    explicit XdgAutostartLoginItem(std::string command);
-    XdgAutostartLoginItem(std::filesystem::path entry, std::string command);
+    // `command` is what the session starts at login, the program first.
+    explicit XdgAutostartLoginItem(std::vector<std::string> command);
+    XdgAutostartLoginItem(std::filesystem::path entry, std::vector<std::string> command);
 
     bool isEnabled() const override;
     void registerItem() override;
@@ -30,7 +39,7 @@ public:
 
 private:
     std::filesystem::path entry_;
-    std::string command_;
+    std::vector<std::string> command_;
 };
 
 } // namespace aerlo

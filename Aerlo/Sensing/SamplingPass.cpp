@@ -94,6 +94,7 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
         } catch (const std::exception& error) {
             Snapshot failed;
             failed.error = error.what();
+            failed.smcUnreachable = true;
             failed.workloads = heldWorkloads(*usage_);
             return failed;
         }
@@ -108,7 +109,10 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
     Snapshot snapshot;
     snapshot.workloads = heldWorkloads(*usage_); // a pass that asks the learners replaces it
     snapshot.fans = readFans(*smc_);
-    if (snapshot.fans.empty()) snapshot.error = lostContact(*smc_);
+    if (snapshot.fans.empty()) {
+        snapshot.error = lostContact(*smc_);
+        snapshot.smcUnreachable = snapshot.error.has_value();
+    }
     if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);
     if (auto cpu = snapshot.temperatures.find(TemperatureSource::cpu); cpu != snapshot.temperatures.end())
         snapshot.cpuTemperature = cpu->second;

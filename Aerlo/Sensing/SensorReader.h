@@ -61,6 +61,7 @@ public:
         int traceCount = 0;
         std::optional<SensorProfile> sensorProfile;  // only in a pass in which the profile changed
         std::optional<std::string> error;            // only when the SMC could not be opened
+        bool smcUnreachable = false;                 // it could not be opened, or stopped answering
 
         bool operator==(const Snapshot&) const = default;
     };

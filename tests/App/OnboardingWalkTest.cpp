@@ -90,6 +90,8 @@ private slots:
         mac = std::make_unique<SimulatedMac>();
         fixture = std::make_unique<AppFixture>();
         fixture->helperProgram = QCoreApplication::applicationFilePath().toStdString();
+        // A desktop with a tray, where the placement is a choice.
+        fixture->hasTray = true;
         // The daemon listens where the app's helper client looks.
         helperSocket = std::make_unique<ScopedEnvironment>("AERLO_HELPER_SOCKET",
                                                            (fixture->home.path() / "helper.sock").string());

@@ -101,11 +101,12 @@ TEST(SensorReader, AnSmcThatCannotBeOpenedGivesTheSnapshotsErrorAndIsTriedAgain)
 
     const auto failed = take(reader, afternoonOnMains);
     EXPECT_EQ(failed.error, std::string(SMCError::serviceNotFound().what()));
-    EXPECT_EQ(failed, (SensorReader::Snapshot{.error = failed.error}));
+    EXPECT_EQ(failed, (SensorReader::Snapshot{.error = failed.error, .smcUnreachable = true}));
 
     auto mac = std::make_unique<SimulatedMac>(SimulatedMac::Options{.machine = "mac16-10"});
     const auto opened = take(reader);
     EXPECT_EQ(opened.error, std::nullopt);
+    EXPECT_FALSE(opened.smcUnreachable);
     EXPECT_EQ(opened.fans.size(), 1u);
     EXPECT_TRUE(take(reader).overall);
 
@@ -116,11 +117,13 @@ TEST(SensorReader, AnSmcThatCannotBeOpenedGivesTheSnapshotsErrorAndIsTriedAgain)
     ASSERT_TRUE(silent.error);
     EXPECT_TRUE(silent.error->starts_with("Lost contact with the SMC: SMC call for FNum failed")) << *silent.error;
     EXPECT_TRUE(silent.fans.empty());
+    EXPECT_TRUE(silent.smcUnreachable);
     EXPECT_TRUE(silent.temperatures.empty());
     EXPECT_FALSE(silent.hasPowerTelemetry);
     mac->fault("serviceAbsent", {}, false);
     const auto back = take(reader);
     EXPECT_EQ(back.error, std::nullopt);
+    EXPECT_FALSE(back.smcUnreachable);
     EXPECT_EQ(back.fans.size(), 1u);
 }
 

@@ -53,6 +53,7 @@ Window {
         sourceComponent: OnboardingView {
             presenter: window.app.onboarding
             appIcon: "qrc:/qt/qml/Aerlo/App/icons/aerlo.svg"
+            hasTray: window.app.menuBarNote.length === 0
         }
     }
 }

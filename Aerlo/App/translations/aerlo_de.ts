@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Dieser Mac meldet keine steuerbaren Lüfter.</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>SMC nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>Der simulierte Mac antwortet nicht unter %1, daher kann Aerlo seine Lüfter nicht lesen. Starten Sie Aerlo mit scripts/launch, das zuerst den simulierten Mac startet.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Zum Schluss.
 Ganz nach Ihrem Geschmack.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>Dieser Desktop hat keinen Infobereich, daher erscheint Aerlo in der Taskleiste.</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Este Mac no indica ningún ventilador controlable.</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>No se puede acceder al SMC</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>El Mac simulado no responde en %1, así que Aerlo no puede leer sus ventiladores. Abre Aerlo con scripts/launch, que inicia primero el Mac simulado.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Una última cosa.
 Déjalo a tu gusto.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>Este escritorio no tiene bandeja, así que Aerlo aparece en la barra de tareas.</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Ce Mac ne signale aucun ventilateur contrôlable.</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>Impossible de joindre le SMC</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>Le Mac simulé ne répond pas à %1 : Aerlo ne peut donc pas lire ses ventilateurs. Lancez Aerlo avec scripts/launch, qui démarre d’abord le Mac simulé.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Dernière étape.
 Faites-en votre outil.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>Ce bureau n’a pas de zone de notification : Aerlo apparaît donc dans la barre des tâches.</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Questo Mac non segnala alcuna ventola controllabile.</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>Impossibile raggiungere l’SMC</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>Il Mac simulato non risponde su %1, quindi Aerlo non può leggere le sue ventole. Avvia Aerlo con scripts/launch, che avvia prima il Mac simulato.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Un’ultima cosa.
 Rendilo su misura.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>Questo desktop non ha un’area di notifica, quindi Aerlo compare nella barra delle applicazioni.</translation>
     </message>
 </context>
 <context>

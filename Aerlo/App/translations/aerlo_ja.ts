@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>このMacは制御可能なファンを報告していません。</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>SMC に接続できません</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>シミュレートされた Mac が %1 で応答しないため、Aerlo はファンを読み取れません。シミュレートされた Mac を先に起動する scripts/launch で Aerlo を起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>最後に。
 使いやすく整えましょう。</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>このデスクトップにはトレイがないため、Aerlo はタスクバーに表示されます。</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>이 Mac은 제어 가능한 팬을 보고하지 않습니다.</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>SMC에 연결할 수 없음</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>시뮬레이션된 Mac이 %1에서 응답하지 않아 Aerlo가 팬을 읽을 수 없습니다. 시뮬레이션된 Mac을 먼저 시작하는 scripts/launch로 Aerlo를 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>마지막 단계.
 원하는 대로 설정하세요.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>이 데스크탑에는 트레이가 없으므로 Aerlo가 작업 표시줄에 표시됩니다.</translation>
     </message>
 </context>
 <context>

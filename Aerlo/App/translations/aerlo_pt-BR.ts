@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>Este Mac não informa nenhuma ventoinha controlável.</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>Não é possível acessar o SMC</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>O Mac simulado não responde em %1, então o Aerlo não consegue ler as ventoinhas. Abra o Aerlo com scripts/launch, que inicia o Mac simulado primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Última coisa.
 Deixe do seu jeito.</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>Esta área de trabalho não tem bandeja, então o Aerlo aparece na barra de tarefas.</translation>
     </message>
 </context>
 <context>

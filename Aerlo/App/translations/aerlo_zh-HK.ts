@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>此Mac未報告任何可控制的風扇。</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>無法連接 SMC</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>模擬 Mac 在 %1 沒有回應，因此 Aerlo 無法讀取其風扇。請使用 scripts/launch 啟動 Aerlo，它會先啟動模擬 Mac。</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>最後一步。
 調整到合你心意。</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>此桌面沒有系統匣，因此 Aerlo 會顯示在工作列。</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,14 @@
         <source>This Mac doesn&apos;t report any controllable fans.</source>
         <translation>此Mac未报告任何可控制的风扇。</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the SMC</source>
+        <translation>无法连接 SMC</translation>
+    </message>
+    <message>
+        <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
+        <translation>模拟 Mac 在 %1 没有响应，因此 Aerlo 无法读取其风扇。请使用 scripts/launch 启动 Aerlo，它会先启动模拟 Mac。</translation>
+    </message>
 </context>
 <context>
     <name>CoolingPreferenceSheet</name>
@@ -1610,6 +1618,10 @@ Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>最后一步。
 调整到合你心意。</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
+        <translation>此桌面没有托盘，因此 Aerlo 显示在任务栏中。</translation>
     </message>
 </context>
 <context>

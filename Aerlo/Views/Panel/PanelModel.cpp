@@ -3,6 +3,7 @@
 #include "Helper/HelperClient.h"
 #include "Model/FanModel.h"
 #include "Platform/JsonCoding.h"
+#include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "Views/Kit/ViewValues.h"
 
@@ -86,6 +87,8 @@ QString PanelModel::helperStatus() const {
 
 QString PanelModel::errorMessage() const { return text(model_.errorMessage()); }
 bool PanelModel::hasLoaded() const { return model_.hasLoaded(); }
+bool PanelModel::smcUnreachable() const { return model_.smcUnreachable(); }
+QString PanelModel::smcAddress() const { return QString::fromStdString(Paths::smcSocket().string()); }
 
 QVariantList PanelModel::fans() const {
     QVariantList list;

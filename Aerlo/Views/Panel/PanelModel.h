@@ -32,6 +32,8 @@ class PanelModel final : public QObject {
     Q_PROPERTY(bool helperIsSystemService READ helperIsSystemService CONSTANT)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
+    Q_PROPERTY(bool smcUnreachable READ smcUnreachable NOTIFY smcUnreachableChanged)
+    Q_PROPERTY(QString smcAddress READ smcAddress NOTIFY smcAddressChanged)
     Q_PROPERTY(QVariantList fans READ fans NOTIFY fansChanged)
     Q_PROPERTY(QString controlMode READ controlMode WRITE setControlMode NOTIFY controlModeChanged)
     Q_PROPERTY(QString temperatureSource READ temperatureSource NOTIFY temperatureSourceChanged)
@@ -68,6 +70,9 @@ public:
     bool helperIsSystemService() const;
     QString errorMessage() const;
     bool hasLoaded() const;
+    bool smcUnreachable() const;
+    // Where the SMC is looked for: the simulated Mac's socket.
+    QString smcAddress() const;
     QVariantList fans() const;
     QString controlMode() const;
     void setControlMode(const QString& mode);
@@ -123,6 +128,8 @@ public:
     Q_SIGNAL void helperStatusChanged();
     Q_SIGNAL void errorMessageChanged();
     Q_SIGNAL void hasLoadedChanged();
+    Q_SIGNAL void smcUnreachableChanged();
+    Q_SIGNAL void smcAddressChanged();
     Q_SIGNAL void fansChanged();
     Q_SIGNAL void controlModeChanged();
     Q_SIGNAL void temperatureSourceChanged();

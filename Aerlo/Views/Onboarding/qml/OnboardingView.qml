@@ -10,6 +10,8 @@ Item {
 
     required property QtObject presenter
     property url appIcon
+    // Whether the desktop has a tray for Aerlo's icon.
+    property bool hasTray: true
 
     implicitWidth: 460
     implicitHeight: 560
@@ -34,7 +36,7 @@ Item {
     Component { id: modes; ModesPage {} }
     Component { id: helper; HelperPage { presenter: view.presenter; appIcon: view.appIcon } }
     Component { id: sharing; SharingPage { presenter: view.presenter } }
-    Component { id: preferences; PreferencesPage { presenter: view.presenter } }
+    Component { id: preferences; PreferencesPage { presenter: view.presenter; hasTray: view.hasTray } }
 
     ColumnLayout {
         anchors.fill: parent

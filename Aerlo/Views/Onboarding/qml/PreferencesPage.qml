@@ -12,6 +12,8 @@ ColumnLayout {
     // The updater's setting as the page opened; a change of the switch is written through, showing it is not.
     property bool checksAutomatically: presenter.checksAutomatically()
     readonly property var placements: ["both", "menuBar", "dock"]
+    // Without a tray there is nothing to choose: Aerlo shows in the taskbar, and the row says so.
+    property bool hasTray: true
 
     spacing: 0
     Component.onCompleted: appeared = true
@@ -79,8 +81,17 @@ ColumnLayout {
             symbol: "menubar.rectangle"
             tint: Theme.gray
             title: qsTr("Show In")
+            subtitle: page.hasTray ? "" : qsTr("This desktop has no tray, so Aerlo shows in the taskbar.")
+            PanelText {
+                objectName: "placementWithoutTray"
+                visible: !page.hasTray
+                text: qsTr("Taskbar")
+                color: Theme.secondaryLabel
+                font.pixelSize: Theme.bodySize
+            }
             SegmentedPicker {
                 objectName: "placementPicker"
+                visible: page.hasTray
                 Accessible.name: qsTr("Show In")
                 // The desktop's names for the Mac's menu bar and Dock.
                 options: [qsTr("Both"), qsTr("Tray"), qsTr("Taskbar")]

@@ -5,8 +5,9 @@ import QtQuick.Controls
 
 // The main panel, in the main window (420 wide, readout and More menu in the window's toolbar) or in the
 // menu-bar panel (340 wide, with its own header row). From top to bottom: the header row, the helper banner,
-// the model's error, then a progress indicator before the first readings, a notice when the Mac has no
-// controllable fans, or the mode picker above the chosen mode's panel. It keeps no state of its own.
+// the model's error, then a progress indicator before the first readings, a notice when the SMC cannot be
+// reached or the Mac has no controllable fans, or the mode picker above the chosen mode's panel. It keeps no
+// state of its own.
 Rectangle {
     id: view
 
@@ -16,6 +17,8 @@ Rectangle {
     readonly property var banner: PanelLogic.helperBanner(model.helperStatus, model.helperIsSystemService)
     readonly property bool hasBanner: banner.title !== undefined
     readonly property bool showsModes: model.hasLoaded && model.fans.length > 0
+    // No fans because nothing answered: said with its cause, in place of the reader's own (English) error.
+    readonly property bool cannotReachSmc: model.hasLoaded && model.fans.length === 0 && model.smcUnreachable
     readonly property bool reachesBottom: showsModes && modePanel.item !== null && modePanel.item.reachesBottom
 
     width: isMenuBar ? Theme.menuBarWidth : Theme.windowWidth
@@ -61,7 +64,7 @@ Rectangle {
 
         Row {
             objectName: "errorLabel"
-            visible: view.model.errorMessage.length > 0
+            visible: view.model.errorMessage.length > 0 && !view.cannotReachSmc
             width: parent.width
             spacing: 6
             Icon {
@@ -99,7 +102,8 @@ Rectangle {
             }
             PanelText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("No fans found")
+                objectName: "noFansTitle"
+                text: view.cannotReachSmc ? qsTr("Can't reach the SMC") : qsTr("No fans found")
                 font.pixelSize: Theme.title3Size
                 font.weight: Font.DemiBold
             }
@@ -107,7 +111,10 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("This Mac doesn't report any controllable fans.")
+                objectName: "noFansMessage"
+                text: view.cannotReachSmc
+                      ? qsTr("The simulated Mac doesn't answer at %1, so Aerlo can't read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.").arg(view.model.smcAddress)
+                      : qsTr("This Mac doesn't report any controllable fans.")
                 color: Theme.secondaryLabel
                 font.pixelSize: Theme.calloutSize
             }

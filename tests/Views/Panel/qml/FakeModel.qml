@@ -6,6 +6,8 @@ QtObject {
     property string helperStatus: "ready"
     property string errorMessage: ""
     property bool hasLoaded: true
+    property bool smcUnreachable: false
+    property string smcAddress: "/run/user/1000/aerlo-smc.sock"
     property var fans: [
         { id: 0, actual: 1850.5, minimum: 1000, maximum: 6000, target: 0, isManual: false },
         { id: 1, actual: 1900.4, minimum: 1000, maximum: 6000, target: 0, isManual: false }

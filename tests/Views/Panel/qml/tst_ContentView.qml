@@ -64,6 +64,22 @@ Item {
             verify(!findChild(empty, "modePicker").visible)
             verify(!findChild(empty, "progress").visible)
             verify(!findChild(empty, "progress").isTurning, "a spinner that is not shown does not turn")
+            compare(findChild(empty, "noFansTitle").text, "No fans found")
+        }
+
+        // A Mac whose SMC nobody serves is not a Mac without fans: the notice names the cause and where the SMC
+        // was looked for, in place of the reader's own message; once fans read, neither shows.
+        function test_unreachableSmcIsNotAFanlessMac() {
+            const view = make({ fans: [], smcUnreachable: true, errorMessage: "AppleSMC service not found" })
+            verify(findChild(view, "noFans").visible)
+            compare(findChild(view, "noFansTitle").text, "Can't reach the SMC")
+            verify(findChild(view, "noFansMessage").text.indexOf("/run/user/1000/aerlo-smc.sock") >= 0)
+            verify(findChild(view, "noFansMessage").text.indexOf("scripts/launch") >= 0)
+            verify(!findChild(view, "errorLabel").visible)
+            view.model.smcUnreachable = false
+            view.model.fans = [{ id: 0, actual: 1850, minimum: 1000, maximum: 6000, target: 0, isManual: false }]
+            verify(!findChild(view, "noFans").visible)
+            verify(findChild(view, "modePicker").visible)
         }
 
         function test_pickerOnlySetsTheMode() {
