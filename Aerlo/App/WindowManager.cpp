@@ -18,6 +18,10 @@ QString componentFile(const QString& id) {
 
 } // namespace
 
+QPoint centredOver(const QRect& parent, const QSize& size) {
+    return {parent.x() + (parent.width() - size.width()) / 2, parent.y() + (parent.height() - size.height()) / 2};
+}
+
 QQuickWindow* makeWindow(QQmlEngine& engine, const QString& file, const QVariantMap& properties) {
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/App/") + file));
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
@@ -42,6 +46,7 @@ void WindowManager::open(const QString& id) {
     auto* window = this->window(id);
     if (!window) window = make(id);
     if (!window) return;
+    if (id == QLatin1String("updates") && !window->isVisible()) placeOverWindowInFront(*window);
     window->show();
     window->raise();
     window->requestActivate();
@@ -71,6 +76,14 @@ void WindowManager::setShowsInTaskbar(bool shows) {
         window->setFlag(Qt::Tool, !shows);
         if (visible) window->show();
     }
+}
+
+void WindowManager::placeOverWindowInFront(QQuickWindow& dialog) {
+    QQuickWindow* front = lastActive_ && lastActive_->isVisible() && lastActive_ != &dialog ? lastActive_.data()
+                                                                                           : nullptr;
+    dialog.setTransientParent(front);
+    if (!front) return;
+    dialog.setPosition(centredOver(front->frameGeometry(), dialog.size()));
 }
 
 QQuickWindow* WindowManager::window(const QString& id) const { return windows_.value(id).data(); }

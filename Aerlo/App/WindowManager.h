@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVariantMap>
 
@@ -10,6 +13,9 @@ class QQmlEngine;
 class QQuickWindow;
 
 namespace aerlo {
+
+// Where a window of `size` stands centred over a window with the frame `parent`.
+QPoint centredOver(const QRect& parent, const QSize& size);
 
 // A window of the app's QML module ("MainWindow.qml"), made with `properties`; null (and a warning) when the
 // file does not make one. The caller owns it.
@@ -44,6 +50,8 @@ public:
 
 private:
     QQuickWindow* make(const QString& id);
+    // A dialog window (the updater's) opens centred over the window the user used last, and stays above it.
+    void placeOverWindowInFront(QQuickWindow& dialog);
 
     QQmlEngine& engine_;
     QVariantMap properties_;

@@ -15,6 +15,23 @@ FittedWindow {
 
     onClosing: window.app.updater.closeWindow()
 
+    // Escape does what the button that dismisses does (Later, Cancel or OK); Return takes the default button
+    // (Install Update or OK) and never stops work under way.
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: window.app.updater.closeWindow()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: {
+            const phase = window.app.updater.phase
+            if (phase === "available")
+                window.app.updater.installUpdate()
+            else if (phase !== "checking" && phase !== "downloading")
+                window.app.updater.closeWindow()
+        }
+    }
+
     UpdaterView {
         id: view
         anchors.fill: parent

@@ -738,6 +738,11 @@ private slots:
         click("doneButton");
         QTRY_VERIFY(!popupOpen("sharedDataSheet"));
         QVERIFY(find<QObject>("sharedData")->property("subtitle").toString().startsWith("Last sent "));
+        // Escape closes it too, whatever had the keyboard before it opened.
+        click("sharedDataRow");
+        QTRY_VERIFY(popupOpen("sharedDataSheet"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!popupOpen("sharedDataSheet"));
     }
 
     // The Noise page before and after a calibration, the calibration sheet it opens over the window, the noise
@@ -885,6 +890,10 @@ private slots:
         click("widgetSizePicker_2");
         QTRY_VERIFY(!find<QObject>("slotPanel"));
         QVERIFY(isShown("slot_5"));
+        click("slot_4");
+        QTRY_VERIFY(popupOpen("slotPanel"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!popupOpen("slotPanel"));
         click("slot_4");
         QTRY_VERIFY(popupOpen("slotPanel"));
         click("choice_maximum");

@@ -45,6 +45,7 @@ SettingsSection {
             Accessible.name: row.title
             onClicked: sheetLoader.active = true
         }
+        TabStop { anchors.fill: parent; radius: 6; onActivated: sheetLoader.active = true }
     }
 
     // Made afresh each time it opens, so the quick kind is chosen again.

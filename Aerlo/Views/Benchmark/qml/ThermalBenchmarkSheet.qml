@@ -15,8 +15,14 @@ Popup {
 
     width: 500
     // Never taller than the window it stands in, which may be smaller than the sheet wants: the middle scrolls.
-    height: Math.min(620, presenter.sheetHeight, Overlay.overlay ? Overlay.overlay.height - 16 : 620)
-    anchors.centerIn: Overlay.overlay
+    height: Math.min(620, presenter.sheetHeight, parent ? parent.height - contentTop - 16 : 620)
+    // Inside the window's content, below its menu bar, never over it.
+    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+    parent: Overlay.overlay
+    x: Math.round(((parent ? parent.width : width) - width) / 2)
+    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
+    // Keys go to the sheet while it shows, so Escape reaches it.
+    focus: true
     modal: true
     dim: true
     padding: 0
@@ -68,12 +74,14 @@ Popup {
         }
 
         Flickable {
+            id: middle
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentHeight: content.implicitHeight + 8
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            FocusScroller { flickable: middle; within: content }
 
             ColumnLayout {
                 id: content
@@ -176,6 +184,11 @@ Popup {
                                 Accessible.name: choice.modelData.title
                                 Accessible.selected: sheet.kind === choice.modelData.kind
                                 onClicked: sheet.kind = choice.modelData.kind
+                            }
+                            TabStop {
+                                anchors.fill: parent
+                                radius: 6
+                                onActivated: sheet.kind = choice.modelData.kind
                             }
                         }
                     }

@@ -15,10 +15,14 @@ Popup {
     signal deleteConfirmed
 
     onVisibleChanged: confirmingDelete = false
-    anchors.centerIn: Overlay.overlay
     width: 560
     // As tall as it needs within the window; the details scroll above the buttons when the window is short.
-    height: Math.min(body.implicitHeight + buttons.implicitHeight + 64, Overlay.overlay ? Overlay.overlay.height - 40 : 600)
+    height: Math.min(body.implicitHeight + buttons.implicitHeight + 64, parent ? parent.height - contentTop - 40 : 600)
+    // Inside the window's content, below its menu bar, never over it.
+    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+    parent: Overlay.overlay
+    x: Math.round(((parent ? parent.width : width) - width) / 2)
+    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
     modal: true
     focus: true
     dim: true

@@ -35,6 +35,7 @@ SettingsPage {
                     visible: recordRow.index > 0
                 }
                 SettingsRow {
+                    id: recordContent
                     objectName: "recordRow" + recordRow.index
                     width: parent.width
                     symbol: recordRow.modelData.symbol
@@ -49,6 +50,13 @@ SettingsPage {
                 }
                 // The whole row takes the tap.
                 TapHandler { onTapped: page.shown = recordRow.modelData.id }
+                // Over the row itself: the column places its own children.
+                TabStop {
+                    parent: recordContent
+                    anchors.fill: parent
+                    radius: 6
+                    onActivated: page.shown = recordRow.modelData.id
+                }
             }
         }
     }

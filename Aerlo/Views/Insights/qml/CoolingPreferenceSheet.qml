@@ -60,6 +60,7 @@ PanelSheet {
                 }
                 // The whole row chooses, also the preference already chosen (saved and planned again).
                 MouseArea { anchors.fill: parent; onClicked: sheet.insights.preference = choice.index }
+                TabStop { anchors.fill: parent; radius: 6; onActivated: sheet.insights.preference = choice.index }
                 }
             }
         }

@@ -12,7 +12,6 @@ Item {
 
     implicitWidth: 16
     implicitHeight: 16
-    activeFocusOnTab: false
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("More Information")
     Accessible.description: text
@@ -26,6 +25,7 @@ Item {
     HoverHandler { id: hover }
     HelpTip { visible: hover.hovered && !button.showing; text: button.text }
     TapHandler { onTapped: button.showing = true }
+    TabStop { anchors.fill: parent; radius: width / 2; onActivated: button.showing = true }
 
     Popup {
         objectName: "infoPopover"
@@ -35,6 +35,7 @@ Item {
         width: 280 + 28
         padding: 14
         onClosed: button.showing = false
+        focus: true
         background: Rectangle {
             radius: Theme.menuRadius
             color: Theme.popoverBackground

@@ -61,10 +61,13 @@ SettingsPage {
         property string title
         property string message
         signal confirmed()
+        readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
         parent: Overlay.overlay
-        anchors.centerIn: Overlay.overlay
+        x: Math.round(((parent ? parent.width : width) - width) / 2)
+        y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
         width: 360
         modal: true
+        focus: true
         padding: 20
         background: Rectangle { radius: 14; color: Theme.popoverBackground; border.color: Theme.glassEdge }
         contentItem: Column {

@@ -27,8 +27,13 @@ Popup {
                                          : Math.min(maximumHeight, measuredHeaderHeight + measuredContentHeight + measuredFooterHeight)
 
     width: sheetWidth
-    height: wantedHeight
-    anchors.centerIn: Overlay.overlay
+    height: Math.min(wantedHeight, parent ? parent.height - contentTop - 16 : wantedHeight)
+    // Inside the window's content, below its menu bar, never over it.
+    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+    parent: Overlay.overlay
+    x: Math.round(((parent ? parent.width : width) - width) / 2)
+    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
+    focus: true
     modal: true
     dim: true
     padding: 0
@@ -54,6 +59,7 @@ Popup {
             interactive: contentHeight > height
             boundsBehavior: Flickable.DragAndOvershootBounds
             ScrollBar.vertical: ScrollBar {}
+            FocusScroller { flickable: scroller; within: column }
 
             ColumnLayout {
                 id: column

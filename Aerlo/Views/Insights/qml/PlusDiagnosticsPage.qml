@@ -91,6 +91,7 @@ SettingsPage {
                 requirement: page.presenter.benchmarkCheck
                 chevron: true
                 TapHandler { onTapped: page.openBenchmark() }
+                TabStop { anchors.fill: parent; radius: 6; onActivated: page.openBenchmark() }
             }
         }
     }
@@ -134,6 +135,7 @@ SettingsPage {
             }
         }
         TapHandler { onTapped: page.showingDetails = !page.showingDetails }
+        TabStop { anchors.fill: parent; radius: 6; onActivated: page.showingDetails = !page.showingDetails }
     }
 
     SettingsSection {

@@ -136,6 +136,7 @@ SettingsSection {
                     }
                 }
                 TapHandler { onTapped: section.toggled(channel.modelData.source) }
+                TabStop { anchors.fill: parent; radius: 6; onActivated: section.toggled(channel.modelData.source) }
             }
 
             Column {

@@ -80,11 +80,14 @@ SettingsPage {
     Popup {
         id: allSheet
         objectName: "allActivitiesSheet"
+        readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
         parent: Overlay.overlay
-        anchors.centerIn: Overlay.overlay
+        x: Math.round(((parent ? parent.width : width) - width) / 2)
+        y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
         width: Math.min(480, parent ? parent.width : 480)
-        height: Math.min(600, parent ? parent.height : 600)
+        height: Math.min(600, parent ? parent.height - contentTop : 600)
         modal: true
+        focus: true
         padding: 0
         background: Rectangle { radius: 14; color: Theme.popoverBackground; border.color: Theme.glassEdge }
         contentItem: Column {

@@ -4,9 +4,10 @@ import Aerlo.Kit
 // The app's slider: a glass capsule that fills from the left, an icon at its left end, a value text at its
 // right end, and up to two marks (a reading and a limit) that explain themselves in a popover.
 //
-// It applies nothing itself. Dragging, clicking, scrolling and the accessibility actions report the new value
-// through `edited` (the host writes it back into `value`) and the start and end of each edit through
-// `editingChanged`; the host decides what the value means.
+// It applies nothing itself. Dragging, clicking, scrolling, the arrow keys and the accessibility actions report
+// the new value through `edited` (the host writes it back into `value`) and the start and end of each edit
+// through `editingChanged`; the host decides what the value means. Keys step a hundredth of the range (Page Up
+// and Down a tenth, Home and End to the ends); a run of key presses is one edit, which ends as a scroll does.
 Item {
     id: slider
 
@@ -40,6 +41,18 @@ Item {
 
     implicitHeight: 40
     height: 40
+
+    // A keyboard stop while it can be edited.
+    readonly property bool visualFocus: activeFocus
+    activeFocusOnTab: isEnabled
+    Keys.onPressed: (event) => {
+        const steps = { [Qt.Key_Left]: -0.01, [Qt.Key_Down]: -0.01, [Qt.Key_Right]: 0.01, [Qt.Key_Up]: 0.01,
+                        [Qt.Key_PageDown]: -0.1, [Qt.Key_PageUp]: 0.1, [Qt.Key_Home]: -1, [Qt.Key_End]: 1 }
+        if (steps[event.key] !== undefined) {
+            edit.key(steps[event.key])
+            event.accepted = true
+        }
+    }
 
     Accessible.role: Accessible.Slider
     Accessible.name: label
@@ -81,6 +94,15 @@ Item {
             slider.edited(KitLogic.scrolledValue(slider.value, step, slider.width, slider.from, slider.to))
             scrollEnd.restart()
             return true
+        }
+        // One key press: a share of the range, the edit ending once the keys rest.
+        function key(share) {
+            if (!slider.isEnabled)
+                return
+            begin()
+            const next = slider.value + share * (slider.to - slider.from)
+            slider.edited(Math.min(Math.max(next, slider.from), slider.to))
+            scrollEnd.restart()
         }
         // The accessibility slider's own step: a twentieth of the range.
         function step(direction) {
@@ -170,7 +192,13 @@ Item {
                 isEmphasized: slider.isActive
             }
             Icon {
+                id: thermometer
+                objectName: "thermometer"
                 visible: slider.rpm === undefined
+                // Gives way to a reading mark standing on it, so the mark stays plain to see.
+                opacity: readingMark.visible && readingMark.x + readingMark.width > valueRow.x + x - 2
+                         && readingMark.x < valueRow.x + x + width + 2 ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 150 } }
                 anchors.verticalCenter: parent.verticalCenter
                 name: "thermometer.medium"
                 size: Theme.title3Size + 2
@@ -213,6 +241,8 @@ Item {
         }
     }
 
+    FocusRing { controlRadius: slider.height / 2 }
+
     SliderMarkView {
         objectName: "limitMark"
         slider: slider
@@ -224,6 +254,7 @@ Item {
     }
 
     SliderMarkView {
+        id: readingMark
         objectName: "readingMark"
         slider: slider
         mark: slider.marker

@@ -45,4 +45,9 @@ Item {
     }
 
     TapHandler { onTapped: row.activated(row.destination) }
+    TabStop {
+        anchors.fill: parent
+        radius: 6
+        onActivated: row.activated(row.destination)
+    }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Aerlo.Kit
 
-// A row of choices in one capsule, the chosen one raised; `chosen(index)` reports a click, `currentIndex` shows
-// the model's choice.
+// A row of choices in one capsule, the chosen one raised; `chosen(index)` reports a click or an arrow key (the
+// picker is one keyboard stop), `currentIndex` shows the model's choice.
 Rectangle {
     id: picker
 
@@ -15,6 +15,12 @@ Rectangle {
     radius: height / 2
     color: Theme.quaternaryFill
     Accessible.role: Accessible.PageTabList
+
+    readonly property bool visualFocus: activeFocus
+    activeFocusOnTab: true
+    Keys.onLeftPressed: if (currentIndex > 0) chosen(currentIndex - 1)
+    Keys.onRightPressed: if (currentIndex < options.length - 1) chosen(currentIndex + 1)
+    FocusRing { controlRadius: picker.radius }
 
     Row {
         id: row

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 
 // A scrolling settings page: its sections in a column, 28 apart, padded 24, kept at the top when the content
-// changes size.
+// changes size. The control the keyboard moves to is scrolled into view.
 ScrollView {
     id: page
 
@@ -20,5 +20,11 @@ ScrollView {
         spacing: 28
         topPadding: 24
         bottomPadding: 24
+
+        // Inside the column: a second child of the scroll view would stop it sizing its content.
+        FocusScroller {
+            flickable: page.contentItem
+            within: column
+        }
     }
 }

@@ -17,10 +17,14 @@ Popup {
     onVisibleChanged: confirmingDelete = false
     // Each state starts at the top of its page.
     onStateChanged: page.contentY = 0
-    anchors.centerIn: Overlay.overlay
     // 500 × 600, or what the window leaves of it.
     width: Math.min(500, parent ? parent.width - 16 : 500)
-    height: Math.min(600, parent ? parent.height - 16 : 600)
+    height: Math.min(600, parent ? parent.height - contentTop - 16 : 600)
+    // Inside the window's content, below its menu bar, never over it.
+    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+    parent: Overlay.overlay
+    x: Math.round(((parent ? parent.width : width) - width) / 2)
+    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
     modal: true
     // Keys go to the sheet while it shows, whatever had focus in the window.
     focus: true
@@ -62,6 +66,7 @@ Popup {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            FocusScroller { flickable: page; within: pageColumn }
 
             Column {
                 id: pageColumn

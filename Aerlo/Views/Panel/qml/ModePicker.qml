@@ -1,7 +1,8 @@
 import QtQuick
 import Aerlo.Kit
 
-// The segmented picker of the three modes; choosing one only sets the model's mode.
+// The segmented picker of the three modes; choosing one only sets the model's mode. One keyboard stop: the
+// arrow keys choose the mode before or after.
 Rectangle {
     id: picker
 
@@ -18,6 +19,18 @@ Rectangle {
     color: Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b, Theme.quaternaryFill.a)
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Mode")
+
+    readonly property bool visualFocus: activeFocus
+    activeFocusOnTab: true
+    function chooseBy(step) {
+        const next = selectedIndex + step
+        if (next >= 0 && next < modes.length)
+            model.controlMode = modes[next].key
+    }
+    Keys.onLeftPressed: chooseBy(-1)
+    Keys.onRightPressed: chooseBy(1)
+
+    FocusRing { controlRadius: picker.radius }
 
     Rectangle {
         id: indicator

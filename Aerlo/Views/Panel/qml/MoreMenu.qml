@@ -29,6 +29,18 @@ Item {
     }
     HoverHandler { id: hover }
     TapHandler { onTapped: menu.visible ? menu.close() : menu.open() }
+    // A keyboard stop: Space, Return or Down opens the menu, whose entries the arrow keys then walk.
+    TabStop {
+        objectName: "moreButton"
+        anchors.fill: parent
+        radius: width / 2
+        onActivated: more.openByKey()
+        Keys.onDownPressed: more.openByKey()
+    }
+    function openByKey() {
+        menu.open()
+        menu.currentIndex = more.isMenuBar ? 0 : 1
+    }
 
     AppMenu {
         id: menu

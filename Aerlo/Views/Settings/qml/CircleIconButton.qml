@@ -32,4 +32,6 @@ T.Button {
     ToolTip.text: helpText
     ToolTip.visible: hovered
     ToolTip.delay: 700
+
+    FocusRing { controlRadius: button.height / 2 }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Aerlo.Kit
 
 // The question asked before turning something protective off: a title, a message, "Cancel" (also Escape)
-// and a destructive confirming button.
+// and a destructive confirming button, the default one (also Return).
 Sheet {
     id: dialog
 
@@ -15,9 +15,20 @@ Sheet {
     closesOnEscape: true
     width: 340
 
+    function confirm() {
+        close()
+        confirmed()
+    }
+
     contentItem: Column {
         padding: 20
         spacing: 12
+
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: dialog.visible
+            onActivated: dialog.confirm()
+        }
 
         PanelText {
             width: dialog.width - 40
@@ -47,10 +58,7 @@ Sheet {
                 text: dialog.confirmText
                 tint: Theme.red
                 isProminent: true
-                onClicked: {
-                    dialog.close()
-                    dialog.confirmed()
-                }
+                onClicked: dialog.confirm()
             }
         }
     }

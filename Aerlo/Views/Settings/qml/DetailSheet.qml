@@ -16,8 +16,7 @@ Sheet {
 
     closesOnEscape: true
     width: Math.min(sheetSize.width, parent ? parent.width - 24 : sheetSize.width)
-    height: Math.min(sheetSize.height, parent ? parent.height - 24 : sheetSize.height)
-    parent: Overlay.overlay
+    height: Math.min(sheetSize.height, parent ? roomHeight - 24 : sheetSize.height)
 
     contentItem: ColumnLayout {
         spacing: 16

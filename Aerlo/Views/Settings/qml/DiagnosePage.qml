@@ -65,6 +65,11 @@ SettingsPage {
                 }
             }
             TapHandler { onTapped: keySheet.open() }
+            TabStop {
+                anchors.fill: parent
+                radius: 6
+                onActivated: keySheet.open()
+            }
         }
         SettingsDivider {}
         SettingsRow {

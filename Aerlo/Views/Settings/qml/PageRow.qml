@@ -44,4 +44,10 @@ Item {
         enabled: row.clickable
         onTapped: row.clicked()
     }
+    TabStop {
+        anchors.fill: parent
+        enabled: row.clickable
+        radius: 6
+        onActivated: row.clicked()
+    }
 }

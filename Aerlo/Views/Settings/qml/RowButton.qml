@@ -36,4 +36,6 @@ T.Button {
         border.color: button.isProminent ? "transparent" : Theme.glassEdge
         border.width: 1
     }
+
+    FocusRing { controlRadius: button.height / 2 }
 }

@@ -3,7 +3,8 @@ import Aerlo.Kit
 import Aerlo.Settings
 
 // The list of tabs: one row per tab, its tile and title; the selected one highlighted. Clicking the empty part of
-// the list selects nothing, so one tab always stays selected.
+// the list selects nothing, so one tab always stays selected. The list is one keyboard stop: the arrow keys
+// select the tab above or below, with the focus ring on the selected row.
 Rectangle {
     id: sidebar
 
@@ -12,6 +13,15 @@ Rectangle {
     signal selected(string tab)
 
     color: Theme.panelBackground
+
+    activeFocusOnTab: true
+    function selectBy(step) {
+        const next = tabs.indexOf(selection) + step
+        if (next >= 0 && next < tabs.length)
+            selected(tabs[next])
+    }
+    Keys.onUpPressed: selectBy(-1)
+    Keys.onDownPressed: selectBy(1)
 
     Column {
         x: 10
@@ -51,6 +61,10 @@ Rectangle {
                         color: row.isSelected ? "white" : Theme.label
                         font.pixelSize: Theme.bodySize
                     }
+                }
+                FocusRing {
+                    controlRadius: row.radius
+                    visible: sidebar.activeFocus && row.isSelected
                 }
                 HoverHandler { id: hover }
                 TapHandler { onTapped: sidebar.selected(row.modelData) }

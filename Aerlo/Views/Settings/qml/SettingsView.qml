@@ -50,12 +50,10 @@ Rectangle {
     CalibrationSheet {
         objectName: "calibrationSheet"
         presenter: view.presenter.calibration
-        parent: view
     }
 
     UninstallSheet {
         objectName: "uninstallSheet"
         presenter: view.presenter
-        parent: view
     }
 }

@@ -62,10 +62,16 @@ SettingsSection {
             }
         }
         TapHandler {
-            onTapped: {
-                section.sharing.openSheet()
-                dataSheet.open()
-            }
+            onTapped: dataRow.show()
+        }
+        TabStop {
+            anchors.fill: parent
+            radius: 6
+            onActivated: dataRow.show()
+        }
+        function show() {
+            section.sharing.openSheet()
+            dataSheet.open()
         }
     }
 

@@ -91,4 +91,9 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
+    TabStop {
+        anchors.fill: parent
+        radius: height / 2
+        onActivated: button.clicked()
+    }
 }

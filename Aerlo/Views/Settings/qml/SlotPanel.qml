@@ -27,6 +27,8 @@ Popup {
     margins: 4
     padding: 14
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Keys go to the popover while it shows, so Escape closes it and Tab walks its tiles.
+    focus: true
 
     background: Item {
         Rectangle {
@@ -114,6 +116,11 @@ Popup {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: panel.widget.choose(panel.size, panel.index, tile.modelData.choice)
+                    }
+                    TabStop {
+                        anchors.fill: parent
+                        radius: tile.radius
+                        onActivated: panel.widget.choose(panel.size, panel.index, tile.modelData.choice)
                     }
                 }
             }

@@ -128,6 +128,11 @@ SettingsPage {
                 Accessible.name: preferenceRow.title
                 onClicked: preferenceSheet.active = true
             }
+            TabStop {
+                anchors.fill: parent
+                radius: 6
+                onActivated: preferenceSheet.active = true
+            }
         }
         SettingsDivider {}
         NavigationRow {

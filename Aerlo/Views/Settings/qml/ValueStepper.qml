@@ -2,7 +2,8 @@ import QtQuick
 import Aerlo.Kit
 
 // A stepper: minus and plus in one capsule. It never writes its own value: `stepped` reports the value one step
-// away, kept within `from` and `to`, and the owner hands the stored value back.
+// away, kept within `from` and `to`, and the owner hands the stored value back. One keyboard stop: the arrow
+// keys step down and up.
 Rectangle {
     id: stepper
 
@@ -26,6 +27,14 @@ Rectangle {
     Accessible.role: Accessible.SpinBox
     Accessible.onIncreaseAction: stepBy(1)
     Accessible.onDecreaseAction: stepBy(-1)
+
+    readonly property bool visualFocus: activeFocus
+    activeFocusOnTab: true
+    Keys.onDownPressed: stepBy(-1)
+    Keys.onLeftPressed: stepBy(-1)
+    Keys.onUpPressed: stepBy(1)
+    Keys.onRightPressed: stepBy(1)
+    FocusRing { controlRadius: stepper.radius }
 
     component Half: Item {
         property int direction

@@ -18,8 +18,7 @@ Sheet {
 
     closesOnEscape: true
     width: Math.min(760, (parent ? parent.width : 760) - 24)
-    height: Math.min(620, (parent ? parent.height : 620) - 24)
-    parent: Overlay.overlay
+    height: Math.min(620, (parent ? roomHeight : 620) - 24)
 
     // Opens the sheet on a page; only one page shows at a time.
     function show(name) {

@@ -66,4 +66,6 @@ T.AbstractButton {
             color: Theme.secondaryLabel
         }
     }
+
+    FocusRing { controlRadius: 10 }
 }

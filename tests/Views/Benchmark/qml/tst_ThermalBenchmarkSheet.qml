@@ -88,6 +88,18 @@ Item {
                     "The benchmark ended before completing (stopped). No results were saved.")
         }
 
+        // Escape is refused while a benchmark runs and closes the sheet otherwise, wherever the keyboard was.
+        function test_escapeClosesOnlyWhenNothingRuns() {
+            const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
+            const sheet = makeSheet(presenter)
+            presenter.running = true
+            keyClick(Qt.Key_Escape)
+            verify(sheet.opened)
+            presenter.running = false
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheet, "opened", false)
+        }
+
         function test_lastResultShowsOneRowPerCriterion() {
             const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
             const sheet = makeSheet(presenter)

@@ -88,6 +88,48 @@ Item {
             compare(slider.ends, 1, "an ended edit does not end again")
         }
 
+        // Tab reaches an enabled slider and draws its ring; the keys step it within its range as one edit that
+        // ends once they rest, as a scroll does; a disabled slider is no stop.
+        function test_keysStepWithinTheRangeAsOneEdit() {
+            const slider = makeSlider({ value: 0.5, from: 0, to: 2 })
+            verify(slider.activeFocusOnTab)
+            slider.forceActiveFocus()
+            verify(findChild(slider, "focusRing").visible)
+            const presses = [
+                { key: Qt.Key_Right, value: 0.52 }, { key: Qt.Key_Up, value: 0.54 },
+                { key: Qt.Key_Left, value: 0.52 }, { key: Qt.Key_Down, value: 0.5 },
+                { key: Qt.Key_PageUp, value: 0.7 }, { key: Qt.Key_PageDown, value: 0.5 },
+                { key: Qt.Key_End, value: 2 }, { key: Qt.Key_Right, value: 2 },
+                { key: Qt.Key_Home, value: 0 }, { key: Qt.Key_Left, value: 0 },
+            ]
+            for (const press of presses) {
+                keyClick(press.key)
+                fuzzyCompare(slider.value, press.value, 1e-9)
+            }
+            compare(slider.begins, 1)
+            compare(slider.ends, 0)
+            const timer = findChild(slider, "scrollEnd")
+            verify(timer.running)
+            timer.stop()
+            timer.triggered()
+            compare(slider.ends, 1)
+            verify(!makeSlider({ isEnabled: false }).activeFocusOnTab)
+        }
+
+        // The reading mark never sits on the thermometer: the icon gives way while the mark stands over it.
+        function test_thermometerGivesWayToTheReadingMark() {
+            const reading = (value) => ({ kind: "reading", value: value, color: "orange", title: "Now", detail: "" })
+            const slider = makeSlider({ marker: reading(0.8) })
+            const icon = findChild(slider, "thermometer")
+            tryCompare(icon, "opacity", 1)
+            slider.marker = reading(0.12)
+            tryCompare(icon, "opacity", 0)
+            slider.marker = reading(0.02)
+            tryCompare(icon, "opacity", 1)
+            slider.marker = undefined
+            tryCompare(icon, "opacity", 1)
+        }
+
         function test_zeroDeltaIsSwallowedAndADisabledSliderPassesScrollsOn() {
             const slider = makeSlider({ value: 0.5 })
             mouseMove(slider, 100, 20)
