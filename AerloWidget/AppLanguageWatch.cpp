@@ -1,12 +1,20 @@
 #include "AppLanguageWatch.h"
 
+#include "Formatting/InterfaceLanguage.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace aerlo {
+
+QString installAppLanguage(QCoreApplication& app, AppLanguage chosen) {
+    const QString localization = installInterfaceCatalogue(app, chosen);
+    QLocale::setDefault(QLocale(QString::fromStdString(useInterfaceLanguage(localization.toStdString()))));
+    return localization;
+}
 
 AppLanguageWatch::AppLanguageWatch(QDBusConnection bus, QString running, std::function<void()> retranslate,
                                    QObject* parent)
@@ -19,7 +27,7 @@ AppLanguageWatch::AppLanguageWatch(QDBusConnection bus, QString running, std::fu
 void AppLanguageWatch::appStarted() {
     const AppLanguage chosen = appLanguage::storedChoice(Paths::defaultsFile());
     if (interfaceLocalization(chosen) == running_) return;
-    running_ = installInterfaceCatalogue(*QCoreApplication::instance(), chosen);
+    running_ = installAppLanguage(*QCoreApplication::instance(), chosen);
     if (retranslate_) retranslate_();
 }
 

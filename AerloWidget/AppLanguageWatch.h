@@ -1,12 +1,20 @@
 #pragma once
 
+#include "Platform/AppLanguage.h"
+
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QObject>
 #include <QString>
 #include <functional>
 
+class QCoreApplication;
+
 namespace aerlo {
+
+// Installs the catalogue of the app's language choice and formats numbers, durations and dates in that
+// language's locale from then on, as the app does; returns the localisation.
+QString installAppLanguage(QCoreApplication& app, AppLanguage chosen);
 
 // The widget speaks the language the app runs in. The app applies a new language choice when it starts again, so
 // each time the app's name appears on the bus the choice is read again (from the app's settings file, which is

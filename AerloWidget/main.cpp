@@ -6,6 +6,7 @@
 // Each window is added to the host below: the thermal widget, and the live activities' card and island, which
 // show while the app has an activity.
 
+#include "ActivityWindows.h"
 #include "AppLanguageWatch.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
@@ -13,7 +14,6 @@
 #include "WidgetHost.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Platform/Desktop/DesktopAppearance.h"
-#include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 
@@ -28,7 +28,6 @@
 #include <QScreen>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
-#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
@@ -63,7 +62,7 @@ int main(int argc, char** argv) {
         return 0;
 
     // The app's language choice, read without touching the app's settings.
-    const QString language = installInterfaceCatalogue(application, appLanguage::storedChoice(Paths::defaultsFile()));
+    const QString language = installAppLanguage(application, appLanguage::storedChoice(Paths::defaultsFile()));
     UserDefaults settings(Paths::defaultsFile(widgetBundleIdentifier));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -93,6 +92,7 @@ int main(int argc, char** argv) {
                        {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
                        screen.topRight() + QPoint(-400, 40));
     if (!thermalWindow) return 1;
+    keepOutOfTaskbar(*thermalWindow); // part of the desktop, not a program's window
     // The activity files in the app group, read again on the app's "Changed". Their windows are made at the first
     // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
     ActivityFeed activities;
@@ -103,17 +103,9 @@ int main(int argc, char** argv) {
             if (!host.addWindow(QString::fromUtf8(name), QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)),
                                 fed, std::nullopt, WidgetHost::Showing::byContent))
                 return;
-        // The card takes the top right corner unless the thermal widget stands there (as it does by default); then
-        // it goes below the widget, so neither covers the other.
-        QWindow* card = host.window(QStringLiteral("ActivityCardWindow"));
-        const auto placeCard = [card, thermalWindow, screen] {
-            const QRect corner(screen.right() - card->width() - 24, screen.top() + 48, card->width(), std::max(card->height(), 260));
-            const QRect widget = thermalWindow->frameGeometry();
-            card->setProperty("top", widget.intersects(corner) ? widget.bottom() + 16 : corner.top());
-        };
-        for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
-            QObject::connect(thermalWindow, changed, card, placeCard);
-        placeCard();
+        // Out of the way of the app's windows and the thermal widget.
+        new ActivityWindows(bus, *host.window(QStringLiteral("ActivityCardWindow")),
+                            *host.window(QStringLiteral("IslandWindow")), *thermalWindow, &host);
     };
     QObject::connect(&activities, &ActivityFeed::activitiesChanged, &host, addActivityWindows);
     addActivityWindows();

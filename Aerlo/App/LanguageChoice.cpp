@@ -1,10 +1,12 @@
 #include "App/LanguageChoice.h"
 
+#include "Formatting/InterfaceLanguage.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace aerlo {
 namespace {
@@ -21,6 +23,8 @@ LanguageChoice::LanguageChoice(UserDefaults& defaults, std::function<void()> rel
 
 void LanguageChoice::installCatalogue(QCoreApplication& app, const UserDefaults& defaults) {
     runningLanguage() = installInterfaceCatalogue(app, appLanguage::current(defaults));
+    // Numbers, durations and dates follow the language the interface speaks, not the process's locale.
+    QLocale::setDefault(QLocale(QString::fromStdString(useInterfaceLanguage(runningLanguage().toStdString()))));
 }
 
 QString LanguageChoice::interfaceLanguage() { return runningLanguage(); }

@@ -23,8 +23,8 @@ class LanguageChoice final : public QObject {
 public:
     LanguageChoice(UserDefaults& defaults, std::function<void()> relaunch, QObject* parent = nullptr);
 
-    // Loads the catalogue for the language the app runs in (the stored choice, else the desktop's languages)
-    // and remembers that language. Before any window is made.
+    // Loads the catalogue for the language the app runs in (the stored choice, else the desktop's languages),
+    // remembers that language and formats in its locale from then on. Before any window is made.
     static void installCatalogue(QCoreApplication& app, const UserDefaults& defaults);
     // The localisation the app runs in, "en" for the source texts.
     static QString interfaceLanguage();

@@ -2,6 +2,7 @@
 
 #include "Model/FanModel.h"
 #include "App/WindowManager.h"
+#include "Platform/Desktop/X11Windows.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -52,6 +53,7 @@ QString MenuBarExtra::label() const { return QString::fromStdString(model_.menuB
 QQuickWindow* MenuBarExtra::panel() {
     if (panel_) return panel_;
     panel_ = makeWindow(engine_, QStringLiteral("MenuBarPanel.qml"), properties_);
+    if (panel_) keepOutOfTaskbar(*panel_); // a drop-down of the tray icon, not a window of its own
     return panel_;
 }
 

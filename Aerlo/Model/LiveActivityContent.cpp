@@ -65,6 +65,11 @@ void scaleLevels(std::vector<std::optional<double>>& levels, double floor) {
         if (level) level = std::round(((*level - *lowest) * 0.9 / span + 0.1) * 100) / 100;
 }
 
+// The share done, labelled so the island's figure is not read as the card's fan speed: "46% done".
+std::string doneText(double fraction) {
+    return localized(QT_TRANSLATE_NOOP("LiveActivity", "%1 done"), {percent(fraction)});
+}
+
 } // namespace
 
 // Every caller names its text with QT_TRANSLATE_NOOP("LiveActivity", …), so the catalogue carries it.
@@ -178,7 +183,7 @@ ContentState calibrationContent(const NoiseCalibrator& calibrator, const std::ve
     if (const auto remaining = calibrator.remainingTime(now)) state.note = minutesLeftText(*remaining);
     state.value = percent(calibrator.currentFraction().value_or(0));
     state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "fan speed"));
-    state.compact = percent(calibrator.progress());
+    state.compact = doneText(calibrator.progress());
     state.progress = safeFraction(calibrator.progress());
     state.noise = liveNoise(calibrator, fans);
     return state;
@@ -191,7 +196,7 @@ ContentState healthCheckContent(const NoiseCalibrator& calibrator, const std::ve
         state.value = std::to_string(minutesLeft(*remaining));
         state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "min left"));
     }
-    state.compact = percent(calibrator.progress());
+    state.compact = doneText(calibrator.progress());
     state.progress = safeFraction(calibrator.progress());
     AerloActivityAttributes::Health health;
     for (std::size_t i = 0; i < fans.size() && i < 3; ++i)

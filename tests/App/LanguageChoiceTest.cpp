@@ -1,17 +1,24 @@
 #include "App/LanguageChoice.h"
+#include "Formatting/Formatting.h"
+#include "Formatting/InterfaceLanguage.h"
+#include "Formatting/Quantities.h"
 #include "Model/FanCheckReminderTexts.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
+#include "Views/Noise/NoiseLogic.h"
 #include "Views/Health/HealthTexts.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
 #include "Views/Settings/OverallProfileTexts.h"
+#include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeTexts.h"
 #include "Views/Settings/WidgetSettingsTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +84,55 @@ private slots:
         standard.created = Date::now();
         QVERIFY(overallProfileTexts::profileRow(standard, false, ProfileNote::languageModelNotReady)
                     .subtitle.endsWith(QString::fromUtf8("\n言語モデルはまだ準備中です。")));
+    }
+
+    // Numbers, durations, dates and percents are written as the chosen language writes them, whatever locale
+    // the process was started in; the link titles come from the catalogue.
+    void formatsFollowTheChosenLanguageNotTheProcessLocale() {
+        testing::ScopedEnvironment c("LC_ALL", "C");
+        testing::ScopedEnvironment utc("TZ", "UTC");
+        const Date december14 = Date::fromUnix(1797249600); // 2026-12-14 12:00 UTC
+        const struct {
+            const char* code;
+            const char* grouped;
+            const char* difference;
+            const char* hours;
+            const char* percent;
+            const char* seconds;
+            const char* minutes;
+            const char* fractionalHours;
+            const char* date;
+            const char* takes;
+            const char* privacy;
+        } cases[] = {
+            {"de", "5.779", "2,8 °C", "0,4", "42\u00a0%", "35 Sekunden", "12 Minuten", "1,5 Stunden", "14. Dez. 2026",
+             "41,2  38,0", "Datenschutzrichtlinie"},
+            {"ja", "5,779", "2.8 °C", "0.4", "42%", "35 秒", "12 分", "1.5 時間", "2026年12月14日", "41.2  38.0",
+             "プライバシーポリシー"},
+        };
+        for (const auto& l : cases) {
+            UserDefaults defaults(folder / (std::string(l.code) + "-formats.json"));
+            LanguageChoice(defaults, [] {}).apply(l.code);
+            LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+            const auto same = [&](const std::string& shown, const char* expected) {
+                QVERIFY2(shown == expected, qPrintable(QString("%1: %2, not %3").arg(l.code, shown.c_str(), expected)));
+            };
+            same(formatDecimal(5779, 0, true), l.grouped);
+            same(QLocale().toString(5779).toStdString(), l.grouped); // the toolkit's own: the tray, the widget
+            same(temperatureDifferenceText(TemperatureUnit::celsius, -2.8), l.difference);
+            same(formatNumber(0.4, 1), l.hours);
+            same(formatPercent(0.42), l.percent);
+            same(durationText(35.0 / 60), l.seconds);
+            same(durationText(12), l.minutes);
+            same(durationText(90), l.fractionalHours);
+            same(formatAbbreviatedDate(december14), l.date);
+            NoiseLogic noise;
+            same(noise.takesText({41.24, 38.0}).toStdString(), l.takes);
+            SettingsLogic settings;
+            same(settings.webPageTitle("privacyPolicy").toStdString(), l.privacy);
+        }
+        useInterfaceLanguage({});
+        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/JsonCoding.h"
 #include "Formatting/Formatting.h"
+#include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
 #include "Support/ScopedEnvironment.h"
 
@@ -178,6 +179,52 @@ TEST(Formatting, DatesAndDecimalsFollowTheLocaleAndZone) {
     EXPECT_EQ(formatDecimal(1.45, 1, false), "1,5");
     EXPECT_EQ(formatDecimal(5820, 0, true), "5.820");
     EXPECT_EQ(formatAbbreviatedDate(date), "12. Dez. 2025");
+}
+
+} // namespace
+} // namespace aerlo
+
+namespace aerlo {
+namespace {
+
+// The interface language decides the locale; the environment's only refines it with a region of the same language.
+TEST(Formatting, InterfaceLanguageChoosesTheLocale) {
+    struct Case {
+        const char* localization;
+        const char* environment;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {"de", "C", "de"},
+        {"de", "de_AT.UTF-8", "de_AT"},
+        {"de", "en_US.UTF-8", "de"},
+        {"en", "C.UTF-8", "en"},
+        {"en", "en_AU.UTF-8", "en_AU"},
+        {"en-GB", "en_US.UTF-8", "en_GB"},
+        {"ja", "de_DE.UTF-8", "ja"},
+        {"zh-Hans", "zh_CN.UTF-8", "zh_CN"},
+        {"zh-HK", "zh_CN.UTF-8", "zh_HK"},
+        {"zh-Hans", "zh_TW.UTF-8", "zh_Hans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.localization) + " in " + c.environment);
+        testing::ScopedEnvironment locale("LC_ALL", c.environment);
+        EXPECT_EQ(useInterfaceLanguage(c.localization), c.locale);
+    }
+    EXPECT_EQ(useInterfaceLanguage(""), "");
+}
+
+TEST(Formatting, TheInterfaceLanguageWinsOverTheEnvironmentUntilLetGo) {
+    testing::ScopedEnvironment english("LC_ALL", "en_US.UTF-8");
+    useInterfaceLanguage("de");
+    EXPECT_EQ(formatDecimal(5779, 0, true), "5.779");
+    EXPECT_EQ(formatNumber(0.4, 1), "0,4");
+    EXPECT_EQ(durationText(0.5), "30 Sekunden");
+    useInterfaceLanguage("ja");
+    EXPECT_EQ(durationText(90), "1.5 時間");
+    useInterfaceLanguage("");
+    EXPECT_EQ(formatDecimal(5779, 0, true), "5,779");
+    EXPECT_EQ(durationText(0.5), "30 seconds");
 }
 
 } // namespace

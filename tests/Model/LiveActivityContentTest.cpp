@@ -190,7 +190,7 @@ private slots:
         calibrator->setLivePoints({{"a", 1200, 30, LivePoint::up}});
         QVERIFY(sameJson(json::toJson(calibrationContent(*calibrator, twoFans(), now)), R"({
             "phase":"running","headline":"Listening, take 2","note":"About 2 min left","value":"50%",
-            "valueLabel":"fan speed","compact":"42%","progress":0.42,
+            "valueLabel":"fan speed","compact":"42% done","progress":0.42,
             "noise":{"levels":[0.1,null,null,null,null,null,null,null,null,null,null,null,null],"current":6,
                      "passes":[0.08,0]}})"));
 
@@ -201,7 +201,7 @@ private slots:
         fans[1].actual = std::nan("");
         QVERIFY(sameJson(json::toJson(healthCheckContent(*calibrator, fans, now)), R"({
             "phase":"running","headline":"Listening, take 2","note":"About 2 min left","value":"2",
-            "valueLabel":"min left","compact":"42%","progress":0.42,
+            "valueLabel":"min left","compact":"42% done","progress":0.42,
             "health":{"fans":[{"position":0.48,"rpm":3400},{"position":0,"rpm":0},{"position":0,"rpm":2000}],
                       "step":2}})"));
         calibrator->setProgress(0.04); // too early to tell the time left

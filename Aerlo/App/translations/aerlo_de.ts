@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>über dem Ziel</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 erledigt</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3150,10 +3154,6 @@ Kühl, wenn Sie es brauchen.</translation>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · noch etwa %2 Min.</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>Lüfter gestoppt</translation>
     </message>
@@ -3244,6 +3244,14 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Checking the curve</source>
         <translation>Kurve wird geprüft</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 erledigt</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 erledigt · noch etwa %2 Min.</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4032,18 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Mitteilungen gehen ohne Banner direkt in die Mitteilungszentrale.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>Hilfe-Center</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzrichtlinie</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>over target</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 done</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3150,10 +3154,6 @@ Cool when you need it.</translation>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · about %2 min left</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>Fans stopped</translation>
     </message>
@@ -3244,6 +3244,14 @@ Cool when you need it.</translation>
     <message>
         <source>Checking the curve</source>
         <translation>Checking the curve</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 done</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 done · about %2 min left</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4032,18 @@ to control your fans.</translation>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Notifications go straight to Notification Centre without a banner.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>Help Centre</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Terms of Service</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>por encima del objetivo</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 completado</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3150,10 +3154,6 @@ Fresco cuando lo necesites.</translation>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · quedan unos %2 min</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>Ventiladores parados</translation>
     </message>
@@ -3244,6 +3244,14 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Checking the curve</source>
         <translation>Comprobando la curva</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 completado</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 completado · quedan unos %2 min</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4032,18 @@ controlar tus ventiladores.</translation>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Las notificaciones van directamente al centro de notificaciones, sin banner.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>Centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Condiciones del servicio</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>au-dessus de la cible</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 effectué</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3150,10 +3154,6 @@ Frais quand vous en avez besoin.</translation>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · environ %2 min restantes</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>Ventilateurs arrêtés</translation>
     </message>
@@ -3244,6 +3244,14 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Checking the curve</source>
         <translation>Vérification de la courbe</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 effectué</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 effectué · environ %2 min restantes</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4032,18 @@ to control your fans.</source>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Les notifications vont directement au centre de notifications, sans bannière.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>Centre d’aide</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Conditions d’utilisation</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>sopra l’obiettivo</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 completato</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3150,10 +3154,6 @@ Fresco quando serve.</translation>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · circa %2 min rimanenti</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>Ventole ferme</translation>
     </message>
@@ -3244,6 +3244,14 @@ Fresco quando serve.</translation>
     <message>
         <source>Checking the curve</source>
         <translation>Verifica della curva</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 completato</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 completato · circa %2 min rimanenti</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4032,18 @@ di controllare le tue ventole.</translation>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>Le notifiche vanno direttamente al Centro Notifiche senza banner.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>Centro assistenza</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termini di servizio</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>目標超過</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 完了</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3148,10 +3152,6 @@ Cool when you need it.</source>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1・残り約%2分</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>ファン停止</translation>
     </message>
@@ -3242,6 +3242,14 @@ Cool when you need it.</source>
     <message>
         <source>Checking the curve</source>
         <translation>曲線を確認中</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 完了</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 完了・残り約%2分</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4023,18 @@ Aerloに許可してください。</translation>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>通知はバナーを表示せずに直接通知センターに送られます。</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>ヘルプセンター</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>利用規約</translation>
     </message>
 </context>
 <context>

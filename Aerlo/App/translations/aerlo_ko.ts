@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>목표 초과</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 완료</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3148,10 +3152,6 @@ Cool when you need it.</source>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · 약 %2분 남음</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>팬 정지됨</translation>
     </message>
@@ -3242,6 +3242,14 @@ Cool when you need it.</source>
     <message>
         <source>Checking the curve</source>
         <translation>곡선 확인 중</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 완료</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 완료 · 약 %2분 남음</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4023,18 @@ to control your fans.</source>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>알림이 배너 없이 알림 센터로 바로 전달됩니다.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>도움말 센터</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>서비스 약관</translation>
     </message>
 </context>
 <context>

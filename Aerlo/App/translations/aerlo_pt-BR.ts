@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>acima do alvo</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 concluído</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3150,10 +3154,6 @@ Fresco quando você precisa.</translation>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · cerca de %2 min restantes</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>Ventoinhas paradas</translation>
     </message>
@@ -3244,6 +3244,14 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Checking the curve</source>
         <translation>Verificando a curva</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 concluído</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>%1 concluído · cerca de %2 min restantes</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4032,18 @@ controle suas ventoinhas.</translation>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>As notificações vão direto para a Central de Notificações, sem faixa.</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>Central de Ajuda</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termos de Serviço</translation>
     </message>
 </context>
 <context>

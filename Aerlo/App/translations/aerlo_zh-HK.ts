@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>高於目標</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>已完成 %1</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3148,10 +3152,6 @@ Cool when you need it.</source>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · 剩餘約%2分鐘</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>風扇已停止</translation>
     </message>
@@ -3242,6 +3242,14 @@ Cool when you need it.</source>
     <message>
         <source>Checking the curve</source>
         <translation>正在檢查曲線</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>已完成 %1</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>已完成 %1 · 剩餘約%2分鐘</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4023,18 @@ to control your fans.</source>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>通知直接進入通知中心，不顯示橫額。</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>說明中心</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隱私政策</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>服務條款</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>over target</source>
         <translation>高于目标</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>已完成 %1</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -3148,10 +3152,6 @@ Cool when you need it.</source>
         <translation>%1 dBA</translation>
     </message>
     <message>
-        <source>%1 · about %2 min left</source>
-        <translation>%1 · 剩余约%2分钟</translation>
-    </message>
-    <message>
         <source>Fans stopped</source>
         <translation>风扇已停止</translation>
     </message>
@@ -3242,6 +3242,14 @@ Cool when you need it.</source>
     <message>
         <source>Checking the curve</source>
         <translation>正在检查曲线</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>已完成 %1</translation>
+    </message>
+    <message>
+        <source>%1 done · about %2 min left</source>
+        <translation>已完成 %1 · 剩余约%2分钟</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4023,18 @@ to control your fans.</source>
     <message>
         <source>Notifications go straight to Notification Centre without a banner.</source>
         <translation>通知直接进入通知中心，不显示横幅。</translation>
+    </message>
+    <message>
+        <source>Help Centre</source>
+        <translation>帮助中心</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>服务条款</translation>
     </message>
 </context>
 <context>

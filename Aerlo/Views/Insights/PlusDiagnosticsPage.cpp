@@ -21,6 +21,8 @@ QString tr(const char* text, const char* comment, int n) {
 }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString format(const std::string& value) { return text(value); }
+// One decimal in the running language's style ("12.5", "12,5").
+std::string tenths(double value) { return formatDecimal(value, 1, false); }
 long whole(double value) { return std::lround(value); }
 const QString dash = QStringLiteral("—");
 
@@ -246,7 +248,7 @@ std::vector<PlusDiagnosticsPage::Row> PlusDiagnosticsPage::controlRows(const Con
         {tr("Correction limit"), text(formatPercent(PlusEvidence::authorityAt(e.level)))},
         {tr("Reductions allowed"), reductions ? tr("Yes") : tr("No")},
         {tr("Last correction"), in.lastPlan ? format(fmt::format("{:+.0f}%", in.lastPlan->delta * 100)) : dash},
-        {tr("Planning time (95th percentile)"), p95 ? format(fmt::format("{:.1f} ms", *p95)) : dash},
+        {tr("Planning time (95th percentile)"), p95 ? text(formatDecimal(*p95, 1, false) + " ms") : dash},
         {tr("Prediction checks"),
          e.checks >= 1 ? tr("%1 · skill %2").arg(e.checks).arg(text(formatPercent(checkSkill(e)))) : dash},
     };
@@ -256,16 +258,16 @@ std::vector<PlusDiagnosticsPage::Row> PlusDiagnosticsPage::surgeRows(const Surge
                                                                     const std::optional<FanModel::SurgeLive>& live) {
     std::vector<Row> rows{
         {tr("Champion"), r.champion ? text(*r.champion) : dash},
-        {tr("15-minute error"), format(fmt::format("{:.1f} W (stays {:.1f}, reverts {:.1f}, usual {:.1f})", r.modelError,
-                                                   r.stayError, r.backError, r.usualError.value_or(0)))},
+        {tr("15-minute error"), format(fmt::format("{} W (stays {}, reverts {}, usual {})", tenths(r.modelError), tenths(r.stayError),
+                                                   tenths(r.backError), tenths(r.usualError.value_or(0))))},
         {tr("Gate A"), FeatureState::qualifies(r) ? tr("Passed") : tr("Not passed")},
         {tr("Duration model"), r.durationActive.value_or(false) ? tr("Passed") : tr("Not passed")},
         {tr("Observations"), format(fmt::format("{} (+{} cut short)", r.notes, r.censored.value_or(0)))},
         {tr("Live forecasts"),
-         live ? format(fmt::format("{} · {:.1f} W vs {:.1f} W", live->count, live->modelError, live->stayError)) : dash},
+         live ? format(fmt::format("{} · {} W vs {} W", live->count, tenths(live->modelError), tenths(live->stayError))) : dash},
     };
     for (const auto& head : r.heads.value_or(std::vector<SurgeModel::Report::Head>{}))
-        rows.push_back({text(head.name), format(fmt::format("{:.1f} W vs {:.1f} W", head.modelError, head.baselineError))});
+        rows.push_back({text(head.name), format(fmt::format("{} W vs {} W", tenths(head.modelError), tenths(head.baselineError)))});
     return rows;
 }
 
@@ -285,11 +287,11 @@ std::vector<PlusDiagnosticsPage::Row> PlusDiagnosticsPage::patternRows(FeatureSt
         {tr("Skill"), format(fmt::format("{:.0f}% vs {} (low {:.0f}%)", p.skill * 100, p.baseline, p.skillLow * 100))},
         {tr("Precision · recall"), format(fmt::format("{:.0f}% · {:.0f}%", p.precision * 100, p.recall * 100))},
         {tr("False alarms"), text(formatPercent(p.falsePositiveRate))},
-        {tr("Calibration error"), format(fmt::format("{:.3f}", p.calibrationError))},
+        {tr("Calibration error"), text(formatDecimal(p.calibrationError, 3, false))},
         {tr("Typical warning"), p.lead ? text(durationText(*p.lead / 60)) : dash},
         {tr("Thermal replay"), replayText(p)},
         {tr("Live predictions"),
-         live ? format(fmt::format("{} · {:.3f} vs {:.3f}", live->count, live->model, live->baseline)) : dash},
+         live ? format(fmt::format("{} · {} vs {}", live->count, formatDecimal(live->model, 3, false), formatDecimal(live->baseline, 3, false))) : dash},
         {tr("Training attempts without improvement"), QString::number(failures)},
     };
 }

@@ -224,7 +224,7 @@ QString CalibrationPresenter::inputLevelText(const std::optional<InputVolume>& v
     if (!volume) return tr("No input device");
     QStringList parts;
     if (volume->scalar) parts.append(tr("Input level %1").arg(QString::fromStdString(formatPercent(*volume->scalar))));
-    if (volume->decibels) parts.append(tr("%1 dB").arg(QString::asprintf("%.1f", *volume->decibels)));
+    if (volume->decibels) parts.append(tr("%1 dB").arg(oneDecimal(*volume->decibels)));
     return parts.isEmpty() ? tr("Input level not reported") : parts.join(" · ");
 }
 
@@ -237,7 +237,7 @@ std::optional<double> CalibrationPresenter::drift(const std::optional<Microphone
 }
 
 QVariantMap CalibrationPresenter::driftRow(double drift) {
-    const QString magnitude = QString::asprintf("%.1f", std::abs(drift));
+    const QString magnitude = oneDecimal(std::abs(drift));
     if (std::abs(drift) <= 3)
         return {{"symbol", "checkmark.circle.fill"}, {"tint", "green"},
                 {"subtitle", tr("Reads within %1 dB of calibration day. Your curve still fits this setup.").arg(magnitude)}};

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace aerlo {
@@ -116,10 +115,11 @@ QString NoiseLogic::meterText(const QVariant& level, bool isClipping) const {
 }
 
 QString NoiseLogic::progressLine(double progress, const QVariant& remainingSeconds) const {
+    // "done" tells this figure from the speed beside it and from the activity's figures.
     const QString percent = fromStd(formatPercent(progress));
-    if (!isSet(remainingSeconds)) return percent;
+    if (!isSet(remainingSeconds)) return tr("%1 done").arg(percent);
     const auto minutes = static_cast<long long>(std::ceil(remainingSeconds.toDouble() / 60));
-    return tr("%1 · about %2 min left").arg(percent).arg(minutes);
+    return tr("%1 done · about %2 min left").arg(percent).arg(minutes);
 }
 
 QString NoiseLogic::percentText(double fraction) const { return fromStd(formatPercent(fraction)); }
@@ -143,11 +143,7 @@ QString NoiseLogic::activityLine(const QVariantMap& activity, const QVariant& cu
 
 QString NoiseLogic::takesText(const QVariantList& takes) const {
     QStringList parts;
-    for (const QVariant& take : takes) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", take.toDouble());
-        parts.append(QString::fromLatin1(text));
-    }
+    for (const QVariant& take : takes) parts.append(fromStd(formatDecimal(take.toDouble(), 1, false)));
     return parts.join(QStringLiteral("  "));
 }
 

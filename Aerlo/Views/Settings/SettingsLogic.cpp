@@ -223,8 +223,13 @@ QVariantMap SettingsLogic::permissionRowLook(const QString& permission) const {
 QString SettingsLogic::refusedAddressText() const { return tr(aerlo::refusedAddressText); }
 
 QString SettingsLogic::webPageTitle(const QString& page) const {
-    const auto value = webPageFromRawValue(page.toStdString());
-    return value ? tr(std::string(aerlo::title(*value)).c_str()) : QString();
+    // Written out so the catalogue carries each title.
+    switch (webPageFromRawValue(page.toStdString()).value_or(WebPage(-1))) {
+    case WebPage::helpCentre: return tr("Help Centre");
+    case WebPage::privacyPolicy: return tr("Privacy Policy");
+    case WebPage::termsOfService: return tr("Terms of Service");
+    }
+    return {};
 }
 
 QString SettingsLogic::webPageAddress(const QString& page) const {

@@ -89,11 +89,11 @@ TEST_F(NoiseLogicTest, LevelMeterFillAndLabel) {
 }
 
 TEST_F(NoiseLogicTest, ProgressAndSpeedTexts) {
-    EXPECT_EQ(logic.progressLine(0.42, {}), "42%");
-    EXPECT_EQ(logic.progressLine(0.42, 125.0), "42% · about 3 min left");
-    EXPECT_EQ(logic.progressLine(0.42, 30.0), "42% · about 1 min left");
-    EXPECT_EQ(logic.progressLine(0.42, 61.0), "42% · about 2 min left");
-    EXPECT_EQ(logic.progressLine(0.9, 0.0), "90% · about 0 min left");
+    EXPECT_EQ(logic.progressLine(0.42, {}), "42% done");
+    EXPECT_EQ(logic.progressLine(0.42, 125.0), "42% done · about 3 min left");
+    EXPECT_EQ(logic.progressLine(0.42, 30.0), "42% done · about 1 min left");
+    EXPECT_EQ(logic.progressLine(0.42, 61.0), "42% done · about 2 min left");
+    EXPECT_EQ(logic.progressLine(0.9, 0.0), "90% done · about 0 min left");
     EXPECT_EQ(logic.speedText({}), "Fans stopped");
     EXPECT_EQ(logic.speedText(0.42), "Speed 42%");
 }
@@ -117,9 +117,10 @@ TEST_F(NoiseLogicTest, ActivityLines) {
     for (const Case& c : cases) EXPECT_EQ(logic.activityLine(c.activity, c.fraction), c.line);
 }
 
-TEST_F(NoiseLogicTest, TakesUseOneDecimalAndAPointInEveryLocale) {
-    ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+TEST_F(NoiseLogicTest, TakesUseOneDecimalInTheLocalesStyle) {
     EXPECT_EQ(logic.takesText({-42.26, -41.9}), "-42.3  -41.9");
+    ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(logic.takesText({-42.26, -41.9}), "-42,3  -41,9");
     EXPECT_EQ(logic.takesText({}), "");
 }
 

@@ -9,13 +9,15 @@ Item {
     property var attributes
     property var state
     property bool isStale: false
+    // The corners' radius, which a window holding the card cuts its shape to.
+    readonly property real radius: 18
 
     readonly property bool coolingPicture: attributes.kind === "cooling" && !!state.cooling
 
     implicitWidth: 380
     implicitHeight: content.implicitHeight + 32
 
-    ActivityWash { anchors.fill: parent; kind: card.attributes.kind }
+    ActivityWash { anchors.fill: parent; kind: card.attributes.kind; radius: card.radius }
     Stale {
         id: content
         isStale: card.isStale

@@ -1,0 +1,229 @@
+#include "Platform/Desktop/X11Windows.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace aerlo {
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* toolkitConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit items of a property reply of `type`; empty for anything else.
+std::vector<std::uint32_t> words(const xcb_get_property_reply_t* reply, xcb_atom_t type) {
+    if (!reply || reply->type != type || reply->format != 32) return {};
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    return std::vector<std::uint32_t>(data, data + xcb_get_property_value_length(reply) / 4);
+}
+
+// Adds the taskbar and pager exclusions to the window's state before it is mapped; the toolkit merges its own
+// states (above, below) into what it finds there.
+class TaskbarExclusion final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) exclude(*static_cast<QWindow*>(watched));
+        return false;
+    }
+
+private:
+    static void exclude(QWindow& window) {
+        xcb_connection_t* connection = toolkitConnection();
+        if (!connection) return;
+        const auto id = xcb_window_t(window.winId());
+        const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        auto atoms = words(reply.get(), XCB_ATOM_ATOM);
+        for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+            const xcb_atom_t wanted = internAtom(connection, name);
+            if (std::find(atoms.begin(), atoms.end(), wanted) == atoms.end()) atoms.push_back(wanted);
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            std::uint32_t(atoms.size()), atoms.data());
+        xcb_flush(connection);
+    }
+};
+
+} // namespace
+
+void keepOutOfTaskbar(QWindow& window) {
+    xcb_connection_t* connection = toolkitConnection();
+    if (!connection) return;
+    window.installEventFilter(new TaskbarExclusion(&window));
+    if (!window.isVisible()) return;
+    // Shown already: the window manager takes the change from a request to the root window.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = internAtom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    message.data.data32[2] = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    message.data.data32[3] = 1; // from an application
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+bool compositorRunning() {
+    xcb_connection_t* connection = toolkitConnection();
+    if (!connection) return true;
+    const xcb_atom_t selection = internAtom(connection, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE) return false;
+    const Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+X11ProcessWindows::X11ProcessWindows(QObject* parent) : QObject(parent) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(120);
+    QObject::connect(&settle_, &QTimer::timeout, this, &X11ProcessWindows::readFrames);
+}
+
+X11ProcessWindows::~X11ProcessWindows() {
+    delete notifier_;
+    if (connection_) xcb_disconnect(connection_);
+}
+
+bool X11ProcessWindows::connect() {
+    if (connection_) return !xcb_connection_has_error(connection_);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    int screenNumber = 0;
+    connection_ = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection_)) return false;
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+    if (!screens.rem) return false;
+    root_ = screens.data->root;
+    // The window manager rewrites its client list when windows come, go or change places in the stack.
+    const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootEvents);
+    xcb_flush(connection_);
+    notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
+    QObject::connect(notifier_, &QSocketNotifier::activated, this, &X11ProcessWindows::readEvents);
+    return true;
+}
+
+void X11ProcessWindows::follow(std::int64_t pid) {
+    if (pid == pid_) return;
+    pid_ = pid;
+    watched_.clear();
+    if (pid_ != 0 && !connect()) return;
+    readFrames();
+}
+
+std::uint32_t X11ProcessWindows::atom(const char* name) { return internAtom(connection_, name); }
+
+void X11ProcessWindows::readEvents() {
+    bool changed = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        changed = true;
+        std::free(event);
+    }
+    if (xcb_connection_has_error(connection_)) {
+        notifier_->setEnabled(false);
+        return;
+    }
+    if (changed && pid_ != 0) settle_.start();
+}
+
+std::vector<std::uint32_t> X11ProcessWindows::processWindows() {
+    const xcb_atom_t clientList = atom("_NET_CLIENT_LIST");
+    const xcb_atom_t processId = atom("_NET_WM_PID");
+    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, clientList, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    const auto clients = words(list.get(), XCB_ATOM_WINDOW);
+    std::vector<xcb_get_property_cookie_t> cookies;
+    for (const auto window : clients)
+        cookies.push_back(xcb_get_property(connection_, 0, window, processId, XCB_ATOM_CARDINAL, 0, 1));
+    std::vector<std::uint32_t> owned;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookies[i], nullptr));
+        const auto pid = words(reply.get(), XCB_ATOM_CARDINAL);
+        if (!pid.empty() && std::int64_t(pid.front()) == pid_) owned.push_back(clients[i]);
+    }
+    return owned;
+}
+
+void X11ProcessWindows::readFrames() {
+    std::vector<QRect> frames;
+    if (pid_ != 0 && connect()) {
+        const auto windows = processWindows();
+        // Their moves and state changes wake this reading too.
+        const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        for (const auto window : windows)
+            if (std::find(watched_.begin(), watched_.end(), window) == watched_.end())
+                xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
+        watched_ = windows;
+        const xcb_atom_t state = atom("_NET_WM_STATE");
+        const xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
+        const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+        struct Cookies {
+            xcb_get_window_attributes_cookie_t attributes;
+            xcb_get_property_cookie_t state;
+            xcb_get_geometry_cookie_t geometry;
+            xcb_translate_coordinates_cookie_t origin;
+            xcb_get_property_cookie_t extents;
+        };
+        std::vector<Cookies> cookies;
+        for (const auto window : windows)
+            cookies.push_back({xcb_get_window_attributes(connection_, window),
+                               xcb_get_property(connection_, 0, window, state, XCB_ATOM_ATOM, 0, 64),
+                               xcb_get_geometry(connection_, window),
+                               xcb_translate_coordinates(connection_, window, root_, 0, 0),
+                               xcb_get_property(connection_, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4)});
+        for (const auto& c : cookies) {
+            const Reply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(connection_, c.attributes, nullptr));
+            const Reply<xcb_get_property_reply_t> states(xcb_get_property_reply(connection_, c.state, nullptr));
+            const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, c.geometry, nullptr));
+            const Reply<xcb_translate_coordinates_reply_t> origin(
+                xcb_translate_coordinates_reply(connection_, c.origin, nullptr));
+            const Reply<xcb_get_property_reply_t> frame(xcb_get_property_reply(connection_, c.extents, nullptr));
+            const auto stateAtoms = words(states.get(), XCB_ATOM_ATOM);
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || !origin ||
+                std::find(stateAtoms.begin(), stateAtoms.end(), hidden) != stateAtoms.end())
+                continue;
+            auto border = words(frame.get(), XCB_ATOM_CARDINAL); // left, right, top, bottom
+            border.resize(4, 0);
+            frames.emplace_back(origin->dst_x - int(border[0]), origin->dst_y - int(border[2]),
+                                geometry->width + int(border[0] + border[1]),
+                                geometry->height + int(border[2] + border[3]));
+        }
+        xcb_flush(connection_);
+    }
+    if (frames == frames_) return;
+    frames_ = std::move(frames);
+    emit framesChanged();
+}
+
+} // namespace aerlo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+#include <cstdint>
+#include <vector>
+
+class QSocketNotifier;
+class QWindow;
+struct xcb_connection_t;
+
+namespace aerlo {
+
+// A window that keeps itself out of the taskbar and the pager: set before each showing, since a window manager
+// drops the state of a window it no longer shows. Nothing off X11.
+void keepOutOfTaskbar(QWindow& window);
+// Whether a compositing manager runs on the window's screen, so a transparent window shows what lies behind
+// it. True off X11, where the desktop always composes.
+bool compositorRunning();
+
+// Where the windows of another process stand on an X11 desktop: the frames (decoration included) of its
+// shown, not minimised top-level windows, followed as they come, move and go. The frames are read again a
+// moment after the window manager reports a change, so a drag costs one reading once it rests. None off X11
+// or while no process is followed.
+class X11ProcessWindows final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit X11ProcessWindows(QObject* parent = nullptr);
+    ~X11ProcessWindows() override;
+    X11ProcessWindows(const X11ProcessWindows&) = delete;
+    X11ProcessWindows& operator=(const X11ProcessWindows&) = delete;
+
+    // The process whose windows to follow; 0 for none.
+    void follow(std::int64_t pid);
+    const std::vector<QRect>& frames() const { return frames_; }
+
+    Q_SIGNAL void framesChanged();
+
+private:
+    bool connect();
+    void readEvents();
+    void readFrames();
+    std::vector<std::uint32_t> processWindows();
+    std::uint32_t atom(const char* name);
+
+    xcb_connection_t* connection_ = nullptr;
+    QSocketNotifier* notifier_ = nullptr;
+    std::uint32_t root_ = 0;
+    std::int64_t pid_ = 0;
+    std::vector<QRect> frames_;
+    std::vector<std::uint32_t> watched_;
+    QTimer settle_;
+};
+
+} // namespace aerlo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QVariantList>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+namespace aerlo {
+
+// Cuts a frameless window to its rounded pieces where no compositor draws transparency, so the corners around
+// them show the desktop instead of black squares. Where a compositor runs the window keeps its full rectangle
+// and its antialiased edges.
+class WindowShape : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    // Each piece {x, y, width, height, radius} in the window's coordinates; none keeps the whole window.
+    Q_PROPERTY(QVariantList pieces READ pieces WRITE setPieces NOTIFY piecesChanged)
+
+public:
+    using QObject::QObject;
+
+    QWindow* window() const { return window_; }
+    void setWindow(QWindow* window);
+    const QVariantList& pieces() const { return pieces_; }
+    void setPieces(const QVariantList& pieces);
+
+    // The union of the pieces, each a rectangle with corners rounded by its radius.
+    static QRegion region(const QVariantList& pieces);
+
+    Q_SIGNAL void windowChanged();
+    Q_SIGNAL void piecesChanged();
+
+private:
+    void apply();
+
+    QPointer<QWindow> window_;
+    QVariantList pieces_;
+};
+
+} // namespace aerlo

@@ -1,0 +1,58 @@
+#include "ActivityWindows.h"
+
+#include "ActivityPlacement.h"
+#include "Platform/Paths.h"
+
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace aerlo {
+
+ActivityWindows::ActivityWindows(QDBusConnection bus, QWindow& card, QWindow& island, QWindow& thermal,
+                                 QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), card_(&card), island_(&island), thermal_(&thermal),
+      watcher_(QString::fromUtf8(bundleIdentifier), bus_, QDBusServiceWatcher::WatchForOwnerChange) {
+    keepOutOfTaskbar(card);
+    keepOutOfTaskbar(island);
+    connect(&watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this, &ActivityWindows::followApp);
+    connect(&appWindows_, &X11ProcessWindows::framesChanged, this, &ActivityWindows::arrange);
+    for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
+        connect(&thermal, changed, this, &ActivityWindows::arrange);
+    connect(&thermal, &QWindow::visibleChanged, this, &ActivityWindows::arrange);
+    // The card's height follows its content. The island is judged where it stands when the others move, not as
+    // it opens under the pointer, so opening never makes it step aside.
+    connect(&card, &QWindow::heightChanged, this, &ActivityWindows::arrange);
+    followApp();
+    arrange();
+}
+
+void ActivityWindows::followApp() {
+    const auto* interface = bus_.interface();
+    const auto pid = interface ? interface->servicePid(QString::fromUtf8(bundleIdentifier)) : QDBusReply<uint>();
+    appWindows_.follow(pid.isValid() ? std::int64_t(pid.value()) : 0);
+}
+
+QPoint ActivityWindows::preferredCardPlace() const {
+    const QRect screen = card_->screen()->availableGeometry();
+    return {screen.right() + 1 - card_->width() - 24, screen.top() + 48};
+}
+
+void ActivityWindows::arrange() {
+    if (!card_ || !island_) return;
+    std::vector<QRect> keepClear = appWindows_.frames();
+    const std::size_t appWindows = keepClear.size();
+    if (thermal_ && thermal_->isVisible()) keepClear.push_back(thermal_->frameGeometry());
+
+    const QRect screen = card_->screen()->availableGeometry();
+    const auto place = activityPlacement::clearPlace(card_->size(), preferredCardPlace(), screen, keepClear);
+    if (place) card_->setPosition(*place);
+    card_->setProperty("stepsAside", !place.has_value());
+
+    const QRect island = island_->geometry();
+    island_->setProperty("stepsAside", std::any_of(keepClear.begin(), keepClear.begin() + std::ptrdiff_t(appWindows),
+                                                   [&](const QRect& frame) { return frame.intersects(island); }));
+}
+
+} // namespace aerlo

@@ -1,0 +1,206 @@
+// The live activities' card and island beside the app's windows, under openbox without a compositor: the app is
+// a second process (this program with "--app-window") that owns the app's bus name and shows one window, moved
+// on command. The card keeps clear of that window, the island steps aside while it covers the island's place,
+// both stay out of the taskbar, and the card is cut to its rounded shape.
+#include "ActivityWindows.h"
+#include "Platform/Paths.h"
+#include "Support/PrivateBus.h"
+#include "Support/TemporaryDirectory.h"
+#include "Views/Activities/ActivityFeed.h"
+#include "Widgets/ActivityFiles.h"
+
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRasterWindow>
+#include <QSGRendererInterface>
+#include <QSocketNotifier>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtTest>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
+
+using namespace aerlo;
+
+namespace {
+
+// The stand-in app: claims the app's name on the bus named by AERLO_TEST_BUS, shows one window at the geometry
+// given, and moves it to each "x y w h" line read from standard input, answering "ok" once it is there.
+int runAppWindow(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    auto bus = QDBusConnection::connectToBus(qEnvironmentVariable("AERLO_TEST_BUS"), QStringLiteral("app"));
+    if (!bus.interface()->registerService(QString::fromUtf8(bundleIdentifier)).isValid()) return 1;
+    QRasterWindow window;
+    window.setTitle(QStringLiteral("Aerlo Settings"));
+    const auto place = [&](const QString& line) {
+        const auto numbers = line.split(' ', Qt::SkipEmptyParts);
+        if (numbers.size() != 4) return;
+        window.setGeometry(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+        if (!window.isVisible()) window.show();
+        std::cout << "ok" << std::endl;
+    };
+    place(QString::fromLocal8Bit(argv[2]));
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) QCoreApplication::quit();
+        else place(QString::fromStdString(line));
+    });
+    return application.exec();
+}
+
+std::vector<std::string> windowStates(QWindow& window) {
+    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto atomOf = [&](const char* name) {
+        auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : 0;
+        std::free(reply);
+        return atom;
+    };
+    auto* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), atomOf("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    std::vector<std::string> names;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+            auto* name = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
+            if (name) names.emplace_back(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+            std::free(name);
+        }
+    }
+    std::free(reply);
+    return names;
+}
+
+bool contains(const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+class ActivityWindowsUnderWindowManagerTest : public QObject {
+    Q_OBJECT
+
+    testing::PrivateBus bus;
+    testing::TemporaryDirectory directory;
+    QQmlEngine engine;
+    QProcess app;
+
+    std::unique_ptr<QQuickWindow> window(const QString& name, QObject* feed) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/%1.qml").arg(name)));
+        auto* made = qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{QStringLiteral("feed"), QVariant::fromValue(feed)}}));
+        if (!made) qWarning("%s", qPrintable(component.errorString()));
+        return std::unique_ptr<QQuickWindow>(made);
+    }
+
+    // The app's window at `place` (its inside; openbox adds the frame), once the app says it is there.
+    void moveAppWindow(const QRect& place) {
+        const auto line = QStringLiteral("%1 %2 %3 %4\n").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        if (app.state() == QProcess::NotRunning) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("AERLO_TEST_BUS"), bus.address());
+            app.setProcessEnvironment(environment);
+            app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--app-window"), line.trimmed()});
+        } else {
+            app.write(line.toUtf8());
+        }
+        QVERIFY(app.waitForReadyRead(10000));
+        QCOMPARE(app.readLine().trimmed(), QByteArray("ok"));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "run through tests/Support/with-window-manager");
+        QVERIFY(!bus.address().isEmpty());
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    void cleanupTestCase() {
+        app.closeWriteChannel();
+        if (!app.waitForFinished(5000)) app.kill();
+    }
+
+    void theCardAndIslandKeepClearOfTheAppsWindows() {
+        const auto folder = directory.path() / "LiveActivities";
+        FileActivityBackend backend(folder, {});
+        ActivityFeed feed;
+        feed.setFolder(QString::fromStdString(folder.string()));
+        AerloActivityAttributes::ContentState running{.headline = "Speed 42% · listening, take 1",
+                                                      .value = "42%",
+                                                      .valueLabel = "fan speed",
+                                                      .compact = "46% done",
+                                                      .progress = 0.46};
+        backend.request({AerloActivityAttributes::Kind::calibration, "Noise Calibration"},
+                        {running, Date::now().addingSeconds(180), 0});
+        feed.reload();
+
+        // The thermal widget where it stands by default, at the top right.
+        QRasterWindow thermal;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        thermal.setGeometry(screen.right() + 1 - 400, screen.top() + 40, 364, 170);
+        thermal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&thermal));
+
+        // The app's window over the card's usual place, below the thermal widget.
+        moveAppWindow(QRect(screen.right() + 1 - 700, 240, 600, 420));
+        const auto card = window(QStringLiteral("ActivityCardWindow"), &feed);
+        const auto island = window(QStringLiteral("IslandWindow"), &feed);
+        QVERIFY(card && island);
+        ActivityWindows windows(bus.connect(QStringLiteral("widget")), *card, *island, thermal);
+
+        // Clear of the app's window, its frame included (a title bar under 30 points, borders under 10), and of
+        // the thermal widget, on the screen.
+        const QRect appWindow = QRect(screen.right() + 1 - 700, 240, 600, 420).adjusted(-10, -30, 10, 10);
+        QTRY_VERIFY2(card->isVisible() && !card->frameGeometry().intersects(appWindow) &&
+                         !card->frameGeometry().intersects(thermal.frameGeometry()) &&
+                         screen.contains(card->frameGeometry()),
+                     qPrintable(QStringLiteral("card at %1,%2").arg(card->x()).arg(card->y())));
+        QVERIFY(island->isVisible());
+
+        // The card is the rounded shape it draws: no black corners without a compositor.
+        QVERIFY(!card->mask().isEmpty());
+        QVERIFY(!card->mask().contains(QPoint(1, 1)));
+        QVERIFY(card->mask().contains(QPoint(card->width() / 2, card->height() / 2)));
+
+        // Both stay out of the taskbar and the pager; the card stays above other programs' windows.
+        for (QWindow* w : {static_cast<QWindow*>(card.get()), static_cast<QWindow*>(island.get())}) {
+            QTRY_VERIFY(contains(windowStates(*w), "_NET_WM_STATE_SKIP_TASKBAR"));
+            QVERIFY(contains(windowStates(*w), "_NET_WM_STATE_SKIP_PAGER"));
+            QVERIFY(contains(windowStates(*w), "_NET_WM_STATE_ABOVE"));
+        }
+
+        // The app's window over the island's place at the top centre: the island steps aside, and comes back.
+        moveAppWindow(QRect(screen.center().x() - 300, screen.top(), 600, 300));
+        QTRY_VERIFY(!island->isVisible());
+        moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 500, 300));
+        QTRY_VERIFY(island->isVisible());
+
+        // A window filling the screen leaves the card no place: it steps aside until there is one again.
+        moveAppWindow(screen);
+        QTRY_VERIFY(!card->isVisible());
+        moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 500, 300));
+        QTRY_VERIFY(card->isVisible());
+        // Shown again, it is still out of the taskbar (the window manager dropped the state while it was hidden).
+        QTRY_VERIFY(contains(windowStates(*card), "_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--app-window") == 0) return runAppWindow(argc, argv);
+    QGuiApplication application(argc, argv);
+    ActivityWindowsUnderWindowManagerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ActivityWindowsUnderWindowManagerTest.moc"
