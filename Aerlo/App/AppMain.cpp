@@ -17,6 +17,7 @@
 #include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/LogindActivity.h"
 #include "Platform/Desktop/ReportUpload.h"
+#include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/Desktop/X11FrontmostApplication.h"
 #include "Platform/CrashCollector.h"
 #include "Platform/FrontmostApplication.h"
@@ -39,6 +40,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
@@ -91,6 +93,8 @@ int runApp(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication::setApplicationName(QString::fromUtf8(bundleIdentifier));
     QApplication::setApplicationDisplayName(QStringLiteral("Aerlo"));
     QApplication::setDesktopFileName(QString::fromUtf8(bundleIdentifier));

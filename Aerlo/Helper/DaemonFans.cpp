@@ -3,6 +3,7 @@
 #include "Helper/HelperDaemon.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace aerlo {
 namespace {
@@ -101,9 +102,9 @@ void HelperDaemon::clearForceTest() {
     }
 }
 
-void HelperDaemon::unlockFan(int fan) {
+bool HelperDaemon::unlockFan(int fan) {
     const std::string key = smc_->fanModeKey(fan);
-    if (smc_->readNumber(key) == 1.0) return;
+    if (smc_->readNumber(key) == 1.0) return false;
     if (hasFanTestKey()) {
         try {
             smc_->write("Ftst", 1);
@@ -114,7 +115,7 @@ void HelperDaemon::unlockFan(int fan) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         try {
             smc_->write(key, 1);
-            if (smc_->readNumber(key) == 1.0) return;
+            if (smc_->readNumber(key) == 1.0) return true;
         } catch (const SMCError& error) {
             lastError = error;
         }
@@ -128,11 +129,18 @@ void HelperDaemon::driveFans(bool ignoringLimit, double level) {
     level = ignoringLimit ? std::clamp(level, 0.0, 1.0) : std::min(std::max(level, 0.0), speedLimit_);
     const FanFacts facts = fanFacts();
     const int count = facts.count;
+    // The targets the tick read before anything was written; a fan already manual at that speed is left as it is.
+    std::vector<std::optional<std::optional<double>>> present;
+    for (int fan = 0; fan < count; ++fan) present.push_back(smc_->passReading(fanKey(fan, "Tg")));
+    std::vector<SMC::Write> targets;
     int driven = 0;
     for (int fan = 0; fan < count; ++fan) {
         if (const FanRange& range = facts.ranges[std::size_t(fan)]; range.usable()) {
-            unlockFan(fan);
-            smc_->write(fanKey(fan, "Tg"), *range.low + level * (*range.high - *range.low));
+            const bool unlocked = unlockFan(fan);
+            const double rpm = *range.low + level * (*range.high - *range.low);
+            const auto& before = present[std::size_t(fan)];
+            const bool holds = !unlocked && before && *before && std::abs(**before - rpm) < sameTargetRpm;
+            if (!holds) targets.push_back({fanKey(fan, "Tg"), rpm});
             ++driven;
         } else if (reportedUnavailable_.insert(fan).second) {
             // No usable range: give it back once and say so; the other fans are still driven.
@@ -141,6 +149,7 @@ void HelperDaemon::driveFans(bool ignoringLimit, double level) {
         }
     }
     if (driven == 0 && count >= 1) throw Failure("No fan could be driven");
+    if (!targets.empty()) smc_->writeAll(targets);
 }
 
 void HelperDaemon::releaseFans() {
@@ -235,14 +244,18 @@ std::vector<RestoreOutcome> HelperDaemon::handBack(HandoverReason reason) {
 }
 
 // One exchange for what the tick below reads for certain: each fan's mode, and while it holds a target with
-// the app in touch, what the Overall estimate reads. Until the fan facts are known it reads key by key.
+// the app in touch, what the Overall estimate reads and each fan's target, so a target already in force is
+// not written again. Until the fan facts are known it reads key by key.
 void HelperDaemon::prefetchTick(double now) {
     if (!fanFacts_ || !fanFacts_->complete) return;
     std::vector<std::string> keys;
     for (int fan = 0; fan < fanFacts_->count; ++fan)
         if (auto key = smc_->settledFanModeKey(fan)) keys.push_back(std::move(*key));
     if (targetTemperature_ && !appSilent(now)) {
-        for (int fan = 0; fan < fanFacts_->count; ++fan) keys.push_back(fanKey(fan, "Ac"));
+        for (int fan = 0; fan < fanFacts_->count; ++fan) {
+            keys.push_back(fanKey(fan, "Ac"));
+            keys.push_back(fanKey(fan, "Tg"));
+        }
         const auto regionKeys = sensors_.regionKeys();
         keys.insert(keys.end(), regionKeys.begin(), regionKeys.end());
         keys.push_back("PSTR");

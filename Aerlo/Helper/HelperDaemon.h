@@ -44,6 +44,8 @@ public:
 
     static constexpr double leaseSeconds = 20;      // silence after which held fans go back
     static constexpr std::size_t handoverLogSize = 50;
+    // A fan's target that reads within this of the one wanted is in force already and not written again.
+    static constexpr double sameTargetRpm = 0.5;
 
     HelperDaemon();
     explicit HelperDaemon(Environment environment);
@@ -141,7 +143,8 @@ private:
     std::optional<double> meanLevel();
     bool hasFanTestKey();
     void clearForceTest();
-    void unlockFan(int fan);
+    // Takes the fan into manual mode; false when it already was.
+    bool unlockFan(int fan);
     void driveFans(bool ignoringLimit, double level);
     void releaseFans();
     void clearControl();

@@ -3,9 +3,12 @@
 #include "Platform/Paths.h"
 #include "Platform/SimulatorControl.h"
 
-#include <fstream>
+#include <array>
+#include <fcntl.h>
 #include <mutex>
 #include <sstream>
+#include <string_view>
+#include <unistd.h>
 
 namespace aerlo::HostInfo {
 namespace {
@@ -74,11 +77,15 @@ std::optional<CpuLoadTicks> parseCpuLoadTicks(const std::string& procStat) {
 }
 
 std::optional<CpuLoadTicks> cpuLoadTicks() {
-    std::ifstream file("/proc/stat");
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parseCpuLoadTicks(text.str());
+    // Kept open and read from its start each time: the totals are the first line, so the rest (a line per
+    // processor and per interrupt) is never copied out.
+    static const int file = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::array<char, 512> text{};
+    const ssize_t length = ::pread(file, text.data(), text.size(), 0);
+    if (length <= 0) return std::nullopt;
+    const std::string_view read(text.data(), std::size_t(length));
+    return parseCpuLoadTicks(std::string(read.substr(0, read.find('\n'))));
 }
 
 } // namespace aerlo::HostInfo

@@ -6,7 +6,7 @@
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace aerlo {
@@ -30,16 +30,9 @@ const ProcessList& ProcessList::system() {
 
 ProcFsProcessList::ProcFsProcessList(std::string root) : root_(std::move(root)) {
     rootFd_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    nanosecondsPerTick_ = ticksPerSecond > 0 ? 1e9 / double(ticksPerSecond) : 1e7;
-    // A quarter of the descriptors this process may open, and never more than 1024.
-    rlimit limit{};
-    const rlim_t soft = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
-    keptLimit_ = std::size_t(std::min<rlim_t>(soft / 4, 1024));
 }
 
 ProcFsProcessList::~ProcFsProcessList() {
-    for (const auto& [pid, fd] : statFiles_) ::close(fd);
     if (rootFd_ >= 0) ::close(rootFd_);
 }
 
@@ -47,88 +40,85 @@ std::int32_t ProcFsProcessList::ownID() const { return std::int32_t(::getpid());
 
 std::optional<std::vector<std::int32_t>> ProcFsProcessList::processIDs() const {
     if (rootFd_ < 0) return std::nullopt;
-    // A descriptor of its own: the directory stream takes it over and closes it.
-    const int fd = ::openat(rootFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    DIR* folder = ::fdopendir(fd);
-    if (folder == nullptr) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<std::int32_t> ids;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view name(entry->d_name);
-        std::int32_t pid = 0;
-        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-        if (error == std::errc() && end == name.data() + name.size() && pid > 0) ids.push_back(pid);
-    }
-    ::closedir(folder);
-
-    // Files of processes that are gone are closed.
-    std::sort(ids.begin(), ids.end());
     std::lock_guard lock(mutex_);
-    std::erase_if(statFiles_, [&](const auto& entry) {
-        if (std::binary_search(ids.begin(), ids.end(), entry.first)) return false;
-        ::close(entry.second);
-        return true;
-    });
+    if (listing_.empty()) listing_.resize(64 * 1024); // a few thousand processes in one read
+    if (::lseek(rootFd_, 0, SEEK_SET) != 0) return std::nullopt;
+    const std::uint64_t listing = ++listings_;
+    std::vector<std::int32_t> ids;
+    for (;;) {
+        const ssize_t length = ::getdents64(rootFd_, listing_.data(), listing_.size());
+        if (length < 0) return std::nullopt;
+        if (length == 0) break;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(listing_.data() + offset);
+            offset += entry->d_reclen;
+            const std::string_view name(entry->d_name);
+            std::int32_t pid = 0;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+            if (error != std::errc() || end != name.data() + name.size() || pid <= 0) continue;
+            auto found = known_.find(pid);
+            if (found == known_.end()) {
+                const auto learnt = learn(pid);
+                if (!learnt) continue; // gone already
+                found = known_.emplace(pid, *learnt).first;
+            }
+            found->second.listed = listing;
+            if (!found->second.kernelThread) ids.push_back(pid);
+        }
+    }
+    // A process not listed has ended; its id may come back as another process.
+    std::erase_if(known_, [listing](const auto& entry) { return entry.second.listed != listing; });
     return ids;
 }
 
-std::optional<std::uint64_t> ProcFsProcessList::parseStatTicks(std::string_view stat) {
+std::optional<ProcFsProcessList::Known> ProcFsProcessList::learn(std::int32_t pid) const {
+    Known known{.clock = 0, .kernelThread = false, .listed = listings_};
+    if (::clock_getcpuclockid(pid, &known.clock) != 0) return std::nullopt;
+    const std::string path = std::to_string(pid) + "/stat"; // short enough to need no allocation
+    const int fd = ::openat(rootFd_, path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::array<char, 512> text{}; // the flags come well before the end of this
+    const ssize_t length = ::read(fd, text.data(), text.size());
+    ::close(fd);
+    const auto kernel = length > 0 ? parseKernelThread(std::string_view(text.data(), std::size_t(length))) : std::nullopt;
+    if (!kernel) return std::nullopt;
+    known.kernelThread = *kernel;
+    return known;
+}
+
+std::optional<bool> ProcFsProcessList::parseKernelThread(std::string_view stat) {
+    constexpr std::uint64_t kernelThreadFlag = 0x00200000; // PF_KTHREAD in the "flags" field
     // "pid (name) state ppid …": the name may hold spaces and parentheses, so fields count from the last ')'.
     const auto close = stat.rfind(')');
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view rest = stat.substr(close + 1);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    // Fields 3 (state) to 13 come before utime (14) and stime (15).
-    for (int skipped = 0; skipped < 11; ++skipped) {
+    // Fields 3 (state) to 8 come before the flags (9).
+    for (int skipped = 0; skipped < 6; ++skipped) {
         const auto space = rest.find(' ');
         if (space == std::string_view::npos) return std::nullopt;
         rest.remove_prefix(space + 1);
     }
-    const auto user = field(rest);
-    const auto system = user ? field(rest) : std::nullopt;
-    if (!system) return std::nullopt;
-    return *user + *system;
-}
-
-int ProcFsProcessList::statFile(std::int32_t pid, bool& kept) const {
-    if (const auto found = statFiles_.find(pid); found != statFiles_.end()) {
-        kept = true;
-        return found->second;
-    }
-    const std::string path = std::to_string(pid) + "/stat"; // short enough to need no allocation
-    const int fd = ::openat(rootFd_, path.c_str(), O_RDONLY | O_CLOEXEC);
-    kept = fd >= 0 && statFiles_.size() < keptLimit_;
-    if (kept) statFiles_[pid] = fd;
-    return fd;
-}
-
-void ProcFsProcessList::closeStatFile(std::int32_t pid) const {
-    if (const auto found = statFiles_.find(pid); found != statFiles_.end()) {
-        ::close(found->second);
-        statFiles_.erase(found);
-    }
+    const auto flags = field(rest);
+    if (!flags) return std::nullopt;
+    return (*flags & kernelThreadFlag) != 0;
 }
 
 std::optional<std::uint64_t> ProcFsProcessList::cpuTicks(std::int32_t pid) const {
     if (rootFd_ < 0 || pid <= 0) return std::nullopt;
     std::lock_guard lock(mutex_);
-    std::array<char, 1024> text{};
-    // A kept file whose process ended reads nothing; the pid may belong to a new process by now, so it is
-    // opened afresh once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        bool kept = false;
-        const int fd = statFile(pid, kept);
-        if (fd < 0) return std::nullopt;
-        const ssize_t length = ::pread(fd, text.data(), text.size(), 0);
-        if (!kept) ::close(fd);
-        if (length > 0) return parseStatTicks(std::string_view(text.data(), std::size_t(length)));
-        if (!kept) return std::nullopt;
-        closeStatFile(pid);
+    auto found = known_.find(pid);
+    if (found == known_.end()) {
+        const auto learnt = learn(pid);
+        if (!learnt) return std::nullopt;
+        found = known_.emplace(pid, *learnt).first;
     }
-    return std::nullopt;
+    timespec time{};
+    if (::clock_gettime(found->second.clock, &time) != 0) {
+        known_.erase(found); // it ended
+        return std::nullopt;
+    }
+    return std::uint64_t(time.tv_sec) * 1'000'000'000u + std::uint64_t(time.tv_nsec);
 }
 
 std::optional<std::string> ProcFsProcessList::executablePath(std::int32_t pid) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,10 +32,11 @@ public:
     static const ProcessList& system();
 };
 
-// /proc, or a folder laid out like it: "<pid>/stat" and the "<pid>/exe" link. Each process's "stat" file is
-// kept open between reads (up to a bound well inside the descriptor limit), so a sample costs one read per
-// process instead of an open, a read and a close; a file whose process ended reads nothing and is dropped.
-// Safe to use from several threads.
+// The processes listed in /proc (or a folder laid out like it), without the kernel's own threads: they are
+// the kernel's work, not an application's, as the kernel's process is on other systems. Each process's CPU
+// time is read from its CPU clock, to the nanosecond, in one system call that formats nothing; a process's
+// "stat" file is read once in its life, to tell a kernel thread. The folder stays open and is listed in one
+// read into a buffer kept for the next time. Safe to use from several threads.
 class ProcFsProcessList final : public ProcessList {
 public:
     explicit ProcFsProcessList(std::string root = "/proc");
@@ -45,25 +47,29 @@ public:
     std::optional<std::vector<std::int32_t>> processIDs() const override;
     std::optional<std::uint64_t> cpuTicks(std::int32_t pid) const override;
     std::optional<std::string> executablePath(std::int32_t pid) const override;
-    double nanosecondsPerTick() const override { return nanosecondsPerTick_; }
+    double nanosecondsPerTick() const override { return 1; }
     std::int32_t ownID() const override;
 
-    // User plus system ticks from the text of a "stat" file; none when it is not one.
-    static std::optional<std::uint64_t> parseStatTicks(std::string_view stat);
+    // Whether the text of a "stat" file is a kernel thread's; none when it is not a "stat" text.
+    static std::optional<bool> parseKernelThread(std::string_view stat);
     // `bytes` with every byte that starts no valid UTF-8 sequence replaced by U+FFFD.
     static std::string validUtf8(std::string_view bytes);
 
 private:
-    // An open "stat" file of `pid` (kept or not); -1 when it cannot be opened.
-    int statFile(std::int32_t pid, bool& kept) const;
-    void closeStatFile(std::int32_t pid) const;
+    struct Known {
+        clockid_t clock;
+        bool kernelThread;
+        std::uint64_t listed; // the listing that last saw it
+    };
+    // What is known of `pid` once and for its life; none when it ended or cannot be looked at.
+    std::optional<Known> learn(std::int32_t pid) const;
 
     std::string root_;
-    int rootFd_ = -1; // the root folder, so each read resolves a short relative path
-    double nanosecondsPerTick_ = 1;
-    std::size_t keptLimit_ = 0;
+    int rootFd_ = -1; // listed again and again, and each read resolves a short relative path
     mutable std::mutex mutex_;
-    mutable std::unordered_map<std::int32_t, int> statFiles_;
+    mutable std::vector<char> listing_;
+    mutable std::uint64_t listings_ = 0;
+    mutable std::unordered_map<std::int32_t, Known> known_;
 };
 
 } // namespace aerlo

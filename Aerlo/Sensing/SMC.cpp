@@ -90,6 +90,20 @@ SMCValue SMC::read(const std::string& key) {
     return valueRead(key, info, call(readRequest(code, info), key));
 }
 
+namespace {
+
+SMCParamStruct writeRequest(std::uint32_t code, const SMCParamStruct::KeyInfo& info,
+                            const std::vector<std::uint8_t>& encoded) {
+    SMCParamStruct request;
+    request.key = code;
+    request.keyInfo.dataSize = info.dataSize;
+    request.data8 = SMCCommand::writeKey;
+    std::copy_n(encoded.begin(), std::min(encoded.size(), sizeof(request.bytes)), request.bytes);
+    return request;
+}
+
+} // namespace
+
 void SMC::write(const std::string& key, double value) {
     passReadings_.clear();
     const std::uint32_t code = fourCharCode(key);
@@ -97,12 +111,57 @@ void SMC::write(const std::string& key, double value) {
     const std::string type = keyText(info.dataType);
     const auto encoded = encode(type, value);
     if (!encoded) throw SMCError::unsupportedType(key, type);
-    SMCParamStruct request;
-    request.key = code;
-    request.keyInfo.dataSize = info.dataSize;
-    request.data8 = SMCCommand::writeKey;
-    std::copy_n(encoded->begin(), std::min(encoded->size(), sizeof(request.bytes)), request.bytes);
-    call(request, key);
+    call(writeRequest(code, info, *encoded), key);
+}
+
+void SMC::writeAll(std::span<const Write> writes) {
+    if (writes.size() == 1) return write(writes.front().key, writes.front().value);
+    passReadings_.clear();
+    std::vector<std::optional<SMCError>> errors(writes.size());
+    std::vector<std::size_t> sent;
+    std::vector<SmcRecord> requests;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const std::string& key = writes[i].key;
+        try {
+            const std::uint32_t code = fourCharCode(key);
+            const SMCParamStruct::KeyInfo info = keyInfo(code, key);
+            const std::string type = keyText(info.dataType);
+            const auto encoded = encode(type, writes[i].value);
+            if (!encoded) throw SMCError::unsupportedType(key, type);
+            const SMCParamStruct request = writeRequest(code, info, *encoded);
+            std::memcpy(requests.emplace_back().data(), &request, sizeof(request));
+            sent.push_back(i);
+        } catch (const SMCError& error) {
+            errors[i] = error;
+        }
+    }
+    if (!requests.empty()) {
+        std::vector<SmcRecord> replies(requests.size());
+        std::vector<std::int32_t> results(requests.size());
+        connection_->callMany(smcStructSelector, requests, replies, results);
+        for (std::size_t k = 0; k < sent.size(); ++k) {
+            const std::string& key = writes[sent[k]].key;
+            SMCParamStruct reply;
+            std::memcpy(&reply, replies[k].data(), sizeof(reply));
+            if (results[k] != KernReturn::success) {
+                // The exchange broke: this one goes alone, as `write` would send it.
+                try {
+                    write(key, writes[sent[k]].value);
+                } catch (const SMCError& error) {
+                    errors[sent[k]] = error;
+                }
+            } else if (reply.result != SMCResult::success) errors[sent[k]] = SMCError::smcResult(key, reply.result);
+        }
+    }
+    for (auto& error : errors)
+        if (error) throw *error;
+}
+
+std::optional<std::optional<double>> SMC::passReading(const std::string& key) const {
+    if (readingPasses_ == 0) return std::nullopt;
+    const auto known = passReadings_.find(fourCharCode(key));
+    if (known == passReadings_.end()) return std::nullopt;
+    return known->second;
 }
 
 std::optional<double> SMC::readNumber(const std::string& key) {

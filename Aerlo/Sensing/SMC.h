@@ -68,6 +68,13 @@ public:
     void write(const std::string& key, double value) override;
     // `read` then `decode`: none when the read throws or the value does not decode.
     std::optional<double> readNumber(const std::string& key) override;
+    // Writes each key in order, all in one exchange, as `write` would one by one; throws the first key's
+    // error after every write was sent.
+    struct Write {
+        std::string key;
+        double value;
+    };
+    void writeAll(std::span<const Write> writes);
 
     // Every key the controller lists, in index order; an index that fails is skipped. Never throws.
     std::vector<std::string> allKeys();
@@ -102,6 +109,9 @@ public:
     // for the pass what `readNumber` would have made of each answer. A key not known yet, or whose call did
     // not get through, is left for `readNumber` to ask alone as before. Outside a pass it does nothing.
     void prefetch(std::span<const std::string> keys);
+    // What the reading pass holds for `key` (an answer or a failure), without asking the controller; none when
+    // it holds nothing for it or no pass is under way.
+    std::optional<std::optional<double>> passReading(const std::string& key) const;
 
     static std::uint32_t fourCharCode(std::string_view key);
     // The four bytes as ASCII, most significant first; "????" when any byte is not ASCII.

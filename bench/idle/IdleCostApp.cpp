@@ -1,5 +1,7 @@
-// What the whole system costs while nothing happens. One run sets up once: the simulated Mac warmed by a
-// steady load, then on the real clock, the app (offscreen, software rendering) with its tray and main window, and the
+// What the whole system costs while nothing happens, drawn both ways: on the desktop a user has (X11 under
+// openbox on a display of its own, with the renderer the app picks for this machine) and offscreen (software
+// rendering), one run after the other; each row's label names its path and renderer. One run sets up once: the
+// simulated Mac warmed by a steady load, then on the real clock, the app with its tray and main window, and the
 // helper daemon the app installs (this benchmark's executable, which links no Qt, as Aerlo's does). After
 // AERLO_BENCH_WARMUP seconds (60) it measures four states for AERLO_BENCH_SECONDS each (120): the main window
 // open or closed (the tray alone), the fans idle (Auto) or holding the CPU a little below its temperature.
@@ -10,12 +12,15 @@
 // - smc_per_pass: the app's SMC calls per sampling pass; smc_per_tick: the daemon's per 2-s tick, as the
 //   simulated Mac counted them; smc_exchanges_per_pass and _per_tick: the round trips those calls took (the
 //   simulated Mac's writes that answered them), since a batch of reads shares one;
-// - fans_manual: fans in manual mode at the end (a hold drives them; Auto leaves them to the firmware).
+// - fans_manual: fans in manual mode at the end (a hold drives them; Auto leaves them to the firmware);
+// - daemon_wakeups_per_s: how often the daemon's threads were switched back in, all together;
+// - load: the machine's one-minute load average at the end, since the machine may be shared.
 
 #include "App/AerloApp.h"
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
 #include "ProcessCost.h"
+#include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/SharedModule.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
@@ -42,9 +47,19 @@ namespace {
 
 using namespace bench;
 
-double mainThreadSwitches() {
-    const auto status = "/proc/self/task/" + std::to_string(::getpid()) + "/status";
+double threadSwitches(const std::filesystem::path& status) {
     return statusField(status, "voluntary_ctxt_switches") + statusField(status, "nonvoluntary_ctxt_switches");
+}
+
+double mainThreadSwitches() { return threadSwitches("/proc/self/task/" + std::to_string(::getpid()) + "/status"); }
+
+// Every thread of a process together (threads that ended meanwhile are not counted).
+double processSwitches(pid_t pid) {
+    double switches = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
+        switches += threadSwitches(task.path() / "status");
+    return switches;
 }
 
 // The parent's process id from a /proc/<pid>/stat text (the field after the state, which follows the name).
@@ -149,6 +164,8 @@ public:
     std::unique_ptr<AerloApp> app;
     int passes = 0;
     pid_t daemon = 0;
+    std::string drawing = std::string(drawingPath()) + " " +
+                          (QQuickWindow::sceneGraphBackend() == QStringLiteral("software") ? "software" : "opengl");
 };
 
 std::unique_ptr<Rig> rig;
@@ -166,6 +183,7 @@ void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
 
         const pid_t app = ::getpid(), daemon = rig->daemon;
         const double appCpu = cpuSeconds(app), daemonCpu = cpuSeconds(daemon), wakeups = mainThreadSwitches();
+        const double daemonWakeups = processSwitches(daemon);
         auto calls = rig->smcCalls();
         auto exchanges = rig->smcCalls("exchangesByProcess");
         const int passes = rig->passes;
@@ -188,27 +206,51 @@ void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
             measuredPasses > 0 ? (exchangesAfter[app] - exchanges[app]) / measuredPasses : 0;
         state.counters["smc_exchanges_per_tick"] = (exchangesAfter[daemon] - exchanges[daemon]) / (wall / 2);
         state.counters["fans_manual"] = rig->manualFans();
+        state.counters["daemon_wakeups_per_s"] = (processSwitches(daemon) - daemonWakeups) / wall;
+        state.counters["load"] = loadAverage();
+        state.SetLabel(rig->drawing);
     }
 }
 
-BENCHMARK_CAPTURE(idleCost, window_open_idle, true, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(idleCost, window_open_holding, true, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(idleCost, tray_holding, false, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(idleCost, tray_idle, false, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+void registerStates() {
+    const std::string path(drawingPath());
+    const struct {
+        const char* name;
+        bool windowOpen, holding;
+    } states[] = {{"window_open_idle", true, false},
+                  {"window_open_holding", true, true},
+                  {"tray_holding", false, true},
+                  {"tray_idle", false, false}};
+    for (const auto& each : states)
+        benchmark::RegisterBenchmark(("idleCost/" + path + "/" + each.name).c_str(), idleCost, each.windowOpen,
+                                     each.holding)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+}
 
 } // namespace
 } // namespace aerlo
 
 extern "C" int aerloIdleCostMain(int argc, char** argv) {
+    using namespace aerlo;
     ::setenv("AERLO_BIN_DIR", AERLO_BENCH_BIN_DIR, 0);
     ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (bench::drawingPath().empty()) return bench::runEachDrawingPath(argv, AERLO_BENCH_SOURCE_DIR);
+    const bool offscreen = bench::drawingPath() == "offscreen";
+    if (offscreen) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     QApplication application(argc, argv);
+    // As the app chooses on start.
+    if (!offscreen && sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
+    registerStates();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    aerlo::rig.reset();
+    rig.reset();
     return 0;
 }

@@ -7,8 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
+#include <vector>
 
 namespace aerlo::bench {
 
@@ -45,6 +49,42 @@ inline double statusField(const std::filesystem::path& path, const std::string& 
 // "VmRSS" now, or "VmHWM" for the most it ever held.
 inline double residentMegabytes(pid_t pid, const char* field = "VmRSS") {
     return statusField("/proc/" + std::to_string(pid) + "/status", field) / 1024;
+}
+
+// The machine's load (the one-minute average of /proc/loadavg), to read beside a figure: the machine is shared.
+inline double loadAverage() { return std::atof(readFile("/proc/loadavg").c_str()); }
+
+// The way the windows reach the screen in this run: "desktop" (X11 under a window manager, with the renderer
+// the program picks for the machine, as a user runs it) or "offscreen" (Qt's offscreen platform and the
+// software renderer). Empty in the parent run, which runs the program once for each.
+inline std::string_view drawingPath() {
+    const char* path = std::getenv("AERLO_BENCH_PATH");
+    return path ? path : "";
+}
+
+// Runs this program again for each drawing path, the desktop one on a display of its own under openbox
+// (tests/Support/with-window-manager), one after the other so they do not share the machine; each prints its
+// own rows. Returns 0 when both ran.
+inline int runEachDrawingPath(char** argv, const char* sourceFolder) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string launcher = std::string(sourceFolder) + "/tests/Support/with-window-manager";
+    int failed = 0;
+    for (const char* path : {"desktop", "offscreen"}) {
+        std::vector<char*> command;
+        if (std::string_view(path) == "desktop") command.push_back(const_cast<char*>(launcher.c_str()));
+        command.push_back(const_cast<char*>(self.c_str()));
+        for (char** argument = argv + 1; *argument != nullptr; ++argument) command.push_back(*argument);
+        command.push_back(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("AERLO_BENCH_PATH", path, 1);
+            ::execv(command.front(), command.data());
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = 1;
+    }
+    return failed;
 }
 
 } // namespace aerlo::bench

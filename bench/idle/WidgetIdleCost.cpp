@@ -1,7 +1,9 @@
 // What the desktop widget's process costs while the app keeps publishing. The app's model runs on the
 // simulated Mac and, every 1.5 s, refreshes and publishes its snapshot at once (the file replaced and the reload
-// signal sent on a private session bus), far more often than the app publishes at rest; aerlo-widget
-// (offscreen, software rendering) reads each snapshot and redraws what changed. After AERLO_BENCH_WARMUP seconds
+// signal sent on a private session bus), far more often than the app publishes at rest; aerlo-widget reads each
+// snapshot and redraws what changed, drawn both ways, one run after the other: on the desktop a user has (X11
+// under openbox on a display of its own, with the renderer the widget picks for this machine) and offscreen
+// (software rendering); each row's name and label say which. After AERLO_BENCH_WARMUP seconds
 // (40: the threads Qt pools at launch end after 30 s without work, a cost paid once) it measures for
 // AERLO_BENCH_SECONDS (120), one widget process per family:
 // - widget_cpu_pct: the widget process's CPU time (the kernel's process clock: every thread, ended ones
@@ -9,7 +11,8 @@
 // - widget_rss_mb: its resident memory at the end, widget_peak_rss_mb the most it held;
 // - reader_cpu_pct: beside it, a process without Qt that only waits for each new snapshot file and reads it: what
 //   this machine charges for waking a process at all, the floor under the widget's figure;
-// - snapshots: the snapshots published while measuring.
+// - snapshots: the snapshots published while measuring;
+// - load: the machine's one-minute load average at the end, since the machine may be shared.
 
 #include "Model/FanModel.h"
 #include "Platform/UserDefaults.h"
@@ -113,13 +116,25 @@ struct Reader {
     }
 };
 
+// What the widget draws with, from the libraries it mapped: Mesa's OpenGL rasteriser, or none.
+std::string rendererOf(pid_t pid) {
+    const std::string maps = readFile("/proc/" + std::to_string(pid) + "/maps");
+    return maps.find("libLLVM") != std::string::npos || maps.find("swrast") != std::string::npos ||
+                   maps.find("libGLX_mesa") != std::string::npos
+               ? "opengl"
+               : "software";
+}
+
 void widgetIdle(benchmark::State& state, const char* family) {
     Publisher publisher;
     publisher.pass();
     QProcess widget;
     auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_QUICK_BACKEND", "software");
+    const bool offscreen = drawingPath() == "offscreen";
+    if (offscreen) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+    }
     environment.insert("DBUS_SESSION_BUS_ADDRESS", publisher.bus.address());
     widget.setProcessEnvironment(environment);
     widget.start(QStringLiteral(AERLO_BENCH_BIN_DIR "/aerlo-widget"), {"--family", family});
@@ -152,15 +167,22 @@ void widgetIdle(benchmark::State& state, const char* family) {
         state.counters["widget_rss_mb"] = residentMegabytes(pid);
         state.counters["widget_peak_rss_mb"] = residentMegabytes(pid, "VmHWM");
         state.counters["snapshots"] = snapshots;
+        state.counters["load"] = loadAverage();
+        state.SetLabel(offscreen ? "offscreen software" : "desktop, the renderer it picks: " + rendererOf(pid));
     }
     widget.terminate();
     if (!widget.waitForFinished(5000)) widget.kill();
     widget.waitForFinished();
 }
 
-BENCHMARK_CAPTURE(widgetIdle, small, "small")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(widgetIdle, medium, "medium")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(widgetIdle, large, "large")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+void registerFamilies() {
+    for (const char* family : {"small", "medium", "large"})
+        benchmark::RegisterBenchmark(("widgetIdle/" + std::string(drawingPath()) + "/" + family).c_str(), widgetIdle,
+                                     family)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+}
 
 } // namespace
 } // namespace aerlo
@@ -168,8 +190,10 @@ BENCHMARK_CAPTURE(widgetIdle, large, "large")->UseManualTime()->Iterations(1)->U
 int main(int argc, char** argv) {
     ::setenv("AERLO_BIN_DIR", AERLO_BENCH_BIN_DIR, 0);
     ::setenv("AERLO_SOURCE_DIR", AERLO_BENCH_SOURCE_DIR, 0);
+    if (aerlo::bench::drawingPath().empty()) return aerlo::bench::runEachDrawingPath(argv, AERLO_BENCH_SOURCE_DIR);
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    aerlo::registerFamilies();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

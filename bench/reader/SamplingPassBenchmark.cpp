@@ -1,18 +1,24 @@
 // The CPU time of one full sampling pass, as the app makes it every 1.5 s for as long as it runs: fans,
-// temperatures, power, the Overall estimate, the sensor profiler and the cooling learner, on each simulated
-// machine. The time is this process's CPU time per pass.
+// temperatures, power, the Overall estimate, the sensor profiler, the cooling learner and the learners the app
+// installs (the thermal traces, and workload anticipation with this host's processes sampled every 3 s), on
+// each simulated machine. Passes are 1.5 s apart on the reader's clocks, so every other one samples the
+// processes. The time is this process's CPU time per pass.
 // - overSocket: through a real aerlo-simmac, as the app runs; the socket's system calls count, the simulator's
 //   own work (another process) does not.
 // - inProcess: the machine answers in this process, so the time is the reader's own work plus the simulator's
-//   answers, without system calls.
-// Counters: the median and worst pass, the controller calls of a pass, the exchanges they took (a batch of
-// reads shares one) and the CPU time per call.
+//   answers and the process sample, without the socket's system calls.
+// Counters: the mean pass (what the app pays on average), the median and worst pass, the processes the
+// sample looks at, the controller calls of a pass, the exchanges they took (a batch of reads shares one) and
+// the CPU time per call.
 
+#include "AdaptiveCooling/TraceRecorder.h"
 #include "InProcessTransport.h"
+#include "Platform/ProcessList.h"
 #include "Platform/UserDefaults.h"
 #include "Sensing/SensorReader.h"
 #include "Support/SimulatedMac.h"
 #include "Support/TemporaryDirectory.h"
+#include "Workloads/UsageLearners.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace aerlo {
@@ -70,6 +77,17 @@ double processCpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// The learners the app installs, keeping their files in `folder`, on clocks that `clock` moves.
+SensorReader::Services withLearners(SensorReader::Services services, const std::filesystem::path& folder,
+                                    const double& clock) {
+    services.uptime = [&clock] { return clock; };
+    services.now = [&clock] { return Date{700'000'000 + clock}; };
+    services.usage = std::make_shared<UsageLearners>(
+        UsageLearners::Services{.folder = folder / "Workloads", .now = [&clock] { return Date{700'000'000 + clock}; }});
+    services.traces = std::make_shared<TraceRecorder>(folder / "traces.bin");
+    return services;
+}
+
 // Times `pass` once per iteration, after `between` (untimed) moves the machine on.
 void measure(benchmark::State& state, CountingTransport& transport, SensorReader& reader,
              const std::function<void()>& between) {
@@ -93,7 +111,9 @@ void measure(benchmark::State& state, CountingTransport& transport, SensorReader
     std::sort(seconds.begin(), seconds.end());
     const double calls = double(transport.calls - callsBefore) / double(seconds.size());
     const double median = seconds[seconds.size() / 2];
+    state.counters["mean_us"] = std::accumulate(seconds.begin(), seconds.end(), 0.0) / double(seconds.size()) * 1e6;
     state.counters["median_us"] = median * 1e6;
+    state.counters["processes"] = double(ProcessList::system().processIDs().value_or(std::vector<std::int32_t>{}).size());
     state.counters["worst_us"] = seconds.back() * 1e6;
     state.counters["calls"] = calls;
     state.counters["exchanges"] = double(transport.exchanges - exchangesBefore) / double(seconds.size());
@@ -108,8 +128,12 @@ void overSocket(benchmark::State& state, const char* machine) {
     testing::TemporaryDirectory folder;
     UserDefaults defaults(folder / "defaults.json");
     CountingTransport transport(mac.transport());
-    SensorReader reader({.transport = &transport, .defaults = &defaults});
-    measure(state, transport, reader, [] {});
+    double clock = 1000;
+    SensorReader reader(withLearners({.transport = &transport, .defaults = &defaults}, folder.path(), clock));
+    measure(state, transport, reader, [&] {
+        mac.step(1.5);
+        clock += 1.5;
+    });
 }
 
 void inProcess(benchmark::State& state, const char* machine) {
@@ -122,11 +146,9 @@ void inProcess(benchmark::State& state, const char* machine) {
     sim::InProcessTransport machineTransport(mac);
     CountingTransport transport(machineTransport);
     double clock = 1000;
-    SensorReader reader({.transport = &transport,
-                         .defaults = &defaults,
-                         .chipFamily = [&] { return detectChipFamily(chip); },
-                         .uptime = [&] { return clock; },
-                         .now = [&] { return Date{700'000'000 + clock}; }});
+    SensorReader reader(withLearners(
+        {.transport = &transport, .defaults = &defaults, .chipFamily = [&] { return detectChipFamily(chip); }}, folder.path(),
+        clock));
     measure(state, transport, reader, [&] {
         mac.advance(1.5);
         clock += 1.5;

@@ -5,6 +5,7 @@
 #include "Support/SimulatedMac.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <gtest/gtest.h>
@@ -467,15 +468,79 @@ TEST_F(DaemonOnSimulatedMac, WhileHoldingTheRangesAreNotReadAgainAndOtherKeysOnc
     const auto readsDuring = [&](const std::string& key) {
         return after["readsByKey"].value(key, std::uint64_t(0)) - before["readsByKey"].value(key, std::uint64_t(0));
     };
-    // The reads of a tick share one exchange; the writes, and the read a write makes stale, go alone.
+    // The reads of a tick share one exchange, and the fans' new targets another.
     const std::string self = std::to_string(::getpid());
     EXPECT_LE(after["exchangesByProcess"].value(self, std::uint64_t(0)) -
                   before["exchangesByProcess"].value(self, std::uint64_t(0)),
-              10u * 4u);
+              10u * 2u);
     for (const char* key : {"FNum", "F0Mn", "F0Mx", "F1Mn", "F1Mx"}) EXPECT_EQ(readsDuring(key), 0u) << key;
     for (const auto& key : keysOf(TemperatureSource::cpu)) EXPECT_EQ(readsDuring(key), 10u) << key;
     EXPECT_EQ(readsDuring("F0Ac"), 10u);
     EXPECT_EQ(readsDuring("PSTR"), 10u);
+    EXPECT_EQ(modes(), (std::vector<int>{1, 1}));
+}
+
+// Passes every call through and counts the records that write a key.
+class WriteCounting final : public SmcTransport {
+public:
+    explicit WriteCounting(SmcTransport& inner) : inner_(inner) {}
+    SmcOpenResult open() override {
+        SmcOpenResult result = inner_.open();
+        if (result.connection) result.connection = std::make_unique<Connection>(std::move(result.connection), writes);
+        return result;
+    }
+    int writes = 0;
+
+private:
+    class Connection final : public SmcConnection {
+    public:
+        Connection(std::unique_ptr<SmcConnection> inner, int& writes) : inner_(std::move(inner)), writes_(writes) {}
+        std::int32_t call(std::uint32_t selector, const SmcRecord& request, SmcRecord& reply) override {
+            count(request);
+            return inner_->call(selector, request, reply);
+        }
+        void callMany(std::uint32_t selector, std::span<const SmcRecord> requests, std::span<SmcRecord> replies,
+                      std::span<std::int32_t> results) override {
+            for (const auto& request : requests) count(request);
+            inner_->callMany(selector, requests, replies, results);
+        }
+
+    private:
+        void count(const SmcRecord& request) {
+            SMCParamStruct fields;
+            std::memcpy(&fields, request.data(), sizeof(fields));
+            writes_ += fields.data8 == SMCCommand::writeKey ? 1 : 0;
+        }
+        std::unique_ptr<SmcConnection> inner_;
+        int& writes_;
+    };
+    SmcTransport& inner_;
+};
+
+// Far above its target the controller runs every fan at full speed once it has ramped up; from then on a tick
+// finds the fans' targets already there and writes nothing.
+TEST_F(DaemonOnSimulatedMac, ATargetTheFansAlreadyHaveIsNotWrittenAgain) {
+    WriteCounting counting(mac.transport());
+    HelperDaemon::Environment held = environment();
+    held.smc = &counting;
+    HelperDaemon helper{held};
+    helper.setUp();
+    const auto tick = [&] {
+        setTemperature("cpu", 95);
+        clock += 2;
+        mac.step(2);
+        helper.perform(link::getTargetTemperature.name, link::encodeArguments(link::getTargetTemperature));
+        helper.tick();
+    };
+    setTemperature("cpu", 80);
+    helper.perform(link::setTargetTemperature.name,
+                   link::encodeArguments(link::setTargetTemperature, 60.0, std::int64_t(1), std::int64_t(0), 1.0));
+    for (int ticks = 0; ticks < 60 && helper.lastTelemetry().applied != 1.0; ++ticks) tick();
+    ASSERT_EQ(helper.lastTelemetry().applied, 1.0);
+    const int before = counting.writes;
+    for (int ticks = 0; ticks < 10; ++ticks) tick();
+    EXPECT_EQ(counting.writes - before, 0);
+    for (const auto& fan : mac.state()["fans"]) EXPECT_EQ(fan["target"], fan["max"]);
     EXPECT_EQ(modes(), (std::vector<int>{1, 1}));
 }
 

@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace aerlo {
 namespace {
 
-TEST(ProcFsProcessList, ReadsTicksPastAnyProcessName) {
-    const struct { const char* stat; std::optional<std::uint64_t> ticks; } cases[] = {
-        {"42 (bash) S 1 42 42 0 -1 4194560 100 0 0 0 7 3 0 0 20 0 1 0 100 0 0", 10},
-        {"42 (my (odd) name) R 1 42 42 0 -1 4194560 100 0 0 0 700 300 0 0 20 0", 1000},
-        {"42 (a b) S 1 2 3 4 5 6 7 8 9 10 11", std::nullopt},
+TEST(ProcFsProcessList, TellsAKernelThreadPastAnyProcessName) {
+    const struct { const char* stat; std::optional<bool> kernel; } cases[] = {
+        {"42 (bash) S 1 42 42 34816 42 4194560 100 0 0 0 7 3", false},
+        {"2 (kthreadd) S 0 0 0 0 -1 2129984 0 0 0 0 0 0", true},
+        {"77 (my (odd) name) I 2 0 0 0 -1 69238880 0 0", true},
+        {"42 (a b) S 1 2 3", std::nullopt},
         {"no parenthesis", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ProcFsProcessList::parseStatTicks(c.stat), c.ticks) << c.stat;
+    for (const auto& c : cases) EXPECT_EQ(ProcFsProcessList::parseKernelThread(c.stat), c.kernel) << c.stat;
 }
 
 TEST(ProcFsProcessList, ReplacesBytesThatAreNotUtf8) {
@@ -25,16 +28,40 @@ TEST(ProcFsProcessList, ReplacesBytesThatAreNotUtf8) {
     EXPECT_EQ(ProcFsProcessList::validUtf8("\xed\xa0\x80"), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd") << "a surrogate";
 }
 
-TEST(ProcFsProcessList, SeesThisProcess) {
+TEST(ProcFsProcessList, SeesThisProcessAndNoKernelThread) {
     const auto& list = ProcessList::system();
     const auto ids = list.processIDs();
     ASSERT_TRUE(ids.has_value());
     EXPECT_NE(std::find(ids->begin(), ids->end(), ::getpid()), ids->end());
+    if (std::filesystem::exists("/proc/2/stat")) { // kthreadd, where this pid namespace shows the kernel's threads
+        EXPECT_EQ(std::find(ids->begin(), ids->end(), 2), ids->end());
+    }
     EXPECT_EQ(list.ownID(), ::getpid());
-    EXPECT_TRUE(list.cpuTicks(::getpid()).has_value());
     EXPECT_EQ(list.executablePath(::getpid()), std::filesystem::read_symlink("/proc/self/exe").string());
     EXPECT_EQ(list.cpuTicks(-5), std::nullopt);
     EXPECT_EQ(ProcFsProcessList("/nonexistent").processIDs(), std::nullopt);
+}
+
+// The time read is the process's own CPU time, all threads together, as its own clock tells it.
+TEST(ProcFsProcessList, ReadsTheProcessCpuTime) {
+    const auto& list = ProcessList::system();
+    auto own = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+    };
+    const double before = own();
+    const auto ticks = list.cpuTicks(::getpid());
+    const double after = own();
+    ASSERT_TRUE(ticks.has_value());
+    const double seconds = double(*ticks) * list.nanosecondsPerTick() / 1e9;
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, after);
+
+    const pid_t child = ::fork();
+    if (child == 0) _exit(0);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(list.cpuTicks(child), std::nullopt) << "a process that ended";
 }
 
 } // namespace

@@ -35,11 +35,11 @@ SettingsPage {
             Item {
                 implicitWidth: page.presenter.training ? spinner.implicitWidth : checkNow.implicitWidth
                 implicitHeight: checkNow.implicitHeight
-                BusyIndicator {
+                Spinner {
                     id: spinner
                     objectName: "trainingSpinner"
                     visible: page.presenter.training
-                    running: visible
+                    busy: visible
                     anchors.centerIn: parent
                     implicitWidth: 20
                     implicitHeight: 20

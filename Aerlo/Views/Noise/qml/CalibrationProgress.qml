@@ -55,9 +55,9 @@ Column {
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondaryLabel
             }
-            BusyIndicator {
+            Spinner {
                 visible: progressView.presenter.activity.kind !== "listening"
-                running: visible
+                busy: visible
                 width: 18; height: 18
             }
         }

@@ -26,9 +26,9 @@ Column {
             title: section.presenter.microphoneVerdict.title
             subtitle: section.presenter.microphoneVerdict.subtitle
 
-            BusyIndicator {
+            Spinner {
                 visible: section.presenter.isCheckingMicrophone
-                running: visible
+                busy: visible
                 width: 18; height: 18
             }
             GlassButton {

@@ -47,10 +47,10 @@ ColumnLayout {
         enabled: !page.look.busy
         text: page.look.button
         onClicked: page.presenter.installHelper()
-        BusyIndicator {
+        Spinner {
             objectName: "helperSpinner"
             visible: page.look.busy
-            running: visible
+            busy: visible
             width: 18
             height: 18
             anchors.verticalCenter: parent.verticalCenter

@@ -56,10 +56,10 @@ SettingsPage {
                         size: 16
                         color: Theme.tertiaryLabel
                     }
-                    BusyIndicator {
+                    Spinner {
                         objectName: "sensorsSpinner"
                         visible: !page.sensors.hasSensors
-                        running: visible
+                        busy: visible
                         anchors.fill: parent
                     }
                 }

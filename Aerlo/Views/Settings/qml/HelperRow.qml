@@ -23,11 +23,11 @@ SettingsRow {
         implicitWidth: row.look.control === "spinner" ? spinner.implicitWidth : button.implicitWidth
         implicitHeight: Math.max(spinner.implicitHeight, button.implicitHeight)
 
-        BusyIndicator {
+        Spinner {
             id: spinner
             objectName: "helperSpinner"
             visible: row.look.control === "spinner"
-            running: visible
+            busy: visible
             implicitWidth: 20
             implicitHeight: 20
         }

@@ -45,9 +45,9 @@ SettingsPage {
             clickable: showsChevron
             onClicked: page.presenter.openNotificationSettings()
 
-            BusyIndicator {
+            Spinner {
                 visible: page.look.control === "spinner"
-                running: visible
+                busy: visible
                 implicitWidth: 20
                 implicitHeight: 20
             }

@@ -24,11 +24,11 @@ SettingsSection {
         Item {
             implicitWidth: refresh.visible ? refresh.implicitWidth : spinner.implicitWidth
             implicitHeight: Math.max(refresh.implicitHeight, spinner.implicitHeight)
-            BusyIndicator {
+            Spinner {
                 id: spinner
                 objectName: "profileSpinner"
                 visible: section.profile.control === "spinner"
-                running: visible
+                busy: visible
                 implicitWidth: 20
                 implicitHeight: 20
                 anchors.verticalCenter: parent.verticalCenter

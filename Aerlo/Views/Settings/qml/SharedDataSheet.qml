@@ -38,11 +38,11 @@ DetailSheet {
                 enabled: sheet.sharing.canUpload
                 onClicked: sheet.sharing.uploadNow()
             }
-            BusyIndicator {
+            Spinner {
                 objectName: "uploadSpinner"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: sheet.sharing.isSending
-                running: visible
+                busy: visible
                 width: 20
                 height: 20
             }

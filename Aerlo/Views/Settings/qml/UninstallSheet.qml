@@ -102,8 +102,8 @@ Sheet {
             Layout.margins: 24
             spacing: 14
             Item { Layout.fillWidth: true }
-            BusyIndicator {
-                running: sheet.stage === "working"
+            Spinner {
+                busy: sheet.stage === "working"
                 implicitWidth: 28
                 implicitHeight: 28
             }

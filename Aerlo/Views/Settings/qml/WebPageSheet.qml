@@ -78,11 +78,11 @@ Sheet {
             color: Theme.secondaryLabel
         }
 
-        BusyIndicator {
+        Spinner {
             objectName: "pageSpinner"
             anchors.centerIn: parent
-            running: loader.loading && loader.progress < 0.3
-            visible: running
+            busy: loader.loading && loader.progress < 0.3
+            visible: busy
         }
 
         Item {

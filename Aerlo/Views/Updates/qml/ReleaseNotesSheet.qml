@@ -49,9 +49,9 @@ Window {
         anchors.centerIn: parent
         visible: sheet.state === "loading"
         spacing: 10
-        BusyIndicator {
+        Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
-            running: parent.visible
+            busy: parent.visible
         }
         PanelText {
             anchors.horizontalCenter: parent.horizontalCenter

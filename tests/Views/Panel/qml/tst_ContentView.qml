@@ -10,6 +10,15 @@ Item {
 
     Component { id: modelComponent; FakeModel {} }
     Component { id: viewComponent; ContentView {} }
+    Component {
+        id: windowComponent
+        Window {
+            property alias view: inner
+            width: 420
+            height: 600
+            ContentView { id: inner }
+        }
+    }
 
     TestCase {
         name: "ContentView"
@@ -80,6 +89,23 @@ Item {
             view.model.fans = [{ id: 0, actual: 1850, minimum: 1000, maximum: 6000, target: 0, isManual: false }]
             verify(!findChild(view, "noFans").visible)
             verify(findChild(view, "modePicker").visible)
+        }
+
+        // The spinner of a window that is closed stops and lets go of the clock that turned it.
+        function test_aSpinnerInAHiddenWindowStandsStill() {
+            const window = createTemporaryObject(windowComponent, root)
+            window.view.model = createTemporaryObject(modelComponent, root, { hasLoaded: false })
+            const spinner = findChild(window.view, "progress")
+            verify(!spinner.isTurning)
+            const users = SpinClock.users
+            window.show()
+            tryVerify(() => spinner.isTurning)
+            compare(SpinClock.users, users + 1)
+            const angle = spinner.children[0].rotation
+            tryVerify(() => spinner.children[0].rotation !== angle)
+            window.hide()
+            tryVerify(() => !spinner.isTurning)
+            compare(SpinClock.users, users)
         }
 
         function test_pickerOnlySetsTheMode() {
