@@ -41,9 +41,10 @@ void TrendCurve::paint(QPainter* painter) {
         return colour;
     };
 
-    QPainterPath wash(QPointF(0, h));
-    wash.addPolygon(curve);
-    wash.lineTo(w, h);
+    // The wash fills under the whole curve: down to the bottom edge below its first and last points.
+    QPainterPath wash(QPointF(curve.first().x(), h));
+    for (const auto& point : curve) wash.lineTo(point);
+    wash.lineTo(curve.last().x(), h);
     wash.closeSubpath();
     QLinearGradient fade(0, 0, 0, h);
     fade.setColorAt(0, shade(0.25));

@@ -8,9 +8,11 @@ Item {
 
     property var item: ({})
     property bool roomy: false
+    // Closer around its label, where the widget needs the height.
+    property bool slim: false
     signal pressed
 
-    implicitHeight: label.implicitHeight + (roomy ? 16 : 18)
+    implicitHeight: label.implicitHeight + (slim ? 12 : roomy ? 16 : 18)
     opacity: item.enabled ? 1 : 0.45
 
     Accessible.role: Accessible.Button

@@ -14,6 +14,8 @@ Rectangle {
     readonly property bool large: c.large === true
     readonly property bool small: c.small === true
     readonly property bool medium: !large && !small
+    // The medium widget has no height to spare for the helper note: its rows close up to make room for it.
+    readonly property bool tight: medium && c.showsHelperNote === true
 
     color: WidgetTheme.background
 
@@ -29,7 +31,9 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
-        spacing: view.large || view.small ? 8 : 10
+        anchors.topMargin: view.tight ? 12 : 16
+        anchors.bottomMargin: view.tight ? 12 : 16
+        spacing: view.large || view.small ? 8 : view.tight ? 5 : 10
 
         // Header.
         RowLayout {
@@ -97,6 +101,7 @@ Rectangle {
         // its next polish, and a window resize before that (a family switch) lays out the freed item.
         Item {
             id: buttons
+            objectName: "buttons"
             readonly property int columns: view.large ? 3 : Math.max(1, repeater.count)
             Layout.fillWidth: true
             Layout.topMargin: view.large ? 12 : 0
@@ -115,12 +120,14 @@ Rectangle {
                         width: (buttons.width - (buttons.columns - 1) * grid.spacing) / buttons.columns
                         item: view.buttons[index]
                         roomy: view.large
+                        slim: view.tight
                         onPressed: view.presenter.press(index)
                     }
                 }
             }
         }
         WidgetText {
+            objectName: "helperNote"
             visible: view.c.showsHelperNote === true
             text: qsTr("Enable helper in Aerlo")
             font.pixelSize: 9

@@ -95,8 +95,35 @@ private slots:
         }
     }
 
+    // A Mac whose helper is not ready: the buttons stay but take no press, and the medium and large widgets ask
+    // for the helper below them, whole inside the window; the small one has no room for the note.
+    void aWidgetThatCannotControlAsksForTheHelper() {
+        for (const char* family : {"small", "medium", "large"}) {
+            for (int scheme : {2, 1}) {
+                appearance.colorScheme = scheme;
+                Q_EMIT appearance.colorSchemeChanged();
+                int presses = 0;
+                ThermalWidgetPresenter presenter({.read = testing::withoutHelperSnapshot,
+                                                  .perform = [&](WidgetAction, std::optional<double>, auto) { ++presses; }});
+                presenter.setFamily(QString::fromUtf8(family));
+                auto window = open(presenter);
+                QVERIFY(window);
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+                testing::saveScreenshot(
+                    *window, QStringLiteral("widget-%1-%2-no-helper").arg(family, scheme == 1 ? "dark" : "light"));
+                QCOMPARE(testing::helperNoteFits(*window), std::string_view(family) != "small");
+                QVERIFY(!presenter.buttons().isEmpty());
+                for (const auto& button : presenter.buttons()) QVERIFY(!button.toMap()["enabled"].toBool());
+                presenter.press(0);
+                QCOMPARE(presses, 0);
+            }
+        }
+    }
+
     // The curve climbs from the low corner to the high one with its wash below, the target's dashes cross the
-    // middle, and a new accent (the desktop turning dark) redraws it.
+    // middle; a curve with a flat start is washed under all of it; a new accent (the desktop turning dark)
+    // redraws it.
     void theTrendCurveDrawsTheReadingsAndFollowsTheAccent() {
         QQmlComponent component(engine.get());
         component.setData("import QtQuick; import Aerlo.Widget\n"
@@ -120,8 +147,25 @@ private slots:
         for (int x = 0; x < 40; ++x) dashes += image.pixelColor(x, 25) != QColor(Qt::white) ? 1 : 0;
         QVERIFY2(dashes > 10 && dashes < 30, qPrintable(QString::number(dashes)));
 
-        window->findChild<QObject*>(QStringLiteral("curve"))->setProperty("accent", QColor(Qt::red));
-        QTRY_VERIFY(window->grabWindow().pixelColor(50, 25).red() > 200);
+        // A flat start keeps its wash down to the bottom edge, from the first reading to the last.
+        auto* curve = window->findChild<QObject*>(QStringLiteral("curve"));
+        curve->setProperty("trend", QVariantMap{{"shows", true},
+                                                {"points", QVariantList{QVariantMap{{"x", 0}, {"y", 50}},
+                                                                        QVariantMap{{"x", 0.5}, {"y", 50}},
+                                                                        QVariantMap{{"x", 1}, {"y", 60}}}},
+                                                {"low", 40},
+                                                {"high", 60}});
+        QTRY_VERIFY(isBlue(window->grabWindow().pixelColor(20, 25))); // on the flat part
+        image = window->grabWindow();
+        QVERIFY(image.pixelColor(20, 15) == QColor(Qt::white));
+        for (const QPoint under : {QPoint(3, 35), QPoint(20, 35), QPoint(20, 47), QPoint(45, 40), QPoint(96, 45)}) {
+            const QColor washed = image.pixelColor(under);
+            QVERIFY2(washed != QColor(Qt::white) && washed.blue() > washed.red(),
+                     qPrintable(QStringLiteral("%1,%2").arg(under.x()).arg(under.y())));
+        }
+
+        curve->setProperty("accent", QColor(Qt::red));
+        QTRY_VERIFY(window->grabWindow().pixelColor(20, 25).red() > 200);
     }
 
     // A press goes out with its button's action and value; a failure's text is shown in the widget.

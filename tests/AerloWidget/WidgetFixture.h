@@ -7,6 +7,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 #include <vector>
@@ -30,6 +31,36 @@ inline WidgetSnapshot holdingSnapshot() {
                             {WidgetAction::speed, 0.6, "60%", "gauge.with.dots.needle.50percent", false},
                             {WidgetAction::noise, 3, "+3 dB", "waveform", false}}}};
     return s;
+}
+
+// Fresh data from a Mac whose helper is not ready: the fans run on their own, the buttons stay (disabled) and
+// a note asks for the helper.
+inline WidgetSnapshot withoutHelperSnapshot() {
+    auto s = holdingSnapshot();
+    s.canControl = false;
+    s.mode = "Auto";
+    s.heldTarget.reset();
+    for (auto& [size, items] : *s.actions)
+        for (auto& item : items) item.isSelected = item.action == WidgetAction::automatic;
+    return s;
+}
+
+inline QQuickItem* widgetItemNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = widgetItemNamed(child, name)) return found;
+    return nullptr;
+}
+
+// Whether the helper note is shown whole inside the window, below the buttons.
+inline bool helperNoteFits(QQuickWindow& window) {
+    auto* note = widgetItemNamed(window.contentItem(), QStringLiteral("helperNote"));
+    auto* buttons = widgetItemNamed(window.contentItem(), QStringLiteral("buttons"));
+    if (!note || !buttons || !note->isVisible() || !buttons->isVisible()) return false;
+    const qreal top = note->mapToScene(QPointF(0, 0)).y();
+    const qreal bottom = note->mapToScene(QPointF(0, note->height())).y();
+    const qreal buttonsBottom = buttons->mapToScene(QPointF(0, buttons->height())).y();
+    return note->height() > 0 && top >= buttonsBottom && bottom <= window.height();
 }
 
 struct NamedSnapshot {

@@ -1,7 +1,8 @@
 // The widget process in German, Japanese and Simplified Chinese on a virtual display under openbox, each language
 // chosen in the app's settings and loaded as the widget loads it at start: the thermal widget in every family,
-// with data and without, goes to <build>/screenshots/languages/<code>/. No text is cut short or runs out of its
-// box. A new choice reaches a running widget when the app starts again.
+// with data, without, and without a helper, goes to <build>/screenshots/languages/<code>/. No text is cut short
+// or runs out of its box, and the helper note stays inside the window. A new choice reaches a running widget
+// when the app starts again.
 #include "App/Screenshot.h"
 #include "AppLanguageWatch.h"
 #include "WidgetFixture.h"
@@ -43,7 +44,9 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        for (const auto& d : testing::dataAndFallback()) {
+        auto shown = testing::dataAndFallback();
+        shown.push_back({"no-helper", withoutHelperSnapshot()});
+        for (const auto& d : shown) {
             for (const char* family : {"small", "medium", "large"}) {
                 ThermalWidgetPresenter presenter({.read = [&] { return d.snapshot; }});
                 presenter.setFamily(QString::fromUtf8(family));
@@ -59,6 +62,8 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
                 collectCut(window->contentItem(), found);
                 for (const auto& text : found)
                     cut << name + ": " + text;
+                if (std::string_view(d.name) == "no-helper" && std::string_view(family) != "small")
+                    QVERIFY2(helperNoteFits(*window), qPrintable(name + ": the helper note falls out of the window"));
                 // The view's own words and the presenter's come from the catalogue.
                 if (std::string_view(d.name) == "data")
                     QVERIFY2(presenter.content()["updatedLabel"].toString() != "Updated", family);
