@@ -148,6 +148,8 @@ void FanModel::resetUsageLearning() {
     setSurgeModelReport(std::nullopt);
     setSurgeNoteCount(0);
     setSurgeNoteDays(0);
+    // The sharing facts read this report; it goes now rather than with the reader's next snapshot.
+    setWorkloadModelReport(std::nullopt);
     defaults_.remove(settingsKey::workloads);
     // A surge model that failed on the erased notes says nothing about the next ones.
     surgeFailures = 0;

@@ -197,7 +197,8 @@ private slots:
         QVERIFY(!model.surgeRetryWaiting());
     }
 
-    // Each reset removes its own folder and keys and nothing else.
+    // Each reset removes its own folder and keys and nothing else; the usage reset drops the workload model's
+    // report at once.
     void eachResetRemovesExactlyItsFoldersAndKeys() {
         const std::set<std::string> thermalFiles = {"Thermal/manifest.json", "Thermal/traces.bin"};
         const std::set<std::string> usageFiles = {"Workloads/samples.json", "Workloads/surges.json",
@@ -218,9 +219,11 @@ private slots:
             ThermalProfile::save(f->defaults(), profile);
 
             auto& model = f->model();
+            model.setWorkloadModelReport(WorkloadModel::Report{.trained = Date::now(), .samples = 400});
             const auto before = keys();
             if (thermal) model.resetThermalLearning();
             else model.resetUsageLearning();
+            QCOMPARE(model.workloadModelReport().has_value(), thermal); // at once, not at the next snapshot
             model.reader().traces().get(); // the reader's part has run
 
             QCOMPARE(learningFiles(), thermal ? usageFiles : thermalFiles);
