@@ -9,6 +9,7 @@
 #include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
+#include "Views/Insights/InsightsPresenter.h"
 #include "Views/Insights/PlusDiagnosticsPage.h"
 #include "Views/Settings/SettingsPresenter.h"
 
@@ -131,6 +132,11 @@ class InsightsViewTest : public QObject {
         QTRY_VERIFY(!find("preference0"));
         show({"temperatureMode", "learningInsights", "plusDiagnostics"}, 1100);
         QVERIFY(find("whatsNeeded"));
+        // The checklist's bars are the app's capsule, not the plain control's bar.
+        auto* progress = find("requirementProgress");
+        QVERIFY(progress);
+        QVERIFY2(QString::fromUtf8(progress->metaObject()->className()).startsWith("CapsuleProgress"),
+                 progress->metaObject()->className());
         shoot("advanced-diagnostics-" + state);
         window->resize(700, 2000);
         QTest::qWait(100);
@@ -251,6 +257,22 @@ private slots:
         QCOMPARE(insights->signatureChanges(), before + 1);
         QVERIFY(find("tabContent")->opacity() < 1);
         QTRY_COMPARE(find("tabContent")->opacity(), 1.0);
+    }
+
+    // Usage Patterns follows Anticipate Workloads alone: with the two switches apart, its status and the
+    // Workloads tab's row go with Anticipate Workloads.
+    void usagePatternsFollowAnticipateWorkloads() {
+        fixture = std::make_unique<aerlo::testing::HelperFixture>();
+        auto& m = model();
+        m.setPatternLifecycle(PatternLifecycle::active);
+        InsightsPresenter insights(m);
+        for (const bool anticipates : {true, false}) {
+            m.setAnticipatesWorkloads(anticipates);
+            m.setUsesLearnedCooling(!anticipates);
+            const auto expected = anticipates ? FeatureStatus::active : FeatureStatus::off;
+            QCOMPARE(title(FeatureState::usagePatterns(m).status), title(expected));
+            QCOMPARE(insights.workloads().value("patterns").toMap().value("status").toString(), title(expected));
+        }
     }
 
     // After the week: the app started on the files the learners left, as it starts at login; the pages read

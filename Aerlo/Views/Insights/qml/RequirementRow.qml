@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Aerlo.Kit
 
@@ -43,7 +42,7 @@ Item {
             }
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
-        ProgressBar {
+        CapsuleProgress {
             objectName: "requirementProgress"
             visible: row.requirement.progress !== undefined
             Layout.preferredWidth: 80
