@@ -106,6 +106,42 @@ private slots:
         QCOMPARE(backend->take(), Calls{"end A7-left now"});
     }
 
+    // A fan-health check runs under its own kind and title with the health picture, and finishes with the
+    // check's words; the calibration after it is a calibration again.
+    void aHealthCheckShowsAsItsOwnActivity() {
+        auto backend = std::make_shared<FakeActivityBackend>();
+        Bench b([&](ModelFixture& models) {
+            models.activityBackend = backend;
+            models.systemVersion = "Version 27.3 (Build 27D50)";
+            models.activityChain = [](std::function<void()> step) { step(); };
+        });
+        auto& m = b.model();
+        backend->take();
+        auto& calibrator = m.calibrator();
+        m.calibrationPurpose = CalibrationRecord::Purpose::healthCheck;
+        calibrator.setStartedAt(Date{757382400.5});
+        calibrator.setPhase({CalibrationPhase::running});
+        m.setIsCalibrating(true);
+        m.refreshLiveActivity();
+        QCOMPARE(backend->take(), Calls{"request healthCheck Fan Health Check"});
+        QVERIFY(backend->contents["A1"].state.health.has_value());
+        QVERIFY(!backend->contents["A1"].state.noise.has_value());
+        calibrator.setResult(calibrationResult());
+        calibrator.setPhase({CalibrationPhase::finished});
+        m.refreshLiveActivity();
+        QCOMPARE(backend->take(), Calls{"end A1 final finished Check finished after 300"});
+
+        calibrator.reset();
+        m.refreshLiveActivity();
+        backend->take();
+        m.calibrationPurpose = CalibrationRecord::Purpose::calibration;
+        calibrator.setStartedAt(Date{757386000.5});
+        calibrator.setPhase({CalibrationPhase::running});
+        m.refreshLiveActivity();
+        QCOMPARE(backend->take(), Calls{"request calibration Noise Calibration"});
+        QVERIFY(!backend->contents["A2"].state.health.has_value());
+    }
+
     void belowTheSystemVersionNothingReachesTheBackend() {
         auto backend = std::make_shared<FakeActivityBackend>();
         Bench b([&](ModelFixture& models) {

@@ -165,6 +165,10 @@ private slots:
         QCOMPARE(reloads, 1);
         m.publishWidgetSnapshot(true);
         QCOMPARE(reloads, 2);
+        // Ordinary passes publish once a minute: one 20 s after the last is held back, one past the minute goes.
+        m.lastWidgetPublish = Date::now().addingSeconds(-20);
+        m.publishWidgetSnapshot(false);
+        QCOMPARE(reloads, 2);
         m.lastWidgetPublish = Date::now().addingSeconds(-61);
         m.publishWidgetSnapshot(false);
         QCOMPARE(reloads, 3);

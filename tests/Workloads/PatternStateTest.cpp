@@ -151,29 +151,33 @@ TEST(PatternStateTest, TheLifecycleFollowsTheLiveScores) {
         L from;
         int count;
         double m, b;
-        bool thermal;
+        std::optional<double> benefit; // the model's thermal benefit, measured over `origins`
         bool previous;
         L to;
         bool fellBack = false;
+        int origins = 20;
     };
     const std::vector<Case> cases{
-        {"49 scored change nothing", L::validating, 49, 0.01, 0.2, true, false, L::validating},
-        {"proven with thermal benefit", L::validating, 50, 0.01, 0.2, true, false, L::qualified},
-        {"better but no thermal benefit", L::validating, 50, 0.01, 0.2, false, false, L::validating},
-        {"worse, within 5 %", L::validating, 50, 0.104, 0.1, false, false, L::validating},
-        {"5 % worse", L::validating, 50, 0.106, 0.1, false, false, L::observeOnly},
-        {"active, equal, with a previous", L::active, 50, 0.1, 0.1, true, true, L::validating, true},
-        {"qualified, equal, none before", L::qualified, 50, 0.1, 0.1, true, false, L::observeOnly},
-        {"active and better", L::active, 200, 0.05, 0.1, true, true, L::active},
-        {"observing stays", L::observeOnly, 200, 0.01, 0.1, true, false, L::observeOnly},
+        {"49 scored change nothing", L::validating, 49, 0.01, 0.2, 0.03, false, L::validating},
+        {"proven with thermal benefit", L::validating, 50, 0.01, 0.2, 0.03, false, L::qualified},
+        {"proven, benefit just above the gate", L::validating, 50, 0.01, 0.2, 0.031, false, L::qualified},
+        {"better, benefit just below the gate", L::validating, 50, 0.01, 0.2, 0.029, false, L::validating},
+        {"better, no benefit", L::validating, 50, 0.01, 0.2, 0.0, false, L::validating},
+        {"better, benefit unknown", L::validating, 50, 0.01, 0.2, std::nullopt, false, L::validating},
+        {"benefit from too few origins", L::validating, 50, 0.01, 0.2, 0.2, false, L::validating, false, 19},
+        {"benefit but not better", L::validating, 50, 0.1, 0.1, 0.2, false, L::validating},
+        {"worse, within 5 %", L::validating, 50, 0.104, 0.1, std::nullopt, false, L::validating},
+        {"5 % worse", L::validating, 50, 0.106, 0.1, std::nullopt, false, L::observeOnly},
+        {"active, equal, with a previous", L::active, 50, 0.1, 0.1, 0.03, true, L::validating, true},
+        {"qualified, equal, none before", L::qualified, 50, 0.1, 0.1, 0.03, false, L::observeOnly},
+        {"active and better", L::active, 200, 0.05, 0.1, 0.03, true, L::active},
+        {"observing stays", L::observeOnly, 200, 0.01, 0.1, 0.03, false, L::observeOnly},
     };
     for (const Case& c : cases) {
         PatternState state;
         state.model = modelTrainedAt(at(100));
-        if (c.thermal) {
-            state.model->report.thermalBenefit = 0.03;
-            state.model->report.thermalOrigins = 20;
-        }
+        state.model->report.thermalBenefit = c.benefit;
+        state.model->report.thermalOrigins = c.benefit ? c.origins : 0;
         if (c.previous) state.previous = modelTrainedAt(at(10));
         state.lifecycle = c.from;
         for (int i = 0; i < c.count; ++i) state.record(scored(at(100), std::sqrt(c.m), std::sqrt(c.b)));

@@ -312,9 +312,7 @@ QVariantMap InsightsPresenter::performance() const {
         const QStringList columns{tr("With"), tr("Without")};
         map.insert("plusColumns", columns);
         map.insert("plusRows", metricRows({e.assisted, e.unassisted}, unit, columns));
-        const double exposure = e.assisted.minutes > 0 ? e.assistedExposure.value_or(0) / e.assisted.minutes : 0;
-        map.insert("exposure", tr("Corrections were actually in force for %1 of the time they were available.")
-                                   .arg(text(formatPercent(exposure))));
+        map.insert("exposure", exposureText(e));
     } else {
         map.insert("plusNotComparable",
                    e.level == 0 ? tr("Appears once Advanced Optimisation is active and has run with and without its "
@@ -335,23 +333,35 @@ QVariantMap InsightsPresenter::performance() const {
         map.insert("everydayColumns", columns);
         map.insert("everydayRows", metricRows({hold.adaptive, hold.standard}, unit, columns));
     }
-    if (e.replay && e.replay->origins >= 1) {
-        map.insert("estimateDetail",
-                   e.replay->origins == 1
-                       ? tr("An estimate from replaying one moment of your recorded temperatures through the planner, "
-                            "not a measurement.")
-                       : tr("An estimate from replaying %n moments of your recorded temperatures through the planner, "
-                            "not a measurement.",
-                            "", int(e.replay->origins)));
-        map.insert("estimate", e.replay->corrected != 0
-                                   ? tr("It would have adjusted fan speed at %1 of them, lowering its planning cost by "
-                                        "about %2 on average.")
-                                         .arg(e.replay->corrected)
-                                         .arg(text(formatPercent(e.replay->benefit)))
-                                   : tr("It wouldn't have changed fan speed at any of them."));
+    if (const auto estimate = estimateTexts(e)) {
+        map.insert("estimateDetail", estimate->first);
+        map.insert("estimate", estimate->second);
     }
     map.insert("running", model_.benchmark() != nullptr);
     return map;
+}
+
+QString InsightsPresenter::exposureText(const PlusEvidence& e) {
+    const double exposure = e.assisted.minutes > 0 ? e.assistedExposure.value_or(0) / e.assisted.minutes : 0;
+    return tr("Corrections were actually in force for %1 of the time they were available.")
+        .arg(text(formatPercent(exposure)));
+}
+
+std::optional<std::pair<QString, QString>> InsightsPresenter::estimateTexts(const PlusEvidence& e) {
+    if (!e.replay || e.replay->origins < 1) return std::nullopt;
+    const auto& replay = *e.replay;
+    return std::pair{replay.origins == 1
+                         ? tr("An estimate from replaying one moment of your recorded temperatures through the "
+                              "planner, not a measurement.")
+                         : tr("An estimate from replaying %n moments of your recorded temperatures through the "
+                              "planner, not a measurement.",
+                              "", replay.origins),
+                     replay.corrected != 0
+                         ? tr("It would have adjusted fan speed at %1 of them, lowering its planning cost by about "
+                              "%2 on average.")
+                               .arg(replay.corrected)
+                               .arg(text(formatPercent(replay.benefit)))
+                         : tr("It wouldn't have changed fan speed at any of them.")};
 }
 
 bool InsightsPresenter::canResetThermal() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdaptiveCooling/PlusEvidence.h"
 #include "Views/Insights/LearningSignature.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace aerlo {
 
@@ -69,6 +71,11 @@ public:
     QVariantMap thermal() const;
     QVariantMap workloads() const;
     QVariantMap performance() const;
+    // The Performance tab's sentence under the alternated periods: the share of the assisted time a correction
+    // was in force.
+    static QString exposureText(const PlusEvidence& evidence);
+    // The Estimates block's detail and sentence; none without a replay of at least one moment.
+    static std::optional<std::pair<QString, QString>> estimateTexts(const PlusEvidence& evidence);
     bool canResetThermal() const;
     bool canResetUsage() const;
     // Index into quieter, balanced, precise; a choice is stored at once, also when it is the current one.

@@ -117,6 +117,12 @@ TEST(BenchmarkTexts, SetupBarsAverageTheMatchedRunsOfEachSetupRun) {
     BenchmarkVerdict cool;
     cool.runs = {run("00", 0), run("11", 0)};
     EXPECT_EQ(bars(cool), (std::vector<std::string>{"Standard 0.00 0.0 °C·min", "Reduvovuviv Uzez+ 0.00 0.0 °C·min *"}));
+    // Below a hundredth of a degree-minute the bars share a scale of 0.01; above it, the largest fills its bar.
+    BenchmarkVerdict barely;
+    barely.runs = {run("00", 0.005), run("11", 0.002)};
+    EXPECT_EQ(bars(barely), (std::vector<std::string>{"Standard 0.50 0.0 °C·min", "Reduvovuviv Uzez+ 0.20 0.0 °C·min *"}));
+    barely.runs = {run("00", 0.02), run("11", 0.01)};
+    EXPECT_EQ(bars(barely), (std::vector<std::string>{"Standard 1.00 0.0 °C·min", "Reduvovuviv Uzez+ 0.50 0.0 °C·min *"}));
     EXPECT_TRUE(setupBars(BenchmarkVerdict{}, TemperatureUnit::celsius).empty());
 }
 

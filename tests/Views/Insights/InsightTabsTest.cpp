@@ -1,9 +1,11 @@
 // The insights page's tabs as tables: the narrator's findings and fallback, the Thermal tab's shares and
-// sentences, the learned activities' lines, the metric table and the verified result.
+// sentences, the learned activities' lines, the metric table, the verified result and the Performance tab's
+// sentences.
 
 #include "Support/ScopedEnvironment.h"
 #include "Views/Insights/CoolingInsightNarrator.h"
 #include "Views/Insights/InsightTabs.h"
+#include "Views/Insights/InsightsPresenter.h"
 #include "Views/Insights/LearningSignature.h"
 #include "Views/Insights/ThermalTab.h"
 
@@ -186,6 +188,106 @@ TEST_F(InsightTabsTest, MetricRowsOfATally) {
                          "Overshoot per hour: 6.0 °C·min/h | —", "Average fan activity: 50% | 0%",
                          "Significant speed changes: 5.0 per hr | —", "Fan movement: 2.5% per min | —",
                          "Time measured: 2 hours | 1 second"}));
+}
+
+HoldPerformance::Tally tally(double minutes, double overMinutes) {
+    HoldPerformance::Tally t;
+    t.minutes = minutes;
+    t.overMinutes = overMinutes;
+    return t;
+}
+
+// A comprehensive verdict of 1 March 2025, noon UTC, that found better tracking on the plant "cpu:1".
+BenchmarkVerdict verdictOfMarchFirst(const char* plant = "cpu:1") {
+    BenchmarkVerdict v;
+    v.kind = BenchmarkVerdict::Kind::comprehensive;
+    v.date = Date::fromUnix(1740830400);
+    v.valid = true;
+    v.outcome = BenchmarkVerdict::Outcome::betterTracking;
+    v.gateC = true;
+    v.context = plant;
+    return v;
+}
+
+TEST_F(InsightTabsTest, VerifiedPerformanceTakesTheAlternatedPeriodsElseAnApplicableVerdict) {
+    const auto periods = "Advanced Optimisation: Over target 4% of the time with its corrections available, 10% "
+                         "without, in randomly alternated periods.";
+    const auto benchmark = "Thermal Benchmark: On Mar 1, 2025: Reduvovuviv Uzez+ held the target better than "
+                           "standard Temperature mode.";
+    auto invalid = verdictOfMarchFirst();
+    invalid.valid = false;
+    auto undecided = verdictOfMarchFirst();
+    undecided.outcome.reset();
+    struct Case {
+        const char* name;
+        HoldPerformance::Tally assisted, unassisted;
+        std::optional<BenchmarkVerdict> verdict;
+        const char* shown; // empty: no row
+    };
+    const Case cases[] = {
+        {"two hours and more each", tally(150, 6), tally(130, 13), std::nullopt, periods},
+        {"exactly two hours each", tally(120, 0), tally(120, 12), std::nullopt,
+         "Advanced Optimisation: Over target 0% of the time with its corrections available, 10% without, in "
+         "randomly alternated periods."},
+        {"the periods win over the verdict", tally(150, 6), tally(130, 13), verdictOfMarchFirst(), periods},
+        {"too short without, a verdict", tally(150, 6), tally(119.9, 13), verdictOfMarchFirst(), benchmark},
+        {"too short, no verdict", tally(119.9, 6), tally(300, 13), std::nullopt, ""},
+        {"a verdict of another plant", tally(0, 0), tally(0, 0), verdictOfMarchFirst("cpu:2"), ""},
+        {"an invalid verdict", tally(0, 0), tally(0, 0), invalid, ""},
+        {"a verdict without an outcome", tally(0, 0), tally(0, 0), undecided, ""},
+    };
+    for (const auto& c : cases) {
+        PlusEvidence e;
+        e.context = "cpu:1";
+        e.assisted = c.assisted;
+        e.unassisted = c.unassisted;
+        e.benchmark = c.verdict;
+        const auto row = verifiedPerformance(e);
+        EXPECT_EQ(row ? (row->first + ": " + row->second).toStdString() : "", c.shown) << c.name;
+    }
+}
+
+TEST_F(InsightTabsTest, PerformanceSentencesTellExposureAndTheReplaysEstimate) {
+    PlusEvidence e;
+    e.assisted = tally(120, 6);
+    EXPECT_EQ(InsightsPresenter::exposureText(e).toStdString(),
+              "Corrections were actually in force for 0% of the time they were available.");
+    e.assistedExposure = 30;
+    EXPECT_EQ(InsightsPresenter::exposureText(e).toStdString(),
+              "Corrections were actually in force for 25% of the time they were available.");
+    e.assisted.minutes = 0;
+    EXPECT_EQ(InsightsPresenter::exposureText(e).toStdString(),
+              "Corrections were actually in force for 0% of the time they were available.");
+
+    EXPECT_FALSE(InsightsPresenter::estimateTexts(e));
+    e.replay = PlusReplay::Result{};
+    EXPECT_FALSE(InsightsPresenter::estimateTexts(e)) << "a replay of no moment";
+    struct Case {
+        PlusReplay::Result replay;
+        const char* detail;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{.origins = 1, .corrected = 1, .benefit = 0.084},
+         "An estimate from replaying one moment of your recorded temperatures through the planner, not a "
+         "measurement.",
+         "It would have adjusted fan speed at 1 of them, lowering its planning cost by about 8% on average."},
+        {{.origins = 240, .corrected = 0, .benefit = 0},
+         "An estimate from replaying 240 moments of your recorded temperatures through the planner, not a "
+         "measurement.",
+         "It wouldn't have changed fan speed at any of them."},
+        {{.origins = 240, .corrected = 37, .benefit = 0.132},
+         "An estimate from replaying 240 moments of your recorded temperatures through the planner, not a "
+         "measurement.",
+         "It would have adjusted fan speed at 37 of them, lowering its planning cost by about 13% on average."},
+    };
+    for (const auto& c : cases) {
+        e.replay = c.replay;
+        const auto texts = InsightsPresenter::estimateTexts(e);
+        ASSERT_TRUE(texts);
+        EXPECT_EQ(texts->first.toStdString(), c.detail);
+        EXPECT_EQ(texts->second.toStdString(), c.sentence);
+    }
 }
 
 TEST_F(InsightTabsTest, TheLearningSignatureFlagsEachModelsEstimatesAndComparesTwoHoursEach) {
