@@ -9,6 +9,7 @@
 #include "App/WindowManager.h"
 #include "Health/FanCheckReminder.h"
 #include "Helper/HelperClient.h"
+#include "Platform/Desktop/BackgroundWork.h"
 #include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Desktop/NetworkFetcher.h"
 #include "Platform/Notifications.h"
@@ -236,8 +237,14 @@ void AerloApp::setUpUpdates() {
         });
     const std::int64_t runningBuild = ReleaseNotes::buildNumber(AERLO_BUILD_NUMBER);
     auto& defaults = services_.model.defaults;
+    background_ = std::make_unique<BackgroundWork>();
     network_ = std::make_unique<NetworkFetcher>();
-    releaseNotesStore_ = std::make_unique<ReleaseNotesStore>(*network_, configuration.releaseNotesUrl);
+    releaseNotesStore_ = std::make_unique<ReleaseNotesStore>(
+        *network_, configuration.releaseNotesUrl,
+        HttpLimits{ReleaseNotesStore::timeoutSeconds, ReleaseNotesStore::maxBytes},
+        [this](std::function<void()> work, std::function<void()> then) {
+            background_->run(std::move(work), std::move(then));
+        });
     releaseNotes_ = std::make_unique<ReleaseNotesPresenter>(*releaseNotesStore_, defaults, runningBuild);
     if (!configuration.publicKey) {
         qWarning("Aerlo: the build's update key is not valid; updates are off.");

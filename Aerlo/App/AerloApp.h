@@ -19,6 +19,7 @@
 namespace aerlo {
 
 class AerloCommands;
+class BackgroundWork;
 class BenchmarkPresenter;
 class AppService;
 class DesktopNotificationPresenter;
@@ -149,6 +150,8 @@ private:
     std::unique_ptr<DesktopNotificationPresenter> notificationPresenter_;
     QTimer notificationTimer_;
     std::unique_ptr<FanModel> model_;
+    // Reads the release notes off the main thread.
+    std::unique_ptr<BackgroundWork> background_;
     std::unique_ptr<NetworkFetcher> network_;
     std::unique_ptr<ReleaseNotesStore> releaseNotesStore_;
     std::unique_ptr<ReleaseNotesPresenter> releaseNotes_;

@@ -28,7 +28,7 @@ struct HttpFetchResult {
 };
 
 // GET over the network. Addresses are https, or http to a loopback host (local test servers); anything else
-// fails without a request. `done` runs once, on the thread that called `get`, when the exchange ends.
+// fails without a request, and a redirect is followed only when isAllowedRedirect holds. `done` runs once, on the thread that called `get`, when the exchange ends.
 class HttpFetcher {
 public:
     virtual ~HttpFetcher() = default;
@@ -37,5 +37,8 @@ public:
 
 // Whether the fetchers may ask `url`: https with a host, or http to 127.0.0.1, ::1 or localhost.
 bool isFetchableAddress(const std::string& url);
+// Whether a fetch that began at `start` may follow a redirect to `target`: the target is fetchable too, on the
+// same kind of host (this machine or not), and no less secure (https stays https).
+bool isAllowedRedirect(const std::string& start, const std::string& target);
 
 } // namespace aerlo

@@ -39,6 +39,18 @@ std::string requiredString(const Json& record, const char* key) {
     return *value;
 }
 
+std::optional<std::string> optionalText(const Json& record, const char* key, std::size_t limit) {
+    auto value = optionalString(record, key);
+    if (value) *value = cutText(std::move(*value), limit);
+    return value;
+}
+
+std::optional<std::string> optionalSymbol(const Json& record) {
+    auto value = optionalString(record, "symbol");
+    if (value && value->size() > ReleaseNotesLimits::symbol) return std::nullopt;
+    return value;
+}
+
 // The array under `key`, or an empty one when absent.
 const Json& optionalArray(const Json& record, const char* key) {
     static const Json empty = Json::array();
@@ -71,28 +83,37 @@ ReleaseNotes::Kind kindFrom(const std::optional<std::string>& raw) {
 
 ReleaseNotes::Item decodeItem(const Json& value) {
     const Json& record = object(value, "an item");
-    return {requiredString(record, "title"), optionalString(record, "detail"), optionalString(record, "symbol")};
+    return {cutText(requiredString(record, "title"), ReleaseNotesLimits::title),
+            optionalText(record, "detail", ReleaseNotesLimits::detail), optionalSymbol(record)};
 }
 
 ReleaseNotes::Section decodeSection(const Json& value) {
     const Json& record = object(value, "a section");
     ReleaseNotes::Section section;
     section.kind = kindFrom(optionalString(record, "kind"));
-    section.title = optionalString(record, "title");
-    for (const auto& item : optionalArray(record, "items")) section.items.push_back(decodeItem(item));
+    section.title = optionalText(record, "title", ReleaseNotesLimits::title);
+    // Every item is checked, so a malformed one still fails the document, but only the first are kept.
+    for (const auto& item : optionalArray(record, "items")) {
+        auto decoded = decodeItem(item);
+        if (section.items.size() < ReleaseNotesLimits::itemsPerSection) section.items.push_back(std::move(decoded));
+    }
     return section;
 }
 
 ReleaseNotes::Release decodeRelease(const Json& value) {
     const Json& record = object(value, "a release");
     ReleaseNotes::Release release;
-    release.version = requiredString(record, "version");
+    release.version = cutText(requiredString(record, "version"), ReleaseNotesLimits::version);
     release.build = requiredBuild(record);
-    release.date = optionalString(record, "date");
-    release.title = optionalString(record, "title");
-    release.summary = optionalString(record, "summary");
-    release.symbol = optionalString(record, "symbol");
-    for (const auto& section : optionalArray(record, "sections")) release.sections.push_back(decodeSection(section));
+    release.date = optionalText(record, "date", ReleaseNotesLimits::date);
+    release.title = optionalText(record, "title", ReleaseNotesLimits::title);
+    release.summary = optionalText(record, "summary", ReleaseNotesLimits::summary);
+    release.symbol = optionalSymbol(record);
+    for (const auto& section : optionalArray(record, "sections")) {
+        auto decoded = decodeSection(section);
+        if (release.sections.size() < ReleaseNotesLimits::sectionsPerRelease)
+            release.sections.push_back(std::move(decoded));
+    }
     return release;
 }
 
@@ -120,6 +141,21 @@ std::optional<int> number(std::string_view text, std::size_t minimum, std::size_
 }
 
 } // namespace
+
+std::string cutText(std::string text, std::size_t limit) {
+    if (limit == 0) return {};
+    // Walk the code points; `cut` ends up at the start of the one that would be the limit-th.
+    std::size_t count = 0, cut = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue; // a continuation byte
+        if (count == limit - 1) cut = i;
+        if (++count > limit) {
+            text.resize(cut);
+            return text + "\u2026";
+        }
+    }
+    return text;
+}
 
 std::string ReleaseNotes::Section::identifier() const {
     return std::string(rawValue(kind)) + "-" + title.value_or("");
@@ -189,6 +225,8 @@ ReleaseNotes decodeReleaseNotes(std::string_view body) {
     for (const auto& release : *releases) notes.releases.push_back(decodeRelease(release));
     std::stable_sort(notes.releases.begin(), notes.releases.end(),
                      [](const auto& a, const auto& b) { return a.build > b.build; });
+    // The newest are kept.
+    if (notes.releases.size() > ReleaseNotesLimits::releases) notes.releases.resize(ReleaseNotesLimits::releases);
     return notes;
 }
 

@@ -58,6 +58,26 @@ struct ReleaseNotes {
     static std::int64_t buildNumber(std::optional<std::string_view> text);
 };
 
+// Bounds far beyond any real release, applied as a document is read: a longer text is cut with an ellipsis
+// ("…"), further releases, sections and items are dropped, and a symbol name too long to be one is left out.
+// So whoever serves the notes cannot make the views lay out more than this.
+struct ReleaseNotesLimits {
+    // In characters (Unicode code points).
+    static constexpr std::size_t version = 40;
+    static constexpr std::size_t title = 160; // a release's, a section's or an item's
+    static constexpr std::size_t summary = 600;
+    static constexpr std::size_t detail = 600;
+    static constexpr std::size_t symbol = 100;
+    static constexpr std::size_t date = 32;
+    static constexpr std::size_t releases = 500;
+    static constexpr std::size_t sectionsPerRelease = 12;
+    static constexpr std::size_t itemsPerSection = 60;
+};
+
+// `text` cut to at most `limit` characters, the last of them "…" when anything was cut; never splits a
+// character.
+std::string cutText(std::string text, std::size_t limit);
+
 struct ReleaseNotesFormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -1,9 +1,16 @@
 #include "Updates/ReleaseNotesStore.h"
 
+#include <optional>
+
 namespace aerlo {
 
-ReleaseNotesStore::ReleaseNotesStore(HttpFetcher& http, std::string url, HttpLimits limits)
-    : http_(http), url_(std::move(url)), limits_(limits) {}
+ReleaseNotesStore::ReleaseNotesStore(HttpFetcher& http, std::string url, HttpLimits limits, Background background)
+    : http_(http), url_(std::move(url)), limits_(limits), background_(std::move(background)) {
+    if (!background_) background_ = [](std::function<void()> work, std::function<void()> then) {
+        work();
+        then();
+    };
+}
 
 void ReleaseNotesStore::setState(State state) {
     state_ = std::move(state);
@@ -15,7 +22,7 @@ void ReleaseNotesStore::load() {
     setState({});
     http_.get(url_, limits_,
               [this, alive = std::weak_ptr<bool>(alive_), generation](HttpFetchResult result) {
-                  if (alive.lock()) finish(generation, result);
+                  if (alive.lock()) finish(generation, std::move(result));
               });
 }
 
@@ -24,7 +31,7 @@ void ReleaseNotesStore::cancel() {
     if (state_.kind == State::Kind::loading) setState({State::Kind::failed, {}, Failure::connection, 0});
 }
 
-void ReleaseNotesStore::finish(std::uint64_t generation, const HttpFetchResult& result) {
+void ReleaseNotesStore::finish(std::uint64_t generation, HttpFetchResult result) {
     if (generation != generation_) return;
     if (result.outcome != HttpFetchResult::Outcome::response) {
         setState({State::Kind::failed, {}, Failure::connection, 0});
@@ -34,11 +41,19 @@ void ReleaseNotesStore::finish(std::uint64_t generation, const HttpFetchResult& 
         setState({State::Kind::failed, {}, Failure::status, result.status});
         return;
     }
-    try {
-        setState({State::Kind::loaded, decodeReleaseNotes(result.body).releases, Failure::connection, 0});
-    } catch (const ReleaseNotesFormatError&) {
-        setState({State::Kind::failed, {}, Failure::format, 0});
-    }
+    auto decoded = std::make_shared<std::optional<std::vector<ReleaseNotes::Release>>>();
+    background_(
+        [decoded, body = std::move(result.body)] {
+            try {
+                *decoded = decodeReleaseNotes(body).releases;
+            } catch (const ReleaseNotesFormatError&) {
+            }
+        },
+        [this, alive = std::weak_ptr<bool>(alive_), generation, decoded] {
+            if (!alive.lock() || generation != generation_) return;
+            if (*decoded) setState({State::Kind::loaded, std::move(**decoded), Failure::connection, 0});
+            else setState({State::Kind::failed, {}, Failure::format, 0});
+        });
 }
 
 } // namespace aerlo

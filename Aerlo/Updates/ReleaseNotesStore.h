@@ -37,7 +37,12 @@ public:
         int status = 0;                               // the server's code, for Failure::status
     };
 
-    ReleaseNotesStore(HttpFetcher& http, std::string url, HttpLimits limits = {timeoutSeconds, maxBytes});
+    // Runs `work` away from the store's thread, then `then` back on it. The app decodes a document this way, so
+    // reading even the largest one never holds the interface; without one both run at once, in place.
+    using Background = std::function<void(std::function<void()> work, std::function<void()> then)>;
+
+    ReleaseNotesStore(HttpFetcher& http, std::string url, HttpLimits limits = {timeoutSeconds, maxBytes},
+                      Background background = {});
 
     const State& state() const { return state_; }
     // Told after every change of `state`.
@@ -53,11 +58,12 @@ public:
 
 private:
     void setState(State state);
-    void finish(std::uint64_t generation, const HttpFetchResult& result);
+    void finish(std::uint64_t generation, HttpFetchResult result);
 
     HttpFetcher& http_;
     std::string url_;
     HttpLimits limits_;
+    Background background_;
     State state_;
     std::uint64_t generation_ = 0;
     // Answers that arrive after the store is gone find this expired.

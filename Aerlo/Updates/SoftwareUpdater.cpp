@@ -42,6 +42,18 @@ std::optional<std::filesystem::path> savePackage(const std::filesystem::path& fo
     return target;
 }
 
+// Why an exchange gave no usable answer: what the server said, or that it said nothing.
+SoftwareUpdater::Failure exchangeFailure(const HttpFetchResult& result) {
+    using Outcome = HttpFetchResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::response: return SoftwareUpdater::Failure::status;
+    case Outcome::timedOut: return SoftwareUpdater::Failure::noAnswer;
+    case Outcome::tooLarge: return SoftwareUpdater::Failure::tooLarge;
+    case Outcome::failed: break;
+    }
+    return SoftwareUpdater::Failure::connection;
+}
+
 } // namespace
 
 SoftwareUpdater::SoftwareUpdater(Services services) : services_(std::move(services)) {}
@@ -54,9 +66,10 @@ bool SoftwareUpdater::checksAutomatically() const {
 
 void SoftwareUpdater::setChecksAutomatically(bool on) { services_.defaults.set(checksAutomaticallyKey, on); }
 
-void SoftwareUpdater::setPhase(Phase phase, Failure failure) {
+void SoftwareUpdater::setPhase(Phase phase, Failure failure, int status) {
     phase_ = phase;
     failure_ = failure;
+    failedStatus_ = status;
     if (onChange) onChange();
 }
 
@@ -92,11 +105,11 @@ void SoftwareUpdater::check(bool userInitiated) {
 void SoftwareUpdater::feedArrived(bool userInitiated, const HttpFetchResult& result) {
     // A scheduled check that fails says nothing: the next one tries again.
     const auto fail = [&](Failure failure) {
-        if (userInitiated) setPhase(Phase::failed, failure);
+        if (userInitiated) setPhase(Phase::failed, failure, failure == Failure::status ? result.status : 0);
         else setPhase(Phase::idle);
     };
     if (result.outcome != HttpFetchResult::Outcome::response || result.status != 200) {
-        fail(Failure::connection);
+        fail(exchangeFailure(result));
         return;
     }
     std::optional<UpdateItem> newest;
@@ -127,8 +140,10 @@ void SoftwareUpdater::installUpdate() {
 
 void SoftwareUpdater::packageArrived(const UpdateItem& item, const HttpFetchResult& result) {
     if (result.outcome != HttpFetchResult::Outcome::response || result.status != 200) {
-        setPhase(Phase::failed, result.outcome == HttpFetchResult::Outcome::tooLarge ? Failure::package
-                                                                                      : Failure::download);
+        // Longer than its signed length: not the package announced.
+        const Failure failure = exchangeFailure(result);
+        setPhase(Phase::failed, failure == Failure::tooLarge ? Failure::package : failure,
+                 failure == Failure::status ? result.status : 0);
         return;
     }
     // The feed's signed length and the package's own signature, before anything is written.

@@ -32,7 +32,18 @@ public:
     static constexpr const char* checksAutomaticallyKey = "updaterChecksAutomatically";
 
     enum class Phase { idle, checking, upToDate, available, downloading, ready, failed };
-    enum class Failure { none, connection, feed, signature, download, package, saving };
+    enum class Failure {
+        none,
+        connection, // no connection, a TLS or host error, a refused address or redirect
+        noAnswer,   // the server did not answer within the deadline
+        status,     // the server answered with another status than 200 (`failedStatus`)
+        tooLarge,   // the feed is larger than any real one
+        feed,
+        signature,
+        download,
+        package,
+        saving,
+    };
 
     struct Services {
         HttpFetcher& http;
@@ -66,6 +77,8 @@ public:
 
     Phase phase() const { return phase_; }
     Failure failure() const { return failure_; }
+    // The server's status, for Failure::status.
+    int failedStatus() const { return failedStatus_; }
     // The update on offer in this session.
     const std::optional<UpdateItem>& update() const { return update_; }
     // The verified package, once ready.
@@ -91,7 +104,7 @@ private:
     void check(bool userInitiated);
     void feedArrived(bool userInitiated, const HttpFetchResult& result);
     void packageArrived(const UpdateItem& item, const HttpFetchResult& result);
-    void setPhase(Phase phase, Failure failure = Failure::none);
+    void setPhase(Phase phase, Failure failure = Failure::none, int status = 0);
     void finishSession();
     // Runs `then` with the answer only while this updater lives and no newer request superseded it.
     std::function<void(HttpFetchResult)> guarded(std::function<void(const HttpFetchResult&)> then);
@@ -99,6 +112,7 @@ private:
     Services services_;
     Phase phase_ = Phase::idle;
     Failure failure_ = Failure::none;
+    int failedStatus_ = 0;
     std::optional<UpdateItem> update_;
     std::optional<std::filesystem::path> package_;
     bool showsWindow_ = false;

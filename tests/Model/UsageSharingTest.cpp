@@ -113,10 +113,9 @@ private slots:
             const auto before = sharing.usage;
 
             QVERIFY(!QCoro::waitFor(sharing.sendNow(*model)));
-            // Stopped at the first report (Qt Network sends a request once more when the connection closed
-            // before any answer).
-            for (const auto& request : server.requests())
-                QCOMPARE(parsed(request.body).at("kind"), "weekly");
+            // Stopped at the first report, which went out once.
+            QCOMPARE(server.requests().size(), std::size_t(1));
+            QCOMPARE(parsed(server.requests()[0].body).at("kind"), "weekly");
             QVERIFY(!sharing.isSending());
             QVERIFY(!sharing.lastSent());
             QVERIFY(!f.defaults().contains(settingsKey::sharingLastSent));

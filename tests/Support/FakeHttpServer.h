@@ -8,11 +8,13 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +37,11 @@ public:
 
     // Answers a request by closing the connection at once.
     static constexpr const char* drop = "drop";
+
+    // Sends `response` one byte every `gap`, for clients that must bound a whole exchange, not its silences.
+    static std::string trickle(const std::string& response, std::chrono::milliseconds gap = std::chrono::milliseconds(50)) {
+        return std::string(tricklePrefix) + std::to_string(gap.count()) + ":" + response;
+    }
 
     // With no responses the server reads each request and then keeps silent until it stops.
     explicit FakeHttpServer(std::vector<std::string> responses) : responses_(std::move(responses)) {
@@ -99,6 +106,13 @@ private:
             }
             if (response == drop) {
                 // closed unanswered below
+            } else if (response.rfind(tricklePrefix, 0) == 0) {
+                const auto colon = response.find(':', std::string_view(tricklePrefix).size());
+                const auto gap = std::chrono::milliseconds(std::stol(response.substr(std::string_view(tricklePrefix).size())));
+                for (std::size_t i = colon + 1; i < response.size() && !stopping_; ++i) {
+                    if (::send(client, &response[i], 1, MSG_NOSIGNAL) != 1) break;
+                    std::this_thread::sleep_for(gap);
+                }
             } else if (response.empty()) {
                 while (readable(client)) // silent: hold the connection until the client or the test gives up
                     if (::recv(client, buffer, sizeof buffer, 0) <= 0) break;
@@ -108,6 +122,8 @@ private:
             ::close(client);
         }
     }
+
+    static constexpr const char* tricklePrefix = "trickle:";
 
     std::vector<std::string> responses_;
     std::size_t answered_ = 0;

@@ -2,6 +2,7 @@
 #include "Updates/ReleaseNotesStore.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace aerlo;
 
@@ -60,6 +61,58 @@ TEST(ReleaseNotesTest, RefusesDocumentsThatLackWhatTheyNeed) {
          }) {
         EXPECT_THROW(decodeReleaseNotes(body), ReleaseNotesFormatError) << body;
     }
+}
+
+TEST(ReleaseNotesTest, TextsAreCutWithAnEllipsisNeverInsideACharacter) {
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        std::string cut;
+    };
+    for (const auto& [text, limit, cut] : std::initializer_list<Case>{
+             {"Calmer fans", 11, "Calmer fans"},
+             {"Calmer fans", 10, "Calmer fa\u2026"},
+             {"\u00e9\u00e9\u00e9", 2, "\u00e9\u2026"},             // two-byte characters
+             {"ab\U0001F600\U0001F600", 3, "ab\u2026"},               // a four-byte character is not split
+             {"ab\U0001F600\U0001F600", 4, "ab\U0001F600\U0001F600"},
+             {"", 5, ""},
+         })
+        EXPECT_EQ(cutText(text, limit), cut) << text << " at " << limit;
+}
+
+// Whoever serves the notes cannot make the views lay out more than a real release would ever hold.
+TEST(ReleaseNotesTest, EveryFieldAndCountIsBoundedWhereItIsRead) {
+    const std::string huge(3'000'000, 'w');
+    std::string items, sections, releases;
+    for (int i = 0; i < 100; ++i) items += (i ? "," : "") + std::string(R"({"title": "T", "detail": ")") + huge.substr(0, 5000) + R"("})";
+    for (int i = 0; i < 30; ++i) sections += (i ? "," : "") + std::string(R"({"kind": "new", "title": ")") + huge.substr(0, 1000) + R"(", "items": [)" + items + "]}";
+    for (int i = 0; i < 600; ++i) releases += R"(,{"version": "1.)" + std::to_string(i) + R"(", "build": )" + std::to_string(i) + "}";
+    const auto notes = decodeReleaseNotes(R"({"releases": [{"version": ")" + huge.substr(0, 100) + R"(", "build": 5000000000,
+        "title": ")" + huge + R"(", "summary": ")" + huge.substr(0, 10000) + R"(", "symbol": ")" + huge.substr(0, 101) + R"(",
+        "date": ")" + huge.substr(0, 100) + R"(", "sections": [)" + sections + "]}" + releases + "]}");
+
+    ASSERT_EQ(notes.releases.size(), ReleaseNotesLimits::releases);
+    // The newest are kept: the big one, then 599 downwards.
+    EXPECT_EQ(notes.releases.back().build, 600 - std::int64_t(ReleaseNotesLimits::releases) + 1);
+    const auto& release = notes.releases[0];
+    EXPECT_EQ(release.build, 5000000000);
+    const std::string ellipsis = "\u2026";
+    EXPECT_EQ(*release.title, huge.substr(0, ReleaseNotesLimits::title - 1) + ellipsis);
+    EXPECT_EQ(*release.summary, huge.substr(0, ReleaseNotesLimits::summary - 1) + ellipsis);
+    EXPECT_EQ(release.version, huge.substr(0, ReleaseNotesLimits::version - 1) + ellipsis);
+    EXPECT_EQ(release.date->size(), ReleaseNotesLimits::date - 1 + ellipsis.size());
+    EXPECT_FALSE(release.symbol); // too long to name a symbol
+    ASSERT_EQ(release.sections.size(), ReleaseNotesLimits::sectionsPerRelease);
+    EXPECT_EQ(*release.sections[0].title, huge.substr(0, ReleaseNotesLimits::title - 1) + ellipsis);
+    ASSERT_EQ(release.sections[0].items.size(), ReleaseNotesLimits::itemsPerSection);
+    EXPECT_EQ(*release.sections[0].items[0].detail, huge.substr(0, ReleaseNotesLimits::detail - 1) + ellipsis);
+
+    // An item past the limit is still read: a malformed one fails the document as any other would.
+    std::string many;
+    for (std::size_t i = 0; i < ReleaseNotesLimits::itemsPerSection; ++i) many += R"({"title": "T"},)";
+    EXPECT_THROW(decodeReleaseNotes(R"({"releases": [{"version": "1", "build": 1, "sections": [{"items": [)" + many +
+                                    R"({"detail": "no title"}]}]}]})"),
+                 ReleaseNotesFormatError);
 }
 
 TEST(ReleaseNotesTest, BuildNumbersAreWholeDecimalsOrZero) {
@@ -127,6 +180,32 @@ TEST(ReleaseNotesStoreTest, OnlyTheLatestLoadDecidesTheState) {
     EXPECT_EQ(store.state().failure, ReleaseNotesStore::Failure::connection);
     http.waiting[2](answer(200, R"({"releases": []})"));
     EXPECT_EQ(store.state().kind, ReleaseNotesStore::State::Kind::failed);
+}
+
+// The document is read by the background the app gives; its outcome lands only if no newer load began meanwhile.
+TEST(ReleaseNotesStoreTest, DecodingRunsInTheBackgroundAndALateOutcomeIsDropped) {
+    HeldFetcher http;
+    std::vector<std::function<void()>> thens;
+    bool decodedAway = false;
+    ReleaseNotesStore store(http, "https://example.com/n.json", {15, ReleaseNotesStore::maxBytes},
+                            [&](std::function<void()> work, std::function<void()> then) {
+                                work();
+                                decodedAway = true;
+                                thens.push_back(std::move(then));
+                            });
+    store.load();
+    http.waiting[0](answer(200, R"({"releases": [{"version": "2", "build": 2}]})"));
+    EXPECT_TRUE(decodedAway);
+    EXPECT_EQ(store.state().kind, ReleaseNotesStore::State::Kind::loading);
+    thens[0]();
+    ASSERT_EQ(store.state().kind, ReleaseNotesStore::State::Kind::loaded);
+    EXPECT_EQ(store.state().releases.size(), 1u);
+
+    store.load();
+    http.waiting[1](answer(200, "not json"));
+    store.load(); // supersedes the one being decoded
+    thens[1]();
+    EXPECT_EQ(store.state().kind, ReleaseNotesStore::State::Kind::loading);
 }
 
 TEST(ReleaseNotesStoreTest, AnAnswerAfterTheStoreIsGoneIsDropped) {

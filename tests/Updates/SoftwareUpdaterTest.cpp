@@ -18,9 +18,13 @@ namespace {
 // Serves fixed answers by address, at once.
 struct ServedFetcher : HttpFetcher {
     std::map<std::string, std::string> bodies;
+    // Addresses that give no answer, and how.
+    std::map<std::string, HttpFetchResult::Outcome> unanswered;
     std::vector<std::string> asked;
     void get(const std::string& url, HttpLimits limits, std::function<void(HttpFetchResult)> done) override {
         asked.push_back(url);
+        if (const auto failed = unanswered.find(url); failed != unanswered.end())
+            return done({failed->second, 0, {}, {}});
         const auto found = bodies.find(url);
         if (found == bodies.end()) return done({HttpFetchResult::Outcome::response, 404, {}, {}});
         if (found->second.size() > limits.maxBytes) return done({HttpFetchResult::Outcome::tooLarge, 0, {}, {}});
@@ -139,16 +143,29 @@ TEST_F(UpdaterFixture, NothingUnverifiedIsSavedOrOpened) {
          [&] { http.bodies[feedUrl] = R"({"payload": "{\"items\": []}", "signature": ""})"; }, Phase::failed,
          Failure::signature},
         {"feed not JSON", [&] { http.bodies[feedUrl] = "<html/>"; }, Phase::failed, Failure::feed},
-        {"feed missing", [&] { http.bodies.clear(); }, Phase::failed, Failure::connection},
+        // What went wrong is named: the server's status, an oversized feed, no answer, no connection.
+        {"feed missing", [&] { http.bodies.clear(); }, Phase::failed, Failure::status},
+        {"feed too large", [&] { http.bodies[feedUrl] = std::string(SoftwareUpdater::maxFeedBytes + 1, ' '); },
+         Phase::failed, Failure::tooLarge},
+        {"feed unanswered", [&] { http.unanswered[feedUrl] = HttpFetchResult::Outcome::timedOut; }, Phase::failed,
+         Failure::noAnswer},
+        {"feed unreachable", [&] { http.unanswered[feedUrl] = HttpFetchResult::Outcome::failed; }, Phase::failed,
+         Failure::connection},
+        {"package missing", [&] { serve("bytes"), http.bodies.erase(packageUrl); }, Phase::failed, Failure::status},
+        {"package unanswered",
+         [&] { serve("bytes"), http.unanswered[packageUrl] = HttpFetchResult::Outcome::timedOut; }, Phase::failed,
+         Failure::noAnswer},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         http.bodies.clear();
+        http.unanswered.clear();
         c.arrange();
         engine.checkForUpdates();
         engine.installUpdate();
         EXPECT_EQ(engine.phase(), c.phase);
         EXPECT_EQ(engine.failure(), c.failure);
+        EXPECT_EQ(engine.failedStatus(), c.failure == Failure::status ? 404 : 0);
         EXPECT_TRUE(revealed.empty());
         EXPECT_EQ(filesIn(folder.path() / "Downloads"), 0u);
         engine.closeWindow();

@@ -1729,12 +1729,16 @@ Ganz nach Ihrem Geschmack.</translation>
         <translation>Jetzt hochladen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Der Server von Aerlo war nicht erreichbar. Versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>Es ist kein Berichtsserver eingerichtet, daher wird nichts hochgeladen.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>Der Berichtsserver hat die Berichte nicht angenommen. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ für Ihren Mac zu verbessern.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 ist verfügbar</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>
@@ -2251,6 +2251,10 @@ für Ihren Mac zu verbessern.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>„Neuigkeiten“ automatisch öffnen, wenn Aerlo nach einem Update zum ersten Mal läuft.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>Diese Version von Aerlo kann nicht nach Updates suchen: Ihr fehlt ein gültiger Schlüssel, um sie zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4049,10 @@ Ihre Lüfter zu steuern.</translation>
         <source>Terms of Service</source>
         <translation>Nutzungsbedingungen</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 ist verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4176,6 +4184,18 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>Das Update konnte nicht in Ihrem Download-Ordner gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>Der Update-Server hat mit dem Status %1 geantwortet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>Die Update-Informationen sind größer, als Aerlo annimmt, und wurden daher nicht gelesen.</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Make it feel right.</translation>
         <translation>Upload Now</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>Sent</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>No report server is set, so nothing is uploaded.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>The report server didn&apos;t accept the reports. Try again later.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ better for your Mac.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 is available</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>Update Now</translation>
     </message>
@@ -2251,6 +2251,10 @@ better for your Mac.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>Open What&apos;s New automatically the first time Aerlo runs after an update.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4049,10 @@ to control your fans.</translation>
         <source>Terms of Service</source>
         <translation>Terms of Service</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 is available</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4176,6 +4184,18 @@ to control your fans.</translation>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>The update couldn&apos;t be saved in your download folder.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>The update server didn&apos;t answer in time. Try again later.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>The update server answered with the status %1. Try again later.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>The update information is larger than Aerlo accepts, so it was not read.</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Déjalo a tu gusto.</translation>
         <translation>Enviar ahora</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>No se ha podido conectar con el servidor de Aerlo. Inténtalo más tarde.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>No hay ningún servidor de informes configurado, así que no se sube nada.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>El servidor de informes no ha aceptado los informes. Inténtalo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ sea mejor para tu Mac.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 está disponible</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
     </message>
@@ -2251,6 +2251,10 @@ sea mejor para tu Mac.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>Abrir Novedades automáticamente la primera vez que Aerlo se ejecute tras una actualización.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>Esta versión de Aerlo no puede buscar actualizaciones: no tiene una clave válida para verificarlas.</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4049,10 @@ controlar tus ventiladores.</translation>
         <source>Terms of Service</source>
         <translation>Condiciones del servicio</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 está disponible</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4176,6 +4184,18 @@ controlar tus ventiladores.</translation>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>No se ha podido guardar la actualización en tu carpeta de descargas.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>El servidor de actualizaciones no ha respondido a tiempo. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>El servidor de actualizaciones ha respondido con el estado %1. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>La información de actualización es más grande de lo que Aerlo acepta, así que no se ha leído.</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Faites-en votre outil.</translation>
         <translation>Envoyer maintenant</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Impossible de joindre le serveur d’Aerlo. Réessayez plus tard.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>Aucun serveur de rapports n’est défini, rien n’est donc envoyé.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>Le serveur de rapports n’a pas accepté les rapports. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ meilleur pour votre Mac.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 est disponible</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>Mettre à jour</translation>
     </message>
@@ -2251,6 +2251,10 @@ meilleur pour votre Mac.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>Ouvrir automatiquement les nouveautés la première fois qu’Aerlo s’exécute après une mise à jour.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>Cette version d’Aerlo ne peut pas rechercher de mises à jour : elle n’a pas de clé valide pour les vérifier.</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4049,10 @@ to control your fans.</source>
         <source>Terms of Service</source>
         <translation>Conditions d’utilisation</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 est disponible</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4176,6 +4184,18 @@ to control your fans.</source>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>Impossible d’enregistrer la mise à jour dans votre dossier de téléchargements.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>Le serveur de mises à jour n’a pas répondu à temps. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>Le serveur de mises à jour a répondu avec le statut %1. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>Les informations de mise à jour dépassent la taille qu’Aerlo accepte ; elles n’ont donc pas été lues.</translation>
     </message>
 </context>
 <context>

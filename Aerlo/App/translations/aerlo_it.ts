@@ -1729,12 +1729,16 @@ Rendilo su misura.</translation>
         <translation>Carica ora</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Impossibile raggiungere il server di Aerlo. Riprova più tardi.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>Inviati</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>Nessun server dei rapporti è impostato, quindi non viene caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>Il server dei rapporti non ha accettato i rapporti. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ migliore per il tuo Mac.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 è disponibile</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>Aggiorna ora</translation>
     </message>
@@ -2251,6 +2251,10 @@ migliore per il tuo Mac.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>Apri Novità automaticamente la prima volta che Aerlo viene eseguito dopo un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>Questa versione di Aerlo non può cercare aggiornamenti: non ha una chiave valida per verificarli.</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4049,10 @@ di controllare le tue ventole.</translation>
         <source>Terms of Service</source>
         <translation>Termini di servizio</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 è disponibile</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4176,6 +4184,18 @@ di controllare le tue ventole.</translation>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>Impossibile salvare l’aggiornamento nella cartella Download.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>Il server degli aggiornamenti non ha risposto in tempo. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>Il server degli aggiornamenti ha risposto con lo stato %1. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>Le informazioni sull’aggiornamento superano la dimensione accettata da Aerlo, quindi non sono state lette.</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Make it feel right.</source>
         <translation>今すぐアップロード</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Aerloのサーバに接続できませんでした。後でもう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>レポートサーバが設定されていないため、何もアップロードされません。</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>レポートサーバがレポートを受け付けませんでした。後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ Aerloの改善にご協力を。</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1・%2が利用可能です</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>今すぐアップデート</translation>
     </message>
@@ -2251,6 +2251,10 @@ Aerloの改善にご協力を。</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>アップデート後にAerloを初めて実行したときに「新機能」を自動的に開きます。</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>このバージョンのAerloはアップデートを確認できません。アップデートを検証する有効な鍵がありません。</translation>
     </message>
 </context>
 <context>
@@ -4036,6 +4040,10 @@ Aerloに許可してください。</translation>
         <source>Terms of Service</source>
         <translation>利用規約</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1・%2が利用可能です</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4167,6 +4175,18 @@ Aerloに許可してください。</translation>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>アップデートをダウンロードフォルダに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>アップデートサーバが時間内に応答しませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>アップデートサーバがステータス%1を返しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>アップデート情報がAerloの受け付けるサイズを超えているため、読み込まれませんでした。</translation>
     </message>
 </context>
 <context>

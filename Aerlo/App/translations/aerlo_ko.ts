@@ -1729,12 +1729,16 @@ Make it feel right.</source>
         <translation>지금 업로드</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Aerlo 서버에 연결할 수 없습니다. 나중에 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>보냄</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>보고서 서버가 설정되어 있지 않아 아무것도 업로드되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>보고서 서버가 보고서를 받지 않았습니다. 나중에 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ Aerlo 개선에 참여하세요.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 사용 가능</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>지금 업데이트</translation>
     </message>
@@ -2251,6 +2251,10 @@ Aerlo 개선에 참여하세요.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>업데이트 후 Aerlo를 처음 실행할 때 새로운 기능을 자동으로 엽니다.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>이 버전의 Aerlo는 업데이트를 확인할 수 없습니다. 업데이트를 검증할 유효한 키가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4036,6 +4040,10 @@ to control your fans.</source>
         <source>Terms of Service</source>
         <translation>서비스 약관</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 사용 가능</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4167,6 +4175,18 @@ to control your fans.</source>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>업데이트를 다운로드 폴더에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>업데이트 서버가 제시간에 응답하지 않았습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>업데이트 서버가 상태 %1(으)로 응답했습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>업데이트 정보가 Aerlo가 받아들이는 크기보다 커서 읽지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Deixe do seu jeito.</translation>
         <translation>Enviar Agora</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>Não foi possível acessar o servidor do Aerlo. Tente novamente mais tarde.</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>Nenhum servidor de relatórios está definido, então nada é enviado.</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>O servidor de relatórios não aceitou os relatórios. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ melhor para o seu Mac.</translation>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2 está disponível</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>Atualizar Agora</translation>
     </message>
@@ -2251,6 +2251,10 @@ melhor para o seu Mac.</translation>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>Abrir Novidades automaticamente na primeira vez que o Aerlo for executado após uma atualização.</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>Esta versão do Aerlo não pode procurar atualizações: ela não tem uma chave válida para verificá-las.</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4049,10 @@ controle suas ventoinhas.</translation>
         <source>Terms of Service</source>
         <translation>Termos de Serviço</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2 está disponível</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4176,6 +4184,18 @@ controle suas ventoinhas.</translation>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>Não foi possível salvar a atualização na sua pasta de downloads.</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>O servidor de atualizações não respondeu a tempo. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>O servidor de atualizações respondeu com o status %1. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>As informações de atualização são maiores do que o Aerlo aceita, então não foram lidas.</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Make it feel right.</source>
         <translation>立即上載</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>無法連接Aerlo的伺服器。請稍後重試。</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>已傳送</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>未設定報告伺服器，因此不會上載任何內容。</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>報告伺服器沒有接受報告。請稍後重試。</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ better for your Mac.</source>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2可供使用</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
@@ -2251,6 +2251,10 @@ better for your Mac.</source>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>更新後首次執行Aerlo時自動開啟「新功能」。</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>此版本的Aerlo無法檢查更新：它沒有可用於驗證更新的有效密鑰。</translation>
     </message>
 </context>
 <context>
@@ -4036,6 +4040,10 @@ to control your fans.</source>
         <source>Terms of Service</source>
         <translation>服務條款</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2可供使用</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4167,6 +4175,18 @@ to control your fans.</source>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>無法將更新儲存到你的下載檔案夾。</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>更新伺服器未能及時回應。請稍後重試。</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>更新伺服器回應了狀態%1。請稍後重試。</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>更新資料超出Aerlo接受的大小，因此沒有讀取。</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,16 @@ Make it feel right.</source>
         <translation>立即上传</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Aerlo&apos;s server. Try again later.</source>
-        <translation>无法连接Aerlo的服务器。请稍后重试。</translation>
-    </message>
-    <message>
         <source>Sent</source>
         <translation>已发送</translation>
+    </message>
+    <message>
+        <source>No report server is set, so nothing is uploaded.</source>
+        <translation>未设置报告服务器，因此不会上传任何内容。</translation>
+    </message>
+    <message>
+        <source>The report server didn&apos;t accept the reports. Try again later.</source>
+        <translation>报告服务器没有接受报告。请稍后重试。</translation>
     </message>
 </context>
 <context>
@@ -2213,10 +2217,6 @@ better for your Mac.</source>
         <translation>Aerlo</translation>
     </message>
     <message>
-        <source>%1 · %2 is available</source>
-        <translation>%1 · %2可用</translation>
-    </message>
-    <message>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
@@ -2251,6 +2251,10 @@ better for your Mac.</source>
     <message>
         <source>Open What&apos;s New automatically the first time Aerlo runs after an update.</source>
         <translation>更新后首次运行Aerlo时自动打开“新功能”。</translation>
+    </message>
+    <message>
+        <source>This version of Aerlo can&apos;t check for updates: it has no valid key to verify them with.</source>
+        <translation>此版本的Aerlo无法检查更新：它没有用于验证更新的有效密钥。</translation>
     </message>
 </context>
 <context>
@@ -4036,6 +4040,10 @@ to control your fans.</source>
         <source>Terms of Service</source>
         <translation>服务条款</translation>
     </message>
+    <message>
+        <source>%1 · %2 is available</source>
+        <translation>%1 · %2可用</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::SettingsPresenter</name>
@@ -4167,6 +4175,18 @@ to control your fans.</source>
     <message>
         <source>The update couldn&apos;t be saved in your download folder.</source>
         <translation>无法将更新存储到你的下载文件夹。</translation>
+    </message>
+    <message>
+        <source>The update server didn&apos;t answer in time. Try again later.</source>
+        <translation>更新服务器未及时响应。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The update server answered with the status %1. Try again later.</source>
+        <translation>更新服务器返回了状态%1。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The update information is larger than Aerlo accepts, so it was not read.</source>
+        <translation>更新信息超出Aerlo接受的大小，因此未读取。</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,8 @@ class QNetworkAccessManager;
 namespace aerlo {
 
 // HttpFetcher over Qt Network, on the thread that owns it (the main thread in the app): always asks the
-// server (no cache), follows redirects only as safe as the start, and ends each exchange by its deadline or at
-// the first byte beyond its limit.
+// server (no cache), follows at most five redirects and only those isAllowedRedirect lets through, ends each
+// exchange by its deadline or at the first byte beyond its limit, and starts none once the app is quitting.
 class NetworkFetcher final : public QObject, public HttpFetcher {
     Q_OBJECT
 public:
@@ -19,6 +19,17 @@ public:
     void get(const std::string& url, HttpLimits limits, std::function<void(HttpFetchResult)> done) override;
 
 private:
+    // One request of an exchange: the address it began at, the one asked now, when the whole exchange ends
+    // (uptime s), the body cap and the redirects followed so far.
+    struct Hop {
+        std::string start;
+        std::string url;
+        double deadline;
+        std::size_t maxBytes;
+        int redirects;
+    };
+    void fetch(Hop hop, std::function<void(HttpFetchResult)> done);
+
     QNetworkAccessManager* network_;
 };
 

@@ -116,6 +116,10 @@ QString SettingsLogic::versionText(const std::optional<std::string>& shortVersio
     return tr("Version %1 (%2)").arg(part(shortVersion), part(build));
 }
 
+QString SettingsLogic::availableVersionText(const QString& versionText, const QString& available) {
+    return tr("%1 · %2 is available").arg(versionText, available);
+}
+
 QString SettingsLogic::temperatureSubtitle(TemperatureSource source, Responsiveness responsiveness) {
     QString word;
     switch (responsiveness) {

@@ -59,6 +59,8 @@ public:
 
     // "Version 2.1 (45)", with "–" for a part that is missing.
     static QString versionText(const std::optional<std::string>& shortVersion, const std::optional<std::string>& build);
+    // "Version 2.1 (45) · 2.2 (46) is available": both texts as given, whatever they hold.
+    Q_INVOKABLE static QString availableVersionText(const QString& versionText, const QString& available);
     // Fan Control's mode rows.
     static QString temperatureSubtitle(TemperatureSource source, Responsiveness responsiveness);
     static QString noiseState(bool isCalibrated, std::optional<double> noiseCap);

@@ -81,7 +81,8 @@ class SettingsPresenter final : public QObject {
 
     Q_PROPERTY(QString uninstallStage READ uninstallStage NOTIFY uninstallStageChanged)
     Q_PROPERTY(QObject* benchmark READ benchmark CONSTANT)
-    // The updater and the release notes for the Updates tab; none shows the tab as unavailable.
+    // The updater and the release notes for the Updates tab: without release notes the tab is unavailable,
+    // without an updater (no valid update key) it offers no checking.
     Q_PROPERTY(QObject* updater READ updater CONSTANT)
     Q_PROPERTY(QObject* releaseNotes READ releaseNotes CONSTANT)
     Q_PROPERTY(QString uninstallText READ uninstallText NOTIFY uninstallStageChanged)

@@ -2,6 +2,7 @@
 
 #include "Formatting/Formatting.h"
 #include "Model/FanModel.h"
+#include "Sharing/UploadRules.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -36,7 +37,11 @@ QString SharingSettings::lastSentText() const {
 }
 
 bool SharingSettings::isSending() const { return model_.sharing().isSending(); }
-bool SharingSettings::canUpload() const { return !isSending() && model_.sensors().has_value(); }
+bool SharingSettings::canUpload() const {
+    return hasReportServer() && !isSending() && model_.sensors().has_value();
+}
+// The address the model's sharing was given, read from the same place.
+bool SharingSettings::hasReportServer() const { return reportEndpoint::configured(model_.defaults()).has_value(); }
 
 void SharingSettings::openSheet() {
     setResult({});

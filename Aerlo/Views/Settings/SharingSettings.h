@@ -21,6 +21,8 @@ class SharingSettings final : public QObject {
     Q_PROPERTY(QString lastSentText READ lastSentText NOTIFY lastSentChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY sendingChanged)
     Q_PROPERTY(bool canUpload READ canUpload NOTIFY uploadableChanged)
+    // Whether a report server is set; without one "Upload Now" is not offered.
+    Q_PROPERTY(bool hasReportServer READ hasReportServer CONSTANT)
     Q_PROPERTY(QString preview READ preview NOTIFY previewChanged)
     // "", "sent" or "failed": how the last "Upload Now" of the open sheet ended.
     Q_PROPERTY(QString result READ result NOTIFY resultChanged)
@@ -35,6 +37,7 @@ public:
     QString lastSentText() const;
     bool isSending() const;
     bool canUpload() const;
+    bool hasReportServer() const;
     QString preview() const { return preview_; }
     QString result() const { return result_; }
 

@@ -59,8 +59,15 @@ QString countText(Kind kind, int n) {
     return {};
 }
 
+// Both values in one pass, so a "%" in the version is shown as it is.
 QString versionAndBuild(const ReleaseNotes::Release& release) {
-    return ReleaseNotesPresenter::tr("%1 (%2)").arg(QString::fromStdString(release.version)).arg(release.build);
+    return ReleaseNotesPresenter::tr("%1 (%2)").arg(QString::fromStdString(release.version), QString::number(release.build));
+}
+
+QVariantMap card(const ReleaseNotes::Item& item, Kind kind) {
+    return {{QStringLiteral("title"), QString::fromStdString(item.title)},
+            {QStringLiteral("detail"), text(item.detail)},
+            {QStringLiteral("symbol"), item.symbol ? text(item.symbol) : kindSymbol(kind)}};
 }
 
 } // namespace
@@ -68,8 +75,12 @@ QString versionAndBuild(const ReleaseNotes::Release& release) {
 ReleaseNotesPresenter::ReleaseNotesPresenter(ReleaseNotesStore& store, UserDefaults& defaults,
                                              std::int64_t runningBuild, QObject* parent)
     : QObject(parent), store_(store), defaults_(defaults), runningBuild_(runningBuild) {
-    store_.onChange = [this] { rebuild(); };
-    rebuild();
+    store_.onChange = [this] {
+        rebuildVersions();
+        rebuildSelected();
+    };
+    rebuildVersions();
+    rebuildSelected();
 }
 
 QString ReleaseNotesPresenter::state() const {
@@ -95,11 +106,15 @@ QString ReleaseNotesPresenter::message() const {
     return {};
 }
 
-void ReleaseNotesPresenter::setSelectedBuild(int build) {
-    const std::optional<std::int64_t> next = build < 0 ? std::nullopt : std::optional<std::int64_t>(build);
-    if (next == selectedBuild_) return;
-    selectedBuild_ = next;
-    rebuild();
+void ReleaseNotesPresenter::setSelectedBuild(std::optional<std::int64_t> build) {
+    if (build == selectedBuild_) return;
+    selectedBuild_ = build;
+    rebuildSelected();
+}
+
+void ReleaseNotesPresenter::select(int index) {
+    const auto& releases = store_.state().releases;
+    if (index >= 0 && std::size_t(index) < releases.size()) setSelectedBuild(releases[std::size_t(index)].build);
 }
 
 bool ReleaseNotesPresenter::showsWhatsNewAfterUpdate() const {
@@ -133,49 +148,52 @@ QString ReleaseNotesPresenter::dateText(Date date) {
     return QString::fromStdString(localeText::utf8(out));
 }
 
-void ReleaseNotesPresenter::rebuild() {
-    const auto& state = store_.state();
-    const auto& releases = state.releases;
+void ReleaseNotesPresenter::rebuildVersions() {
     versions_.clear();
-    for (const auto& release : releases)
-        versions_.append(QVariantMap{{QStringLiteral("build"), qlonglong(release.build)},
-                                     {QStringLiteral("versionText"), versionAndBuild(release)},
+    for (const auto& release : store_.state().releases)
+        versions_.append(QVariantMap{{QStringLiteral("versionText"), versionAndBuild(release)},
                                      {QStringLiteral("title"), text(release.title)},
                                      {QStringLiteral("installed"), release.build == runningBuild_}});
+    Q_EMIT versionsChanged();
+}
+
+void ReleaseNotesPresenter::rebuildSelected() {
+    const auto& releases = store_.state().releases;
     selected_.clear();
+    selectedIndex_ = -1;
     if (const auto index = releaseNotesRules::selectedRelease(releases, selectedBuild_, runningBuild_)) {
+        selectedIndex_ = int(*index);
         const auto& release = releases[*index];
         QVariantList chips;
         for (const auto& [kind, count] : releaseNotesRules::changeCounts(release))
             chips.append(QVariantMap{{QStringLiteral("text"), countText(kind, count)},
                                      {QStringLiteral("tint"), kindTint(kind)}});
-        QVariantList sections;
+        QVariantList rows;
         for (const auto& section : release.sections) {
             if (section.items.empty()) continue;
-            QVariantList items;
-            for (const auto& item : section.items)
-                items.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(item.title)},
-                                         {QStringLiteral("detail"), text(item.detail)},
-                                         {QStringLiteral("symbol"), item.symbol ? text(item.symbol)
-                                                                                : kindSymbol(section.kind)}});
-            sections.append(QVariantMap{
-                {QStringLiteral("identifier"), QString::fromStdString(section.identifier())},
+            const QString tint = kindTint(section.kind);
+            rows.append(QVariantMap{
                 {QStringLiteral("heading"), section.title ? text(section.title) : kindTitle(section.kind)},
-                {QStringLiteral("tint"), kindTint(section.kind)},
-                {QStringLiteral("items"), items}});
+                {QStringLiteral("tint"), tint}});
+            for (std::size_t i = 0; i < section.items.size(); i += 2) {
+                QVariantMap row{{QStringLiteral("tint"), tint},
+                                {QStringLiteral("first"), card(section.items[i], section.kind)}};
+                if (i + 1 < section.items.size())
+                    row.insert(QStringLiteral("second"), card(section.items[i + 1], section.kind));
+                rows.append(row);
+            }
         }
         const auto date = release.parsedDate();
+        const QString version = QString::fromStdString(release.version);
         selected_ = QVariantMap{
             {QStringLiteral("build"), qlonglong(release.build)},
-            {QStringLiteral("headline"), release.title ? text(release.title)
-                                                        : tr("Version %1").arg(QString::fromStdString(release.version))},
-            {QStringLiteral("versionLine"),
-             tr("Version %1 (%2)").arg(QString::fromStdString(release.version)).arg(release.build)},
+            {QStringLiteral("headline"), release.title ? text(release.title) : tr("Version %1").arg(version)},
+            {QStringLiteral("versionLine"), tr("Version %1 (%2)").arg(version, QString::number(release.build))},
             {QStringLiteral("date"), date ? dateText(*date) : QString()},
             {QStringLiteral("summary"), text(release.summary)},
             {QStringLiteral("symbol"), text(release.symbol)},
             {QStringLiteral("chips"), chips},
-            {QStringLiteral("sections"), sections},
+            {QStringLiteral("rows"), rows},
         };
     }
     Q_EMIT changed();

@@ -24,13 +24,15 @@ class ReleaseNotesPresenter final : public QObject {
     Q_PROPERTY(QString state READ state NOTIFY changed)
     // Why the notes are missing, when failed.
     Q_PROPERTY(QString message READ message NOTIFY changed)
-    // One {build, versionText, title, installed} per release, newest first.
-    Q_PROPERTY(QVariantList versions READ versions NOTIFY changed)
-    // The build the user picked; -1 for the default choice.
-    Q_PROPERTY(int selectedBuild READ selectedBuild WRITE setSelectedBuild NOTIFY changed)
+    // One {versionText, title, installed} per release, newest first.
+    Q_PROPERTY(QVariantList versions READ versions NOTIFY versionsChanged)
+    // The position in `versions` of the selected release; -1 when there is none. The views pick by position,
+    // so a 64-bit build never passes through a script number.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
     // The selected release for the detail pane: {build, headline, versionLine, date, summary, symbol,
-    // chips: [{text, tint}], sections: [{identifier, heading, tint, items: [{title, detail, symbol}]}]}; empty
-    // when there is none.
+    // chips: [{text, tint}], rows}; empty when there is none. `rows` lays its sections out for a list that
+    // makes only what is on screen: {heading, tint} opens a section, then {tint, first, second} holds two cards
+    // ({title, detail, symbol}; `second` is absent for the last card of an odd count).
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
     // Whether translated notes can be offered: no on-device translation here, so never.
     Q_PROPERTY(bool offersTranslation READ offersTranslation CONSTANT)
@@ -44,8 +46,12 @@ public:
     QString state() const;
     QString message() const;
     QVariantList versions() const { return versions_; }
-    int selectedBuild() const { return selectedBuild_ ? int(*selectedBuild_) : -1; }
-    void setSelectedBuild(int build);
+    // The build the user picked; none for the default choice.
+    std::optional<std::int64_t> selectedBuild() const { return selectedBuild_; }
+    void setSelectedBuild(std::optional<std::int64_t> build);
+    int selectedIndex() const { return selectedIndex_; }
+    // A row of the versions list picks its release.
+    Q_INVOKABLE void select(int index);
     QVariantMap selected() const { return selected_; }
     bool offersTranslation() const { return false; }
     bool showsWhatsNewAfterUpdate() const;
@@ -62,15 +68,19 @@ public:
     static QString dateText(Date date);
 
     Q_SIGNAL void changed();
+    // Only when the store changes: a new selection leaves the list (and where it is scrolled to) as it is.
+    Q_SIGNAL void versionsChanged();
     Q_SIGNAL void showsWhatsNewAfterUpdateChanged();
 
 private:
-    void rebuild();
+    void rebuildVersions();
+    void rebuildSelected();
 
     ReleaseNotesStore& store_;
     UserDefaults& defaults_;
     std::int64_t runningBuild_;
     std::optional<std::int64_t> selectedBuild_;
+    int selectedIndex_ = -1;
     QVariantList versions_;
     QVariantMap selected_;
 };

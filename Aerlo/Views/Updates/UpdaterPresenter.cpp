@@ -81,6 +81,11 @@ QString UpdaterPresenter::detail() const {
     switch (engine().failure()) {
     case SoftwareUpdater::Failure::connection:
         return tr("Aerlo couldn't reach the update server. Check your internet connection and try again.");
+    case SoftwareUpdater::Failure::noAnswer: return tr("The update server didn't answer in time. Try again later.");
+    case SoftwareUpdater::Failure::status:
+        return tr("The update server answered with the status %1. Try again later.").arg(engine().failedStatus());
+    case SoftwareUpdater::Failure::tooLarge:
+        return tr("The update information is larger than Aerlo accepts, so it was not read.");
     case SoftwareUpdater::Failure::feed: return tr("The update information couldn't be read.");
     case SoftwareUpdater::Failure::signature:
         return tr("The update isn't signed by Aerlo's maker, so it was not saved or opened.");

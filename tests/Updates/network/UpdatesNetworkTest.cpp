@@ -126,6 +126,33 @@ private slots:
         }
     }
 
+    // Each hop passes the rule the first address passed, and a loop ends after a few hops.
+    void redirectsStayOnTheStartsKindOfHost() {
+        const auto redirect = [](const std::string& to) {
+            return "HTTP/1.1 302 Found\r\nLocation: " + to + "\r\nContent-Length: 0\r\n\r\n";
+        };
+        FakeHttpServer notes({raw(200, R"({"releases": [{"version": "2.1", "build": 41}]})")});
+        FakeHttpServer onward({redirect(notes.url("/moved.json"))});
+        FakeHttpServer offward({redirect("http://192.0.2.1/aerlo/release-notes.json")});
+        FakeHttpServer circle({redirect("/again")});
+        NetworkFetcher http;
+        const auto load = [&](const FakeHttpServer& start) {
+            auto store = std::make_unique<ReleaseNotesStore>(http, ReleaseNotesStore::url(start.url()));
+            store->load();
+            [&] { QVERIFY(settle(*store)); }();
+            return store;
+        };
+        QCOMPARE(int(load(onward)->state().kind), int(Kind::loaded));
+        QCOMPARE(notes.requests().size(), std::size_t(1));
+        const auto off = load(offward);
+        QCOMPARE(int(off->state().kind), int(Kind::failed));
+        QCOMPARE(int(off->state().failure), int(ReleaseNotesStore::Failure::connection));
+        QCOMPARE(offward.requests().size(), std::size_t(1));
+
+        QCOMPARE(int(load(circle)->state().kind), int(Kind::failed));
+        QVERIFY(circle.requests().size() <= 6);
+    }
+
     void addressesOffThisMachineOverPlainHttpAreNeverAsked() {
         NetworkFetcher http;
         ReleaseNotesStore store(http, "http://192.0.2.1/aerlo/release-notes.json");

@@ -10,6 +10,7 @@
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Settings/SettingsPresenter.h"
+#include "Views/Updates/ReleaseNotesPresenter.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -96,7 +97,8 @@ class SettingsViewTest : public QObject {
     FanModel& model() { return fixture->model(); }
 
     // A fresh model on `stored` settings and the Settings view over it.
-    void open(const json::Json& stored = json::Json::object(), std::shared_ptr<FocusStatus> focusStatus = {}) {
+    void open(const json::Json& stored = json::Json::object(), std::shared_ptr<FocusStatus> focusStatus = {},
+              QObject* releaseNotes = nullptr) {
         close();
         fixture = std::make_unique<testing::ModelFixture>();
         fixture->reset(stored);
@@ -111,6 +113,7 @@ class SettingsViewTest : public QObject {
                          .openNotificationSettings = [this] { ++notificationSettingsOpened; },
                          .checksAutomatically = [] { return true; },
                          .hardware = {"Mac15,3", "Apple M3", "Version 26.1 (Build 25B78)"},
+                         .releaseNotes = releaseNotes,
                      });
         engine = std::make_unique<QQmlApplicationEngine>();
         window = aerlo::testing::loadPresenterWindow(*engine, presenter.get(), QStringLiteral(SETTINGS_TEST_DIR "/SettingsOnTest.qml"));
@@ -694,6 +697,51 @@ private slots:
                      std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
     }
 
+    // A build without a valid update key has no updater: only checking is missing, with the reason, while What's
+    // New and "Show After Updating" stay.
+    void theUpdatesTabWithoutAKeyKeepsTheReleaseNotes() {
+        struct SilentFetcher : HttpFetcher {
+            void get(const std::string&, HttpLimits, std::function<void(HttpFetchResult)>) override {}
+        } http;
+        testing::TemporaryDirectory notesFolder;
+        UserDefaults notesDefaults(notesFolder.path() / "defaults.json");
+        ReleaseNotesStore store(http, "https://example.com/aerlo/release-notes.json");
+        ReleaseNotesPresenter notes(store, notesDefaults, 45);
+        open({}, {}, &notes);
+        model().setSettingsTab(SettingsTab::updates);
+        QCOMPARE(text("pageTitle"), "Updates");
+        QVERIFY(!isShown("unavailableMessage"));
+        QVERIFY(isShown("whatsNewRow"));
+        QVERIFY(isShown("showAfterUpdating"));
+        QVERIFY(isShown("versionRow"));
+        QVERIFY(!isShown("updateButton"));
+        QVERIFY(!isShown("checkAutomatically"));
+        QCOMPARE(find<QObject>("softwareUpdateSection")->property("footer").toString(),
+                 "This version of Aerlo can't check for updates: it has no valid key to verify them with.");
+        click("showAfterUpdating");
+        QCOMPARE(notesDefaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
+        for (bool dark : {false, true}) {
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            shoot("tab-updates-without-key", dark);
+        }
+        close();
+    }
+
+    // Without a report address nothing is offered to upload, and the sheet says why.
+    void uploadNowWithoutAReportServerSaysSo() {
+        open();
+        model().setSensors(keyFixture(ChipFamily::m3));
+        model().setFans({Fan{.id = 0, .actual = 1500, .minimum = 1200, .maximum = 6000, .target = 1500}});
+        model().setSettingsTab(SettingsTab::about);
+        click("diagnoseRow");
+        click("sharedDataRow");
+        QTRY_VERIFY(popupOpen("sharedDataSheet"));
+        QVERIFY(!find("uploadNowButton")->isEnabled());
+        QVERIFY(isShown("noReportServer"));
+        QCOMPARE(text("noReportServer"), "No report server is set, so nothing is uploaded.");
+        QVERIFY(!isShown("uploadFailed"));
+    }
+
     void sharingSectionFollowsTheChoicesAndUploadsFromItsSheet() {
         testing::FakeHttpServer server({testing::FakeHttpServer::json(500, "{}"), testing::FakeHttpServer::json(200, "{}")});
         open({{"reportURL", server.url()}});
@@ -722,7 +770,8 @@ private slots:
         QVERIFY(find("uploadNowButton")->isEnabled());
         click("uploadNowButton");
         QTRY_VERIFY(isShown("uploadFailed"));
-        QCOMPARE(text("uploadFailed"), "Couldn't reach Aerlo's server. Try again later.");
+        QCOMPARE(text("uploadFailed"), "The report server didn't accept the reports. Try again later.");
+        QVERIFY(!isShown("noReportServer"));
         for (bool dark : {false, true}) {
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             shoot("sheet-shared-data-failed", dark);

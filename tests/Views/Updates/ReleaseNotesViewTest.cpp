@@ -132,6 +132,27 @@ private slots:
         QMetaObject::invokeMethod(theme.get(), "setDark", Q_ARG(QVariant, false));
     }
 
+    // Versions and builds as given: a "%" in a version stays, and a build past 32 bits picks its own release.
+    void versionsAndBuildsShowAsGiven() {
+        // 705032704 is 5000000000 cut to 32 bits.
+        http.body = R"({"releases": [{"version": "v%2", "build": 5000000001, "title": "%1 of %2"},
+            {"version": "5.0", "build": 5000000000}, {"version": "4.0", "build": 705032704}]})";
+        presenter.open();
+        QTRY_COMPARE(presenter.state(), QString("loaded"));
+        QTRY_VERIFY(texts(sheet.get()).contains("v%2 (5000000001)"));
+        QObject* row = nullptr;
+        for (auto* item : shownItems(sheet.get()))
+            if (item->property("version").toMap().value("versionText").toString() == "5.0 (5000000000)") row = item;
+        QVERIFY(row);
+        QMetaObject::invokeMethod(row, "clicked");
+        QCOMPARE(presenter.selected().value("build").toLongLong(), 5000000000LL);
+        QTRY_VERIFY(texts(sheet.get()).contains("Version 5.0 (5000000000)"));
+        presenter.select(0);
+        QTRY_VERIFY(texts(sheet.get()).contains("Version v%2 (5000000001)"));
+        QVERIFY(texts(sheet.get()).contains("%1 of %2"));
+        http.body = notes;
+    }
+
     void failuresShowTheirMessageAndTryAgainLoadsAfresh() {
         http.status = 404;
         presenter.retry();

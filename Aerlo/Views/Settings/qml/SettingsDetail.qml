@@ -103,7 +103,8 @@ Item {
         case "widget": return widget
         case "liveActivity": return liveActivity
         case "notifications": return notifications
-        case "updates": return detail.presenter.updater ? updates : unavailable
+        // Without an update key only checking is missing; the tab says so and keeps the release notes.
+        case "updates": return detail.presenter.releaseNotes ? updates : unavailable
         case "about": return about
         }
         return unavailable

@@ -47,10 +47,19 @@ DetailSheet {
                 height: 20
             }
             PanelText {
+                objectName: "noReportServer"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !sheet.sharing.hasReportServer
+                text: qsTr("No report server is set, so nothing is uploaded.")
+                color: Theme.secondaryLabel
+                font.pixelSize: Theme.calloutSize
+            }
+            PanelText {
                 objectName: "uploadFailed"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !sheet.sharing.isSending && sheet.sharing.result === "failed"
-                text: qsTr("Couldn't reach Aerlo's server. Try again later.")
+                // True whether the server was unreachable, silent or answered with an error.
+                text: qsTr("The report server didn't accept the reports. Try again later.")
                 color: Theme.secondaryLabel
                 font.pixelSize: Theme.calloutSize
             }

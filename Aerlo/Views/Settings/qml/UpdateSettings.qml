@@ -4,22 +4,26 @@ import Aerlo.Settings
 import Aerlo.Updates
 
 // The Updates tab: the running version with a check (or the update once one is known), the updater's
-// automatic checks, the release notes and whether What's New opens after an update.
+// automatic checks, the release notes and whether What's New opens after an update. A build without a valid
+// update key has no updater: the tab then hides checking, says why, and keeps the release notes.
 SettingsPage {
     id: page
 
     required property QtObject presenter
     readonly property QtObject updater: presenter.updater
     readonly property QtObject notes: presenter.releaseNotes
+    readonly property bool canCheck: updater !== null
 
     // The updater's switch as the tab opened; a change is written through at once.
-    property bool checksAutomatically: updater.checksAutomatically()
-    readonly property string availableVersion: updater.availableVersion
+    property bool checksAutomatically: canCheck && updater.checksAutomatically()
+    readonly property string availableVersion: canCheck ? updater.availableVersion : ""
 
     SettingsSection {
+        objectName: "softwareUpdateSection"
         width: parent.width
         title: qsTr("Software Update")
-        footer: qsTr("Aerlo checks when it opens and every few hours while it runs.")
+        footer: page.canCheck ? qsTr("Aerlo checks when it opens and every few hours while it runs.")
+                              : qsTr("This version of Aerlo can't check for updates: it has no valid key to verify them with.")
 
         SettingsRow {
             objectName: "versionRow"
@@ -27,17 +31,19 @@ SettingsPage {
             tint: Theme.blue
             title: qsTr("Aerlo")
             subtitle: page.availableVersion.length > 0
-                      ? qsTr("%1 · %2 is available").arg(page.presenter.versionText).arg(page.availableVersion)
+                      ? SettingsLogic.availableVersionText(page.presenter.versionText, page.availableVersion)
                       : page.presenter.versionText
             RowButton {
                 objectName: "updateButton"
+                visible: page.canCheck
                 text: page.availableVersion.length > 0 ? qsTr("Update Now") : qsTr("Check for Updates")
                 isProminent: page.availableVersion.length > 0
                 onClicked: page.availableVersion.length > 0 ? page.updater.updateNow() : page.updater.checkForUpdates()
             }
         }
-        SettingsDivider {}
+        SettingsDivider { visible: page.canCheck }
         SettingsRow {
+            visible: page.canCheck
             symbol: "clock.arrow.2.circlepath"
             tint: Theme.green
             title: qsTr("Check Automatically")

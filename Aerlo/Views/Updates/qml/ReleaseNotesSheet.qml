@@ -112,34 +112,34 @@ Window {
             Layout.preferredWidth: 210
             color: Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b,
                            Theme.quaternaryFill.a * 0.35)
-            ScrollView {
+            // Only the rows on screen are made, however many versions the notes list.
+            ListView {
+                objectName: "versionList"
                 anchors.fill: parent
-                contentWidth: availableWidth
                 clip: true
-                Column {
+                topMargin: 64
+                bottomMargin: 12
+                spacing: 2
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                header: PanelText {
                     x: 10
-                    y: 64
+                    leftPadding: 10
+                    bottomPadding: 4
+                    text: qsTr("Versions")
+                    font.pixelSize: Theme.captionSize
+                    font.weight: Font.DemiBold
+                    color: Theme.secondaryLabel
+                }
+                model: sheet.notes.versions
+                delegate: VersionRow {
+                    required property var modelData
+                    required property int index
+                    x: 10
                     width: 190
-                    spacing: 2
-                    bottomPadding: 12
-                    PanelText {
-                        leftPadding: 10
-                        bottomPadding: 4
-                        text: qsTr("Versions")
-                        font.pixelSize: Theme.captionSize
-                        font.weight: Font.DemiBold
-                        color: Theme.secondaryLabel
-                    }
-                    Repeater {
-                        model: sheet.notes.versions
-                        delegate: VersionRow {
-                            required property var modelData
-                            width: 190
-                            version: modelData
-                            isSelected: modelData.build === sheet.notes.selected.build
-                            onClicked: sheet.notes.selectedBuild = modelData.build
-                        }
-                    }
+                    version: modelData
+                    isSelected: index === sheet.notes.selectedIndex
+                    onClicked: sheet.notes.select(index)
                 }
             }
         }

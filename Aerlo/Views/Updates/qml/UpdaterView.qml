@@ -44,7 +44,7 @@ Item {
             objectName: "detail"
             width: parent.width
             visible: text.length > 0
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.Wrap
             text: view.updater.detail
             font.pixelSize: Theme.bodySize
             color: Theme.secondaryLabel

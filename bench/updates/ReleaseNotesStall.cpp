@@ -1,0 +1,171 @@
+// The release-notes sheet (offscreen, software rendering) loading and showing release notes at every limit the
+// decoder keeps: the longest time the event loop went without a turn, in milliseconds. Two documents of about
+// 4 MB, just under the download cap: "largest", as many releases as fit with every text and count at its limit;
+// "one huge field", a release whose title alone is 3,000,000 characters. Each run opens the sheet, waits for the
+// notes, picks the first ten releases one after another and scrolls each to its end.
+
+#include "Platform/Desktop/BackgroundWork.h"
+#include "Platform/UserDefaults.h"
+#include "Support/TemporaryDirectory.h"
+#include "Updates/ReleaseNotesStore.h"
+#include "Views/Updates/ReleaseNotesPresenter.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Aerlo_UpdatesPlugin)
+
+namespace aerlo {
+namespace {
+
+constexpr std::size_t cap = ReleaseNotesStore::maxBytes;
+
+std::string words(std::size_t length) {
+    static const std::string sentence = "quieter fans and steadier temperatures while the machine works hard ";
+    std::string out;
+    while (out.size() < length) out += sentence;
+    out.resize(length);
+    return out;
+}
+
+std::string largestNotes() {
+    using Json = nlohmann::json;
+    Json releases = Json::array();
+    std::size_t size = 0;
+    for (std::int64_t build = 999999;; --build) {
+        Json sections = Json::array();
+        for (std::size_t s = 0; s < ReleaseNotesLimits::sectionsPerRelease; ++s) {
+            Json items = Json::array();
+            for (std::size_t i = 0; i < ReleaseNotesLimits::itemsPerSection; ++i)
+                items.push_back({{"title", words(ReleaseNotesLimits::title)}, {"detail", words(ReleaseNotesLimits::detail)}});
+            sections.push_back({{"kind", "new"}, {"title", words(ReleaseNotesLimits::title)}, {"items", items}});
+        }
+        Json release = {{"version", "9." + std::to_string(build)}, {"build", build}, {"date", "2026-12-13"},
+                        {"title", words(ReleaseNotesLimits::title)}, {"summary", words(ReleaseNotesLimits::summary)},
+                        {"symbol", "sparkles"}, {"sections", sections}};
+        const std::size_t length = release.dump().size() + 1;
+        if (size + length > cap - 64) break;
+        size += length;
+        releases.push_back(std::move(release));
+    }
+    return Json{{"releases", releases}}.dump();
+}
+
+std::string oneHugeField() {
+    nlohmann::json release = {{"version", "9.0"}, {"build", 999999}, {"title", std::string(3'000'000, 'w')},
+                              {"summary", words(cap - 3'000'000 - 4096)}};
+    return nlohmann::json{{"releases", {release}}}.dump();
+}
+
+// Answers each GET on the next turn of the event loop with the document.
+struct ServedFetcher : HttpFetcher {
+    std::string body;
+    void get(const std::string&, HttpLimits, std::function<void(HttpFetchResult)> done) override {
+        QTimer::singleShot(0, [this, done = std::move(done)] { done({HttpFetchResult::Outcome::response, 200, body, {}}); });
+    }
+};
+
+// The longest gap between turns of the event loop while `work` runs it.
+template <class Work> double longestStallMs(Work work) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed(), longest = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    probe.start(1);
+    work();
+    return double(longest) / 1e6;
+}
+
+void waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void sheetStall(benchmark::State& state, const std::string& document) {
+    static int argc = 1;
+    static char name[] = "release_notes_stall";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)application;
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults(folder.path() / "defaults.json");
+    ServedFetcher http;
+    http.body = document;
+    BackgroundWork background;
+    ReleaseNotesStore store(http, "https://example.com/aerlo/release-notes.json",
+                            {ReleaseNotesStore::timeoutSeconds, ReleaseNotesStore::maxBytes},
+                            [&](std::function<void()> work, std::function<void()> then) {
+                                background.run(std::move(work), std::move(then));
+                            });
+    ReleaseNotesPresenter presenter(store, defaults, 999999);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Updates/ReleaseNotesSheet.qml")));
+    std::unique_ptr<QQuickWindow> sheet(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
+    if (!sheet) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    double worst = 0;
+    for (auto _ : state) {
+        const double stall = longestStallMs([&] {
+            QMetaObject::invokeMethod(sheet.get(), "present");
+            waitFor([&] { return presenter.state() != QStringLiteral("loading"); });
+            settle(100);
+            const int releases = int(presenter.versions().size());
+            for (int i = 0; i < std::min(releases, 10); ++i) {
+                presenter.select(i);
+                settle(30);
+                if (auto* detail = sheet->findChild<QQuickItem*>(QStringLiteral("detail"))) {
+                    QMetaObject::invokeMethod(detail, "positionViewAtEnd");
+                    settle(30);
+                }
+            }
+            sheet->close();
+        });
+        if (presenter.state() != QStringLiteral("loaded")) {
+            state.SkipWithError("the notes did not load");
+            return;
+        }
+        worst = std::max(worst, stall);
+        state.SetIterationTime(stall / 1000);
+    }
+    state.counters["longest_stall_ms"] = worst;
+    state.counters["document_bytes"] = double(document.size());
+    state.counters["releases"] = double(presenter.versions().size());
+}
+
+void largest(benchmark::State& state) { sheetStall(state, largestNotes()); }
+void hugeField(benchmark::State& state) { sheetStall(state, oneHugeField()); }
+
+BENCHMARK(largest)->Name("release_notes_stall/largest")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeField)->Name("release_notes_stall/one_huge_field")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace aerlo
