@@ -201,6 +201,9 @@ private slots:
         feed.reload(); // what the app's "Changed" brings
         QTRY_VERIFY(card->isVisible() && island->isVisible());
         QCOMPARE(card->title(), QStringLiteral("Noise Calibration"));
+        // The window manager's answer sizes the window a moment after it shows (later with the software
+        // renderer): point at it once it has its compact size.
+        QTRY_VERIFY(island->width() > 0 && island->height() > 0);
         const int compactWidth = island->width();
         QTest::mouseMove(island.get(), QPoint(island->width() / 2, island->height() / 2));
         QTRY_VERIFY(island->width() > compactWidth);

@@ -18,8 +18,10 @@ Window {
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
     color: "transparent"
     title: "Aerlo"
-    width: row.implicitWidth
-    height: row.implicitHeight
+    // From the islands themselves, not the row: a row lays out only in a window that draws, and a window of no
+    // size never draws.
+    width: main.width + (second.visible ? row.spacing + second.width : 0)
+    height: Math.max(main.height, second.visible ? second.height : 0)
     x: Screen.virtualX + (Screen.width - width) / 2
     y: Screen.virtualY + 6
 
