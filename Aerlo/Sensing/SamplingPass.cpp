@@ -1,6 +1,7 @@
 #include "Sensing/SMC.h"
 #include "Sensing/SensorReader.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace aerlo {
@@ -64,6 +65,16 @@ std::vector<std::string> keysOfEveryPass(const std::optional<TemperatureSensors>
     return keys;
 }
 
+// The keys of the fans the last pass counted, so they come in the pass's first exchange: the count rarely changes,
+// and a fan that is gone costs only keys that read as none.
+void appendFanKeys(std::vector<std::string>& keys, SMC& smc, int fans) {
+    constexpr int mostFansAsked = 8; // more than a Mac has; a count read wrong asks no flood of keys
+    for (int fan = 0; fan < std::min(fans, mostFansAsked); ++fan) {
+        for (const char* suffix : {"Ac", "Mn", "Mx", "Tg"}) keys.push_back(fanKey(fan, suffix));
+        if (const auto mode = smc.settledFanModeKey(fan)) keys.push_back(*mode);
+    }
+}
+
 // Why a pass found no fans when the SMC stopped answering (the connection broke or timed out): without it the
 // pass reads as a Mac that has no fans.
 std::optional<std::string> lostContact(SMC& smc) {
@@ -105,10 +116,13 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
     }
 
     SMC::ReadingPass reading(*smc_); // each key once, however many parts of the pass use it
-    smc_->prefetch(keysOfEveryPass(sensors_));
+    auto keys = keysOfEveryPass(sensors_);
+    appendFanKeys(keys, *smc_, countedFans_);
+    smc_->prefetch(keys);
     Snapshot snapshot;
     snapshot.workloads = heldWorkloads(*usage_); // a pass that asks the learners replaces it
     snapshot.fans = readFans(*smc_);
+    countedFans_ = smc_->fanCount();
     if (snapshot.fans.empty()) {
         snapshot.error = lostContact(*smc_);
         snapshot.smcUnreachable = snapshot.error.has_value();

@@ -153,6 +153,7 @@ private:
 
     std::unique_ptr<SMC> smc_;
     std::optional<TemperatureSensors> sensors_;
+    int countedFans_ = 0; // by the last pass
     bool discoveringTemperatureKeys_ = false; // never cleared: discovery is queued once per reader
     OverallEstimator estimator_;
     CoolingLearner learner_;

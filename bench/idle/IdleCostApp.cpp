@@ -14,6 +14,9 @@
 //   simulated Mac's writes that answered them), since a batch of reads shares one;
 // - fans_manual: fans in manual mode at the end (a hold drives them; Auto leaves them to the firmware);
 // - daemon_wakeups_per_s: how often the daemon's threads were switched back in, all together;
+// - app_floor_cpu_pct and daemon_floor_cpu_pct: a process that does nothing but wake as often as the app's (the
+//   daemon's) threads did while measured, each thread at its own rate (bench/wake_only): what this machine
+//   charges for those wakeups alone, the floor under the figure;
 // - load: the machine's one-minute load average at the end, since the machine may be shared.
 
 #include "App/AerloApp.h"
@@ -170,6 +173,22 @@ public:
 
 std::unique_ptr<Rig> rig;
 
+// What a process that only wakes as often as the measured one's threads did costs here, in % of a core, over
+// AERLO_BENCH_FLOOR_SECONDS (30) while the system keeps running.
+double floorPercent(const std::vector<double>& rates) {
+    const pid_t floor = startWakeOnly(executableFolder() / "wake_only", rates);
+    if (floor == 0) return 0;
+    const double seconds = setting("AERLO_BENCH_FLOOR_SECONDS", 30);
+    run(1); // past its start
+    const double before = cpuSeconds(floor);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    run(seconds);
+    const double percent = 100 * (cpuSeconds(floor) - before) / (double(elapsed.elapsed()) / 1000);
+    stop(floor);
+    return percent;
+}
+
 void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
     if (!rig) rig = std::make_unique<Rig>();
     if (!rig->ready()) {
@@ -184,6 +203,7 @@ void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
         const pid_t app = ::getpid(), daemon = rig->daemon;
         const double appCpu = cpuSeconds(app), daemonCpu = cpuSeconds(daemon), wakeups = mainThreadSwitches();
         const double daemonWakeups = processSwitches(daemon);
+        const auto appSleeps = sleepsByThread(app), daemonSleeps = sleepsByThread(daemon);
         auto calls = rig->smcCalls();
         auto exchanges = rig->smcCalls("exchangesByProcess");
         const int passes = rig->passes;
@@ -207,6 +227,9 @@ void idleCost(benchmark::State& state, bool windowOpen, bool holding) {
         state.counters["smc_exchanges_per_tick"] = (exchangesAfter[daemon] - exchanges[daemon]) / (wall / 2);
         state.counters["fans_manual"] = rig->manualFans();
         state.counters["daemon_wakeups_per_s"] = (processSwitches(daemon) - daemonWakeups) / wall;
+        state.counters["app_floor_cpu_pct"] = floorPercent(wakeupRates(appSleeps, sleepsByThread(app), wall));
+        state.counters["daemon_floor_cpu_pct"] =
+            floorPercent(wakeupRates(daemonSleeps, sleepsByThread(daemon), wall));
         state.counters["load"] = loadAverage();
         state.SetLabel(rig->drawing);
     }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -49,6 +51,48 @@ inline double statusField(const std::filesystem::path& path, const std::string& 
 // "VmRSS" now, or "VmHWM" for the most it ever held.
 inline double residentMegabytes(pid_t pid, const char* field = "VmRSS") {
     return statusField("/proc/" + std::to_string(pid) + "/status", field) / 1024;
+}
+
+// How often each thread of a process has gone to sleep so far (its voluntary switches: one a wakeup), by thread.
+inline std::map<pid_t, double> sleepsByThread(pid_t pid) {
+    std::map<pid_t, double> sleeps;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
+        sleeps[std::atoi(task.path().filename().c_str())] = statusField(task.path() / "status", "voluntary_ctxt_switches");
+    return sleeps;
+}
+
+// Wakeups a second of each thread between two readings `seconds` apart (threads born meanwhile count from 0).
+inline std::vector<double> wakeupRates(const std::map<pid_t, double>& before, const std::map<pid_t, double>& after,
+                                       double seconds) {
+    std::vector<double> rates;
+    for (const auto& [thread, sleeps] : after) {
+        const auto earlier = before.find(thread);
+        const double woke = sleeps - (earlier == before.end() ? 0 : earlier->second);
+        if (woke > 0) rates.push_back(woke / seconds);
+    }
+    return rates;
+}
+
+// Starts `program` (bench/wake_only) waking at `rates`; returns its process id, 0 when it could not start.
+inline pid_t startWakeOnly(const std::filesystem::path& program, const std::vector<double>& rates) {
+    std::vector<std::string> words{program.string()};
+    for (double rate : rates) words.push_back(std::to_string(rate));
+    std::vector<char*> command;
+    for (auto& word : words) command.push_back(word.data());
+    command.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execv(command.front(), command.data());
+        _exit(127);
+    }
+    return child > 0 ? child : 0;
+}
+
+inline void stop(pid_t child) {
+    if (child <= 0) return;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
 }
 
 // The machine's load (the one-minute average of /proc/loadavg), to read beside a figure: the machine is shared.

@@ -11,6 +11,10 @@
 // - widget_rss_mb: its resident memory at the end, widget_peak_rss_mb the most it held;
 // - reader_cpu_pct: beside it, a process without Qt that only waits for each new snapshot file and reads it: what
 //   this machine charges for waking a process at all, the floor under the widget's figure;
+// - widget_floor_cpu_pct: a process that does nothing but wake as often as the widget's threads did, each at its
+//   own rate (bench/wake_only): what this machine charges for those wakeups alone;
+// - bare_window_rss_mb: a Qt Quick window with only a shape and a line of text, drawn the widget's way
+//   (bench/bare_quick_window): the floor under the widget's memory;
 // - snapshots: the snapshots published while measuring;
 // - load: the machine's one-minute load average at the end, since the machine may be shared.
 
@@ -125,6 +129,36 @@ std::string rendererOf(pid_t pid) {
                : "software";
 }
 
+// What a process that only wakes as often as the widget's threads did costs here, in % of a core, over
+// AERLO_BENCH_FLOOR_SECONDS (30) while publishing goes on.
+double floorPercent(const std::vector<double>& rates, Publisher& publisher) {
+    const pid_t floor = startWakeOnly(AERLO_BENCH_DIR "/wake_only", rates);
+    if (floor == 0) return 0;
+    publisher.pass(); // past its start
+    const double before = cpuSeconds(floor);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    publisher.publishFor(setting("AERLO_BENCH_FLOOR_SECONDS", 30));
+    const double percent = 100 * (cpuSeconds(floor) - before) / (double(elapsed.elapsed()) / 1000);
+    stop(floor);
+    return percent;
+}
+
+// The resident memory of a bare Qt Quick window (bench/bare_quick_window) drawn as the widget draws, once it
+// has drawn.
+double bareWindowMegabytes(QProcessEnvironment environment, bool software) {
+    if (software) environment.insert("QT_QUICK_BACKEND", "software");
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(AERLO_BENCH_DIR "/bare_quick_window"));
+    if (!window.waitForStarted()) return 0;
+    run(5);
+    const double megabytes = residentMegabytes(pid_t(window.processId()));
+    window.kill();
+    window.waitForFinished();
+    return megabytes;
+}
+
 void widgetIdle(benchmark::State& state, const char* family) {
     Publisher publisher;
     publisher.pass();
@@ -149,6 +183,7 @@ void widgetIdle(benchmark::State& state, const char* family) {
         publisher.publishFor(setting("AERLO_BENCH_WARMUP", 40));
         const double cpu = cpuSeconds(pid);
         const double readerCpu = cpuSeconds(reader.pid);
+        const auto sleeps = sleepsByThread(pid);
         const int published = publisher.published;
         QElapsedTimer elapsed;
         elapsed.start();
@@ -166,6 +201,9 @@ void widgetIdle(benchmark::State& state, const char* family) {
         state.counters["reader_cpu_pct"] = 100 * (cpuSeconds(reader.pid) - readerCpu) / wall;
         state.counters["widget_rss_mb"] = residentMegabytes(pid);
         state.counters["widget_peak_rss_mb"] = residentMegabytes(pid, "VmHWM");
+        state.counters["widget_floor_cpu_pct"] =
+            floorPercent(wakeupRates(sleeps, sleepsByThread(pid), wall), publisher);
+        state.counters["bare_window_rss_mb"] = bareWindowMegabytes(environment, rendererOf(pid) == "software");
         state.counters["snapshots"] = snapshots;
         state.counters["load"] = loadAverage();
         state.SetLabel(offscreen ? "offscreen software" : "desktop, the renderer it picks: " + rendererOf(pid));

@@ -151,7 +151,8 @@ private slots:
             "helper: " + handedBack + "helperStart, was off, app last in touch \\d+ s before, restored",
             "resume: " + held,
             "window: Auto",
-            "helper: " + handedBack + "requested, was driving, app last in touch \\d+ s before, restored",
+            // Driving, or resting when the re-applied hold finds the CPU already below its target.
+            "helper: " + handedBack + "requested, was (driving|resting), app last in touch \\d+ s before, restored",
         };
         const auto lines = log(models.defaults());
         QCOMPARE(lines.size(), expected.size());
