@@ -16,6 +16,7 @@
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/HostInfo.h"
+#include "Views/Kit/SlicedIncubation.h"
 #include "Views/Panel/PanelModel.h"
 #include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Onboarding/OnboardingPresenter.h"
@@ -134,6 +135,9 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                  });
     // Where the QML modules built into the app keep their files.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // What views may make asynchronously is made a slice at a time between frames, not all at once. A child of
+    // the app, so it outlives the engine.
+    engine_.setIncubationController(new SlicedIncubation(this));
 
     const QVariantMap properties{{QStringLiteral("app"), QVariant::fromValue(static_cast<QObject*>(this))}};
     windows_ = std::make_unique<WindowManager>(engine_, properties);

@@ -1,13 +1,18 @@
 // The release-notes sheet (offscreen, software rendering) loading and showing release notes at every limit the
-// decoder keeps: the longest time the event loop went without a turn, in milliseconds. Two documents of about
-// 4 MB, just under the download cap: "largest", as many releases as fit with every text and count at its limit;
-// "one huge field", a release whose title alone is 3,000,000 characters. Each run opens the sheet, waits for the
-// notes, picks the first ten releases one after another and scrolls each to its end.
+// decoder keeps: the longest time the event loop went without a turn, in milliseconds, as wall time
+// ("longest_stall_ms") and as the main thread's own processor time in that stretch ("longest_busy_ms", which the
+// other work of a loaded machine does not lengthen), and that for the first showing alone ("first_busy_ms",
+// which also pays what a process does once) and for the later ones ("later_busy_ms"). Three documents just under
+// the 4 MB download cap, every text at its limit: "largest", as many releases as fit with every section and item
+// count at its limit; "most releases", 500 releases of one section of eight changes; "one huge field", a release
+// whose title alone is 3,000,000 characters. Each run opens the sheet, waits for the notes, picks the first ten
+// releases one after another and scrolls each to its end.
 
 #include "Platform/Desktop/BackgroundWork.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 #include "Updates/ReleaseNotesStore.h"
+#include "Views/Kit/SlicedIncubation.h"
 #include "Views/Updates/ReleaseNotesPresenter.h"
 
 #include <QElapsedTimer>
@@ -37,15 +42,16 @@ std::string words(std::size_t length) {
     return out;
 }
 
-std::string largestNotes() {
+// Releases with every text at its limit and the given numbers of sections and items, as many as fit.
+std::string fullNotes(std::size_t sectionsPerRelease, std::size_t itemsPerSection) {
     using Json = nlohmann::json;
     Json releases = Json::array();
     std::size_t size = 0;
-    for (std::int64_t build = 999999;; --build) {
+    for (std::int64_t build = 999999; releases.size() < ReleaseNotesLimits::releases; --build) {
         Json sections = Json::array();
-        for (std::size_t s = 0; s < ReleaseNotesLimits::sectionsPerRelease; ++s) {
+        for (std::size_t s = 0; s < sectionsPerRelease; ++s) {
             Json items = Json::array();
-            for (std::size_t i = 0; i < ReleaseNotesLimits::itemsPerSection; ++i)
+            for (std::size_t i = 0; i < itemsPerSection; ++i)
                 items.push_back({{"title", words(ReleaseNotesLimits::title)}, {"detail", words(ReleaseNotesLimits::detail)}});
             sections.push_back({{"kind", "new"}, {"title", words(ReleaseNotesLimits::title)}, {"items", items}});
         }
@@ -66,28 +72,47 @@ std::string oneHugeField() {
     return nlohmann::json{{"releases", {release}}}.dump();
 }
 
-// Answers each GET on the next turn of the event loop with the document.
+// Answers each GET on the next turn of the event loop with the document, handed over as a network fetcher hands
+// over what it received: the copy is made before the run, so the interface is not charged for it.
 struct ServedFetcher : HttpFetcher {
     std::string body;
+    std::string next;
+    void prepare() { next = body; }
     void get(const std::string&, HttpLimits, std::function<void(HttpFetchResult)> done) override {
-        QTimer::singleShot(0, [this, done = std::move(done)] { done({HttpFetchResult::Outcome::response, 200, body, {}}); });
+        QTimer::singleShot(0, [this, done = std::move(done)] {
+            done({HttpFetchResult::Outcome::response, 200, std::move(next), {}});
+        });
     }
 };
 
-// The longest gap between turns of the event loop while `work` runs it.
-template <class Work> double longestStallMs(Work work) {
+// The longest gap between turns of the event loop while `work` runs it: in wall time, and in the main thread's
+// own processor time, which a loaded machine's other work does not lengthen.
+struct Stall {
+    double wallMs = 0;
+    double busyMs = 0;
+};
+
+qint64 threadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+template <class Work> Stall longestStall(Work work) {
     QElapsedTimer clock;
     clock.start();
-    qint64 last = clock.nsecsElapsed(), longest = 0;
+    qint64 last = clock.nsecsElapsed(), lastBusy = threadNanoseconds(), longest = 0, longestBusy = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
+        const qint64 now = clock.nsecsElapsed(), busy = threadNanoseconds();
         longest = std::max(longest, now - last);
+        longestBusy = std::max(longestBusy, busy - lastBusy);
         last = now;
+        lastBusy = busy;
     });
     probe.start(1);
     work();
-    return double(longest) / 1e6;
+    return {double(longest) / 1e6, double(longestBusy) / 1e6};
 }
 
 void waitFor(const std::function<bool()>& condition) {
@@ -124,6 +149,9 @@ void sheetStall(benchmark::State& state, const std::string& document) {
                             });
     ReleaseNotesPresenter presenter(store, defaults, 999999);
     QQmlEngine engine;
+    // As the app's engine: what may be made asynchronously is made a slice at a time.
+    SlicedIncubation incubation;
+    engine.setIncubationController(&incubation);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Updates/ReleaseNotesSheet.qml")));
     std::unique_ptr<QQuickWindow> sheet(qobject_cast<QQuickWindow*>(
@@ -132,18 +160,29 @@ void sheetStall(benchmark::State& state, const std::string& document) {
         state.SkipWithError(qPrintable(component.errorString()));
         return;
     }
-    double worst = 0;
+    Stall worst;
+    // The first showing also pays what a process does once (the script engine's first runs of these views, the
+    // date formatter's data); later ones show what every showing costs.
+    double firstBusy = -1, laterBusy = 0;
     for (auto _ : state) {
-        const double stall = longestStallMs([&] {
+        http.prepare();
+        const Stall stall = longestStall([&] {
             QMetaObject::invokeMethod(sheet.get(), "present");
             waitFor([&] { return presenter.state() != QStringLiteral("loading"); });
             settle(100);
-            const int releases = int(presenter.versions().size());
+            const int releases = int(presenter.versions()->count());
             for (int i = 0; i < std::min(releases, 10); ++i) {
                 presenter.select(i);
+                // The pane for this choice, once made.
+                QQuickItem* pane = nullptr;
+                waitFor([&] {
+                    for (auto* item : sheet->findChildren<QQuickItem*>(QStringLiteral("detail")))
+                        if (item->property("rows").value<QObject*>() == presenter.rows()) pane = item;
+                    return pane != nullptr;
+                });
                 settle(30);
-                if (auto* detail = sheet->findChild<QQuickItem*>(QStringLiteral("detail"))) {
-                    QMetaObject::invokeMethod(detail, "positionViewAtEnd");
+                if (pane) {
+                    QMetaObject::invokeMethod(pane, "positionViewAtEnd");
                     settle(30);
                 }
             }
@@ -153,19 +192,29 @@ void sheetStall(benchmark::State& state, const std::string& document) {
             state.SkipWithError("the notes did not load");
             return;
         }
-        worst = std::max(worst, stall);
-        state.SetIterationTime(stall / 1000);
+        worst.wallMs = std::max(worst.wallMs, stall.wallMs);
+        worst.busyMs = std::max(worst.busyMs, stall.busyMs);
+        if (firstBusy < 0) firstBusy = stall.busyMs;
+        else laterBusy = std::max(laterBusy, stall.busyMs);
+        state.SetIterationTime(stall.wallMs / 1000);
     }
-    state.counters["longest_stall_ms"] = worst;
+    state.counters["longest_stall_ms"] = worst.wallMs;
+    state.counters["longest_busy_ms"] = worst.busyMs;
+    state.counters["first_busy_ms"] = firstBusy;
+    state.counters["later_busy_ms"] = laterBusy;
     state.counters["document_bytes"] = double(document.size());
-    state.counters["releases"] = double(presenter.versions().size());
+    state.counters["releases"] = double(presenter.versions()->count());
 }
 
-void largest(benchmark::State& state) { sheetStall(state, largestNotes()); }
+void largest(benchmark::State& state) {
+    sheetStall(state, fullNotes(ReleaseNotesLimits::sectionsPerRelease, ReleaseNotesLimits::itemsPerSection));
+}
+void mostReleases(benchmark::State& state) { sheetStall(state, fullNotes(1, 8)); }
 void hugeField(benchmark::State& state) { sheetStall(state, oneHugeField()); }
 
-BENCHMARK(largest)->Name("release_notes_stall/largest")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(hugeField)->Name("release_notes_stall/one_huge_field")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(largest)->Name("release_notes_stall/largest")->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(mostReleases)->Name("release_notes_stall/most_releases")->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeField)->Name("release_notes_stall/one_huge_field")->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace aerlo

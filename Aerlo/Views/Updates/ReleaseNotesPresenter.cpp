@@ -78,6 +78,7 @@ ReleaseNotesPresenter::ReleaseNotesPresenter(ReleaseNotesStore& store, UserDefau
     store_.onChange = [this] {
         rebuildVersions();
         rebuildSelected();
+        Q_EMIT versionsChanged();
     };
     rebuildVersions();
     rebuildSelected();
@@ -137,51 +138,63 @@ void ReleaseNotesPresenter::close() { store_.cancel(); }
 void ReleaseNotesPresenter::retry() { store_.load(); }
 
 QString ReleaseNotesPresenter::dateText(Date date) {
-    UErrorCode status = U_ZERO_ERROR;
+    // Kept while the locale stays: making the formatter finds the locale's best pattern, which costs more than
+    // a frame's time, and the pane writes a date on every pick.
+    thread_local std::string localeName;
+    thread_local std::unique_ptr<icu::DateFormat> format;
     const icu::Locale locale = localeText::currentLocale("LC_TIME");
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createInstanceForSkeleton(icu::UnicodeString::fromUTF8("dMMMMy"), locale, status));
-    if (U_FAILURE(status) || !format) return {};
-    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8("UTC")));
+    if (!format || localeName != locale.getName()) {
+        UErrorCode status = U_ZERO_ERROR;
+        format.reset(icu::DateFormat::createInstanceForSkeleton(icu::UnicodeString::fromUTF8("dMMMMy"), locale, status));
+        if (U_FAILURE(status)) format.reset();
+        if (!format) return {};
+        format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8("UTC")));
+        localeName = locale.getName();
+    }
     icu::UnicodeString out;
     format->format(date.unixSeconds() * 1000.0, out);
     return QString::fromStdString(localeText::utf8(out));
 }
 
 void ReleaseNotesPresenter::rebuildVersions() {
-    versions_.clear();
-    for (const auto& release : store_.state().releases)
-        versions_.append(QVariantMap{{QStringLiteral("versionText"), versionAndBuild(release)},
-                                     {QStringLiteral("title"), text(release.title)},
-                                     {QStringLiteral("installed"), release.build == runningBuild_}});
-    Q_EMIT versionsChanged();
+    // Each row is made when the list shows it, from the store's releases as they are now: the store tells
+    // every change, and on each the old list is emptied and a new one made, so no list reads a later state.
+    if (versions_) versions_->retire();
+    versions_ = new LazyListModel({"versionText", "title", "installed"}, int(store_.state().releases.size()),
+                                  [this](int row, int role) -> QVariant {
+                                      const auto& release = store_.state().releases[std::size_t(row)];
+                                      switch (VersionRole(role)) {
+                                      case VersionRole::versionText: return versionAndBuild(release);
+                                      case VersionRole::title: return text(release.title);
+                                      case VersionRole::installed: return release.build == runningBuild_;
+                                      }
+                                      return {};
+                                  },
+                                  this);
 }
 
 void ReleaseNotesPresenter::rebuildSelected() {
     const auto& releases = store_.state().releases;
     selected_.clear();
     selectedIndex_ = -1;
-    if (const auto index = releaseNotesRules::selectedRelease(releases, selectedBuild_, runningBuild_)) {
+    // Where each row of the pane comes from: a section's heading (no item), or a pair of its items from `item`.
+    struct Place {
+        std::size_t section;
+        std::optional<std::size_t> item;
+    };
+    std::vector<Place> places;
+    const auto index = releaseNotesRules::selectedRelease(releases, selectedBuild_, runningBuild_);
+    if (index) {
         selectedIndex_ = int(*index);
         const auto& release = releases[*index];
         QVariantList chips;
         for (const auto& [kind, count] : releaseNotesRules::changeCounts(release))
             chips.append(QVariantMap{{QStringLiteral("text"), countText(kind, count)},
                                      {QStringLiteral("tint"), kindTint(kind)}});
-        QVariantList rows;
-        for (const auto& section : release.sections) {
-            if (section.items.empty()) continue;
-            const QString tint = kindTint(section.kind);
-            rows.append(QVariantMap{
-                {QStringLiteral("heading"), section.title ? text(section.title) : kindTitle(section.kind)},
-                {QStringLiteral("tint"), tint}});
-            for (std::size_t i = 0; i < section.items.size(); i += 2) {
-                QVariantMap row{{QStringLiteral("tint"), tint},
-                                {QStringLiteral("first"), card(section.items[i], section.kind)}};
-                if (i + 1 < section.items.size())
-                    row.insert(QStringLiteral("second"), card(section.items[i + 1], section.kind));
-                rows.append(row);
-            }
+        for (std::size_t s = 0; s < release.sections.size(); ++s) {
+            if (release.sections[s].items.empty()) continue;
+            places.push_back({s, std::nullopt});
+            for (std::size_t i = 0; i < release.sections[s].items.size(); i += 2) places.push_back({s, i});
         }
         const auto date = release.parsedDate();
         const QString version = QString::fromStdString(release.version);
@@ -193,10 +206,31 @@ void ReleaseNotesPresenter::rebuildSelected() {
             {QStringLiteral("summary"), text(release.summary)},
             {QStringLiteral("symbol"), text(release.symbol)},
             {QStringLiteral("chips"), chips},
-            {QStringLiteral("rows"), rows},
         };
     }
+    // Like the versions, each row's texts are made only when the pane shows it, however long the notes are.
+    const int count = int(places.size());
+    if (rows_) rows_->retire();
+    rows_ = new LazyListModel(
+        {"heading", "tint", "first", "second"}, count,
+        [this, release = index.value_or(0), places = std::move(places)](int row, int role) -> QVariant {
+            const auto& place = places[std::size_t(row)];
+            const auto& section = store_.state().releases[release].sections[place.section];
+            switch (RowRole(role)) {
+            case RowRole::heading:
+                if (place.item) return {};
+                return section.title ? text(section.title) : kindTitle(section.kind);
+            case RowRole::tint: return kindTint(section.kind);
+            case RowRole::first: return place.item ? card(section.items[*place.item], section.kind) : QVariant();
+            case RowRole::second:
+                if (!place.item || *place.item + 1 >= section.items.size()) return {};
+                return card(section.items[*place.item + 1], section.kind);
+            }
+            return {};
+        },
+        this);
     Q_EMIT changed();
+    Q_EMIT rowsChanged();
 }
 
 } // namespace aerlo

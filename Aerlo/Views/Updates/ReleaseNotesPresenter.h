@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Updates/ReleaseNotesStore.h"
+#include "Views/Updates/LazyListModel.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -24,16 +24,19 @@ class ReleaseNotesPresenter final : public QObject {
     Q_PROPERTY(QString state READ state NOTIFY changed)
     // Why the notes are missing, when failed.
     Q_PROPERTY(QString message READ message NOTIFY changed)
-    // One {versionText, title, installed} per release, newest first.
-    Q_PROPERTY(QVariantList versions READ versions NOTIFY versionsChanged)
+    // One row {versionText, title, installed} per release, newest first; a new list for every load.
+    Q_PROPERTY(QObject* versions READ versions NOTIFY versionsChanged)
     // The position in `versions` of the selected release; -1 when there is none. The views pick by position,
     // so a 64-bit build never passes through a script number.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
-    // The selected release for the detail pane: {build, headline, versionLine, date, summary, symbol,
-    // chips: [{text, tint}], rows}; empty when there is none. `rows` lays its sections out for a list that
-    // makes only what is on screen: {heading, tint} opens a section, then {tint, first, second} holds two cards
-    // ({title, detail, symbol}; `second` is absent for the last card of an odd count).
+    // The selected release's header for the detail pane: {build, headline, versionLine, date, summary, symbol,
+    // chips: [{text, tint}]}; empty when there is none.
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
+    // The selected release's sections laid out for a list that makes only what is on screen: a row
+    // {heading, tint} opens a section, then rows {tint, first, second} hold two cards each ({title, detail,
+    // symbol}; `second` is absent for the last card of an odd count). A new list for every choice and load, so
+    // the pane showing the old one is replaced rather than refilled.
+    Q_PROPERTY(QObject* rows READ rows NOTIFY rowsChanged)
     // Whether translated notes can be offered: no on-device translation here, so never.
     Q_PROPERTY(bool offersTranslation READ offersTranslation CONSTANT)
     Q_PROPERTY(bool showsWhatsNewAfterUpdate READ showsWhatsNewAfterUpdate WRITE setShowsWhatsNewAfterUpdate
@@ -45,7 +48,7 @@ public:
 
     QString state() const;
     QString message() const;
-    QVariantList versions() const { return versions_; }
+    LazyListModel* versions() { return versions_; }
     // The build the user picked; none for the default choice.
     std::optional<std::int64_t> selectedBuild() const { return selectedBuild_; }
     void setSelectedBuild(std::optional<std::int64_t> build);
@@ -53,6 +56,7 @@ public:
     // A row of the versions list picks its release.
     Q_INVOKABLE void select(int index);
     QVariantMap selected() const { return selected_; }
+    LazyListModel* rows() { return rows_; }
     bool offersTranslation() const { return false; }
     bool showsWhatsNewAfterUpdate() const;
     void setShowsWhatsNewAfterUpdate(bool on);
@@ -68,8 +72,9 @@ public:
     static QString dateText(Date date);
 
     Q_SIGNAL void changed();
-    // Only when the store changes: a new selection leaves the list (and where it is scrolled to) as it is.
+    // After `changed`: a new versions list (on every change of the store) and new rows (on every choice too).
     Q_SIGNAL void versionsChanged();
+    Q_SIGNAL void rowsChanged();
     Q_SIGNAL void showsWhatsNewAfterUpdateChanged();
 
 private:
@@ -81,8 +86,14 @@ private:
     std::int64_t runningBuild_;
     std::optional<std::int64_t> selectedBuild_;
     int selectedIndex_ = -1;
-    QVariantList versions_;
+    // Their order is the order of the role names below.
+    enum class VersionRole { versionText, title, installed };
+    enum class RowRole { heading, tint, first, second };
+    // Made anew only when the store changes: a new selection leaves the list (and where it is scrolled to) as
+    // it is.
+    LazyListModel* versions_ = nullptr;
     QVariantMap selected_;
+    LazyListModel* rows_ = nullptr;
 };
 
 } // namespace aerlo

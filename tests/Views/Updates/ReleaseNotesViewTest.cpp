@@ -142,7 +142,7 @@ private slots:
         QTRY_VERIFY(texts(sheet.get()).contains("v%2 (5000000001)"));
         QObject* row = nullptr;
         for (auto* item : shownItems(sheet.get()))
-            if (item->property("version").toMap().value("versionText").toString() == "5.0 (5000000000)") row = item;
+            if (item->property("versionText").toString() == "5.0 (5000000000)") row = item;
         QVERIFY(row);
         QMetaObject::invokeMethod(row, "clicked");
         QCOMPARE(presenter.selected().value("build").toLongLong(), 5000000000LL);

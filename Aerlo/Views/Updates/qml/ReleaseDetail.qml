@@ -3,11 +3,14 @@ import QtQuick.Controls
 import Aerlo.Kit
 
 // The right-hand pane: the release's header (icon, headline, version and date, summary, counts of its changes)
-// and its sections, each a coloured heading over two columns of change cards.
+// and its sections, each a coloured heading over two columns of change cards. The sheet gives it the release and
+// its rows once, as it is made, and makes a new pane for another choice.
 ListView {
     id: pane
 
     required property var release
+    // The release's sections as rows: a heading, or a pair of cards.
+    required property QtObject rows
     property url appIcon
     readonly property real columnWidth: width - 56
     // What a hidden second card shows, so its bindings never read an absent item.
@@ -20,7 +23,7 @@ ListView {
     ScrollBar.vertical: ScrollBar {}
     // One row per section heading and per pair of cards: only the rows on screen are made and laid out, however
     // long the notes are.
-    model: pane.release.rows
+    model: pane.rows
 
     header: Column {
         x: 28
@@ -113,9 +116,12 @@ ListView {
 
     delegate: Column {
         id: row
-        required property var modelData
-        readonly property bool isHeading: modelData.heading !== undefined
-        readonly property color tint: Theme.named(modelData.tint)
+        required property var heading
+        required property string tint
+        required property var first
+        required property var second
+        readonly property bool isHeading: heading !== undefined
+        readonly property color tintColor: Theme.named(tint)
         x: 28
         width: pane.columnWidth
         topPadding: isHeading ? 24 : 10
@@ -125,8 +131,8 @@ ListView {
             leftPadding: 4
             width: parent.width
             elide: Text.ElideRight
-            text: row.isHeading ? row.modelData.heading : ""
-            color: row.tint
+            text: row.isHeading ? row.heading : ""
+            color: row.tintColor
             font.pixelSize: Theme.headlineSize
             font.weight: Font.DemiBold
         }
@@ -139,16 +145,16 @@ ListView {
             readonly property real cardHeight: Math.max(first.implicitHeight, second.visible ? second.implicitHeight : 0)
             ChangeCard {
                 id: first
-                item: row.isHeading ? pane.noCard : row.modelData.first
-                tint: row.tint
+                item: row.isHeading ? pane.noCard : row.first
+                tint: row.tintColor
                 width: cards.cardWidth
                 height: cards.cardHeight
             }
             ChangeCard {
                 id: second
-                visible: !row.isHeading && row.modelData.second !== undefined
-                item: visible ? row.modelData.second : pane.noCard
-                tint: row.tint
+                visible: !row.isHeading && row.second !== undefined
+                item: visible ? row.second : pane.noCard
+                tint: row.tintColor
                 width: cards.cardWidth
                 height: cards.cardHeight
             }

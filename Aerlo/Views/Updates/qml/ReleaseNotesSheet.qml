@@ -66,7 +66,7 @@ Window {
         objectName: "unavailable"
         anchors.centerIn: parent
         width: 420
-        visible: sheet.state === "failed" || (sheet.state === "loaded" && sheet.notes.versions.length === 0)
+        visible: sheet.state === "failed" || (sheet.state === "loaded" && sheet.notes.versions.count === 0)
         spacing: 10
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -105,42 +105,17 @@ Window {
     RowLayout {
         anchors.fill: parent
         spacing: 0
-        visible: sheet.state === "loaded" && sheet.notes.versions.length > 0
+        visible: sheet.state === "loaded" && sheet.notes.versions.count > 0
 
         Rectangle {
             Layout.fillHeight: true
             Layout.preferredWidth: 210
             color: Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b,
                            Theme.quaternaryFill.a * 0.35)
-            // Only the rows on screen are made, however many versions the notes list.
-            ListView {
-                objectName: "versionList"
+            Loader {
+                id: versionColumn
                 anchors.fill: parent
-                clip: true
-                topMargin: 64
-                bottomMargin: 12
-                spacing: 2
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-                header: PanelText {
-                    x: 10
-                    leftPadding: 10
-                    bottomPadding: 4
-                    text: qsTr("Versions")
-                    font.pixelSize: Theme.captionSize
-                    font.weight: Font.DemiBold
-                    color: Theme.secondaryLabel
-                }
-                model: sheet.notes.versions
-                delegate: VersionRow {
-                    required property var modelData
-                    required property int index
-                    x: 10
-                    width: 190
-                    version: modelData
-                    isSelected: index === sheet.notes.selectedIndex
-                    onClicked: sheet.notes.select(index)
-                }
+                asynchronous: true
             }
         }
         Rectangle {
@@ -149,15 +124,34 @@ Window {
             color: Theme.separator
         }
         Loader {
+            id: detail
             Layout.fillHeight: true
             Layout.fillWidth: true
-            active: sheet.notes.selected.build !== undefined
-            sourceComponent: ReleaseDetail {
-                objectName: "detail"
-                release: sheet.notes.selected
-                appIcon: sheet.appIcon
-            }
+            asynchronous: true
         }
+    }
+
+    // A new versions list for every load and a new pane for every choice, each made a slice at a time between
+    // frames, so no frame waits for them however long the notes are. Each takes its rows once, as it is made:
+    // the one it replaces is never refilled on the way out.
+    function showVersions() {
+        if (notes.versions.count > 0) versionColumn.setSource("VersionList.qml", {"notes": notes, "model": notes.versions})
+        else versionColumn.source = ""
+    }
+    function showSelected() {
+        if (notes.selectedIndex >= 0)
+            detail.setSource("ReleaseDetail.qml", {"objectName": "detail", "release": notes.selected,
+                                                   "rows": notes.rows, "appIcon": appIcon})
+        else detail.source = ""
+    }
+    Connections {
+        target: sheet.notes
+        function onVersionsChanged() { sheet.showVersions() }
+        function onRowsChanged() { sheet.showSelected() }
+    }
+    Component.onCompleted: {
+        showVersions()
+        showSelected()
     }
 
     GlassButton {

@@ -6,7 +6,9 @@ import Aerlo.Kit
 T.AbstractButton {
     id: row
 
-    required property var version
+    required property string versionText
+    required property string releaseTitle
+    required property bool installed
     required property bool isSelected
 
     implicitWidth: 190
@@ -17,7 +19,7 @@ T.AbstractButton {
     bottomPadding: 8
     Accessible.role: Accessible.ListItem
     Accessible.selected: isSelected
-    Accessible.name: version.versionText
+    Accessible.name: versionText
 
     background: Rectangle {
         radius: 10
@@ -29,19 +31,19 @@ T.AbstractButton {
         spacing: 2
         Item {
             width: parent.width
-            height: Math.max(versionText.implicitHeight, badge.height)
+            height: Math.max(versionLabel.implicitHeight, badge.height)
             PanelText {
-                id: versionText
+                id: versionLabel
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + 4 : 0))
-                text: row.version.versionText
+                text: row.versionText
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
             Rectangle {
                 id: badge
-                visible: row.version.installed
+                visible: row.installed
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: badgeText.implicitWidth + 12
@@ -60,7 +62,7 @@ T.AbstractButton {
         PanelText {
             width: parent.width
             visible: text.length > 0
-            text: row.version.title
+            text: row.releaseTitle
             elide: Text.ElideRight
             font.pixelSize: Theme.calloutSize
             color: Theme.secondaryLabel
