@@ -178,8 +178,24 @@ int healthStep(const CalibrationStage& stage, const CalibrationActivity& activit
     return 4;
 }
 
+std::string calibrationHeadline(const CalibrationActivity& activity) {
+    const std::string n = std::to_string(activity.number);
+    switch (activity.kind) {
+    case CalibrationActivity::testSound:
+        return activity.number == 0 ? localized(QT_TRANSLATE_NOOP("LiveActivity", "Listening to silence"))
+                                    : localized(QT_TRANSLATE_NOOP("LiveActivity", "Playing test sound, step %1 of 3"), {n});
+    case CalibrationActivity::listening: return localized(QT_TRANSLATE_NOOP("LiveActivity", "Listening, take %1"), {n});
+    case CalibrationActivity::preparing: return localized(QT_TRANSLATE_NOOP("LiveActivity", "Getting ready"));
+    case CalibrationActivity::waitingForFansToStop:
+        return localized(QT_TRANSLATE_NOOP("LiveActivity", "Waiting for the fans to stop"));
+    case CalibrationActivity::settling: return localized(QT_TRANSLATE_NOOP("LiveActivity", "Waiting for the fans to settle"));
+    case CalibrationActivity::done: return localized(QT_TRANSLATE_NOOP("LiveActivity", "Measured"));
+    }
+    return {};
+}
+
 ContentState calibrationContent(const NoiseCalibrator& calibrator, const std::vector<Fan>& fans, Date now) {
-    ContentState state{.headline = calibrator.activityText()};
+    ContentState state{.headline = calibrationHeadline(calibrator.activity())};
     if (const auto remaining = calibrator.remainingTime(now)) state.note = minutesLeftText(*remaining);
     state.value = percent(calibrator.currentFraction().value_or(0));
     state.valueLabel = localized(QT_TRANSLATE_NOOP("LiveActivity", "fan speed"));
@@ -190,7 +206,7 @@ ContentState calibrationContent(const NoiseCalibrator& calibrator, const std::ve
 }
 
 ContentState healthCheckContent(const NoiseCalibrator& calibrator, const std::vector<Fan>& fans, Date now) {
-    ContentState state{.headline = calibrator.activityText()};
+    ContentState state{.headline = calibrationHeadline(calibrator.activity())};
     if (const auto remaining = calibrator.remainingTime(now)) {
         state.note = minutesLeftText(*remaining);
         state.value = std::to_string(minutesLeft(*remaining));

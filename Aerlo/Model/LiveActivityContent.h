@@ -50,6 +50,8 @@ std::string dateText(Date date);
 AerloActivityAttributes::Noise liveNoise(const NoiseCalibrator& calibrator, const std::vector<Fan>& fans);
 // The picture of a finished calibration, from its noise curve.
 AerloActivityAttributes::Noise resultNoise(const NoiseCalibration& calibration);
+// What a calibration or health check is doing, as its card's headline: "Listening, take 2".
+std::string calibrationHeadline(const CalibrationActivity& activity);
 // The check's stage as a step 0…4 of the health picture.
 int healthStep(const CalibrationStage& stage, const CalibrationActivity& activity, double progress);
 

@@ -67,20 +67,6 @@ std::optional<double> NoiseCalibrator::remainingTime(Date now) const {
     return std::max(0.0, elapsed / progress_ - elapsed);
 }
 
-std::string NoiseCalibrator::activityText() const {
-    const std::string n = std::to_string(activity_.number);
-    switch (activity_.kind) {
-    case CalibrationActivity::testSound:
-        return activity_.number == 0 ? "Listening to silence" : "Playing test sound, step " + n + " of 3";
-    case CalibrationActivity::listening: return "Listening, take " + n;
-    case CalibrationActivity::preparing: return "Getting ready";
-    case CalibrationActivity::waitingForFansToStop: return "Waiting for the fans to stop";
-    case CalibrationActivity::settling: return "Waiting for the fans to settle";
-    case CalibrationActivity::done: return "Measured";
-    }
-    return {};
-}
-
 void NoiseCalibrator::completeStep() {
     ++completedSteps;
     setProgress(std::min(0.99, double(completedSteps) / double(std::max(totalSteps, 1))));

@@ -166,7 +166,6 @@ public:
     void reset();
     // Seconds left by the pace so far; none before 5 % or without a start.
     std::optional<double> remainingTime(Date now = Date::now()) const;
-    std::string activityText() const;
     void completeStep();
 
     struct Heard {

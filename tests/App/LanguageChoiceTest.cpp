@@ -3,6 +3,7 @@
 #include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
 #include "Model/FanCheckReminderTexts.h"
+#include "Model/LiveActivityContent.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
 #include "Support/ScopedEnvironment.h"
@@ -75,6 +76,8 @@ private slots:
         QCOMPARE(ActivityLines::allActivitiesSubtitle(3, 0), QString::fromUtf8("3件を確認。電力の高い順。"));
         QCOMPARE(widgetSettingsTexts::shortTitle(std::nullopt), QString::fromUtf8("なし"));
         QCOMPARE(widgetSettingsTexts::sizeTitle(WidgetSize::large), QString::fromUtf8("大"));
+        QCOMPARE(QString::fromStdString(liveActivity::calibrationHeadline({CalibrationActivity::listening, 2})),
+                 QString::fromUtf8("測定中、2回目"));
         // Notifications and notes the core only names are worded where the catalogue is.
         const auto reminder = fanCheckReminderTexts::wording(FanCheckReminder::Interval::sixMonths);
         QCOMPARE(QString::fromStdString(reminder.title), QString::fromUtf8("ファンをチェックしましょう"));

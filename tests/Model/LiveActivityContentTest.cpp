@@ -209,6 +209,19 @@ private slots:
         QVERIFY(!early.note && !early.value && !early.valueLabel);
     }
 
+    void theHeadlineSaysWhatTheCalibrationDoes() {
+        const std::pair<CalibrationActivity, const char*> texts[] = {
+            {{CalibrationActivity::testSound, 0}, "Listening to silence"},
+            {{CalibrationActivity::testSound, 2}, "Playing test sound, step 2 of 3"},
+            {{CalibrationActivity::listening, 4}, "Listening, take 4"},
+            {{CalibrationActivity::preparing, 0}, "Getting ready"},
+            {{CalibrationActivity::waitingForFansToStop, 0}, "Waiting for the fans to stop"},
+            {{CalibrationActivity::settling, 0}, "Waiting for the fans to settle"},
+            {{CalibrationActivity::done, 0}, "Measured"},
+        };
+        for (const auto& [activity, text] : texts) QCOMPARE(calibrationHeadline(activity), std::string(text));
+    }
+
     void theHealthStepFollowsTheStages() {
         using S = CalibrationStage;
         using A = CalibrationActivity;

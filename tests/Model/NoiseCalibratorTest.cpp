@@ -202,26 +202,12 @@ private slots:
         calibrator.reset(); // its queue uses this test's locals
     }
 
-    void progressTextsAndReset() {
+    void progressAndReset() {
         calibrator->totalSteps = 37;
         for (int i = 0; i < 37; ++i) calibrator->completeStep();
         QCOMPARE(calibrator->progress(), 0.99);
         calibrator->completeStep();
         QCOMPARE(calibrator->progress(), 0.99);
-
-        const std::pair<CalibrationActivity, const char*> texts[] = {
-            {{CalibrationActivity::testSound, 0}, "Listening to silence"},
-            {{CalibrationActivity::testSound, 2}, "Playing test sound, step 2 of 3"},
-            {{CalibrationActivity::listening, 4}, "Listening, take 4"},
-            {{CalibrationActivity::preparing, 0}, "Getting ready"},
-            {{CalibrationActivity::waitingForFansToStop, 0}, "Waiting for the fans to stop"},
-            {{CalibrationActivity::settling, 0}, "Waiting for the fans to settle"},
-            {{CalibrationActivity::done, 0}, "Measured"},
-        };
-        for (const auto& [activity, text] : texts) {
-            calibrator->setActivity(activity);
-            QCOMPARE(calibrator->activityText(), std::string(text));
-        }
 
         calibrator->setStartedAt(Date{0});
         calibrator->setProgress(0.05);

@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 erledigt</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>Stille wird gemessen</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>Testton wird abgespielt, Schritt %1 von 3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>Messung, Durchgang %1</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>Warten, bis die Lüfter stehen</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>Warten, bis die Lüfter sich einpendeln</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Ganz nach Ihrem Geschmack.</translation>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>Versionen</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -2285,6 +2309,13 @@ für Ihren Mac zu verbessern.</translation>
     <message>
         <source>Software Update</source>
         <translation>Softwareupdate</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 done</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>Listening to silence</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>Playing test sound, step %1 of 3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>Listening, take %1</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>Getting ready</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>Waiting for the fans to stop</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>Waiting for the fans to settle</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Make it feel right.</translation>
         <translation>Try Again</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>Versions</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -2285,6 +2309,13 @@ better for your Mac.</translation>
     <message>
         <source>Software Update</source>
         <translation>Software Update</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 completado</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>Escuchando el silencio</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>Reproduciendo sonido de prueba, paso %1 de 3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>Escuchando, toma %1</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>Esperando a que se paren los ventiladores</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>Esperando a que se estabilicen los ventiladores</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Déjalo a tu gusto.</translation>
         <translation>Reintentar</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>Versiones</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -2285,6 +2309,13 @@ sea mejor para tu Mac.</translation>
     <message>
         <source>Software Update</source>
         <translation>Actualización de software</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 effectué</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>Écoute du silence</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>Lecture du son de test, étape %1 sur 3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>Écoute, prise %1</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>En attente de l’arrêt des ventilateurs</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>En attente de la stabilisation des ventilateurs</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Faites-en votre outil.</translation>
         <translation>Réessayer</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>Versions</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -2285,6 +2309,13 @@ meilleur pour votre Mac.</translation>
     <message>
         <source>Software Update</source>
         <translation>Mise à jour de logiciels</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 completato</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>Ascolto del silenzio</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>Riproduzione suono di prova, passo %1 di 3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>Ascolto, ripresa %1</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>In attesa che le ventole si fermino</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>In attesa che le ventole si stabilizzino</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Misurato</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Rendilo su misura.</translation>
         <translation>Riprova</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>Versioni</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -2285,6 +2309,13 @@ migliore per il tuo Mac.</translation>
     <message>
         <source>Software Update</source>
         <translation>Aggiornamento software</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versioni</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 完了</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>無音を測定中</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>テスト音を再生中、ステップ%1/3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>測定中、%1回目</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>ファンの停止を待機中</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>ファンの安定を待機中</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>測定済み</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Make it feel right.</source>
         <translation>再試行</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>バージョン</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -2285,6 +2309,13 @@ Aerloの改善にご協力を。</translation>
     <message>
         <source>Software Update</source>
         <translation>ソフトウェアアップデート</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン</translation>
     </message>
 </context>
 <context>

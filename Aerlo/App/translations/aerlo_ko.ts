@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 완료</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>무음 듣는 중</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>테스트음 재생 중, 3단계 중 %1단계</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>듣는 중, %1번째</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>준비 중</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>팬이 멈추기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>팬이 안정되기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>측정됨</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Make it feel right.</source>
         <translation>다시 시도</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>버전</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -2285,6 +2309,13 @@ Aerlo 개선에 참여하세요.</translation>
     <message>
         <source>Software Update</source>
         <translation>소프트웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>버전</translation>
     </message>
 </context>
 <context>

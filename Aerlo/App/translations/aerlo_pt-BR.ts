@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>%1 concluído</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>Ouvindo o silêncio</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>Tocando som de teste, passo %1 de 3</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>Ouvindo, tomada %1</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>Aguardando as ventoinhas pararem</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>Aguardando as ventoinhas se estabilizarem</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Deixe do seu jeito.</translation>
         <translation>Tentar Novamente</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>Versões</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -2285,6 +2309,13 @@ melhor para o seu Mac.</translation>
     <message>
         <source>Software Update</source>
         <translation>Atualização de Software</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versões</translation>
     </message>
 </context>
 <context>

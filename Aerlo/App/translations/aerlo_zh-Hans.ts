@@ -957,6 +957,34 @@
         <source>%1 done</source>
         <translation>已完成 %1</translation>
     </message>
+    <message>
+        <source>Listening to silence</source>
+        <translation>正在聆听静音</translation>
+    </message>
+    <message>
+        <source>Playing test sound, step %1 of 3</source>
+        <translation>正在播放测试音，第%1步，共3步</translation>
+    </message>
+    <message>
+        <source>Listening, take %1</source>
+        <translation>正在聆听，第%1次</translation>
+    </message>
+    <message>
+        <source>Getting ready</source>
+        <translation>正在准备</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to stop</source>
+        <translation>正在等待风扇停止</translation>
+    </message>
+    <message>
+        <source>Waiting for the fans to settle</source>
+        <translation>正在等待风扇稳定</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>已测量</translation>
+    </message>
 </context>
 <context>
     <name>LiveActivitySettings</name>
@@ -1669,10 +1697,6 @@ Make it feel right.</source>
         <translation>重试</translation>
     </message>
     <message>
-        <source>Versions</source>
-        <translation>版本</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -2285,6 +2309,13 @@ better for your Mac.</source>
     <message>
         <source>Software Update</source>
         <translation>软件更新</translation>
+    </message>
+</context>
+<context>
+    <name>VersionList</name>
+    <message>
+        <source>Versions</source>
+        <translation>版本</translation>
     </message>
 </context>
 <context>
