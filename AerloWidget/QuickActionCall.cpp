@@ -6,6 +6,9 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace aerlo {
 
@@ -19,9 +22,6 @@ QString shownText(const QDBusError& error, bool fromApp) {
     if (!fromApp || error.name() == QStringLiteral("com.mellorin.aerlo.Error.Unavailable"))
         return QCoreApplication::translate("aerlo::QuickActionCall",
                                            "Open Aerlo and enable its helper before changing fan speeds.");
-    if (error.name() == QStringLiteral("com.mellorin.aerlo.Error.Busy"))
-        return QCoreApplication::translate("aerlo::QuickActionCall",
-                                           "Aerlo is still carrying out the previous quick action.");
     return error.message();
 }
 } // namespace
@@ -46,6 +46,19 @@ void QuickActionCall::perform(WidgetAction action, std::optional<double> value, 
         const bool fromApp = error.name().startsWith(QStringLiteral("com.mellorin.aerlo.Error.")) ||
                              error.type() == QDBusError::InvalidArgs;
         done(shownText(error, fromApp));
+    });
+}
+
+void QuickActionCall::activate() const {
+    const auto message =
+        QDBusMessage::createMethodCall(appBus::serviceName, appBus::objectPath, appBus::interfaceName, QStringLiteral("Activate"));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, callTimeout));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<> reply = *call;
+        if (reply.isError() && reply.error().type() == QDBusError::ServiceUnknown &&
+            !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            QDesktopServices::openUrl(QUrl(QStringLiteral("aerlo://open")));
     });
 }
 

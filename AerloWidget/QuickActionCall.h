@@ -9,8 +9,9 @@
 
 namespace aerlo {
 
-// A widget button's press, carried to the running app's quick-action method on the session bus. The widget
-// itself never acts: with the app not there the press fails as unavailable.
+// A widget button's press, carried to the app's quick-action method on the session bus, which starts the app in
+// the background when it is not running. The widget itself never acts: with no app to reach the press fails as
+// unavailable.
 class QuickActionCall {
 public:
     // The text to show when the press failed; none when the app carried it out.
@@ -19,6 +20,9 @@ public:
     explicit QuickActionCall(QDBusConnection bus) : bus_(std::move(bus)) {}
 
     void perform(WidgetAction action, std::optional<double> value, Done done) const;
+    // Brings the app forward (the bus starts it when needed). Only where the bus cannot start it is the desktop
+    // asked to open "aerlo://open", and only through its own opener, never a web browser.
+    void activate() const;
 
 private:
     QDBusConnection bus_;

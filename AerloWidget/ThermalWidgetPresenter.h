@@ -35,7 +35,7 @@ public:
         std::function<WidgetSnapshot()> read = thermalTimeline::readWidgetSnapshot;
         // Carries a press to the app.
         std::function<void(WidgetAction, std::optional<double>, QuickActionCall::Done)> perform;
-        // Opens "aerlo://open".
+        // Brings the app forward.
         std::function<void()> openApp;
         // How long a failed press's message stays, ms.
         int messageDuration = 8000;

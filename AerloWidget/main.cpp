@@ -21,7 +21,6 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
     ThermalWidgetPresenter thermal({
         .perform = [&calls](WidgetAction action, std::optional<double> value,
                             QuickActionCall::Done done) { calls.perform(action, value, std::move(done)); },
-        .openApp = [] { QDesktopServices::openUrl(QUrl(QStringLiteral("aerlo://open"))); },
+        .openApp = [&calls] { calls.activate(); },
     });
     QObject::connect(&thermal, &ThermalWidgetPresenter::familyChanged,
                      [&] { settings.set("family", thermal.family().toStdString()); });
@@ -99,6 +98,7 @@ int main(int argc, char** argv) {
     // The activity files in the app group, read again on the app's "Changed". Their windows are made at the first
     // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
     ActivityFeed activities;
+    QObject::connect(&activities, &ActivityFeed::appRequested, [&calls] { calls.activate(); });
     const auto addActivityWindows = [&] {
         if (activities.activities().isEmpty() || host.window(QStringLiteral("ActivityCardWindow"))) return;
         const QVariantMap fed{{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&activities))}};

@@ -91,7 +91,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
                 windows_->isShown(QStringLiteral("settings")))
                 windows_->activate();
             else
-                windows_->open(QStringLiteral("main"));
+                windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
         };
         service->onOpenUrl = [this](const QString& url) { return openUrl(url); };
     }
@@ -320,7 +320,7 @@ std::vector<NotificationCategory> AerloApp::notificationCategories() {
     return categories;
 }
 
-void AerloApp::launch(const QStringList& urls) {
+void AerloApp::launch(const QStringList& urls, bool background) {
     // What fell due while the app was not running shows now.
     deliverDueNotifications();
     if (updaterPresenter_) updaterPresenter_->startScheduledChecks();
@@ -328,7 +328,7 @@ void AerloApp::launch(const QStringList& urls) {
     // Without a tray the windows are the only way in: onboarding, then the main window, open at launch as
     // always, and the missing icon is explained.
     if (!menuBarExtra_->isAvailable()) qInfo("Aerlo: %s", qPrintable(menuBarExtra_->note()));
-    windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
+    if (!background) windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
     for (const auto& url : urls) openUrl(url);
 }
 
@@ -375,6 +375,7 @@ void AerloApp::openInBrowser(const QString& address) {
 
 void AerloApp::finishOnboarding() {
     model_->defaults().set(appLaunch::hasCompletedOnboardingKey, true);
+    showsOnboarding_ = false;
     windows_->open(QStringLiteral("main"));
     windows_->close(QStringLiteral("onboarding"));
 }

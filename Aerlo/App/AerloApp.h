@@ -89,8 +89,9 @@ public:
     explicit AerloApp(Services services, QObject* parent = nullptr);
     ~AerloApp() override;
 
-    // Shows what the app shows at launch (onboarding, or the main window) and opens the URLs it was given.
-    void launch(const QStringList& urls = {});
+    // Shows what the app shows at launch (onboarding, or the main window) and opens the URLs it was given; in
+    // the background it shows nothing until it is asked to come forward.
+    void launch(const QStringList& urls = {}, bool background = false);
 
     bool showsOnboarding() const { return showsOnboarding_; }
     QString menuBarNote() const;

@@ -53,7 +53,6 @@ void AerloCommands::openWebPage(int index) {
 
 void AerloCommands::diagnose() { openSettings(SettingsTab::about, {SettingsDestination::diagnose}); }
 
-void AerloCommands::exportSensorReport() { model().exportDiagnosticReport(); }
 
 void AerloCommands::uninstall() {
     model().setSettingsTab(SettingsTab::about);

@@ -46,8 +46,6 @@ public:
     // The page at `index` of the Help menu's web pages (Help Centre, Privacy Policy, Terms of Service).
     Q_INVOKABLE void openWebPage(int index);
     Q_INVOKABLE void diagnose();
-    // The Diagnose page's export: the diagnostic sensor report, saved where the user chooses.
-    Q_INVOKABLE void exportSensorReport();
     Q_INVOKABLE void uninstall();
     Q_INVOKABLE void quit();
 

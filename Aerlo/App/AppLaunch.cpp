@@ -35,6 +35,10 @@ std::vector<std::string> urlArguments(const std::vector<std::string_view>& argum
     return urls;
 }
 
+bool startsInBackground(const std::vector<std::string_view>& arguments) {
+    return arguments.size() > 1 && std::find(arguments.begin() + 1, arguments.end(), backgroundOption) != arguments.end();
+}
+
 std::optional<SettingsAddress> settingsAddress(std::string_view url) {
     if (!isAppUrl(url)) return std::nullopt;
     auto rest = url.substr(urlScheme.size() + 1);

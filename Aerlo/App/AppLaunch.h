@@ -28,6 +28,10 @@ std::string_view scheme(std::string_view url);
 bool isAppUrl(std::string_view url);
 // The arguments after the program that carry a URL: what a desktop passes when it opens one with the app.
 std::vector<std::string> urlArguments(const std::vector<std::string_view>& arguments);
+// "--background": the session bus starts the app for a call (a widget button's), which it answers without
+// opening a window.
+inline constexpr std::string_view backgroundOption = "--background";
+bool startsInBackground(const std::vector<std::string_view>& arguments);
 
 // Where "aerlo://settings[/<tab>[/<page>…]]" opens the Settings window: the tab and pages by their names,
 // none of them for "aerlo://settings" alone (the window as last shown).

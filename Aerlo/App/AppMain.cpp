@@ -106,9 +106,13 @@ int runApp(int argc, char** argv) {
     QStringList urls;
     for (const auto& url : appLaunch::urlArguments(arguments)) urls.append(QString::fromStdString(url));
 
+    const bool background = appLaunch::startsInBackground(arguments);
+
     // Made before the app, so it goes after it: the name is let go only once the app's ending has saved.
     AppService service(QDBusConnection::sessionBus());
     if (!service.claim()) {
+        // Started by the bus for a call that the instance now running receives itself.
+        if (background && !AppService::isEnding(QDBusConnection::sessionBus())) return 0;
         bool ending = AppService::isEnding(QDBusConnection::sessionBus());
         if (!ending) {
             const auto forwarded = AppService::forward(QDBusConnection::sessionBus(), urls);
@@ -204,7 +208,7 @@ int runApp(int argc, char** argv) {
         .openSoundSettings = startCommand(soundSettings),
         .notificationBus = QDBusConnection::sessionBus(),
     });
-    app.launch(urls);
+    app.launch(urls, background);
     QApplication::exec();
     return 0;
 }

@@ -84,7 +84,6 @@ void AppService::PerformQuickActionWithValue(const QString& action, double value
 QString AppService::errorName(WidgetActionError::Kind kind) {
     switch (kind) {
     case WidgetActionError::Kind::unavailable: return QStringLiteral("com.mellorin.aerlo.Error.Unavailable");
-    case WidgetActionError::Kind::busy: return QStringLiteral("com.mellorin.aerlo.Error.Busy");
     case WidgetActionError::Kind::failed: break;
     }
     return QStringLiteral("com.mellorin.aerlo.Error.Failed");

@@ -22,8 +22,8 @@ namespace aerlo {
 //   PerformQuickActionWithValue(s action, d value)     a temperature, a fraction of the range, or dB
 //
 // OpenURL(s url) answers InvalidArgs for an address the app does not open. A refused request answers
-// org.freedesktop.DBus.Error.InvalidArgs; a failed action answers com.mellorin.aerlo.Error.Failed, .Unavailable
-// or .Busy with the text to show. After each new widget snapshot the service sends the signal
+// org.freedesktop.DBus.Error.InvalidArgs; a failed action answers com.mellorin.aerlo.Error.Failed or
+// .Unavailable with the text to show; a press while another runs is answered at once, without effect. After each new widget snapshot the service sends the signal
 // ReloadTimelines(s kind), on which the widget reads its file again.
 class AppService final : public QObject, protected QDBusContext {
     Q_OBJECT

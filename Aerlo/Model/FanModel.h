@@ -327,6 +327,8 @@ public:
     std::vector<WidgetSnapshot::Sample> widgetSamples;
     std::optional<TemperatureSource> widgetSampleSource;
     Date lastWidgetPublish = distantPast;
+    // The snapshot last written, against which a pass decides whether the widget must hear of it at once.
+    std::optional<WidgetSnapshot> lastWidgetSnapshot;
     bool widgetActionInProgress = false;
     CoolingEpisode coolingEpisode;
     CoolingStandby coolingStandby;
@@ -502,11 +504,12 @@ public:
     std::vector<double> recentTemperatures() const;
     // What the widget shows of the model at `now`, with the trend as it stands.
     WidgetSnapshot widgetSnapshot(Date now) const;
-    // Keeps the trend on every call; then, when forced or 60 s after the last publish, writes the snapshot and
+    // Keeps the trend on every call; then, when forced, 60 s after the last publish or when the widget would
+    // show something other than fresher readings (`WidgetSnapshot::differsInWhatItShows`), writes the snapshot and
     // tells the widget. A failed write is tried again on the next call.
     void publishWidgetSnapshot(bool force);
     // A widget button or the quick-action call, one at a time: the model started and the helper checked, the
-    // fans set and the change logged and saved. Throws WidgetActionError (busy while another runs).
+    // fans set and the change logged and saved. Throws WidgetActionError; a call while one runs does nothing.
     QCoro::Task<> performWidgetAction(WidgetAction action, std::optional<double> value);
 
     // Live activities (FanModelLiveActivity.cpp): after every pass, the one activity that fits the model's state

@@ -48,12 +48,19 @@ bool FanModel::allFansAtFraction(double fraction) const {
 
 WidgetActionItem FanModel::widgetActionItem(const QuickAction& slot) const {
     const bool someManual = std::any_of(fans_.begin(), fans_.end(), [](const Fan& fan) { return fan.isManual; });
+    // Selected is the action in force: a hold or a noise target is neither Auto (before its first fan turns
+    // manual) nor Max (when it drives the fans to the top).
+    const bool holding = isHoldingTemperature_ || holdsNoise_;
     switch (slot.action) {
-    case WidgetAction::automatic: return {slot.action, std::nullopt, "Auto", "fan", !someManual};
-    case WidgetAction::maximum: return {slot.action, std::nullopt, "Max", "wind", allFansAtMax()};
+    case WidgetAction::automatic:
+        return {slot.action, std::nullopt, tr("Auto").toStdString(), "fan", !holding && !someManual};
+    case WidgetAction::maximum:
+        return {slot.action, std::nullopt, tr("Max").toStdString(), "wind", !holding && allFansAtMax()};
     case WidgetAction::hold: {
         const double target = clampTarget(temperatureSource_, slot.value.value_or(widgetTargetTemperature_));
-        return {slot.action, target, "Hold " + formatDegrees(target, temperatureUnit_), "thermometer.medium",
+        return {slot.action, target,
+                tr("Hold %1").arg(QString::fromStdString(formatDegrees(target, temperatureUnit_))).toStdString(),
+                "thermometer.medium",
                 isHoldingTemperature_ && std::abs(targetTemperature_ - target) < 0.5};
     }
     case WidgetAction::speed: {
@@ -64,7 +71,7 @@ WidgetActionItem FanModel::widgetActionItem(const QuickAction& slot) const {
     }
     case WidgetAction::noise: {
         const double level = slot.value.value_or(3);
-        return {slot.action, level, "+" + std::to_string(std::llround(level)) + " dB", "waveform",
+        return {slot.action, level, tr("+%1 dB").arg(std::llround(level)).toStdString(), "waveform",
                 holdsNoise_ && std::abs(noiseTarget_ - level) < 0.5};
     }
     }
@@ -108,20 +115,24 @@ void FanModel::publishWidgetSnapshot(bool force) {
         widgetSampleSource = temperatureSource_;
     }
     recordWidgetSample(widgetSamples, now, currentTemperature());
-    if (!force && !now.hasElapsedSince(lastWidgetPublish, 60)) return;
+    auto snapshot = widgetSnapshot(now);
+    if (!force && !now.hasElapsedSince(lastWidgetPublish, 60) && lastWidgetSnapshot &&
+        !lastWidgetSnapshot->differsInWhatItShows(snapshot))
+        return;
     try {
-        widgetSnapshot(now).write();
+        snapshot.write();
     } catch (const std::exception&) {
         // No folder, a full disk or a value that is not a number: the next pass tries again.
         return;
     }
     lastWidgetPublish = now;
+    lastWidgetSnapshot = std::move(snapshot);
     if (reloadWidget_) reloadWidget_();
 }
 
 QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<double> value) {
-    // A press while one runs is answered, not silently dropped: the widget says so.
-    if (widgetActionInProgress) throw WidgetActionError::busy();
+    // A second press while one runs changes nothing and is no failure: the first one's outcome follows.
+    if (widgetActionInProgress) co_return;
     if (value && !std::isfinite(*value))
         throw WidgetActionError::failed(tr("The value must be a number.").toStdString());
     widgetActionInProgress = true;

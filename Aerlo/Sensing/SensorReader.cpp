@@ -116,9 +116,10 @@ std::future<std::optional<std::string>> SensorReader::diagnosticReport(bool anti
         const TemperatureSensors sensors = sensors_ ? *sensors_ : TemperatureSensors::discover(*smc_, chipFamily_());
         std::vector<CoolingModel> cooling;
         for (const auto& [source, model] : learner_.models()) cooling.push_back(model);
+        auto learning = SensorReport::learningSection(anticipates, cooling, usage_->facts());
+        learning.recentForecasts = forecastLog_.records();
         auto report = SensorReport::build(*smc_, sensors, estimator_.profile(), estimator_.latest(),
-                                          SensorReport::learningSection(anticipates, cooling, usage_->facts()),
-                                          HardwareInfo::current());
+                                          std::move(learning), HardwareInfo::current());
         report.controlLog = controlLog;
         try {
             return SensorReport::encoded(report);

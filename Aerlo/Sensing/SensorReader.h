@@ -4,6 +4,7 @@
 #include "Platform/SerialQueue.h"
 #include "Sensing/CoolingLearner.h"
 #include "Sensing/Fan.h"
+#include "Sensing/ForecastLog.h"
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/OverallEstimator.h"
 #include "Sensing/ReaderLearning.h"
@@ -119,7 +120,7 @@ public:
     // the model in use kept) when the files could not be written. In order with the resets, so a reset asked
     // for later removes it again.
     std::future<bool> installSurgeModel(std::shared_ptr<const SurgeModel> model);
-    // The diagnostic report as JSON, with the given control log; none before the SMC has been opened or when
+    // The diagnostic report as JSON, with the given control log and the forecasts logged; none before the SMC has been opened or when
     // the report holds a number JSON cannot carry.
     std::future<std::optional<std::string>> diagnosticReport(bool anticipates,
                                                              std::vector<SensorReport::LogEntry> controlLog);
@@ -157,6 +158,7 @@ private:
     bool discoveringTemperatureKeys_ = false; // never cleared: discovery is queued once per reader
     OverallEstimator estimator_;
     CoolingLearner learner_;
+    ForecastLog forecastLog_;
     std::optional<SensorProfiler> profiler_;
     bool fansSetByAerlo_ = false;
     std::optional<double> holdTarget_;

@@ -46,14 +46,12 @@ struct WidgetActionItem {
 // How a quick action fails; `what()` is the text shown to the user.
 class WidgetActionError : public std::runtime_error {
 public:
-    // The helper cannot be reached or there are no fans; an earlier press still runs; anything else.
-    enum class Kind { unavailable, busy, failed };
+    // The helper cannot be reached or there are no fans; anything else.
+    enum class Kind { unavailable, failed };
 
     static constexpr const char* unavailableText = "Open Aerlo and enable its helper before changing fan speeds.";
-    static constexpr const char* busyText = "Aerlo is still carrying out the previous quick action.";
 
     static WidgetActionError unavailable() { return {Kind::unavailable, unavailableText}; }
-    static WidgetActionError busy() { return {Kind::busy, busyText}; }
     static WidgetActionError failed(const std::string& message) { return {Kind::failed, message}; }
 
     Kind kind() const { return kind_; }

@@ -14,6 +14,20 @@ namespace {
 constexpr std::size_t maxFileSize = 256 * 1024;
 } // namespace
 
+bool WidgetSnapshot::differsInWhatItShows(const WidgetSnapshot& next) const {
+    const auto withoutReadings = [](WidgetSnapshot snapshot) {
+        snapshot.date = {};
+        if (snapshot.temperature) snapshot.temperature = 0; // a first reading is news, a new one is not
+        for (auto& fan : snapshot.fans) fan.rpm = 0;
+        snapshot.samples.clear();
+        return snapshot;
+    };
+    if (withoutReadings(*this) != withoutReadings(next)) return true;
+    for (std::size_t i = 0; i < next.fans.size(); ++i)
+        if (std::abs(next.fans[i].rpm - fans[i].rpm) >= newsworthyRpm) return true;
+    return false;
+}
+
 std::optional<std::filesystem::path> WidgetSnapshot::fileURL() {
     const auto folder = Paths::appGroupContainer();
     if (folder.empty()) return std::nullopt;

@@ -59,6 +59,10 @@ struct WidgetSnapshot {
     std::optional<std::map<std::string, std::vector<WidgetActionItem>>> actions;
 
     bool operator==(const WidgetSnapshot&) const = default;
+    // Whether `next` shows more than fresher readings of what this one shows: another mode, selection, button,
+    // error or unit, a first temperature, or a fan whose speed moved by `newsworthyRpm` or more.
+    bool differsInWhatItShows(const WidgetSnapshot& next) const;
+    static constexpr double newsworthyRpm = 500;
     template <class C> friend void describe(C& c, WidgetSnapshot& v) {
         c("date", v.date);
         c("temperature", v.temperature);

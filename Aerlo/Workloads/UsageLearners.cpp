@@ -64,6 +64,8 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
     report.forecast = surge_ ? std::optional(surge_->forecast)
                              : patternForecast ? patternForecast : predictor_.forecast(pass.setting, uptime);
     if (surge_) report.surge = surge_->detail;
+    report.activity = activity_;
+    report.activityChanged = changed;
     report.workloads = predictor_.entriesByLastSeen();
     report.workloadSamples = int(recorder_.samples.size());
     report.workloadDays = recorder_.days;

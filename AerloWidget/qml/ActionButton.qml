@@ -52,8 +52,10 @@ Item {
         }
     }
 
-    TapHandler {
+    // A mouse area, which keeps the click from the widget's own tap (that brings the app forward).
+    MouseArea {
+        anchors.fill: parent
         enabled: button.item.enabled === true
-        onTapped: button.pressed()
+        onClicked: button.pressed()
     }
 }

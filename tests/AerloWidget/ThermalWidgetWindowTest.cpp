@@ -201,6 +201,37 @@ private slots:
         QVERIFY(stale.content()["showsWarning"].toBool());
     }
 
+    // A click on a button is that button's alone; a click elsewhere on the widget brings the app forward.
+    void aClickOnAButtonPressesItAndOnlyElsewhereOpensTheApp() {
+        int opened = 0;
+        std::vector<WidgetAction> sent;
+        ThermalWidgetPresenter presenter({.read = holdingSnapshot,
+                                          .perform = [&](WidgetAction action, std::optional<double>, auto done) {
+                                              sent.push_back(action);
+                                              done(std::nullopt);
+                                          },
+                                          .openApp = [&] { ++opened; }});
+        presenter.setFamily(QStringLiteral("medium"));
+        auto window = open(presenter);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QQuickItem* button = nullptr;
+        for (auto* item : window->contentItem()->findChildren<QQuickItem*>())
+            if (QByteArray(item->metaObject()->className()).startsWith("ActionButton") && item->isVisible()) {
+                button = item;
+                break;
+            }
+        QVERIFY(button);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(opened, 0);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(window->width() / 2, 12));
+        QCOMPARE(opened, 1);
+        QCOMPARE(sent.size(), std::size_t(1));
+    }
+
     // With no app on the bus a press fails with the text that sends the user to the app.
     void withoutTheAppAPressIsUnavailable() {
         testing::PrivateBus bus;

@@ -58,6 +58,16 @@ TEST(AppLaunch, UrlArgumentsAreThoseWithAScheme) {
               (std::vector<std::string>{"aerlo://open", "https://example.org"}));
 }
 
+// The bus's start: the option after the program, wherever it stands; the program's own name does not count.
+TEST(AppLaunch, TheBackgroundOptionFollowsTheProgram) {
+    using Arguments = std::vector<std::string_view>;
+    EXPECT_TRUE(appLaunch::startsInBackground(Arguments{"/usr/bin/Aerlo", "--background"}));
+    EXPECT_TRUE(appLaunch::startsInBackground(Arguments{"Aerlo", "aerlo://open", "--background"}));
+    EXPECT_FALSE(appLaunch::startsInBackground(Arguments{"--background"}));
+    EXPECT_FALSE(appLaunch::startsInBackground(Arguments{"Aerlo", "--background=1"}));
+    EXPECT_FALSE(appLaunch::startsInBackground(Arguments{"Aerlo"}));
+}
+
 TEST(AppLaunch, SettingsAddressesNameATabAndItsPages) {
     using Address = appLaunch::SettingsAddress;
     const std::vector<std::pair<std::string, std::optional<Address>>> cases{

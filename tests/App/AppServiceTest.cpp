@@ -194,8 +194,6 @@ private slots:
              "Calibrate Noise mode in Aerlo first"},
             {WidgetActionError::unavailable(), "com.mellorin.aerlo.Error.Unavailable",
              "Open Aerlo and enable its helper before changing fan speeds."},
-            {WidgetActionError::busy(), "com.mellorin.aerlo.Error.Busy",
-             "Aerlo is still carrying out the previous quick action."},
         };
         for (const auto& outcome : outcomes) {
             answer = outcome.answer;

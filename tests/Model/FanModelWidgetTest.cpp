@@ -113,6 +113,18 @@ private slots:
         const auto snapshot = m.widgetSnapshot(Date::now());
         QCOMPARE(snapshot.mode, std::string("Hold"));
         QCOMPARE(snapshot.heldTarget, std::optional(70.0));
+        // Only the action in force is lit: a hold is neither Auto before its first fan turns manual nor Max when
+        // it drives the fans to the top, and a noise target neither.
+        m.setFans(fans);
+        QVERIFY(!lit(WidgetAction::automatic) && lit(WidgetAction::hold, 70));
+        m.setFans(manualFans(fans, 1, 0));
+        QVERIFY(!lit(WidgetAction::maximum) && lit(WidgetAction::hold, 70));
+        m.setIsHoldingTemperature(false);
+        m.setHoldsNoise(true);
+        QVERIFY(!lit(WidgetAction::maximum));
+        m.setFans(fans);
+        QVERIFY(!lit(WidgetAction::automatic));
+        m.setHoldsNoise(false);
 
         // Without fans Auto is what the fans do.
         m.setIsHoldingTemperature(false);
@@ -159,19 +171,22 @@ private slots:
         f->models.defaults().set("temperatureSource", int(TemperatureSource::cpu));
         auto& m = model();
         QCOMPARE(reloads, 1); // the pass's publish: the first is never held back
-        QCoro::waitFor(m.refresh()); // the sensors found, a reading to sample
+        QVERIFY(!publishedSnapshot().temperature); // the sensors are found after the first pass
+        QCoro::waitFor(m.refresh()); // the sensors found: the first reading reaches the widget with this pass
         QVERIFY(m.currentTemperature());
-        m.publishWidgetSnapshot(false);
-        QCOMPARE(reloads, 1);
-        m.publishWidgetSnapshot(true);
         QCOMPARE(reloads, 2);
+        QCOMPARE(publishedSnapshot().temperature, m.currentTemperature());
+        m.publishWidgetSnapshot(false); // nothing new to show
+        QCOMPARE(reloads, 2);
+        m.publishWidgetSnapshot(true);
+        QCOMPARE(reloads, 3);
         // Ordinary passes publish once a minute: one 20 s after the last is held back, one past the minute goes.
         m.lastWidgetPublish = Date::now().addingSeconds(-20);
         m.publishWidgetSnapshot(false);
-        QCOMPARE(reloads, 2);
+        QCOMPARE(reloads, 3);
         m.lastWidgetPublish = Date::now().addingSeconds(-61);
         m.publishWidgetSnapshot(false);
-        QCOMPARE(reloads, 3);
+        QCOMPARE(reloads, 4);
 
         const auto snapshot = publishedSnapshot();
         QCOMPARE(snapshot.source, displayName(m.temperatureSource()));
@@ -197,6 +212,36 @@ private slots:
         QVERIFY(m.widgetSamples.empty());
         QVERIFY(!publishedSnapshot().temperature);
         QCOMPARE(reloads, before + 1);
+    }
+
+    // Within the minute, fresher readings wait; what the widget would show otherwise goes out at once.
+    void whatTheWidgetShowsChangesAtOnceAndReadingsOncePerMinute() {
+        f->models.reloadWidget = [this] { ++reloads; };
+        auto& m = model();
+        QCoro::waitFor(m.refresh());
+        const int first = reloads;
+        const auto fans = m.fans();
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            bool published;
+        } cases[] = {
+            {"a new temperature", [&] { auto t = m.temperatures(); for (auto& [s, c] : t) c += 3; m.setTemperatures(t); }, false},
+            {"a fan 400 RPM faster", [&] { auto moved = fans; moved[0].actual += 400; m.setFans(moved); }, false},
+            {"a fan 600 RPM faster", [&] { auto moved = fans; moved[0].actual += 600; m.setFans(moved); }, true},
+            {"the fans at Max", [&] { m.setFans(manualFans(m.fans(), 1, 0)); }, true},
+            {"a hold", [&] { m.setIsHoldingTemperature(true); }, true},
+            {"an error", [&] { m.setErrorMessage("SMC rejected F0Tg"); }, true},
+            {"the same error", [&] { m.setErrorMessage("SMC rejected F0Tg"); }, false},
+        };
+        int expected = first;
+        for (const auto& c : cases) {
+            c.change();
+            m.publishWidgetSnapshot(false);
+            expected += c.published ? 1 : 0;
+            QVERIFY2(reloads == expected, c.what);
+        }
+        QCOMPARE(publishedSnapshot().mode, std::string("Hold"));
     }
 
     // Without a folder to write in nothing is reloaded, and the next pass tries again.
@@ -253,7 +298,7 @@ private slots:
         QCOMPARE(f->lastSent(), std::string("hold 90.0 1 2 0.5"));
         QCOMPARE(m.targetTemperature(), 90.0);
         QVERIFY(m.saved.holdsTemperature && m.saved.manualSpeeds.empty());
-        QCOMPARE(press(m, WidgetAction::automatic), std::nullopt);
+        QVERIFY(!press(m, WidgetAction::automatic));
         QCOMPARE(f->lastSent(), std::string("setAllAuto"));
         QVERIFY(!m.saved.holdsTemperature);
 
@@ -291,14 +336,14 @@ private slots:
         QCOMPARE(std::string(error->what()), std::string("Open Aerlo and enable its helper before changing fan speeds."));
     }
 
-    // A press while one runs is told so and sends nothing.
-    void aSecondPressWhileOneRunsIsBusy() {
+    // A press while one runs returns at once without error and sends nothing.
+    void aSecondPressWhileOneRunsIsIgnored() {
         auto& m = model();
         f->daemon->hold(std::string(link::setFan.name));
         auto first = m.performWidgetAction(WidgetAction::maximum, std::nullopt);
         QTRY_COMPARE(f->count(link::setFan.name), std::size_t(1));
-        const auto error = press(m, WidgetAction::automatic);
-        QVERIFY(error && error->kind() == WidgetActionError::Kind::busy);
+        QVERIFY(!press(m, WidgetAction::automatic));
+        QVERIFY(m.widgetActionInProgress);
         f->daemon->releaseHeld({json::Json()});
         QCOMPARE(QCoro::waitFor(outcome(std::move(first))), std::nullopt);
         QCOMPARE(f->count(link::setAllAuto.name), std::size_t(0));

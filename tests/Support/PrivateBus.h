@@ -1,18 +1,33 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 namespace aerlo::testing {
 
 // A session bus of the test's own: a dbus-daemon started with the object and stopped with it, so tests can
-// claim names and serve objects without touching the desktop's bus.
+// claim names and serve objects without touching the desktop's bus. It starts services only from
+// `servicesFolder` (none without one), never from the user's data folders, where a launcher may have put the
+// app's own activation file.
 class PrivateBus {
 public:
-    PrivateBus() {
+    explicit PrivateBus(const QString& servicesFolder = {}) {
+        config_.setFileTemplate(QDir::tempPath() + QStringLiteral("/aerlo-bus-XXXXXX.conf"));
+        if (!config_.open()) return;
+        const QString services =
+            servicesFolder.isEmpty() ? QString() : QStringLiteral("<servicedir>%1</servicedir>").arg(servicesFolder);
+        config_.write(QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>%2"
+                                     "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                     "<allow eavesdrop=\"true\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+                                     "</policy></busconfig>")
+                          .arg(QDir::tempPath(), services)
+                          .toUtf8());
+        config_.close();
         daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+                      {"--config-file=" + config_.fileName(), "--nofork", "--nopidfile", "--print-address=1"});
         if (daemon_.waitForStarted() && daemon_.waitForReadyRead(5000))
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
@@ -29,6 +44,7 @@ public:
     QDBusConnection connect(const QString& name) const { return QDBusConnection::connectToBus(address_, name); }
 
 private:
+    QTemporaryFile config_;
     QProcess daemon_;
     QString address_;
 };

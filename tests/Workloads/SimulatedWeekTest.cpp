@@ -92,6 +92,44 @@ TEST_F(SimulatedWeekTest, ThePredictorForecastsTheMorningBuildBetterThanNoChange
     }
 }
 
+// A build the learners foresee, as the diagnostic report keeps it: what was forecast when the build was named
+// and the mean power of the minute that followed, as the simulated Mac reported it.
+TEST_F(SimulatedWeekTest, TheDiagnosticReportLogsAForecastBuildWithThePowerThatFollowed) {
+    ReaderOnWeek on(week, folder.path());
+    std::optional<std::string> activity;
+    std::optional<WorkloadForecast> forecast;
+    double named = 0, sum = 0;
+    int readings = 0;
+    week.play([&](const WeekPass& pass) {
+        on.latest = pass;
+        const auto snapshot = on.reader.snapshot(pass.frontmost, pass.setting, false).get();
+        const bool changed = on.learners->activity() != activity;
+        activity = on.learners->activity();
+        if (!forecast && changed && activity == "busy:clang" && snapshot.forecast) {
+            forecast = snapshot.forecast;
+            named = pass.uptime;
+        } else if (forecast && pass.power) {
+            sum += *pass.power;
+            ++readings;
+        }
+        return !forecast || pass.uptime - named < 60;
+    });
+    ASSERT_TRUE(forecast) << "no build was forecast";
+
+    const auto text = on.reader.diagnosticReport(true, {}).get();
+    ASSERT_TRUE(text);
+    const auto report = json::decode<SensorReport>(*text);
+    ASSERT_TRUE(report.learning);
+    const auto& logged = report.learning->recentForecasts;
+    const auto build = std::find_if(logged.begin(), logged.end(), [](const auto& f) { return f.activity == "busy:clang"; });
+    ASSERT_NE(build, logged.end());
+    EXPECT_EQ(build->by, "averages");
+    EXPECT_NEAR(build->predictedWatts, forecast->power, 0.05);
+    ASSERT_TRUE(build->actualWatts);
+    EXPECT_NEAR(*build->actualWatts, sum / readings, 0.5);
+    EXPECT_GT(*build->actualWatts, 20) << "a build's power, not the idle Mac's";
+}
+
 // The pass of the real reader over the simulated Mac in process, with the learners behind its seam: the
 // activity table and the samples grow, and a learned build is forecast in the snapshot.
 TEST_F(SimulatedWeekTest, TheReaderRunsTheLearnersInItsPass) {

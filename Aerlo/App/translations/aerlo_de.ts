@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>Bewerten</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Thermo-Benchmark</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>Kühlleistung Ihres Mac mit kontrollierten Lasten bewerten.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>Läuft …</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ Lüfter zu betreiben.</translation>
         <translation>Dringlich</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>Lässt Update-Mitteilungen durch, während ein Fokus aktiv ist.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>Mitteilen bei</translation>
     </message>
@@ -1333,6 +1302,14 @@ Lüfter zu betreiben.</translation>
     <message>
         <source>How Often</source>
         <translation>Wie oft</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>Update-Mitteilungen werden als dringend gesendet; Ihr Desktop entscheidet, ob sie bei „Nicht stören“ erscheinen.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2797,22 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>Kalibrieren Sie zuerst den Lautstärkemodus in Aerlo</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3826,10 +3819,6 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Öffnen Sie Aerlo und aktivieren Sie das Hilfsprogramm, bevor Sie die Lüfterdrehzahl ändern.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo führt die vorherige Schnellaktion noch aus.</translation>
     </message>
 </context>
 <context>

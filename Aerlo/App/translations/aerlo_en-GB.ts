@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>Evaluate</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Thermal Benchmark</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>Evaluate cooling performance on your Mac with controlled workloads.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>Running…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ your fans.</translation>
         <translation>Time Sensitive</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>Lets update notifications through while a Focus is on.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Off</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>Notify Me About</translation>
     </message>
@@ -1333,6 +1302,14 @@ your fans.</translation>
     <message>
         <source>How Often</source>
         <translation>How Often</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2797,22 @@ Cool when you need it.</translation>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>Calibrate Noise mode in Aerlo first</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Hold %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3826,10 +3819,6 @@ to control your fans.</translation>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Open Aerlo and enable its helper before changing fan speeds.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo is still carrying out the previous quick action.</translation>
     </message>
 </context>
 <context>

@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>Evaluar</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Prueba térmica</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>Evalúa el rendimiento de refrigeración de tu Mac con cargas controladas.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>En curso…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ tus ventiladores.</translation>
         <translation>Urgentes</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>Deja pasar las notificaciones de actualización mientras hay una Concentración activada.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>Avisarme de</translation>
     </message>
@@ -1333,6 +1302,14 @@ tus ventiladores.</translation>
     <message>
         <source>How Often</source>
         <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>Las notificaciones de actualización se envían como urgentes; tu escritorio decide si se muestran en No molestar.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2797,22 @@ Fresco cuando lo necesites.</translation>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>Calibra primero el modo Ruido en Aerlo</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantener %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3826,10 +3819,6 @@ controlar tus ventiladores.</translation>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Abre Aerlo y activa su herramienta auxiliar antes de cambiar la velocidad de los ventiladores.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo todavía está realizando la acción rápida anterior.</translation>
     </message>
 </context>
 <context>

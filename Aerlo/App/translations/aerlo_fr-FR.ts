@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>Évaluer</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Benchmark thermique</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>Évaluez les performances de refroidissement de votre Mac avec des charges contrôlées.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>En cours…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ tourner vos ventilateurs.</translation>
         <translation>Urgent</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>Laisse passer les notifications de mise à jour pendant une Concentration.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>Me notifier pour</translation>
     </message>
@@ -1333,6 +1302,14 @@ tourner vos ventilateurs.</translation>
     <message>
         <source>How Often</source>
         <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>Les notifications de mise à jour sont envoyées comme urgentes ; votre bureau décide si elles s’affichent en mode Ne pas déranger.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Prioritaire</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2797,22 @@ Frais quand vous en avez besoin.</translation>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>Étalonnez d’abord le mode Bruit dans Aerlo</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Maintenir %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3826,10 +3819,6 @@ to control your fans.</source>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Ouvrez Aerlo et activez son module d’assistance avant de modifier la vitesse des ventilateurs.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo exécute encore l’action rapide précédente.</translation>
     </message>
 </context>
 <context>

@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>Valuta</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Benchmark termico</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>Valuta le prestazioni di raffreddamento del Mac con carichi controllati.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>In corso…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ le tue ventole.</translation>
         <translation>Urgenti</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>Lascia passare le notifiche di aggiornamento mentre Full immersion è attiva.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Attive</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Disattive</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>Avvisami per</translation>
     </message>
@@ -1333,6 +1302,14 @@ le tue ventole.</translation>
     <message>
         <source>How Often</source>
         <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>Le notifiche di aggiornamento vengono inviate come urgenti; è il desktop a decidere se mostrarle con Non disturbare attivo.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2797,22 @@ Fresco quando serve.</translation>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>Calibra prima la modalità Rumore in Aerlo</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantieni %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3826,10 +3819,6 @@ di controllare le tue ventole.</translation>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Apri Aerlo e attiva lo strumento di supporto prima di cambiare la velocità delle ventole.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo sta ancora eseguendo l’azione rapida precedente.</translation>
     </message>
 </context>
 <context>

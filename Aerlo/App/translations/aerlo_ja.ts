@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>評価</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>サーマルベンチマーク</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>制御された負荷でMacの冷却性能を評価します。</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>実行中…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ your fans.</source>
         <translation>時間確定</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>集中モード中もアップデートの通知を表示します。</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>通知する内容</translation>
     </message>
@@ -1333,6 +1302,14 @@ your fans.</source>
     <message>
         <source>How Often</source>
         <translation>頻度</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>アップデートの通知は緊急として送信されます。おやすみモード中に表示するかどうかはデスクトップが決めます。</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>緊急</translation>
     </message>
 </context>
 <context>
@@ -2819,6 +2796,22 @@ Cool when you need it.</source>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>先にAerloでノイズモードをキャリブレーションしてください</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1を維持</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3818,10 +3811,6 @@ Aerloに許可してください。</translation>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>ファンの回転数を変更する前に、Aerloを開いてヘルパーを有効にしてください。</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerloは前のクイックアクションをまだ実行中です。</translation>
     </message>
 </context>
 <context>

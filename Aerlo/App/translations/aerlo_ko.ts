@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>평가</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>열 벤치마크</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>통제된 작업 부하로 Mac의 냉각 성능을 평가합니다.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>실행 중…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ your fans.</source>
         <translation>시간 민감</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>집중 모드가 켜져 있는 동안에도 업데이트 알림을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끔</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>알림 받을 항목</translation>
     </message>
@@ -1333,6 +1302,14 @@ your fans.</source>
     <message>
         <source>How Often</source>
         <translation>빈도</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>업데이트 알림은 긴급으로 전송됩니다. 방해 금지 모드에서 표시할지는 데스크톱이 결정합니다.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>긴급</translation>
     </message>
 </context>
 <context>
@@ -2819,6 +2796,22 @@ Cool when you need it.</source>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>먼저 Aerlo에서 소음 모드를 보정하세요</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 유지</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3818,10 +3811,6 @@ to control your fans.</source>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>팬 속도를 변경하기 전에 Aerlo를 열고 도우미를 활성화하세요.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo가 아직 이전 빠른 동작을 실행 중입니다.</translation>
     </message>
 </context>
 <context>

@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>Avaliar</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>Benchmark Térmico</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>Avalie o desempenho de resfriamento do Mac com cargas controladas.</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>Em execução…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ suas ventoinhas.</translation>
         <translation>Urgentes</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>Permite notificações de atualização enquanto um Foco estiver ativado.</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ativado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desativado</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>Notificar Sobre</translation>
     </message>
@@ -1333,6 +1302,14 @@ suas ventoinhas.</translation>
     <message>
         <source>How Often</source>
         <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>As notificações de atualização são enviadas como urgentes; sua área de trabalho decide se elas aparecem no modo Não Perturbe.</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2797,22 @@ Fresco quando você precisa.</translation>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>Calibre primeiro o modo Ruído no Aerlo</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Manter %1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3826,10 +3819,6 @@ controle suas ventoinhas.</translation>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Abra o Aerlo e ative a ferramenta auxiliar antes de alterar a velocidade das ventoinhas.</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>O Aerlo ainda está executando a ação rápida anterior.</translation>
     </message>
 </context>
 <context>

@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>評估</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>散熱基準測試</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>透過受控工作負載評估Mac的散熱效能。</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>正在執行…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ your fans.</source>
         <translation>時效性</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>專注模式開啟時仍允許更新通知。</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>開</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>關</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>通知我</translation>
     </message>
@@ -1333,6 +1302,14 @@ your fans.</source>
     <message>
         <source>How Often</source>
         <translation>頻率</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>更新通知會以緊急方式傳送；是否在「請勿打擾」期間顯示由你的桌面決定。</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>緊急</translation>
     </message>
 </context>
 <context>
@@ -2819,6 +2796,22 @@ Cool when you need it.</source>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>請先在Aerlo中校準噪音模式</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>保持%1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3818,10 +3811,6 @@ to control your fans.</source>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>更改風扇轉速前，請開啟Aerlo並啟用其輔助程式。</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo仍在執行上一個快速動作。</translation>
     </message>
 </context>
 <context>

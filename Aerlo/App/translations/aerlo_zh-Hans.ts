@@ -410,25 +410,6 @@
     </message>
 </context>
 <context>
-    <name>EvaluateSection</name>
-    <message>
-        <source>Evaluate</source>
-        <translation>评估</translation>
-    </message>
-    <message>
-        <source>Thermal Benchmark</source>
-        <translation>散热基准测试</translation>
-    </message>
-    <message>
-        <source>Evaluate cooling performance on your Mac with controlled workloads.</source>
-        <translation>通过受控工作负载评估Mac的散热性能。</translation>
-    </message>
-    <message>
-        <source>Running…</source>
-        <translation>正在运行…</translation>
-    </message>
-</context>
-<context>
     <name>FamilyMenu</name>
     <message>
         <source>Small</source>
@@ -1295,18 +1276,6 @@ your fans.</source>
         <translation>时效性</translation>
     </message>
     <message>
-        <source>Lets update notifications through while a Focus is on.</source>
-        <translation>专注模式开启时仍允许更新通知。</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>Notify Me About</source>
         <translation>通知我</translation>
     </message>
@@ -1333,6 +1302,14 @@ your fans.</source>
     <message>
         <source>How Often</source>
         <translation>频率</translation>
+    </message>
+    <message>
+        <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
+        <translation>更新通知以紧急方式发送；是否在勿扰模式下显示由你的桌面决定。</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>紧急</translation>
     </message>
 </context>
 <context>
@@ -2819,6 +2796,22 @@ Cool when you need it.</source>
         <source>Calibrate Noise mode in Aerlo first</source>
         <translation>请先在Aerlo中校准噪声模式</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>保持%1</translation>
+    </message>
+    <message>
+        <source>+%1 dB</source>
+        <translation>+%1 dB</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3818,10 +3811,6 @@ to control your fans.</source>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>更改风扇转速前，请打开Aerlo并启用其辅助程序。</translation>
-    </message>
-    <message>
-        <source>Aerlo is still carrying out the previous quick action.</source>
-        <translation>Aerlo仍在执行上一个快捷操作。</translation>
     </message>
 </context>
 <context>

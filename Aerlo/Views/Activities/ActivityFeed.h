@@ -25,9 +25,12 @@ public:
     const QVariantList& activities() const { return activities_; }
 
     Q_INVOKABLE void reload();
+    // A card or the island was clicked: the host brings the app forward.
+    Q_INVOKABLE void openApp() { Q_EMIT appRequested(); }
 
     Q_SIGNAL void folderChanged();
     Q_SIGNAL void activitiesChanged();
+    Q_SIGNAL void appRequested();
 
 private:
     QString folder_;

@@ -58,7 +58,6 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(bool keepsCoolingStandby READ keepsCoolingStandby WRITE setKeepsCoolingStandby NOTIFY keepsCoolingStandbyChanged)
 
     Q_PROPERTY(QString notificationPermission READ notificationPermission NOTIFY notificationPermissionChanged)
-    Q_PROPERTY(bool timeSensitive READ timeSensitive NOTIFY notificationPermissionChanged)
     Q_PROPERTY(bool opensNotificationSettings READ opensNotificationSettings CONSTANT)
     Q_PROPERTY(bool checksAutomatically READ checksAutomatically NOTIFY checksAutomaticallyChanged)
     Q_PROPERTY(bool notifiesAboutUpdates READ notifiesAboutUpdates WRITE setNotifiesAboutUpdates NOTIFY notifiesAboutUpdatesChanged)
@@ -138,7 +137,6 @@ public:
     void setKeepsCoolingStandby(bool on);
 
     QString notificationPermission() const;
-    bool timeSensitive() const { return false; }
     bool opensNotificationSettings() const { return bool(services_.openNotificationSettings); }
     QObject* benchmark() const { return services_.benchmark; }
     QObject* updater() const { return services_.updater; }

@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -209,6 +210,28 @@ private slots:
         QTRY_VERIFY(island->width() > compactWidth);
         island->grabWindow().save(screenshotFolder() + "/windows-island-hovered.png");
 
+        // Finished, the calibration's card stays for a while; a cooling activity started meanwhile shows above it.
+        const auto stateOf = [](const char* file, int index) {
+            return json::decode<AerloActivityAttributes::ContentState>(
+                QJsonDocument(read(QString::fromUtf8(file))[index].toObject()["state"].toObject()).toJson().toStdString());
+        };
+        const int oneCard = card->height();
+        backend.end(id, ActivityContent{stateOf("calibration-series.json", 7), std::nullopt, 0}, Date::now().addingSeconds(300));
+        const auto cooling = backend.request({AerloActivityAttributes::Kind::cooling, "Cooling"},
+                                             {stateOf("cooling-series.json", 1), Date::now().addingSeconds(180), 0});
+        feed.reload();
+        QTRY_VERIFY(card->height() > oneCard + 100);
+        QCOMPARE(card->title(), QStringLiteral("Cooling"));
+        QList<QQuickItem*> cards;
+        for (auto* item : card->contentItem()->findChildren<QQuickItem*>())
+            if (QByteArray(item->metaObject()->className()).startsWith("ActivityCard_QMLTYPE")) cards.append(item);
+        QCOMPARE(cards.size(), 2);
+        std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QCOMPARE(cards[0]->property("attributes").toMap()["kind"].toString(), QStringLiteral("cooling"));
+        QCOMPARE(cards[1]->property("attributes").toMap()["kind"].toString(), QStringLiteral("calibration"));
+        card->grabWindow().save(screenshotFolder() + "/windows-card-finished-and-cooling.png");
+
+        backend.end(cooling, std::nullopt, std::nullopt);
         backend.end(id, std::nullopt, std::nullopt);
         feed.reload();
         QTRY_VERIFY(!card->isVisible() && !island->isVisible());

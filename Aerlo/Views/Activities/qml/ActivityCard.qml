@@ -71,5 +71,6 @@ Item {
             }
         }
     }
-    TapHandler { onTapped: Qt.openUrlExternally("aerlo://open") }
+    signal openRequested
+    TapHandler { onTapped: card.openRequested() }
 }

@@ -2,33 +2,55 @@ import QtQuick
 import Aerlo.Activities
 import QtQuick.Window
 
-// The newest activity's card as a frameless window, shown while there is one. It stands near the top right
-// corner of the screen; a host that keeps it clear of other windows moves it, or has it step aside.
+// The activities' cards as a frameless window near the top right corner of the screen, shown while there is one:
+// the newest on top, and below it the one still on screen beside it (a finished calibration's card while cooling
+// runs). A host that keeps it clear of other windows moves it, or has it step aside.
 Window {
     id: window
     required property ActivityFeed feed
     property bool stepsAside: false
-    readonly property var activity: feed.activities.length > 0 ? feed.activities[feed.activities.length - 1] : null
+    readonly property var activities: feed.activities.slice().reverse()
+    readonly property var activity: activities.length > 0 ? activities[0] : null
 
     visible: activity !== null && !stepsAside
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
     color: "transparent"
     title: activity ? activity.title : ""
     width: 380
-    height: card.implicitHeight
+    height: Math.max(cards.implicitHeight, 1)
     x: Screen.virtualX + Screen.width - width - 24
     y: Screen.virtualY + 48
 
+    // One rounded piece per card, so the gap between them shows the desktop too.
     WindowShape {
         window: window
-        pieces: [{ x: 0, y: 0, width: window.width, height: window.height, radius: card.radius }]
+        pieces: {
+            const pieces = [];
+            for (let i = 0; i < cardRepeater.count; ++i) {
+                const card = cardRepeater.itemAt(i);
+                if (card)
+                    pieces.push({ x: card.x, y: card.y, width: card.width, height: card.height, radius: card.radius });
+            }
+            return pieces;
+        }
     }
 
-    ActivityCard {
-        id: card
-        anchors.fill: parent
-        attributes: window.activity ? window.activity.attributes : ({ kind: "cooling", title: "" })
-        state: window.activity ? window.activity.state : ({ phase: "running", headline: "", compact: "" })
-        isStale: window.activity ? window.activity.stale : false
+    Column {
+        id: cards
+        width: parent.width
+        spacing: 10
+        Repeater {
+            id: cardRepeater
+            model: window.activities
+            ActivityCard {
+                required property var modelData
+                width: cards.width
+                height: implicitHeight
+                attributes: modelData.attributes
+                state: modelData.state
+                isStale: modelData.stale
+                onOpenRequested: window.feed.openApp()
+            }
+        }
     }
 }

@@ -69,5 +69,6 @@ Rectangle {
             }
         }
     }
-    TapHandler { onTapped: Qt.openUrlExternally("aerlo://open") }
+    signal openRequested
+    TapHandler { onTapped: island.openRequested() }
 }

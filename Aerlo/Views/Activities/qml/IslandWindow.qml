@@ -47,6 +47,7 @@ Window {
             width: implicitWidth
             height: implicitHeight
             HoverHandler { id: hover }
+            onOpenRequested: window.feed.openApp()
         }
         ActivityIsland {
             id: second
@@ -57,6 +58,7 @@ Window {
             isStale: window.other ? window.other.stale : false
             width: implicitWidth
             height: implicitHeight
+            onOpenRequested: window.feed.openApp()
         }
     }
 }

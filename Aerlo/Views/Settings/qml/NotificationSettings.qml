@@ -70,10 +70,11 @@ SettingsPage {
             symbol: "clock.badge.exclamationmark.fill"
             tint: Theme.orange
             title: qsTr("Time Sensitive")
-            subtitle: qsTr("Lets update notifications through while a Focus is on.")
+            // The desktop's notification service tells nobody whether urgent notices pass its Do Not Disturb.
+            subtitle: qsTr("Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.")
             PanelText {
-                text: page.presenter.timeSensitive ? qsTr("On") : qsTr("Off")
-                color: page.presenter.timeSensitive ? Theme.green : Theme.secondaryLabel
+                text: qsTr("Urgent")
+                color: Theme.secondaryLabel
                 font.pixelSize: Theme.bodySize
             }
         }
