@@ -22,7 +22,7 @@ std::string utcStamp(Date date) {
 
 } // namespace
 
-void ForecastLog::note(const std::optional<WorkloadForecast>& forecast, bool changed,
+void ForecastLog::note(const std::optional<WorkloadForecast>& forecast, bool byModel, bool changed,
                        const std::optional<std::string>& activity, std::optional<double> power, double uptime,
                        Date now) {
     if (power && std::isfinite(*power))
@@ -44,7 +44,7 @@ void ForecastLog::note(const std::optional<WorkloadForecast>& forecast, bool cha
     log_.push_back({id,
                     {.time = utcStamp(now),
                      .activity = activity.value_or(forecast->activity),
-                     .by = "averages",
+                     .by = byModel ? "model" : "averages",
                      .predictedWatts = rounded(forecast->power, 0.1),
                      .confidence = rounded(forecast->confidence, 0.01),
                      .actualWatts = std::nullopt}});

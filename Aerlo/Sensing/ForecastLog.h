@@ -19,10 +19,10 @@ public:
     static constexpr double measuredSpan = 60; // s of power that a record's outcome averages
 
     // One sampling pass: `power` joins the open measurements, those a minute old close, and a new activity
-    // (`changed`) with a forecast in force opens a record. `activity` is the reader's; the forecast's own
-    // names the record when there is none.
-    void note(const std::optional<WorkloadForecast>& forecast, bool changed, const std::optional<std::string>& activity,
-              std::optional<double> power, double uptime, Date now);
+    // (`changed`) with a forecast in force opens a record, "by" a trained model or the activities' averages.
+    // `activity` is the reader's; the forecast's own names the record when there is none.
+    void note(const std::optional<WorkloadForecast>& forecast, bool byModel, bool changed,
+              const std::optional<std::string>& activity, std::optional<double> power, double uptime, Date now);
 
     // Oldest first, without their ids.
     std::vector<SensorReport::Learning::Forecast> records() const;

@@ -175,7 +175,7 @@ UsageReadings usageReadings(const PassReadings& readings) {
 void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings,
                                 const std::optional<std::string>& frontmost, const WorkloadSetting& setting) {
     UsageLearning::Report report = usage_->observe({usageReadings(readings), frontmost, setting, patternAllowed_});
-    forecastLog_.note(report.forecast, report.activityChanged, report.activity, readings.power, readings.uptime,
+    forecastLog_.note(report.forecast, report.forecastByModel, report.activityChanged, report.activity, readings.power, readings.uptime,
                       readings.now);
     snapshot.forecast = std::move(report.forecast);
     snapshot.workloads = std::move(report.workloads);

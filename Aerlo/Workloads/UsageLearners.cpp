@@ -64,6 +64,7 @@ UsageLearning::Report UsageLearners::observe(const Pass& pass) {
     report.forecast = surge_ ? std::optional(surge_->forecast)
                              : patternForecast ? patternForecast : predictor_.forecast(pass.setting, uptime);
     if (surge_) report.surge = surge_->detail;
+    report.forecastByModel = surge_ || patternForecast;
     report.activity = activity_;
     report.activityChanged = changed;
     report.workloads = predictor_.entriesByLastSeen();

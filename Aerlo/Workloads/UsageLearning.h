@@ -48,6 +48,7 @@ public:
     // What one pass shows of the learners.
     struct Report {
         std::optional<WorkloadForecast> forecast; // the power forecast in force
+        bool forecastByModel = false;             // a trained model's (surge or pattern), not the averages'
         std::optional<std::string> activity;      // the activity the load is put down to
         bool activityChanged = false;             // this pass's process sample named a new one
         std::vector<WorkloadPredictor::Entry> workloads; // most recently seen first

@@ -14,9 +14,10 @@ const Date start = Date::fromUnix(1704103200); // 2024-01-01 10:00:00 UTC
 struct Passes {
     ForecastLog log;
     double uptime = 1000;
+    bool byModel = false;
     void pass(std::optional<WorkloadForecast> forecast, bool changed, std::optional<double> power,
               std::optional<std::string> activity = "busy:clang") {
-        log.note(forecast, changed, activity, power, uptime, start.addingSeconds(uptime - 1000));
+        log.note(forecast, byModel, changed, activity, power, uptime, start.addingSeconds(uptime - 1000));
         uptime += 1.5;
     }
 };
@@ -60,6 +61,11 @@ TEST(ForecastLog, KeepsTheNewestThirtyWithTheirOwnOutcomes) {
     EXPECT_EQ(records.front().predictedWatts, 5) << "the oldest dropped";
     EXPECT_EQ(records.back().predictedWatts, 34);
     EXPECT_EQ(records.back().activity, "x") << "without the reader's activity, the forecast's";
+    EXPECT_EQ(records.back().by, "averages");
+
+    p.byModel = true; // a surge or pattern model's forecast
+    p.pass(build, true, 10);
+    EXPECT_EQ(p.log.records().back().by, "model");
     // Each record measured from its own start: the later the start, the more 50-W passes in its minute.
     for (std::size_t i = 1; i < records.size(); ++i) EXPECT_GT(*records[i].actualWatts, *records[i - 1].actualWatts);
 }
