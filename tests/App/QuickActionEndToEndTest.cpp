@@ -8,6 +8,7 @@
 #include "App/AppService.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
+#include "Platform/Paths.h"
 #include "Platform/ServiceManager.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
@@ -225,6 +226,7 @@ private slots:
         setup.program = testing::SimulatedMac::binDirectory() / "Aerlo";
         ServiceManager helper(setup);
         helper.registerService();
+        UserDefaults(Paths::defaultsFile()).set("helperRegistration", 2); // as the app's installation records it
         outcomes.clear();
         press(WidgetAction::maximum);
         press(WidgetAction::automatic);
