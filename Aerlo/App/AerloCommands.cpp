@@ -53,7 +53,6 @@ void AerloCommands::openWebPage(int index) {
 
 void AerloCommands::diagnose() { openSettings(SettingsTab::about, {SettingsDestination::diagnose}); }
 
-
 void AerloCommands::uninstall() {
     model().setSettingsTab(SettingsTab::about);
     model().setSettingsPath({});
