@@ -5,6 +5,7 @@ import Aerlo.Widget
 // is what the fans are doing.
 Item {
     id: button
+    objectName: "actionButton"
 
     property var item: ({})
     property bool roomy: false

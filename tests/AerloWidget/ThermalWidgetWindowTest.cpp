@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
 
@@ -217,11 +218,11 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QQuickItem* button = nullptr;
-        for (auto* item : window->contentItem()->findChildren<QQuickItem*>())
-            if (QByteArray(item->metaObject()->className()).startsWith("ActionButton") && item->isVisible()) {
-                button = item;
-                break;
-            }
+        const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (!button && item->objectName() == QStringLiteral("actionButton") && item->isVisible()) button = item;
+            for (auto* child : item->childItems()) find(child);
+        };
+        find(window->contentItem());
         QVERIFY(button);
         QTest::mouseClick(window.get(), Qt::LeftButton, {},
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());

@@ -20,6 +20,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
@@ -223,8 +224,11 @@ private slots:
         QTRY_VERIFY(card->height() > oneCard + 100);
         QCOMPARE(card->title(), QStringLiteral("Cooling"));
         QList<QQuickItem*> cards;
-        for (auto* item : card->contentItem()->findChildren<QQuickItem*>())
-            if (QByteArray(item->metaObject()->className()).startsWith("ActivityCard_QMLTYPE")) cards.append(item);
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->objectName() == QStringLiteral("activityCard")) cards.append(item);
+            for (auto* child : item->childItems()) collect(child);
+        };
+        collect(card->contentItem());
         QCOMPARE(cards.size(), 2);
         std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
         QCOMPARE(cards[0]->property("attributes").toMap()["kind"].toString(), QStringLiteral("cooling"));

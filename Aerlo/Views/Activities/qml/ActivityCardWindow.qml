@@ -44,6 +44,7 @@ Window {
             model: window.activities
             ActivityCard {
                 required property var modelData
+                objectName: "activityCard"
                 width: cards.width
                 height: implicitHeight
                 attributes: modelData.attributes
