@@ -193,6 +193,17 @@ private slots:
         QTRY_VERIFY(card->isVisible());
         // Shown again, it is still out of the taskbar (the window manager dropped the state while it was hidden).
         QTRY_VERIFY(contains(windowStates(*card), "_NET_WM_STATE_SKIP_TASKBAR"));
+
+        // A second activity adds a card below the first, each cut to its own rounded piece: the gap between them
+        // shows the desktop.
+        const int oneCard = card->height();
+        backend.request({AerloActivityAttributes::Kind::cooling, "Cooling"}, {running, Date::now().addingSeconds(180), 0});
+        feed.reload();
+        QTRY_VERIFY(card->height() > 2 * oneCard);
+        QTRY_VERIFY(card->mask().contains(QPoint(card->width() / 2, card->height() - oneCard / 2)));
+        QVERIFY(card->mask().contains(QPoint(card->width() / 2, oneCard / 2)));
+        QVERIFY(!card->mask().contains(QPoint(card->width() / 2, oneCard + 5)));
+        QVERIFY(!card->mask().contains(QPoint(1, oneCard + 12)));
     }
 };
 

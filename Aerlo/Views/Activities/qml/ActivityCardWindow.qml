@@ -26,9 +26,9 @@ Window {
         window: window
         pieces: {
             const pieces = [];
-            for (let i = 0; i < cardRepeater.count; ++i) {
-                const card = cardRepeater.itemAt(i);
-                if (card)
+            for (let i = 0; i < cards.children.length; ++i) {
+                const card = cards.children[i];
+                if (card.objectName === "activityCard")
                     pieces.push({ x: card.x, y: card.y, width: card.width, height: card.height, radius: card.radius });
             }
             return pieces;
@@ -37,10 +37,9 @@ Window {
 
     Column {
         id: cards
-        width: parent.width
+        width: window.width
         spacing: 10
         Repeater {
-            id: cardRepeater
             model: window.activities
             ActivityCard {
                 required property var modelData
