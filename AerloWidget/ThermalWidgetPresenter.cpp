@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -187,12 +188,14 @@ void ThermalWidgetPresenter::press(int index) {
     Q_EMIT pressingChanged();
     setPressMessage({});
     const auto& item = items[std::size_t(index)];
-    services_.perform(item.action, item.value, [this](std::optional<QString> failure) {
-        pressing_ = false;
-        Q_EMIT pressingChanged();
-        if (failure) setPressMessage(*failure);
+    // The answer may come after the presenter is gone: starting the app for it takes seconds.
+    services_.perform(item.action, item.value, [self = QPointer(this)](std::optional<QString> failure) {
+        if (!self) return;
+        self->pressing_ = false;
+        Q_EMIT self->pressingChanged();
+        if (failure) self->setPressMessage(*failure);
         // The app has written what the fans do now.
-        reload();
+        self->reload();
     });
 }
 

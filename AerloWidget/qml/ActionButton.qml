@@ -53,10 +53,10 @@ Item {
         }
     }
 
-    // A mouse area, which keeps the click from the widget's own tap (that brings the app forward).
+    // A mouse area, which keeps the click from the widget's own tap (that brings the app forward), also while the
+    // button cannot act: a greyed button, or one greyed for a moment while the app starts, does nothing.
     MouseArea {
         anchors.fill: parent
-        enabled: button.item.enabled === true
-        onClicked: button.pressed()
+        onClicked: if (button.item.enabled === true) button.pressed()
     }
 }

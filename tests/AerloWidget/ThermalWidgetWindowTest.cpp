@@ -206,7 +206,13 @@ private slots:
     void aClickOnAButtonPressesItAndOnlyElsewhereOpensTheApp() {
         int opened = 0;
         std::vector<WidgetAction> sent;
-        ThermalWidgetPresenter presenter({.read = holdingSnapshot,
+        bool controllable = true;
+        const auto read = [&controllable] {
+            auto snapshot = holdingSnapshot();
+            snapshot.canControl = controllable;
+            return snapshot;
+        };
+        ThermalWidgetPresenter presenter({.read = read,
                                           .perform = [&](WidgetAction action, std::optional<double>, auto done) {
                                               sent.push_back(action);
                                               done(std::nullopt);
@@ -231,6 +237,16 @@ private slots:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(window->width() / 2, 12));
         QCOMPARE(opened, 1);
         QCOMPARE(sent.size(), std::size_t(1));
+
+        // Greyed (the app cannot drive the fans yet, as for a moment while it starts), the button still keeps
+        // its click: nothing is sent and the app does not come forward.
+        controllable = false;
+        presenter.reload();
+        QTRY_VERIFY(!presenter.buttons().value(0).toMap()["enabled"].toBool());
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(opened, 1);
     }
 
     // With no app on the bus a press fails with the text that sends the user to the app.

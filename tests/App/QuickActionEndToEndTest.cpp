@@ -1,11 +1,15 @@
 // A widget button end to end: another program calls the running app's quick action on the session bus, the
 // app drives the real helper daemon (this program, run with "--daemon") and the simulated Mac's fans follow;
 // the widget's file and its reload signal follow the fans. Then the widget's own presenter, wired as its process
-// wires it, presses Max on the fans and shows a slot edited in Settings.
+// wires it, presses Max on the fans and shows a slot edited in Settings. Last, with the app closed, a press has
+// the session bus start the built app in the background through its activation file.
 
 #include "App/AerloApp.h"
 #include "App/AppService.h"
+#include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
+#include "Platform/Paths.h"
+#include "Platform/ServiceManager.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
 #include "ThermalWidgetPresenter.h"
@@ -17,12 +21,18 @@
 #include "Support/SimulatedMac.h"
 
 #include <QApplication>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+#include <csignal>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
 
 using namespace aerlo;
 using Status = FanModel::HelperStatus;
@@ -177,6 +187,65 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(heldBelowMaximum(), patience);
         service.release();
+    }
+
+    // The built app, started by a bus that knows only the build's activation file: first without a helper (the
+    // refusal), then, closed again, with one: Max reaches the fans, and a second press meanwhile changes nothing
+    // and shows nothing.
+    void aPressWithTheAppClosedStartsItInTheBackground() {
+        testing::TemporaryHome ownHome;
+        testing::SimulatedMac mac;
+        const QString services =
+            QString::fromStdString((testing::SimulatedMac::binDirectory() / "../share/dbus-1/services").string());
+        QVERIFY(QFile::exists(services + "/com.mellorin.aerlo.service"));
+        // The app the bus starts inherits the bus's environment: this home and this simulated Mac.
+        testing::PrivateBus activating(services);
+        QVERIFY(!activating.address().isEmpty());
+        auto watcher = activating.connect("activationWatcher");
+        const auto appPid = [&] {
+            const QDBusReply<uint> pid = watcher.interface()->servicePid(AppService::serviceName);
+            return pid.isValid() ? int(pid.value()) : 0;
+        };
+        const auto closeApp = [&] {
+            const int pid = appPid();
+            QVERIFY(pid > 0);
+            ::kill(pid, SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(!watcher.interface()->isServiceRegistered(AppService::serviceName).value(), patience);
+        };
+        // The started app is the bus's child, not this program's: a check that fails midway must not leave it
+        // (or the helper it started) running after the test.
+        std::optional<ServiceManager> helper;
+        const auto leaveNothingRunning = qScopeGuard([&] {
+            if (const int pid = appPid(); pid > 0) ::kill(pid, SIGKILL);
+            if (helper) helper->unregisterService();
+        });
+        const QuickActionCall calls(activating.connect("activationWidget"));
+        // Shared with the calls: an answer that comes after a failed check has somewhere to go.
+        const auto outcomes = std::make_shared<std::vector<std::optional<QString>>>();
+        const auto press = [&](WidgetAction action) {
+            calls.perform(action, std::nullopt, [outcomes](std::optional<QString> failure) { outcomes->push_back(failure); });
+        };
+
+        QVERIFY(!watcher.interface()->isServiceRegistered(AppService::serviceName).value());
+        press(WidgetAction::maximum);
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes->size(), std::size_t(1), patience);
+        QCOMPARE(outcomes->at(0).value_or(QString()), QString("Open Aerlo and enable its helper before changing fan speeds."));
+        QVERIFY(allAutomatic());
+        closeApp();
+
+        auto setup = ServiceManager::installedSetup(helperPlistName());
+        setup.program = testing::SimulatedMac::binDirectory() / "Aerlo";
+        helper.emplace(setup);
+        helper->registerService();
+        UserDefaults(Paths::defaultsFile()).set("helperRegistration", 2); // as the app's installation records it
+        outcomes->clear();
+        press(WidgetAction::maximum);
+        press(WidgetAction::automatic);
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes->size(), std::size_t(2), patience);
+        QVERIFY2(!outcomes->at(0) && !outcomes->at(1), "neither press shows a refusal");
+        QTRY_VERIFY_WITH_TIMEOUT(allAtMaximum(), patience);
+        QCOMPARE(publishedMode(), std::string("Max"));
+        closeApp();
     }
 };
 
