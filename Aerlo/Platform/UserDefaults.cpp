@@ -65,11 +65,13 @@ void UserDefaults::load() {
 
 void UserDefaults::persist() {
     try {
-        writeFileAtomically(file_, values_.dump(2));
+        // A value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
+        writeFileAtomically(file_, values_.dump(2, ' ', false, json::Json::error_handler_t::replace));
         lastWriteError_.reset();
     } catch (const std::exception& error) {
+        // Said once per run of failures.
+        if (!lastWriteError_) std::fprintf(stderr, "Could not save settings: %s\n", error.what());
         lastWriteError_ = error.what();
-        std::fprintf(stderr, "Could not save settings: %s\n", error.what());
     }
 }
 

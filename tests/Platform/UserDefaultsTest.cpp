@@ -44,6 +44,21 @@ TEST(UserDefaults, ValuesPersistAcrossInstances) {
     EXPECT_FALSE(reopened.contains("gone"));
 }
 
+// A program named by bytes that are not UTF-8 once stopped every later save of the domain.
+TEST(UserDefaults, AValueThatIsNotUtf8NeverStopsTheSaves) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    {
+        UserDefaults defaults(file);
+        defaults.set("frontmost", std::string("caf\xff"));
+        defaults.set("targetTemperature", 61.0);
+        EXPECT_EQ(defaults.lastWriteError(), std::nullopt);
+    }
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.string("frontmost"), "caf\xef\xbf\xbd");
+    EXPECT_EQ(reopened.real("targetTemperature"), 61.0);
+}
+
 TEST(UserDefaults, AbsentIsToldApartFromAnotherType) {
     TemporaryDirectory folder;
     UserDefaults defaults(folder / "domain.json");
