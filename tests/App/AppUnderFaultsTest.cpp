@@ -144,7 +144,11 @@ std::optional<std::string> faultBytes(Fault fault, const StoredFile& file) {
 }
 
 bool setAsideExpected(Fault fault, const StoredFile& file) {
-    if (file.lines) return fault == Fault::fifo || fault == Fault::endlessDevice || fault == Fault::hugeValidArray;
+    // The crash records read any text as lines; past their 64 KiB (the 50 MB array, the 200 KB of brackets) they
+    // are set aside unread.
+    if (file.lines)
+        return fault == Fault::fifo || fault == Fault::endlessDevice || fault == Fault::hugeValidArray ||
+               fault == Fault::deepNesting;
     return !(fault == Fault::truncated && file.binary);
 }
 
