@@ -27,7 +27,7 @@ void NotificationCenter::load() {
 
 void NotificationCenter::persist() {
     try {
-        writeFileAtomically(file_, json::encode(pending_));
+        saveStoredFile(file_, json::encode(pending_));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Could not save pending notifications: %s\n", error.what());
     }

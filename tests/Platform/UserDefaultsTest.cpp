@@ -1,5 +1,6 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/SettingsSetAside.h"
+#include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -57,6 +58,26 @@ TEST(UserDefaults, AValueThatIsNotUtf8NeverStopsTheSaves) {
     UserDefaults reopened(file);
     EXPECT_EQ(reopened.string("frontmost"), "caf\xef\xbf\xbd");
     EXPECT_EQ(reopened.real("targetTemperature"), 61.0);
+}
+
+// A save that fails is kept in memory, told (with the system's reason) and written once it can be.
+TEST(UserDefaults, AFailedSaveIsToldAndWrittenOnceItCanBe) {
+    TemporaryDirectory folder;
+    const auto blocker = folder / "config";
+    std::ofstream(blocker) << "a file where the folder should be";
+    const auto file = blocker / "domain.json";
+    UserDefaults defaults(file);
+    defaults.set("targetTemperature", 52.0);
+    EXPECT_TRUE(defaults.lastWriteError());
+    EXPECT_EQ(storedFileSaveProblem(), std::optional<std::string>("Not a directory"));
+    defaults.saveAgainIfFailed();
+    EXPECT_TRUE(defaults.lastWriteError());
+
+    std::filesystem::remove(blocker);
+    defaults.saveAgainIfFailed();
+    EXPECT_EQ(defaults.lastWriteError(), std::nullopt);
+    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    EXPECT_EQ(UserDefaults(file).real("targetTemperature"), 52.0);
 }
 
 TEST(UserDefaults, AbsentIsToldApartFromAnotherType) {
