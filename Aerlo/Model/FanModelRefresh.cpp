@@ -6,6 +6,7 @@
 #include "Model/ControlTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/Displays.h"
+#include "Platform/Notifications.h"
 #include "Platform/PowerSource.h"
 #include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
@@ -118,6 +119,7 @@ QCoro::Task<> FanModel::refresh() {
 void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     logSetAsideFiles(defaults_);
     defaults_.saveAgainIfFailed();
+    if (notifications_) notifications_->saveAgainIfFailed();
     setFans(snapshot.fans);
     setCpuTemperature(snapshot.cpuTemperature);
     setTemperatures(snapshot.temperatures);
