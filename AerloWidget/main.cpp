@@ -14,6 +14,7 @@
 #include "WidgetHost.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Platform/Desktop/DesktopAppearance.h"
+#include "Platform/Desktop/RenderCaches.h"
 #include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
@@ -39,6 +40,7 @@ constexpr const char* widgetBundleIdentifier = "com.mellorin.aerlo.widget";
 } // namespace
 
 int main(int argc, char** argv) {
+    aerlo::renderWithoutDiskCaches();
     QGuiApplication application(argc, argv);
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -70,7 +70,7 @@ void ThermalManifest::save(const ThermalManifest& manifest, const std::filesyste
         return;
     }
     try {
-        writeFileAtomically(file, text);
+        saveStoredFile(file, text);
     } catch (const std::exception&) {
     }
 }

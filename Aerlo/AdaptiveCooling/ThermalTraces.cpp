@@ -232,7 +232,7 @@ bool ThermalTraces::append(const fs::path& file, std::size_t records, std::size_
 
 bool ThermalTraces::rewrite(const fs::path& file) {
     try {
-        writeFileAtomically(file, encodeAll(samples.begin(), samples.end(), true));
+        saveStoredFile(file, encodeAll(samples.begin(), samples.end(), true));
     } catch (const std::exception&) {
         return false;
     }

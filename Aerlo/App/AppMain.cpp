@@ -16,12 +16,14 @@
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopSettingsPage.h"
 #include "Platform/Desktop/LogindActivity.h"
+#include "Platform/Desktop/RenderCaches.h"
 #include "Platform/Desktop/ReportUpload.h"
 #include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/Desktop/X11FrontmostApplication.h"
 #include "Platform/CrashCollector.h"
 #include "Platform/FrontmostApplication.h"
 #include "Platform/HostInfo.h"
+#include "Platform/InstanceLock.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/PowerSource.h"
@@ -69,6 +71,9 @@ std::shared_ptr<ActivityBackend> activityBackend() {
     });
 }
 
+// The data folder's lock file: held while an Aerlo runs on the folder.
+constexpr const char* instanceLockName = "instance.lock";
+
 // The running instance is ending, or does not answer (it may be ending). It gets a few seconds to finish its
 // saves and let the name go; then this start goes on, or says why it cannot.
 bool claimOnceEnded(AppService& service, bool ending) {
@@ -92,6 +97,7 @@ int runApp(int argc, char** argv) {
         std::cerr << *problem << '\n';
         return 1;
     }
+    renderWithoutDiskCaches();
     QApplication application(argc, argv);
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -110,6 +116,7 @@ int runApp(int argc, char** argv) {
 
     // Made before the app, so it goes after it: the name is let go only once the app's ending has saved.
     AppService service(QDBusConnection::sessionBus());
+    bool waitedForAnEnding = false;
     if (!service.claim()) {
         // Started by the bus for a call that the instance now running receives itself.
         if (background && !AppService::isEnding(QDBusConnection::sessionBus())) return 0;
@@ -124,6 +131,15 @@ int runApp(int argc, char** argv) {
             ending = AppService::isEnding(QDBusConnection::sessionBus());
         }
         if (!claimOnceEnded(service, ending)) return 1;
+        waitedForAnEnding = true;
+    }
+    // Beside the bus name, the data folder's lock: a copy on another bus (another session, or a start without
+    // one) must not run beside this one on the same files. An ending instance holds it until it has saved.
+    const auto instance = InstanceLock::take(Paths::applicationSupport() / instanceLockName, waitedForAnEnding ? 5 : 0);
+    if (instance.outcome() == InstanceLock::Outcome::heldByOther) {
+        std::cerr << "Aerlo is already running with this data folder (" << Paths::applicationSupport().string()
+                  << "), in another session. Quit it there and try again.\n";
+        return 1;
     }
 
     // Quitting ends every wait on the network, the SMC and the simulated Mac at once (the model's termination

@@ -190,6 +190,9 @@ public:
     AERLO_OBSERVED(OptionalText, errorMessage, setErrorMessage)
     // The last pass could not reach the SMC at all (as opposed to a Mac that reports no fans).
     AERLO_OBSERVED(bool, smcUnreachable, setSmcUnreachable)
+    // Why changes cannot be saved now (a full or read-only disk), while they cannot; the settings are written
+    // again every pass until they are.
+    AERLO_OBSERVED(OptionalText, saveProblem, setSaveProblem)
     AERLO_OBSERVED(bool, started, setStarted)
 
     // Control settings.
@@ -284,6 +287,8 @@ public:
     Date lastControlChange = distantPast;
     ControlTrigger controlTrigger = ControlTrigger::window;
     bool didRestore = false;
+    // Between the system's "about to sleep" and the wake: nothing takes the fans while the Mac sleeps.
+    bool isAsleep = false;
     // The error text of the last sampling pass that had one, until a pass reads again.
     std::optional<std::string> readerError;
     bool isUninstalling = false;
@@ -465,6 +470,8 @@ public:
     QCoro::Task<> fetchHandoverLog(bool immediate);
     // Sends "Set to Auto on Sleep" unless the helper confirmed it on the present connection.
     QCoro::Task<> sendSleepSetting();
+    // The Mac is about to sleep: no restore, resumption or limit takes the fans until it wakes.
+    void willSleep();
     // The Mac woke: the saved control is restored again when "Set to Auto on Sleep" handed the fans back.
     void didWake();
 

@@ -25,6 +25,9 @@ constexpr const char* reportNotSavedMessage = "The report couldn't be saved: ";
 
 void FanModel::observeSystem() {
     if (!systemActivity_) return;
+    systemActivity_->observeSleep([self = QPointer<FanModel>(this)] {
+        if (self) self->willSleep();
+    });
     systemActivity_->observeWake([self = QPointer<FanModel>(this)] {
         if (self) self->didWake();
     });
@@ -41,7 +44,10 @@ void FanModel::prepareForTermination() {
     liveActivities_->endAllBeforeQuit();
 }
 
+void FanModel::willSleep() { isAsleep = true; }
+
 void FanModel::didWake() {
+    isAsleep = false;
     if (autoOnSleep_ && !isCalibrating_) {
         didRestore = false;
         sharing_->noteEvent(UsageSharing::Event::wakeRestore);

@@ -6,6 +6,7 @@
 #include "Model/ControlTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/Displays.h"
+#include "Platform/Notifications.h"
 #include "Platform/PowerSource.h"
 #include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
@@ -106,7 +107,7 @@ QCoro::Task<> FanModel::refresh() {
         }
     }
 
-    if (helperStatus_ == HelperStatus::ready && !didRestore && !snapshot.fans.empty()) {
+    if (helperStatus_ == HelperStatus::ready && !didRestore && !isAsleep && !snapshot.fans.empty()) {
         didRestore = true;
         withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
     }
@@ -117,6 +118,8 @@ QCoro::Task<> FanModel::refresh() {
 
 void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     logSetAsideFiles(defaults_);
+    defaults_.saveAgainIfFailed();
+    if (notifications_) notifications_->saveAgainIfFailed();
     setFans(snapshot.fans);
     setCpuTemperature(snapshot.cpuTemperature);
     setTemperatures(snapshot.temperatures);
@@ -148,6 +151,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     }
     setSmcUnreachable(snapshot.smcUnreachable);
     setHasLoaded(true);
+    setSaveProblem(storedFileSaveProblem());
     // A pass without an error leaves an earlier message standing, except the reader's own: once the SMC
     // reads again, saying it cannot be read is no longer true.
     if (snapshot.error) {
@@ -199,7 +203,8 @@ void FanModel::upkeep() {
 }
 
 void FanModel::resumeSavedControl() {
-    if (!didRestore || helperStatus_ != HelperStatus::ready || isCalibrating_) return;
+    // The helper hands the fans back for a sleep: they stay with the system until the wake.
+    if (!didRestore || isAsleep || helperStatus_ != HelperStatus::ready || isCalibrating_) return;
     const Date now = Date::now();
     if (!now.hasElapsedSince(lastControlChange, resumeAfterControlChange) ||
         !now.hasElapsedSince(lastHoldResume, resumeInterval))

@@ -197,7 +197,7 @@ void FanModel::sendThermalProfile(const ThermalProfile& profile) {
 
 void FanModel::reapplyLimits() {
     lastLimits = {isFocusRuleActive(), speedLimit()};
-    if (helperStatus_ != HelperStatus::ready || isCalibrating_) return;
+    if (helperStatus_ != HelperStatus::ready || isCalibrating_ || isAsleep) return;
     if (isHoldingTemperature_) {
         withTrigger(ControlTrigger::focus, [this] { holdTemperature(targetTemperature_); });
         return;

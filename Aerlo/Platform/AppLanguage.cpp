@@ -1,11 +1,11 @@
 #include "Platform/AppLanguage.h"
 
+#include "Platform/AtomicFile.h"
 #include "Platform/UserDefaults.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace aerlo::appLanguage {
 namespace {
@@ -69,15 +69,15 @@ std::string_view displayName(AppLanguage language) {
 AppLanguage current(const UserDefaults& defaults) { return choiceOf(defaults.value(storageKey)); }
 
 AppLanguage storedChoice(const std::filesystem::path& defaultsFile) {
-    // Only a regular file of a settings file's size is read: a pipe in its place would never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(defaultsFile, error) ||
-        std::filesystem::file_size(defaultsFile, error) > (16u << 20) || error)
+    // Only a regular file of a settings file's size is read, opened without waiting: a pipe in its place would
+    // never end. Whatever is wrong with it is the settings' own reader's to set aside.
+    std::string text;
+    try {
+        text = readRegularFile(defaultsFile, 16u << 20);
+    } catch (const std::system_error&) {
         return AppLanguage::system;
-    std::ifstream file(defaultsFile, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto settings = json::parseOrDiscarded(text.str());
+    }
+    const auto settings = json::parseOrDiscarded(text);
     if (!settings.is_object() || !settings.contains(storageKey)) return AppLanguage::system;
     return choiceOf(settings.at(storageKey));
 }

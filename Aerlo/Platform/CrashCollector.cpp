@@ -1,12 +1,14 @@
 #include "Platform/CrashCollector.h"
 
 #include "Platform/Clock.h"
+#include "Platform/StoredFile.h"
+#include "Platform/Utf8.h"
 
 #include <array>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace aerlo {
@@ -17,6 +19,11 @@ constexpr std::array<int, 6> fatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGAB
 // What the handler needs, laid out before any signal can arrive: it may not allocate.
 char recordPath[4096];
 char recordPrefix[128];
+// A crash adds one short line; far more than a run of crashes would leave.
+constexpr std::size_t largestRecords = 64 * 1024;
+// A record is "<version> exception 0 signal <n>"; a longer line is cut.
+constexpr std::size_t longestRecord = 160;
+
 // Room to run the handler when the stack itself overflowed.
 alignas(16) char alternateStack[64 * 1024];
 
@@ -30,7 +37,8 @@ void writeAll(int fd, const char* text, std::size_t length) {
 }
 
 void onFatalSignal(int signal) {
-    const int fd = ::open(recordPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // Without waiting: a pipe put in the file's place must not hold the crashing process.
+    const int fd = ::open(recordPath, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd >= 0) {
         char number[16];
         int length = 0;
@@ -68,9 +76,10 @@ void CrashCollector::stop() {
 
 std::vector<std::string> CrashCollector::takeRecords(const std::filesystem::path& records) {
     std::vector<std::string> descriptions;
-    std::ifstream file(records);
+    // Read as every stored file is: a pipe, a device or an oversized file is set aside, not waited on or read.
+    std::istringstream file(readStoredFile(records, largestRecords).value_or(""));
     for (std::string line; std::getline(file, line);)
-        if (!line.empty()) descriptions.push_back(line);
+        if (!line.empty()) descriptions.push_back(validUtf8(line, longestRecord));
     std::error_code ignored;
     std::filesystem::remove(records, ignored);
     return descriptions;

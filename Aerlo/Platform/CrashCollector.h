@@ -39,7 +39,8 @@ public:
     // Ends the watchdog; `onReport` is not called from it afterwards. The signal handlers stay.
     void stop();
 
-    // The records a crashed run left in `records`, as descriptions; the file is removed.
+    // The records a crashed run left in `records`, as descriptions (UTF-8, each line cut to a record's length);
+    // the file is removed. One that is not a regular file of a sane size is set aside unread.
     static std::vector<std::string> takeRecords(const std::filesystem::path& records);
 
 private:

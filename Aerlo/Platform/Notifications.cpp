@@ -27,10 +27,17 @@ void NotificationCenter::load() {
 
 void NotificationCenter::persist() {
     try {
-        writeFileAtomically(file_, json::encode(pending_));
+        saveStoredFile(file_, json::encode(pending_));
+        unsaved_ = false;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Could not save pending notifications: %s\n", error.what());
+        // Said once per run of failures.
+        if (!unsaved_) std::fprintf(stderr, "Could not save pending notifications: %s\n", error.what());
+        unsaved_ = true;
     }
+}
+
+void NotificationCenter::saveAgainIfFailed() {
+    if (unsaved_) persist();
 }
 
 void NotificationCenter::add(NotificationRequest request) {

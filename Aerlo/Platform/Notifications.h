@@ -64,6 +64,9 @@ public:
     void deliverDue(Date now);
     // When the next pending request falls due, for the caller's timer.
     std::optional<Date> nextDue() const;
+    // Writes the pending requests again when the last write failed (a full or read-only disk); the app calls it
+    // on its own beat, so the file catches up once it can.
+    void saveAgainIfFailed();
 
 private:
     void load();
@@ -72,6 +75,7 @@ private:
     std::filesystem::path file_;
     NotificationPresenter& presenter_;
     std::vector<NotificationRequest> pending_;
+    bool unsaved_ = false;
 };
 
 } // namespace aerlo

@@ -1,5 +1,7 @@
 #include "Platform/ProcessList.h"
 
+#include "Platform/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -135,32 +137,6 @@ std::optional<std::string> ProcFsProcessList::executablePath(std::int32_t pid) c
     return path;
 }
 
-// Paths are bytes on Linux; names made from them end up in JSON, which must be UTF-8. Each byte that does
-// not start a valid sequence becomes U+FFFD.
-std::string ProcFsProcessList::validUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                           : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        bool valid = length > 0 && i + length <= bytes.size();
-        for (std::size_t k = 1; valid && k < length; ++k) valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
-        if (valid && length > 2) {
-            // No overlong forms, no surrogates, nothing past U+10FFFF.
-            const auto second = static_cast<unsigned char>(bytes[i + 1]);
-            valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second > 0x9F) &&
-                    !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second > 0x8F);
-        }
-        if (valid) {
-            text.append(bytes.substr(i, length));
-            i += length;
-        } else {
-            text += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return text;
-}
+std::string ProcFsProcessList::validUtf8(std::string_view bytes) { return aerlo::validUtf8(bytes); }
 
 } // namespace aerlo

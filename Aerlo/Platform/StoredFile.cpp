@@ -2,6 +2,7 @@
 
 #include "Platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,13 @@ namespace {
 
 std::mutex notesMutex;
 std::vector<StoredFileNote> notes;
+
+struct SaveFailure {
+    std::filesystem::path file;
+    std::string why;
+};
+std::mutex failuresMutex;
+std::vector<SaveFailure> failures; // oldest first, one per file
 
 std::string refusal(const std::system_error& error) {
     switch (error.code().value()) {
@@ -69,6 +77,27 @@ void noteStoredFile(StoredFileNote note) {
 std::vector<StoredFileNote> takeStoredFileNotes() {
     std::lock_guard lock(notesMutex);
     return std::exchange(notes, {});
+}
+
+void saveStoredFile(const fs::path& file, std::string_view contents) {
+    const auto sameFile = [&file](const SaveFailure& failure) { return failure.file == file; };
+    try {
+        writeFileAtomically(file, contents);
+    } catch (const std::system_error& error) {
+        std::lock_guard lock(failuresMutex);
+        const auto known = std::find_if(failures.begin(), failures.end(), sameFile);
+        if (known != failures.end()) known->why = error.code().message();
+        else failures.push_back({file, error.code().message()});
+        throw;
+    }
+    std::lock_guard lock(failuresMutex);
+    std::erase_if(failures, sameFile);
+}
+
+std::optional<std::string> storedFileSaveProblem() {
+    std::lock_guard lock(failuresMutex);
+    if (failures.empty()) return std::nullopt;
+    return failures.front().why;
 }
 
 std::size_t removeStaleTemporaryFiles(const fs::path& folder, std::string_view ownName) {

@@ -48,6 +48,14 @@ struct StoredFileNote {
 void noteStoredFile(StoredFileNote note);
 std::vector<StoredFileNote> takeStoredFileNotes();
 
+// Writes a stored file atomically (writeFileAtomically: the old file stays whole when the write fails) and
+// keeps what failed, by file, until that file is saved again, so the app can tell the user that changes are not
+// being saved, and why. Throws as writeFileAtomically does.
+void saveStoredFile(const std::filesystem::path& file, std::string_view contents);
+// Why stored files cannot be saved now ("No space left on device"): the reason of the oldest failure still
+// standing; none when every file saved last time it was written.
+std::optional<std::string> storedFileSaveProblem();
+
 // Removes the temporary files of atomic writes (".<name>.XXXXXX", see AtomicFile.h) that a process killed
 // mid-write left behind: in `folder` and its subfolders, or, given `ownName`, only those of that file in
 // `folder` itself (a folder other programs share). Called at start, before anything of ours writes there.

@@ -18,12 +18,14 @@ public:
     virtual ~ActivityToken() = default;
 };
 
-// What the app asks of and hears from the machine's power management: activity assertions and the wake
-// after a sleep.
+// What the app asks of and hears from the machine's power management: activity assertions, and the sleep and
+// the wake after it.
 class SystemActivity {
 public:
     virtual ~SystemActivity() = default;
     virtual std::unique_ptr<ActivityToken> beginActivity(ActivityKind kind, const std::string& reason) = 0;
+    // `handler` runs on the owner's thread when the machine is about to sleep.
+    virtual void observeSleep(std::function<void()> handler) = 0;
     // `handler` runs on the owner's thread after every wake from sleep.
     virtual void observeWake(std::function<void()> handler) = 0;
 };

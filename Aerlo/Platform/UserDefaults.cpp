@@ -65,11 +65,13 @@ void UserDefaults::load() {
 
 void UserDefaults::persist() {
     try {
-        writeFileAtomically(file_, values_.dump(2));
+        // A value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
+        saveStoredFile(file_, values_.dump(2, ' ', false, json::Json::error_handler_t::replace));
         lastWriteError_.reset();
     } catch (const std::exception& error) {
+        // Said once per run of failures: the app tries again every few seconds.
+        if (!lastWriteError_) std::fprintf(stderr, "Could not save settings: %s\n", error.what());
         lastWriteError_ = error.what();
-        std::fprintf(stderr, "Could not save settings: %s\n", error.what());
     }
 }
 
@@ -130,6 +132,11 @@ void UserDefaults::set(const std::string& key, json::Json value) {
     keptAside_.erase(key);
     values_[key] = std::move(value);
     persist();
+}
+
+void UserDefaults::saveAgainIfFailed() {
+    std::lock_guard lock(mutex_);
+    if (lastWriteError_) persist();
 }
 
 void UserDefaults::remove(const std::string& key) {

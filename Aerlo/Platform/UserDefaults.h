@@ -65,6 +65,9 @@ public:
     std::optional<std::filesystem::path> setAsidePath() const;
     // The last write failure; the value stays in memory and the next write tries again.
     std::optional<std::string> lastWriteError() const;
+    // Writes the domain again when the last write failed, so a change made while the disk was full or
+    // read-only is kept once it can be; the app calls it on its own beat.
+    void saveAgainIfFailed();
 
 private:
     void load();

@@ -164,7 +164,7 @@ SensorReport::Learning SensorReport::learningSection(bool anticipates, const std
 
 std::string SensorReport::encoded(const SensorReport& report) {
     // The JSON library keeps an object's members sorted by key.
-    return json::toJson(report).dump(2);
+    return json::toJson(report).dump(2, ' ', false, json::Json::error_handler_t::replace);
 }
 
 } // namespace aerlo

@@ -2,9 +2,11 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
+#include "Platform/Utf8.h"
 #include "Platform/Uuid.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace aerlo {
@@ -14,6 +16,48 @@ namespace {
 
 // Far above any activity (40 trace points, 13 levels), far below what would hurt to read.
 constexpr std::size_t maxFileSize = 256 * 1024;
+
+// Visits every field the same way and cuts each list and text to its limit.
+class Limiter {
+public:
+    template <class T> void operator()(std::string_view key, T& value) { limit(key, value); }
+
+private:
+    struct Limit {
+        std::string_view key;
+        std::size_t most;
+        bool keepsNewest; // a series, oldest first: its end is kept
+    };
+    static constexpr std::size_t textBytes = 256;
+    static constexpr Limit limits[] = {{"setups", 64, false}, {"symbols", 8, false}, {"bars", 8, false},
+                                       {"trace", 40, true},   {"recent", 20, true},  {"fans", 3, false},
+                                       {"levels", 13, false}, {"passes", 2, false}};
+    static constexpr Limit otherList{"", 64, false};
+
+    static const Limit& limitOf(std::string_view key) {
+        for (const auto& limit : limits)
+            if (limit.key == key) return limit;
+        return otherList;
+    }
+
+    template <class T> void limit(std::string_view key, T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            const std::size_t most = key == "setups" ? limitOf(key).most : textBytes;
+            if (value.size() > most) value = validUtf8(value, most);
+        } else if constexpr (json::detail::IsOptional<T>::value) {
+            if (value) limit(key, *value);
+        } else if constexpr (json::detail::IsVector<T>::value) {
+            const auto& most = limitOf(key);
+            if (value.size() > most.most) {
+                if (most.keepsNewest) value.erase(value.begin(), value.end() - std::ptrdiff_t(most.most));
+                else value.resize(most.most);
+            }
+            for (auto& element : value) limit(key, element);
+        } else if constexpr (std::is_class_v<T>) {
+            describe(*this, value);
+        }
+    }
+};
 
 // The ids of the files in `folder` that may be activities: "<UUID>.json".
 std::vector<std::string> fileIds(const fs::path& folder) {
@@ -29,7 +73,10 @@ std::vector<std::string> fileIds(const fs::path& folder) {
 std::optional<ActivityFile> readActivity(const fs::path& path) {
     try {
         auto file = json::tryDecode<ActivityFile>(json::parseOrDiscarded(readRegularFile(path, maxFileSize)));
-        if (file && file->id == path.stem().string()) return file;
+        if (file && file->id == path.stem().string()) {
+            keepWithinLimits(file->attributes, file->content.state);
+            return file;
+        }
     } catch (const std::exception&) {
         // Gone or unreadable: no activity.
     }
@@ -38,23 +85,51 @@ std::optional<ActivityFile> readActivity(const fs::path& path) {
 
 } // namespace
 
+void keepWithinLimits(AerloActivityAttributes& attributes, AerloActivityAttributes::ContentState& state) {
+    Limiter limiter;
+    describe(limiter, attributes);
+    describe(limiter, state);
+    if (state.benchmark)
+        state.benchmark->index = std::clamp(state.benchmark->index, 0, int(state.benchmark->setups.size()));
+}
+
 namespace activityFiles {
 
 fs::path folder() { return Paths::appGroupContainer() / "LiveActivities"; }
 
-std::vector<ActivityFile> shown(const fs::path& folder, Date now) {
-    std::vector<ActivityFile> files;
-    for (const auto& id : fileIds(folder)) {
-        auto file = readActivity(folder / (id + ".json"));
-        if (file && !(file->dismissAt && now >= *file->dismissAt)) files.push_back(std::move(*file));
+std::vector<ActivityFile> shown(const fs::path& folder, Date now) { return ActivityFolderReader(folder).shown(now); }
+
+} // namespace activityFiles
+
+std::vector<ActivityFile> ActivityFolderReader::shown(Date now) {
+    std::map<std::string, Entry> seen;
+    for (const auto& id : fileIds(folder_)) {
+        const fs::path path = folder_ / (id + ".json");
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) continue;
+        const Entry::Stamp stamp{std::uintmax_t(info.st_dev), std::uintmax_t(info.st_ino), std::uintmax_t(info.st_size),
+                                 std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                                 std::int64_t(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
+        auto known = entries_.find(id);
+        if (known != entries_.end() && known->second.stamp == stamp) {
+            seen.emplace(id, std::move(known->second));
+            continue;
+        }
+        ++filesRead_;
+        seen.emplace(id, Entry{stamp, readActivity(path)});
     }
+    entries_ = std::move(seen);
+
+    std::vector<ActivityFile> files;
+    for (const auto& [id, entry] : entries_)
+        if (entry.file && !(entry.file->dismissAt && now >= *entry.file->dismissAt)) files.push_back(*entry.file);
     std::sort(files.begin(), files.end(), [](const ActivityFile& a, const ActivityFile& b) {
         return a.started < b.started || (a.started == b.started && a.id < b.id);
     });
+    if (files.size() > activityFiles::maxShown)
+        files.erase(files.begin(), files.end() - std::ptrdiff_t(activityFiles::maxShown));
     return files;
 }
-
-} // namespace activityFiles
 
 FileActivityBackend::FileActivityBackend(fs::path folder, std::function<void()> changed, std::function<Date()> now)
     : folder_(std::move(folder)), changed_(std::move(changed)), now_(std::move(now)) {}

@@ -8,6 +8,7 @@
 #include "Widgets/ActivityBackend.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -45,15 +46,50 @@ struct ActivityFile {
     bool isStale(Date now) const { return !dismissAt && content.staleDate && now > *content.staleDate; }
 };
 
+// Cuts an activity read from outside to what the app ever writes and a Mac can have: at most 64 benchmark
+// steps, 8 workload symbols and 8 bars, the last 40 trace and 20 gauge readings, 3 fans, 13 noise levels and
+// 2 passes, every text to 256 bytes; the extra elements are dropped. A file holds far more in its size, and
+// each element is something to lay out.
+void keepWithinLimits(AerloActivityAttributes& attributes, AerloActivityAttributes::ContentState& state);
+
 namespace activityFiles {
 
 // <app-group container>/LiveActivities
 std::filesystem::path folder();
-// The activities shown at `now`, oldest first: every file that reads, less those whose dismissal has come.
-// A file that does not read (or is larger than any activity) is passed over.
+// The activities shown at `now`, oldest first: every file that reads, less those whose dismissal has come,
+// each cut to what an activity can hold (keepWithinLimits), and of those the newest `maxShown`. A file that does
+// not read (or is larger than any activity) is passed over.
+inline constexpr std::size_t maxShown = 4;
 std::vector<ActivityFile> shown(const std::filesystem::path& folder, Date now);
 
 } // namespace activityFiles
+
+// The widget host's reading of the folder, as `activityFiles::shown`, but a file is read again only when it
+// changed since the last reading (another file, size or modification time), so a burst of "Changed" costs a
+// look at the folder and no more.
+class ActivityFolderReader {
+public:
+    explicit ActivityFolderReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::vector<ActivityFile> shown(Date now);
+    // How many files were read (decoded) so far.
+    std::size_t filesRead() const { return filesRead_; }
+
+private:
+    struct Entry {
+        struct Stamp {
+            std::uintmax_t device = 0, inode = 0, size = 0;
+            std::int64_t modified = 0, changed = 0; // nanoseconds
+            bool operator==(const Stamp&) const = default;
+        } stamp;
+        std::optional<ActivityFile> file;
+    };
+
+    std::filesystem::path folder_;
+    std::map<std::string, Entry> entries_;
+    std::size_t filesRead_ = 0;
+};
 
 // The app's backend: activities as files in `folder`, `changed` called after every change of a file.
 class FileActivityBackend final : public ActivityBackend {

@@ -256,7 +256,7 @@ PatternState PatternState::load(const std::filesystem::path& folder, Date now) {
 
 bool PatternState::save(const std::filesystem::path& folder) const {
     try {
-        writeFileAtomically(folder / fileName, json::encode(*this));
+        saveStoredFile(folder / fileName, json::encode(*this));
         return true;
     } catch (const std::exception&) {
         return false;

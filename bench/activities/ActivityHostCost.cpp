@@ -6,6 +6,7 @@
 #include "Support/PrivateBus.h"
 #include "Support/TemporaryDirectory.h"
 #include "Widgets/ActivityFiles.h"
+#include "Widgets/QuickActionIntent.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -72,7 +73,9 @@ void activityHost(benchmark::State& state) {
         state.SkipWithError("dbus-daemon did not start");
         return;
     }
-    const auto sender = bus.connect(QStringLiteral("bench"));
+    // The app's bus name: the widget takes "Changed" from its owner only.
+    auto sender = bus.connect(QStringLiteral("bench"));
+    sender.registerService(QString::fromUtf8(appBus::serviceName));
     const auto changed = [&sender] {
         sender.send(QDBusMessage::createSignal(QString::fromUtf8(activityBus::path),
                                                QString::fromUtf8(activityBus::interface),

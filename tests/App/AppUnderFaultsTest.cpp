@@ -66,6 +66,7 @@ protected:
 struct StoredFile {
     fs::path path; // under AERLO_HOME
     bool binary = false;
+    bool lines = false; // any text reads as lines: only what the reader refuses is set aside
 };
 using StoredFiles = std::vector<StoredFile>;
 const StoredFiles storedFiles = {
@@ -79,6 +80,7 @@ const StoredFiles storedFiles = {
     {"data/com.mellorin.aerlo/Thermal/traces.bin", true},
     {"data/com.mellorin.aerlo/pending-notifications.json"},
     {"data/com.mellorin.aerlo/Workloads/report.json"},
+    {"data/com.mellorin.aerlo/crash-records.txt", false, true},
 };
 // The learned models are read only beside sound reports, so they take their faults in a home of their own.
 const StoredFiles modelFiles = {
@@ -94,11 +96,12 @@ void writeSoundReports(const fs::path& home) {
                         json::toJson(SurgeModel::Parameters{.champion = "tree"}).dump());
 }
 
-enum class Fault { fifo, hugeValidArray, junk, truncated, outOfRange, deepNesting };
+enum class Fault { fifo, endlessDevice, hugeValidArray, junk, truncated, outOfRange, deepNesting };
 
 std::string faultName(Fault fault) {
     switch (fault) {
     case Fault::fifo: return "a FIFO";
+    case Fault::endlessDevice: return "a link to /dev/zero";
     case Fault::hugeValidArray: return "a 50 MB valid array";
     case Fault::junk: return "binary junk";
     case Fault::truncated: return "a truncated file";
@@ -115,11 +118,12 @@ std::string junkBytes(std::size_t size) {
     return bytes;
 }
 
-// The bytes of `fault` for a file; none for a FIFO. A truncated trace file loses half of its last record,
+// The bytes of `fault` for a file; none for a FIFO or a device. A truncated trace file loses half of its last record,
 // which is read as before (the records ahead of it kept), so it is not set aside.
 std::optional<std::string> faultBytes(Fault fault, const StoredFile& file) {
     switch (fault) {
-    case Fault::fifo: return std::nullopt;
+    case Fault::fifo:
+    case Fault::endlessDevice: return std::nullopt;
     case Fault::hugeValidArray: {
         std::string array = "[";
         array.reserve(50 << 20);
@@ -139,15 +143,22 @@ std::optional<std::string> faultBytes(Fault fault, const StoredFile& file) {
     return std::nullopt;
 }
 
-bool setAsideExpected(Fault fault, const StoredFile& file) { return !(fault == Fault::truncated && file.binary); }
+bool setAsideExpected(Fault fault, const StoredFile& file) {
+    // The crash records read any text as lines; past their 64 KiB (the 50 MB array, the 200 KB of brackets) they
+    // are set aside unread.
+    if (file.lines)
+        return fault == Fault::fifo || fault == Fault::endlessDevice || fault == Fault::hugeValidArray ||
+               fault == Fault::deepNesting;
+    return !(fault == Fault::truncated && file.binary);
+}
 
 // One row of the table per fault, every stored file carrying it at once (the models in a second home): the app
 // starts and reads the Mac within seconds, stays under a memory bound, sets each bad file aside, logs it, and
 // quits within 5 s.
 TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
     constexpr double memoryBoundMiB = 150; // about 60 MiB in use
-    for (Fault fault : {Fault::fifo, Fault::hugeValidArray, Fault::junk, Fault::truncated, Fault::outOfRange,
-                        Fault::deepNesting}) {
+    for (Fault fault : {Fault::fifo, Fault::endlessDevice, Fault::hugeValidArray, Fault::junk, Fault::truncated,
+                        Fault::outOfRange, Fault::deepNesting}) {
         for (const StoredFiles* files : {&storedFiles, &modelFiles}) {
             const std::string row = faultName(fault) + (files == &modelFiles ? " in the models" : "");
             SCOPED_TRACE(row);
@@ -158,6 +169,10 @@ TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
                 const fs::path path = home / file.path;
                 fs::create_directories(path.parent_path());
                 const auto bytes = faultBytes(fault, file);
+                if (fault == Fault::endlessDevice) {
+                    fs::create_symlink("/dev/zero", path);
+                    continue;
+                }
                 if (!bytes) {
                     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
                     continue;
@@ -313,6 +328,30 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
     ::kill(second.pid(), SIGTERM);
     EXPECT_EQ(second.waitForExit(5), 0) << second.errors();
+}
+
+// Two copies on one home, on two buses (a bus of its own, and none): the second says Aerlo is already running
+// and leaves without reading the Mac; the first runs on. Once the first has ended, a copy
+// on the other bus starts.
+TEST_F(AppUnderFaultsTest, ASecondCopyOnAnotherBusLeaves) {
+    testing::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    AppProcess first(home, {{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}}, "first.log");
+    ASSERT_TRUE(keepsReading(first, 10)) << first.errors();
+    const auto started = Clock::now();
+    AppProcess second(home, {}, "second.log");
+    EXPECT_EQ(second.waitForExit(10), 1);
+    RecordProperty("seconds for the second copy to leave", std::to_string(secondsSince(started)));
+    EXPECT_NE(second.errors().find("Aerlo is already running"), std::string::npos) << second.errors();
+    EXPECT_EQ(smcCalls(second.pid()), 0);
+    EXPECT_TRUE(first.running());
+
+    ::kill(first.pid(), SIGTERM);
+    EXPECT_EQ(first.waitForExit(5), 0) << first.errors();
+    AppProcess third(home, {}, "third.log");
+    ASSERT_TRUE(keepsReading(third, 10)) << third.errors();
+    ::kill(third.pid(), SIGTERM);
+    EXPECT_EQ(third.waitForExit(5), 0) << third.errors();
 }
 
 // Killed with SIGKILL over and over on one home, at random moments and the moment it begins to write a stored

@@ -253,6 +253,48 @@ private slots:
         QCOMPARE(restores(), before + 1);
     }
 
+    // A sleep during a hold with "Set to Auto on Sleep": the helper hands the fans back, nothing takes them again
+    // while the Mac sleeps (for longer than the model's 30-s pace of resuming a dropped control), and the wake
+    // brings the hold back.
+    void aSleepDuringAHoldLeavesTheFansWithTheMacUntilTheWake() {
+        testing::TemporaryHome freshHome;
+        testing::SimulatedMac mac;
+        mac.setWorkload(1.0);
+        mac.step(900);
+        testing::SimulatedTime time(mac, 4);
+
+        testing::ModelFixture models;
+        models.systemActivity = std::make_shared<LogindActivity>(
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("no-logind-sleep")),
+            mac.controlSocket());
+        auto& model = models.model();
+        model.start();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        QVERIFY(model.autoOnSleep());
+        model.setTemperatureSource(TemperatureSource::cpu);
+        model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 2);
+        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature() && fans(mac)[0]["mode"] == 1, patience);
+        model.lastControlChange = distantPast; // nothing of the user's change is still on its way
+
+        mac.request({{"cmd", "sleep"}});
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isHoldingTemperature(), patience);
+        for (int look = 0; look < 70; ++look) {
+            QTest::qWait(500);
+            for (const auto& fan : fans(mac)) QVERIFY2(fan["mode"] == 0, "a fan was taken during the sleep");
+        }
+        QVERIFY(!model.isHoldingTemperature());
+
+        mac.request({{"cmd", "wake"}});
+        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 1, patience);
+        const auto lines = log(models.defaults());
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("restore: Temperature "); }));
+    }
+
     // A hot CPU under Temperature mode shows a cooling activity as a file in the app group; once the CPU has
     // cooled below the target the file goes, and the quit leaves none behind.
     void coolingActivityOnTheSimulatedMac() {

@@ -31,10 +31,12 @@ public:
         kinds.push_back(kind);
         return std::make_unique<Token>(*this, reason);
     }
+    void observeSleep(std::function<void()> handler) override { sleep = std::move(handler); }
     void observeWake(std::function<void()> handler) override { wake = std::move(handler); }
 
     std::vector<std::string> held;
     std::vector<ActivityKind> kinds;
+    std::function<void()> sleep;
     std::function<void()> wake;
 };
 

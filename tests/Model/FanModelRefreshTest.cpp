@@ -120,6 +120,27 @@ private slots:
         QCOMPARE(f->sent().size(), std::size_t(1)); // not again within 30 s
     }
 
+    // The helper hands the fans back as the Mac goes to sleep: neither the resumption of the dropped hold, nor the
+    // one-time restore, nor a change of limits takes them again before the wake; after it the hold comes back.
+    void nothingRetakesTheFansWhileTheMacSleeps() {
+        auto& model = f->readyModel();
+        model.saved.holdsTemperature = true;
+        model.setIsHoldingTemperature(true);
+        model.willSleep();
+        pass(); // the helper answers 0: the hold was handed back
+        QCOMPARE(model.isHoldingTemperature(), false);
+        model.didRestore = false;
+        model.lastLimits.speed = -1; // as if the limits changed
+        for (int i = 0; i < 3; ++i) pass();
+        QTest::qWait(100);
+        QCOMPARE(f->sent(), std::vector<std::string>{});
+
+        model.didWake();
+        pass();
+        QTRY_COMPARE(f->sent(), std::vector<std::string>{"hold 45.0 0 0 1.0"});
+        QCOMPARE(f->log().back(), std::string("restore: Temperature 45 °C, overall"));
+    }
+
     // Saved speeds the fans lost are re-applied, but never while the Mac is hot enough for the helper to refuse.
     void lostSpeedsAreResumedUnlessTheMacIsHot() {
         auto& model = f->readyModel();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -84,6 +85,44 @@ TEST(CrashCollector, TheNextStartHandsOverTheRecordsOnce) {
     EXPECT_EQ(std::get<2>(reports[0]),
               (std::vector<std::string>{"1.3 exception 0 signal 11", "1.4 exception 0 signal 6"}));
     EXPECT_FALSE(std::filesystem::exists(records));
+}
+
+// What was put in the records' place is never waited on or read whole: a pipe (which once held the start for
+// ever), a link to an endless device (once read to gigabytes) and an oversized file are set aside unread.
+TEST(CrashCollector, RecordsThatAreNotARegularFileOfASaneSizeAreSetAsideUnread) {
+    const struct {
+        const char* what;
+        void (*plant)(const std::filesystem::path&);
+    } cases[] = {
+        {"a FIFO", [](const std::filesystem::path& records) { ASSERT_EQ(::mkfifo(records.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::filesystem::path& records) { std::filesystem::create_symlink("/dev/zero", records); }},
+        {"a 1 MB file", [](const std::filesystem::path& records) {
+             std::ofstream file(records);
+             for (int line = 0; line < 40000; ++line) file << "1.4 exception 0 signal 11\n";
+         }},
+    };
+    for (const auto& c : cases) {
+        TemporaryDirectory folder;
+        const auto records = folder / "crash-records.txt";
+        c.plant(records);
+        EXPECT_EQ(CrashCollector::takeRecords(records), std::vector<std::string>{}) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(records))) << c.what;
+        std::size_t setAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            setAside += entry.path().filename().string().starts_with("crash-records.txt.corrupt-");
+        EXPECT_EQ(setAside, 1u) << c.what;
+    }
+}
+
+// A line that is not UTF-8, or far longer than a record, reaches the report as text it can carry.
+TEST(CrashCollector, ARecordIsHandedOverAsUtf8OfARecordsLength) {
+    TemporaryDirectory folder;
+    const auto records = folder / "crash-records.txt";
+    std::ofstream(records) << "1.4 \xff signal 11\n" << std::string(5000, 'x') << "\n";
+    const auto descriptions = CrashCollector::takeRecords(records);
+    ASSERT_EQ(descriptions.size(), 2u);
+    EXPECT_EQ(descriptions[0], "1.4 \xef\xbf\xbd signal 11");
+    EXPECT_LE(descriptions[1].size(), 200u);
 }
 
 // Beats every 20 ms against a 1-s limit, so a loaded machine does not starve the beating into a hang; a silence

@@ -1,5 +1,6 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/Notifications.h"
+#include "Platform/StoredFile.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <fstream>
@@ -69,6 +70,24 @@ TEST_F(Notifications, RemovedRequestsStayRemoved) {
     EXPECT_EQ(restarted.pending()[0].identifier, "b");
     restarted.removeAllPending();
     EXPECT_TRUE(NotificationCenter(file, presenter).pending().empty());
+}
+
+// A request kept while its file cannot be written is written once it can be, and the failure is no longer told.
+TEST_F(Notifications, AFailedSaveIsWrittenOnceItCanBe) {
+    const auto blocker = folder / "support";
+    std::ofstream(blocker) << "a file where the folder should be";
+    const auto blocked = blocker / "pending.json";
+    NotificationCenter center(blocked, presenter);
+    center.add(request("later", Date{200}));
+    EXPECT_TRUE(storedFileSaveProblem());
+    center.saveAgainIfFailed();
+    EXPECT_TRUE(storedFileSaveProblem());
+
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directory(blocker);
+    center.saveAgainIfFailed();
+    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    ASSERT_EQ(NotificationCenter(blocked, presenter).pending().size(), 1u);
 }
 
 TEST_F(Notifications, CorruptPendingFileIsSetAsideAndTheCentreStartsEmpty) {

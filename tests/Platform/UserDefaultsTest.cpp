@@ -1,5 +1,6 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/SettingsSetAside.h"
+#include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -42,6 +43,41 @@ TEST(UserDefaults, ValuesPersistAcrossInstances) {
     ASSERT_TRUE(reopened.record<Point>("point"));
     EXPECT_EQ(reopened.record<Point>("point")->speed, 1200);
     EXPECT_FALSE(reopened.contains("gone"));
+}
+
+// A program named by bytes that are not UTF-8 once stopped every later save of the domain.
+TEST(UserDefaults, AValueThatIsNotUtf8NeverStopsTheSaves) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    {
+        UserDefaults defaults(file);
+        defaults.set("frontmost", std::string("caf\xff"));
+        defaults.set("targetTemperature", 61.0);
+        EXPECT_EQ(defaults.lastWriteError(), std::nullopt);
+    }
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.string("frontmost"), "caf\xef\xbf\xbd");
+    EXPECT_EQ(reopened.real("targetTemperature"), 61.0);
+}
+
+// A save that fails is kept in memory, told (with the system's reason) and written once it can be.
+TEST(UserDefaults, AFailedSaveIsToldAndWrittenOnceItCanBe) {
+    TemporaryDirectory folder;
+    const auto blocker = folder / "config";
+    std::ofstream(blocker) << "a file where the folder should be";
+    const auto file = blocker / "domain.json";
+    UserDefaults defaults(file);
+    defaults.set("targetTemperature", 52.0);
+    EXPECT_TRUE(defaults.lastWriteError());
+    EXPECT_EQ(storedFileSaveProblem(), std::optional<std::string>("Not a directory"));
+    defaults.saveAgainIfFailed();
+    EXPECT_TRUE(defaults.lastWriteError());
+
+    std::filesystem::remove(blocker);
+    defaults.saveAgainIfFailed();
+    EXPECT_EQ(defaults.lastWriteError(), std::nullopt);
+    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    EXPECT_EQ(UserDefaults(file).real("targetTemperature"), 52.0);
 }
 
 TEST(UserDefaults, AbsentIsToldApartFromAnotherType) {

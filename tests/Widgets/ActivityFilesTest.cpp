@@ -105,5 +105,77 @@ TEST(ActivityFiles, AFileTakenAwayFromOutsideReadsAsEndedAndAnUnwritableFolderRe
                  ActivityRequestError);
 }
 
+// What a file holds beyond what an activity can have is dropped as it is read: a benchmark file of 160,000 steps
+// and 5,000 symbols once held the widget in layout for good, a health check of 8,500 fans for seconds. This one
+// holds a little of everything, within the size of a file that is read.
+TEST(ActivityFiles, ContentsAreCutToWhatAnActivityCanHoldAsTheyAreRead) {
+    Files f;
+    State state{.headline = std::string(5000, 'h'), .compact = "1/6"};
+    AerloActivityAttributes::Benchmark benchmark{.setups = std::string(50000, '1'), .index = 49999};
+    benchmark.symbols.assign(2000, "bolt.fill");
+    for (int i = 0; i < 2000; ++i) benchmark.trace.push_back(i);
+    benchmark.bars = std::vector<AerloActivityAttributes::Benchmark::Bar>(100, {"Standard", 1});
+    state.benchmark = benchmark;
+    state.health = AerloActivityAttributes::Health{.fans = std::vector<AerloActivityAttributes::Health::Fan>(3000)};
+    state.noise = AerloActivityAttributes::Noise{.levels = std::vector<std::optional<double>>(2000, 0.5),
+                                                 .passes = std::vector<double>(2000, 1)};
+    AerloActivityAttributes::Cooling cooling{.title = std::string(5000, 'c')};
+    cooling.recent.assign(2000, 0.5);
+    cooling.recent.back() = 0.75;
+    state.cooling = cooling;
+    f.backend.request({AerloActivityAttributes::Kind::benchmark, std::string(5000, 't')}, {state, std::nullopt, 0});
+
+    ASSERT_LT(fs::file_size(fs::directory_iterator(f.folder)->path()), 256u * 1024);
+    const auto files = activityFiles::shown(f.folder, f.now);
+    ASSERT_EQ(files.size(), 1u);
+    const auto& read = files[0].content.state;
+    const struct {
+        const char* what;
+        std::size_t size, most;
+    } sizes[] = {
+        {"title", files[0].attributes.title.size(), 256},
+        {"headline", read.headline.size(), 256},
+        {"steps", read.benchmark->setups.size(), 64},
+        {"symbols", read.benchmark->symbols.size(), 8},
+        {"trace", read.benchmark->trace.size(), 40},
+        {"bars", read.benchmark->bars->size(), 8},
+        {"fans", read.health->fans.size(), 3},
+        {"levels", read.noise->levels.size(), 13},
+        {"passes", read.noise->passes.size(), 2},
+        {"gauge readings", read.cooling->recent.size(), 20},
+        {"cooling title", read.cooling->title.size(), 256},
+    };
+    for (const auto& c : sizes) EXPECT_EQ(c.size, c.most) << c.what;
+    EXPECT_EQ(read.benchmark->index, 64);
+    EXPECT_EQ(read.benchmark->trace.back(), 1999) << "a series keeps its newest readings";
+    EXPECT_EQ(read.cooling->recent.back(), 0.75);
+}
+
+// The widget's reading decodes a file again only once it changed, and shows the newest few activities.
+TEST(ActivityFiles, AReadingDecodesOnlyTheFilesThatChanged) {
+    Files f;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 6; ++i) {
+        f.now = f.now.addingSeconds(1);
+        ids.push_back(f.backend.request({AerloActivityAttributes::Kind::cooling, "Cooling Down"},
+                                        f.content("activity " + std::to_string(i))));
+    }
+    ActivityFolderReader reader(f.folder);
+    const auto first = reader.shown(f.now);
+    ASSERT_EQ(first.size(), activityFiles::maxShown);
+    EXPECT_EQ(first.front().content.state.headline, "activity 2");
+    EXPECT_EQ(first.back().content.state.headline, "activity 5");
+    EXPECT_EQ(reader.filesRead(), 6u);
+
+    for (int i = 0; i < 100; ++i) reader.shown(f.now);
+    EXPECT_EQ(reader.filesRead(), 6u);
+    f.backend.update(ids[5], f.content("changed"));
+    EXPECT_EQ(reader.shown(f.now).back().content.state.headline, "changed");
+    EXPECT_EQ(reader.filesRead(), 7u);
+    fs::remove(f.folder / (ids[5] + ".json"));
+    EXPECT_EQ(reader.shown(f.now).back().content.state.headline, "activity 4");
+    EXPECT_EQ(reader.filesRead(), 7u);
+}
+
 } // namespace
 } // namespace aerlo

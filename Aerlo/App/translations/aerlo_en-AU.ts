@@ -1694,6 +1694,13 @@ Make it feel right.</translation>
     </message>
 </context>
 <context>
+    <name>SaveProblemNotice</name>
+    <message>
+        <source>Changes can&apos;t be saved: %1</source>
+        <translation>Changes can&apos;t be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>

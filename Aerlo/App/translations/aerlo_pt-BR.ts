@@ -1694,6 +1694,13 @@ Deixe do seu jeito.</translation>
     </message>
 </context>
 <context>
+    <name>SaveProblemNotice</name>
+    <message>
+        <source>Changes can&apos;t be saved: %1</source>
+        <translation>Não é possível salvar as alterações: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPreview</name>
     <message>
         <source>The helper runs in the background and needs your approval once. </source>

@@ -1,6 +1,7 @@
 #include "Platform/Audio/PulseAudioDevices.h"
 
 #include "Platform/Audio/PulseConnection.h"
+#include "Platform/Utf8.h"
 
 #include <cmath>
 #include <pulse/pulseaudio.h>
@@ -20,7 +21,8 @@ namespace {
 template <class Info> PulseAudioDevices::Device deviceOf(const Info& info) {
     PulseAudioDevices::Device device;
     device.name = info.name ? info.name : "";
-    device.description = info.description ? info.description : device.name;
+    // Shown and stored: the server promises UTF-8, the app checks.
+    device.description = validUtf8(info.description ? info.description : device.name, 1024);
     device.volume = info.volume;
     device.channels = info.channel_map.channels;
     const char* formFactor = pa_proplist_gets(info.proplist, PA_PROP_DEVICE_FORM_FACTOR);

@@ -96,6 +96,8 @@ int LogindActivity::heldLocks() const {
     return held;
 }
 
+void LogindActivity::observeSleep(std::function<void()> handler) { sleepHandlers_.push_back(std::move(handler)); }
+
 void LogindActivity::observeWake(std::function<void()> handler) { wakeHandlers_.push_back(std::move(handler)); }
 
 void LogindActivity::prepareForSleep(bool sleeping) {
@@ -109,7 +111,8 @@ void LogindActivity::prepareForSleep(bool sleeping) {
             take(lock);
         }
     }
-    if (!sleeping) woke();
+    if (sleeping) sleeps();
+    else woke();
 }
 
 void LogindActivity::connectSimulator() {
@@ -122,9 +125,16 @@ void LogindActivity::readSimulator() {
     while (simulator_.canReadLine()) {
         const QByteArray line = simulator_.readLine();
         const auto event = nlohmann::json::parse(line.constData(), line.constData() + line.size(), nullptr, false);
-        if (event.is_object() && event.value("event", nlohmann::json()) == "didWake") woke();
+        if (!event.is_object()) continue;
+        const auto name = event.value("event", nlohmann::json());
+        if (name == "willSleep") sleeps();
+        else if (name == "didWake") woke();
     }
     if (simulator_.bytesAvailable() > longestEventLine) simulator_.abort();
+}
+
+void LogindActivity::sleeps() {
+    for (const auto& handler : sleepHandlers_) handler();
 }
 
 void LogindActivity::woke() {

@@ -14,8 +14,9 @@
 
 namespace aerlo {
 
-// Activity assertions as logind inhibitor locks, and the wake as logind's PrepareForSleep(false) or the
-// simulated Mac's "didWake" event on its control channel (subscribed again while it is away). An activity
+// Activity assertions as logind inhibitor locks, and the sleep and the wake as logind's PrepareForSleep(true or
+// false) or the simulated Mac's "willSleep" and "didWake" events on its control channel (subscribed again while
+// it is away). An activity
 // that allows idle sleep is a delay lock on sleep, given up when the machine is about to sleep and taken
 // again after the wake; one that keeps the machine awake blocks idleness. A bus without logind simply
 // grants nothing and reports no wake. Lives on the main thread.
@@ -26,6 +27,7 @@ public:
     ~LogindActivity() override;
 
     std::unique_ptr<ActivityToken> beginActivity(ActivityKind kind, const std::string& reason) override;
+    void observeSleep(std::function<void()> handler) override;
     void observeWake(std::function<void()> handler) override;
 
     // Locks held now (those logind has granted).
@@ -40,12 +42,14 @@ private:
     void take(const std::shared_ptr<Lock>& lock);
     void connectSimulator();
     void readSimulator();
+    void sleeps();
     void woke();
 
     QDBusConnection bus_;
     std::filesystem::path simulatorControl_;
     QLocalSocket simulator_;
     QTimer reconnect_;
+    std::vector<std::function<void()>> sleepHandlers_;
     std::vector<std::function<void()>> wakeHandlers_;
     std::set<std::shared_ptr<Lock>> locks_;
 };

@@ -86,6 +86,8 @@ QString PanelModel::helperStatus() const {
 }
 
 QString PanelModel::errorMessage() const { return text(model_.errorMessage()); }
+
+QString PanelModel::saveProblem() const { return text(model_.saveProblem()); }
 bool PanelModel::hasLoaded() const { return model_.hasLoaded(); }
 bool PanelModel::smcUnreachable() const { return model_.smcUnreachable(); }
 QString PanelModel::smcAddress() const { return QString::fromStdString(Paths::smcSocket().string()); }

@@ -31,6 +31,8 @@ class PanelModel final : public QObject {
     // Whether the helper is a system service (installed with an administrator's approval) or runs in the session.
     Q_PROPERTY(bool helperIsSystemService READ helperIsSystemService CONSTANT)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+    // Why changes cannot be saved now; empty while they can.
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(bool smcUnreachable READ smcUnreachable NOTIFY smcUnreachableChanged)
     Q_PROPERTY(QString smcAddress READ smcAddress NOTIFY smcAddressChanged)
@@ -69,6 +71,7 @@ public:
     QString helperStatus() const;
     bool helperIsSystemService() const;
     QString errorMessage() const;
+    QString saveProblem() const;
     bool hasLoaded() const;
     bool smcUnreachable() const;
     // Where the SMC is looked for: the simulated Mac's socket.
@@ -127,6 +130,7 @@ public:
 
     Q_SIGNAL void helperStatusChanged();
     Q_SIGNAL void errorMessageChanged();
+    Q_SIGNAL void saveProblemChanged();
     Q_SIGNAL void hasLoadedChanged();
     Q_SIGNAL void smcUnreachableChanged();
     Q_SIGNAL void smcAddressChanged();

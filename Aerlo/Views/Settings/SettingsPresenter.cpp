@@ -32,6 +32,7 @@ SettingsPresenter::SettingsPresenter(FanModel& model, Services services, QObject
     connect(&model_, &FanModel::settingsTabChanged, this, &SettingsPresenter::tabChanged);
     connect(&model_, &FanModel::settingsPathChanged, this, &SettingsPresenter::pathChanged);
     connect(&model_, &FanModel::launchesAtLoginChanged, this, &SettingsPresenter::launchesAtLoginChanged);
+    connect(&model_, &FanModel::saveProblemChanged, this, &SettingsPresenter::saveProblemChanged);
     connect(&model_, &FanModel::showsDockIconChanged, this, &SettingsPresenter::showsDockIconChanged);
     connect(&model_, &FanModel::showsMenuBarIconChanged, this, &SettingsPresenter::showsMenuBarIconChanged);
     connect(&model_, &FanModel::temperatureUnitChanged, this, &SettingsPresenter::temperatureUnitChanged);
@@ -71,6 +72,11 @@ QString SettingsPresenter::versionText() const {
 }
 
 bool SettingsPresenter::launchesAtLogin() const { return model_.launchesAtLogin(); }
+
+QString SettingsPresenter::saveProblem() const {
+    const auto problem = model_.saveProblem();
+    return problem ? QString::fromStdString(*problem) : QString();
+}
 void SettingsPresenter::setLaunchesAtLogin(bool on) { model_.setLaunchesAtLogin(on); }
 bool SettingsPresenter::showsDockIcon() const { return model_.showsDockIcon(); }
 void SettingsPresenter::setShowsDockIcon(bool on) {

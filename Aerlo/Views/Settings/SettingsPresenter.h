@@ -43,6 +43,8 @@ class SettingsPresenter final : public QObject {
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
 
     Q_PROPERTY(bool launchesAtLogin READ launchesAtLogin WRITE setLaunchesAtLogin NOTIFY launchesAtLoginChanged)
+    // Why changes cannot be saved now; empty while they can.
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
     Q_PROPERTY(bool showsDockIcon READ showsDockIcon WRITE setShowsDockIcon NOTIFY showsDockIconChanged)
     Q_PROPERTY(bool showsMenuBarIcon READ showsMenuBarIcon WRITE setShowsMenuBarIcon NOTIFY showsMenuBarIconChanged)
     Q_PROPERTY(QString temperatureUnit READ temperatureUnit WRITE setTemperatureUnit NOTIFY temperatureUnitChanged)
@@ -117,6 +119,7 @@ public:
     QString versionText() const;
 
     bool launchesAtLogin() const;
+    QString saveProblem() const;
     void setLaunchesAtLogin(bool on);
     bool showsDockIcon() const;
     void setShowsDockIcon(bool on);
@@ -197,6 +200,7 @@ public:
     Q_SIGNAL void tabChanged();
     Q_SIGNAL void pathChanged();
     Q_SIGNAL void launchesAtLoginChanged();
+    Q_SIGNAL void saveProblemChanged();
     Q_SIGNAL void showsDockIconChanged();
     Q_SIGNAL void showsMenuBarIconChanged();
     Q_SIGNAL void temperatureUnitChanged();

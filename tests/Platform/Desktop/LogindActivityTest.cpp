@@ -54,7 +54,8 @@ private slots:
 
         testing::TemporaryDirectory folder;
         LogindActivity activity(QDBusConnection::connectToBus(address, "app"), folder.path() / "absent.sock");
-        int wakes = 0;
+        int sleeps = 0, wakes = 0;
+        activity.observeSleep([&] { ++sleeps; });
         activity.observeWake([&] { ++wakes; });
 
         auto controlling = activity.beginActivity(ActivityKind::allowingIdleSleep, "Aerlo is controlling the fans");
@@ -66,6 +67,7 @@ private slots:
         // The delay lock is given up for the sleep and taken again after it; the idle lock stays.
         sendPrepareForSleep(service, true);
         QTRY_COMPARE(activity.heldLocks(), 1);
+        QCOMPARE(sleeps, 1);
         QCOMPARE(wakes, 0);
         sendPrepareForSleep(service, false);
         QTRY_COMPARE(wakes, 1);
@@ -82,12 +84,13 @@ private slots:
         QCOMPARE(login.requests.size(), 3); // nothing ended is taken again
     }
 
-    // The simulated Mac's wake, on its control channel; it may come up after the app.
-    void theSimulatedMacsWakeCounts() {
+    // The simulated Mac's sleep and wake, on its control channel; it may come up after the app.
+    void theSimulatedMacsSleepAndWakeCount() {
         testing::TemporaryDirectory folder;
         const auto socket = folder.path() / "control.sock";
         LogindActivity activity(QDBusConnection::connectToBus(address, "app2"), socket);
-        int wakes = 0;
+        int sleeps = 0, wakes = 0;
+        activity.observeSleep([&] { ++sleeps; });
         activity.observeWake([&] { ++wakes; });
 
         QLocalServer simulator;
@@ -99,8 +102,10 @@ private slots:
         client->write("{\"event\":\"willSleep\"}\n{\"event\":\"thermalState\",\"value\":1}\n{\"event\":\"didWake\"}\n");
         client->flush();
         QTRY_COMPARE(wakes, 1);
+        QCOMPARE(sleeps, 1);
         QTest::qWait(100);
         QCOMPARE(wakes, 1);
+        QCOMPARE(sleeps, 1);
     }
 };
 

@@ -81,6 +81,12 @@ Rectangle {
             }
         }
 
+        SaveProblemNotice {
+            objectName: "saveProblem"
+            width: parent.width
+            reason: view.model.saveProblem
+        }
+
         ProgressRing {
             objectName: "progress"
             visible: !view.model.hasLoaded

@@ -20,8 +20,23 @@ Rectangle {
     implicitHeight: 460
     color: Theme.windowBackground
 
+    SaveProblemNotice {
+        id: saveProblem
+        objectName: "saveProblem"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? 8 : 0
+        height: visible ? implicitHeight : 0
+        reason: view.presenter.saveProblem
+    }
+
     RowLayout {
-        anchors.fill: parent
+        anchors.top: saveProblem.bottom
+        anchors.topMargin: saveProblem.visible ? 8 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         spacing: 0
 
         SettingsSidebar {
