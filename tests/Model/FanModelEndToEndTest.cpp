@@ -273,6 +273,8 @@ private slots:
         model.installHelper();
         QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
         QVERIFY(model.autoOnSleep());
+        // The sensors are found off the refresh, so the first readings can come after the helper is ready.
+        QTRY_VERIFY_WITH_TIMEOUT(model.temperatures().count(TemperatureSource::cpu) == 1, patience);
         model.setTemperatureSource(TemperatureSource::cpu);
         model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 2);
         QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature() && fans(mac)[0]["mode"] == 1, patience);
