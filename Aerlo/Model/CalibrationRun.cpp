@@ -184,6 +184,9 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
     totalSteps = 2 * int(sweep.size()) + extraSteps;
 
     setStage({CalibrationStage::microphone, false, 0});
+    // The check's test sounds play over the fans: fans still winding down from a hold or a load would read as
+    // a microphone that adjusts its own level.
+    co_await waitForFansToStop(host, scope);
     const auto firstCheck = co_await runMicrophoneCheck(scope);
     setLastCheck(firstCheck);
     completeStep();

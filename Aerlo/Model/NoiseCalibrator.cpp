@@ -77,21 +77,10 @@ QCoro::Task<> NoiseCalibrator::pause(double seconds, const TaskScope& scope) { c
 QCoro::Task<std::optional<double>> NoiseCalibrator::measureRoom(CalibrationHost& host, bool isEnd,
                                                                 const TaskScope& scope) {
     setStage({CalibrationStage::room, isEnd, 0});
-    setCurrentFraction(std::nullopt);
-    setActivity({CalibrationActivity::waitingForFansToStop, 0});
-    co_await host.releaseFansForCalibration();
-    const double deadline = clock_.now() + roomLimit;
-    for (;;) {
-        co_await pause(roomPoll, scope);
-        co_await host.refreshFans();
-        setLiveLevel(meter_->latestLevel());
-        const auto fans = host.calibrationFans();
-        if (std::all_of(fans.begin(), fans.end(), [](const auto& fan) { return fan.actual < stoppedBelow; })) break;
-        if (clock_.now() >= deadline) {
-            setNote("The fans didn't stop, so room noise can't be measured separately and stays in the results.");
-            completeStep();
-            co_return std::nullopt;
-        }
+    if (!co_await waitForFansToStop(host, scope)) {
+        setNote("The fans didn't stop, so room noise can't be measured separately and stays in the results.");
+        completeStep();
+        co_return std::nullopt;
     }
     Heard heard;
     try {
@@ -107,6 +96,22 @@ QCoro::Task<std::optional<double>> NoiseCalibrator::measureRoom(CalibrationHost&
     }
     completeStep();
     co_return heard.level;
+}
+
+QCoro::Task<bool> NoiseCalibrator::waitForFansToStop(CalibrationHost& host, const TaskScope& scope) {
+    setCurrentFraction(std::nullopt);
+    setActivity({CalibrationActivity::waitingForFansToStop, 0});
+    co_await host.releaseFansForCalibration();
+    const double deadline = clock_.now() + roomLimit;
+    for (;;) {
+        co_await pause(roomPoll, scope);
+        co_await host.refreshFans();
+        setLiveLevel(meter_->latestLevel());
+        const auto fans = host.calibrationFans();
+        if (std::all_of(fans.begin(), fans.end(), [](const auto& fan) { return fan.actual < stoppedBelow; }))
+            co_return true;
+        if (clock_.now() >= deadline) co_return false;
+    }
 }
 
 QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::measureSpeed(CalibrationHost& host, LivePoint::Kind kind,

@@ -180,6 +180,8 @@ public:
     QCoro::Task<NoiseCalibration::Point> measureSpeed(CalibrationHost& host, LivePoint::Kind kind, double fraction,
                                                       const TaskScope& scope);
     QCoro::Task<> waitForFansToSettle(CalibrationHost& host, double fraction, const TaskScope& scope);
+    // Hands the fans back and waits (a bounded while) for them to stop; answers whether they did.
+    QCoro::Task<bool> waitForFansToStop(CalibrationHost& host, const TaskScope& scope);
     QCoro::Task<Heard> listen(std::optional<double> room, const TaskScope& scope);
 
 private:

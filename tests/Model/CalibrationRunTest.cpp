@@ -42,6 +42,7 @@ class CalibrationRunTest : public QObject {
     bool accessGranted = true;
     std::vector<MicrophoneCheck> checks; // the first and the second check's answers
     int checksRun = 0;
+    std::vector<double> fastestFanAtChecks; // rpm, as each check starts
     int holds = 0, holdsReleased = 0;
     std::string holdReason;
     // Added to what the room sounds like while the calibrator does what it does now.
@@ -62,6 +63,9 @@ class CalibrationRunTest : public QObject {
         s.microphoneName = [] { return std::string("Test Microphone"); };
         s.checkMicrophone = [this](NoiseMeter&, const TaskScope& scope,
                                    MicrophoneCheckProgress progress) -> QCoro::Task<MicrophoneCheck> {
+            double fastest = 0;
+            for (const auto& fan : host.fans) fastest = std::max(fastest, fan.actual);
+            fastestFanAtChecks.push_back(fastest);
             for (int step = 0; step <= 3; ++step) {
                 progress.testSoundStep(step);
                 co_await scope(clock.sleep(1.3));
@@ -100,6 +104,7 @@ private slots:
         accessGranted = true;
         checks = {checkWithSlope(1.0), checkWithSlope(1.0)};
         checksRun = holds = holdsReleased = 0;
+        fastestFanAtChecks.clear();
         extra = nullptr;
         loudness = [](std::optional<double> fraction) { return fraction ? fanLevel(*fraction) : roomLevel; };
         notes.clear();
@@ -140,6 +145,8 @@ private slots:
         QVERIFY(!calibrator->liveLevel());
         QVERIFY(!calibrator->currentFraction());
         QVERIFY(notes.empty());
+        // Each microphone check hears the fans stopped, the first too, though the run found them turning.
+        QCOMPARE(fastestFanAtChecks, (std::vector<double>{0, 0}));
 
         using S = CalibrationStage;
         const std::vector<CalibrationStage> order{{S::microphone, false, 0}, {S::room, false, 0}, {S::sweep, false, 1},
