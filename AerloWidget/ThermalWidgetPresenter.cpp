@@ -200,6 +200,9 @@ void ThermalWidgetPresenter::press(int index) {
 }
 
 void ThermalWidgetPresenter::openApp() {
+    // A click while a press is on its way was aimed at a button, which may give way to a warning for a moment
+    // while the app starts for the press.
+    if (pressing_) return;
     if (services_.openApp) services_.openApp();
 }
 

@@ -24,6 +24,7 @@
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -101,6 +102,14 @@ int main(int argc, char** argv) {
     // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
     ActivityFeed activities;
     QObject::connect(&activities, &ActivityFeed::appRequested, [&calls] { calls.activate(); });
+    // The cards light or dark as the thermal widget is: as the desktop prefers, else as the palette is.
+    const auto showScheme = [&] {
+        const int scheme = appearance.colorScheme();
+        const bool dark = scheme == DesktopAppearance::noPreference
+                              ? QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5
+                              : scheme == DesktopAppearance::preferDark;
+        if (auto* card = host.window(QStringLiteral("ActivityCardWindow"))) card->setProperty("dark", dark);
+    };
     const auto addActivityWindows = [&] {
         if (activities.activities().isEmpty() || host.window(QStringLiteral("ActivityCardWindow"))) return;
         const QVariantMap fed{{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&activities))}};
@@ -111,7 +120,9 @@ int main(int argc, char** argv) {
         // Out of the way of the app's windows and the thermal widget.
         new ActivityWindows(bus, *host.window(QStringLiteral("ActivityCardWindow")),
                             *host.window(QStringLiteral("IslandWindow")), *thermalWindow, &host);
+        showScheme();
     };
+    QObject::connect(&appearance, &DesktopAppearance::colorSchemeChanged, &host, showScheme);
     QObject::connect(&activities, &ActivityFeed::activitiesChanged, &host, addActivityWindows);
     addActivityWindows();
     return QGuiApplication::exec();

@@ -249,6 +249,26 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
+    // While a press is on its way (the app may be starting for it), a click on the widget does not bring the app
+    // forward: it was aimed at a button, which may give way to a warning for a moment.
+    void aClickWhileAPressIsOnItsWayOpensNothing() {
+        int opened = 0;
+        std::function<void(std::optional<QString>)> answer;
+        ThermalWidgetPresenter presenter({.read = [] { return holdingSnapshot(); },
+                                          .perform = [&](WidgetAction, std::optional<double>,
+                                                         auto done) { answer = std::move(done); },
+                                          .openApp = [&] { ++opened; }});
+        presenter.setFamily(QStringLiteral("medium"));
+        presenter.press(0);
+        QVERIFY(presenter.pressing());
+        presenter.openApp();
+        QCOMPARE(opened, 0);
+        answer(std::nullopt);
+        QVERIFY(!presenter.pressing());
+        presenter.openApp();
+        QCOMPARE(opened, 1);
+    }
+
     // With no app on the bus a press fails with the text that sends the user to the app.
     void withoutTheAppAPressIsUnavailable() {
         testing::PrivateBus bus;

@@ -9,6 +9,8 @@ Window {
     id: window
     required property ActivityFeed feed
     property bool stepsAside: false
+    // The desktop's light or dark preference, as the host reads it; the cards (not the island) follow it.
+    property bool dark: false
     readonly property var activities: feed.activities.slice().reverse()
     readonly property var activity: activities.length > 0 ? activities[0] : null
 
@@ -33,6 +35,12 @@ Window {
             }
             return pieces;
         }
+    }
+
+    Binding {
+        target: ActivityLook
+        property: "dark"
+        value: window.dark
     }
 
     Column {
