@@ -225,6 +225,7 @@ bool ThermalTraces::append(const fs::path& file, std::size_t records, std::size_
     if (fd < 0) return false;
     const bool written = writeAll(fd, encodeAll(samples.end() - std::ptrdiff_t(count), samples.end(), false));
     if (::close(fd) != 0 || !written) return false;
+    storedFileSaved(file); // a rewrite that failed before no longer stands
     fileRecords = records + count;
     unsaved = 0;
     return true;

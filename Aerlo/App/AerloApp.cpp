@@ -326,9 +326,11 @@ void AerloApp::launch(const QStringList& urls, bool background) {
     if (updaterPresenter_) updaterPresenter_->startScheduledChecks();
     menuBarExtra_->start();
     // Without a tray the windows are the only way in: onboarding, then the main window, open at launch as
-    // always, and the missing icon is explained.
-    if (!menuBarExtra_->isAvailable()) qInfo("Aerlo: %s", qPrintable(menuBarExtra_->note()));
-    if (!background) windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
+    // always, and the missing icon is explained. A start in the background (a widget's press) opens none.
+    if (!background) {
+        if (!menuBarExtra_->isAvailable()) qInfo("Aerlo: %s", qPrintable(menuBarExtra_->note()));
+        windows_->open(showsOnboarding_ ? QStringLiteral("onboarding") : QStringLiteral("main"));
+    }
     for (const auto& url : urls) openUrl(url);
 }
 

@@ -90,8 +90,12 @@ void saveStoredFile(const fs::path& file, std::string_view contents) {
         else failures.push_back({file, error.code().message()});
         throw;
     }
+    storedFileSaved(file);
+}
+
+void storedFileSaved(const fs::path& file) {
     std::lock_guard lock(failuresMutex);
-    std::erase_if(failures, sameFile);
+    std::erase_if(failures, [&file](const SaveFailure& failure) { return failure.file == file; });
 }
 
 std::optional<std::string> storedFileSaveProblem() {

@@ -52,6 +52,8 @@ std::vector<StoredFileNote> takeStoredFileNotes();
 // keeps what failed, by file, until that file is saved again, so the app can tell the user that changes are not
 // being saved, and why. Throws as writeFileAtomically does.
 void saveStoredFile(const std::filesystem::path& file, std::string_view contents);
+// For a file also saved another way (appended to): it is saved, and an earlier failure of it no longer stands.
+void storedFileSaved(const std::filesystem::path& file);
 // Why stored files cannot be saved now ("No space left on device"): the reason of the oldest failure still
 // standing; none when every file saved last time it was written.
 std::optional<std::string> storedFileSaveProblem();

@@ -52,6 +52,11 @@ void ForecastLog::note(const std::optional<WorkloadForecast>& forecast, bool byM
     while (log_.size() > capacity) log_.pop_front();
 }
 
+void ForecastLog::clear() {
+    log_.clear();
+    measuring_.clear();
+}
+
 std::vector<SensorReport::Learning::Forecast> ForecastLog::records() const {
     std::vector<SensorReport::Learning::Forecast> records;
     for (const auto& entry : log_) records.push_back(entry.record);

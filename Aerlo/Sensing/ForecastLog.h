@@ -24,6 +24,9 @@ public:
     void note(const std::optional<WorkloadForecast>& forecast, bool byModel, bool changed,
               const std::optional<std::string>& activity, std::optional<double> power, double uptime, Date now);
 
+    // Forgets every record and open measurement, as a usage reset forgets the activities they name.
+    void clear();
+
     // Oldest first, without their ids.
     std::vector<SensorReport::Learning::Forecast> records() const;
 

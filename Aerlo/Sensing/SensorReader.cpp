@@ -132,6 +132,7 @@ std::future<std::optional<std::string>> SensorReader::diagnosticReport(bool anti
 void SensorReader::resetUsage() {
     queue_.submit([this] {
         usage_->reset();
+        forecastLog_.clear();
         patternTraining_ = false;
         patternChanges_ = 0;
         surgeTotal_ = 0;

@@ -140,10 +140,12 @@ void SoftwareUpdater::installUpdate() {
 
 void SoftwareUpdater::packageArrived(const UpdateItem& item, const HttpFetchResult& result) {
     if (result.outcome != HttpFetchResult::Outcome::response || result.status != 200) {
-        // Longer than its signed length: not the package announced.
-        const Failure failure = exchangeFailure(result);
-        setPhase(Phase::failed, failure == Failure::tooLarge ? Failure::package : failure,
-                 failure == Failure::status ? result.status : 0);
+        // Longer than its signed length: not the package announced. A connection lost or refused (the package
+        // may come from another server than the feed) is a download that failed.
+        Failure failure = exchangeFailure(result);
+        if (failure == Failure::tooLarge) failure = Failure::package;
+        else if (failure == Failure::connection) failure = Failure::download;
+        setPhase(Phase::failed, failure, failure == Failure::status ? result.status : 0);
         return;
     }
     // The feed's signed length and the package's own signature, before anything is written.

@@ -34,13 +34,13 @@ public:
     enum class Phase { idle, checking, upToDate, available, downloading, ready, failed };
     enum class Failure {
         none,
-        connection, // no connection, a TLS or host error, a refused address or redirect
+        connection, // the feed: no connection, a TLS or host error, a refused address or redirect
         noAnswer,   // the server did not answer within the deadline
         status,     // the server answered with another status than 200 (`failedStatus`)
         tooLarge,   // the feed is larger than any real one
         feed,
         signature,
-        download,
+        download,   // the package: the connection failed, was lost or refused
         package,
         saving,
     };

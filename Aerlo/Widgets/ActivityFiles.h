@@ -71,7 +71,6 @@ class ActivityFolderReader {
 public:
     explicit ActivityFolderReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    const std::filesystem::path& folder() const { return folder_; }
     std::vector<ActivityFile> shown(Date now);
     // How many files were read (decoded) so far.
     std::size_t filesRead() const { return filesRead_; }

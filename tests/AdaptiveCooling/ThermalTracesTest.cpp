@@ -1,5 +1,6 @@
 #include "AdaptiveCooling/ThermalTraces.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/StoredFile.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,32 @@ TEST(ThermalTraces, AFileNearItsCapIsCompactedAndARemovedFolderIsMadeAgain) {
     traces.unsaved = 4;
     EXPECT_FALSE(traces.save(folder.path() / "blocked" / "traces.bin"));
     EXPECT_EQ(traces.unsaved, 4);
+    // Saved once it can be, which also leaves no failure standing for the tests after this one.
+    fs::remove(folder.path() / "blocked");
+    EXPECT_TRUE(traces.save(folder.path() / "blocked" / "traces.bin"));
+    EXPECT_EQ(traces.unsaved, 0);
+}
+
+// A save that worked leaves no failure standing, even when the one before it was a whole rewrite that failed
+// and this one is an append. Here a rewrite always fails (its temporary file's name is too long) while the
+// file itself can still be appended to.
+TEST(ThermalTraces, AnAppendClearsTheFailureOfTheRewriteBeforeIt) {
+    testing::TemporaryDirectory folder;
+    const fs::path made = folder.path() / "traces.bin";
+    const fs::path file = folder.path() / std::string(250, 't');
+    auto traces = ThermalTraces::restore(consecutive(30));
+    ASSERT_TRUE(traces.save(made));
+    fs::rename(made, file);
+
+    traces.unsaved = 0; // nothing new: a whole rewrite
+    EXPECT_FALSE(traces.save(file));
+    EXPECT_EQ(storedFileSaveProblem(), std::optional<std::string>("File name too long"));
+
+    traces.samples.push_back(sample(5000));
+    traces.unsaved = 1;
+    EXPECT_TRUE(traces.save(file));
+    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    EXPECT_EQ(ThermalTraces::readFile(file).size(), 31u);
 }
 
 // Whatever is wrong with the file, the records before the first bad one are kept, the file is set aside

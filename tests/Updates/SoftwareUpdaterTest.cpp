@@ -155,6 +155,9 @@ TEST_F(UpdaterFixture, NothingUnverifiedIsSavedOrOpened) {
         {"package unanswered",
          [&] { serve("bytes"), http.unanswered[packageUrl] = HttpFetchResult::Outcome::timedOut; }, Phase::failed,
          Failure::noAnswer},
+        {"package cut off or refused",
+         [&] { serve("bytes"), http.unanswered[packageUrl] = HttpFetchResult::Outcome::failed; }, Phase::failed,
+         Failure::download},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -128,6 +128,12 @@ TEST_F(SimulatedWeekTest, TheDiagnosticReportLogsAForecastBuildWithThePowerThatF
     ASSERT_TRUE(build->actualWatts);
     EXPECT_NEAR(*build->actualWatts, sum / readings, 0.5);
     EXPECT_GT(*build->actualWatts, 20) << "a build's power, not the idle Mac's";
+
+    // A usage reset forgets the activities the log names.
+    on.reader.resetUsage();
+    const auto afterReset = json::decode<SensorReport>(*on.reader.diagnosticReport(true, {}).get());
+    ASSERT_TRUE(afterReset.learning);
+    EXPECT_TRUE(afterReset.learning->recentForecasts.empty());
 }
 
 // The pass of the real reader over the simulated Mac in process, with the learners behind its seam: the

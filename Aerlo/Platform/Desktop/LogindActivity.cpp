@@ -47,7 +47,9 @@ LogindActivity::LogindActivity(QDBusConnection systemBus, std::filesystem::path 
     reconnect_.setSingleShot(true);
     reconnect_.setInterval(reconnectMilliseconds);
     connect(&reconnect_, &QTimer::timeout, this, &LogindActivity::connectSimulator);
-    connect(&simulator_, &QLocalSocket::connected, this, [this] { simulator_.write("{\"cmd\":\"subscribe\"}\n"); });
+    // Its state too: a simulated Mac that went away asleep (restarted) may come back awake, and announces no wake.
+    connect(&simulator_, &QLocalSocket::connected, this,
+            [this] { simulator_.write("{\"cmd\":\"subscribe\"}\n{\"cmd\":\"state\"}\n"); });
     connect(&simulator_, &QLocalSocket::readyRead, this, &LogindActivity::readSimulator);
     connect(&simulator_, &QLocalSocket::disconnected, &reconnect_, qOverload<>(&QTimer::start));
     connect(&simulator_, &QLocalSocket::errorOccurred, this, [this] {
@@ -127,8 +129,15 @@ void LogindActivity::readSimulator() {
         const auto event = nlohmann::json::parse(line.constData(), line.constData() + line.size(), nullptr, false);
         if (!event.is_object()) continue;
         const auto name = event.value("event", nlohmann::json());
-        if (name == "willSleep") sleeps();
-        else if (name == "didWake") woke();
+        const auto state = event.value("state", nlohmann::json());
+        const bool awakeAgain = state.is_object() && state.value("asleep", nlohmann::json()) == false;
+        if (name == "willSleep") {
+            simulatorAsleep_ = true;
+            sleeps();
+        } else if (name == "didWake" || (awakeAgain && simulatorAsleep_)) {
+            simulatorAsleep_ = false;
+            woke();
+        }
     }
     if (simulator_.bytesAvailable() > longestEventLine) simulator_.abort();
 }

@@ -48,6 +48,7 @@ private:
     QDBusConnection bus_;
     std::filesystem::path simulatorControl_;
     QLocalSocket simulator_;
+    bool simulatorAsleep_ = false; // it announced a sleep, and no wake yet
     QTimer reconnect_;
     std::vector<std::function<void()>> sleepHandlers_;
     std::vector<std::function<void()>> wakeHandlers_;

@@ -106,6 +106,34 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(wakes, 1);
         QCOMPARE(sleeps, 1);
+
+        // It goes away asleep and comes back (restarted): asleep still, then awake, which counts as the wake.
+        const auto reconnected = [&](bool asleep) {
+            const int before = sleeps;
+            client->write("{\"event\":\"willSleep\"}\n");
+            client->flush();
+            QTRY_COMPARE(sleeps, before + 1);
+            client->disconnectFromServer();
+            QTRY_VERIFY_WITH_TIMEOUT(simulator.hasPendingConnections(), 10000);
+            client = simulator.nextPendingConnection();
+            QTRY_VERIFY(client->canReadLine());
+            QCOMPARE(client->readLine(), QByteArray("{\"cmd\":\"subscribe\"}\n"));
+            QTRY_VERIFY(client->canReadLine());
+            QCOMPARE(client->readLine(), QByteArray("{\"cmd\":\"state\"}\n"));
+            client->write(asleep ? "{\"ok\":true}\n{\"ok\":true,\"state\":{\"asleep\":true}}\n"
+                                 : "{\"ok\":true}\n{\"ok\":true,\"state\":{\"asleep\":false}}\n");
+            client->flush();
+        };
+        reconnected(true);
+        QTest::qWait(100);
+        QCOMPARE(wakes, 1); // still asleep
+        client->write("{\"event\":\"didWake\"}\n");
+        client->flush();
+        QTRY_COMPARE(wakes, 2);
+        reconnected(false);
+        QTRY_COMPARE(wakes, 3);
+        QTest::qWait(100);
+        QCOMPARE(wakes, 3);
     }
 };
 
