@@ -45,14 +45,17 @@ void ActivityWindows::arrange() {
     const std::size_t appWindows = keepClear.size();
     if (thermal_ && thermal_->isVisible()) keepClear.push_back(thermal_->frameGeometry());
 
+    const QRect island = island_->geometry();
+    const bool islandStepsAside = std::any_of(keepClear.begin(), keepClear.begin() + std::ptrdiff_t(appWindows),
+                                              [&](const QRect& frame) { return frame.intersects(island); });
+    island_->setProperty("stepsAside", islandStepsAside);
+    // The card stays off the island too, which a tall column pushed up by a window below would otherwise cover.
+    if (island_->isVisible() && !islandStepsAside) keepClear.push_back(island);
+
     const QRect screen = card_->screen()->availableGeometry();
     const auto place = activityPlacement::clearPlace(card_->size(), preferredCardPlace(), screen, keepClear);
     if (place) card_->setPosition(*place);
     card_->setProperty("stepsAside", !place.has_value());
-
-    const QRect island = island_->geometry();
-    island_->setProperty("stepsAside", std::any_of(keepClear.begin(), keepClear.begin() + std::ptrdiff_t(appWindows),
-                                                   [&](const QRect& frame) { return frame.intersects(island); }));
 }
 
 } // namespace aerlo

@@ -12,10 +12,10 @@
 namespace aerlo {
 
 // Keeps the live activities' card and island out of the way of the app's own windows (and of the thermal
-// widget): the card goes to the clear place nearest the top right corner, and steps aside while none fits; the
-// island steps aside while one of the app's windows stands where it shows. The app's windows are those of the
-// process that owns the app's name on the bus, followed as they come, move and go. The card and island stay
-// above other programs' windows, out of the taskbar.
+// widget): the card goes to the clear place nearest the top right corner, off the island too, and steps aside
+// while none fits; the island steps aside while one of the app's windows stands where it shows. The app's windows
+// are those of the process that owns the app's name on the bus, followed as they come, move and go. The card and
+// island stay above other programs' windows, out of the taskbar.
 class ActivityWindows final : public QObject {
     Q_OBJECT
 

@@ -204,6 +204,19 @@ private slots:
         QVERIFY(card->mask().contains(QPoint(card->width() / 2, oneCard / 2)));
         QVERIFY(!card->mask().contains(QPoint(card->width() / 2, oneCard + 5)));
         QVERIFY(!card->mask().contains(QPoint(1, oneCard + 12)));
+
+        // A window just below the column's place, left of the thermal widget, pushes the tall column up: it stays
+        // off the island at the top centre, as it does off the windows.
+        const int column = card->height();
+        const QRect below(screen.left() + 20, screen.top() + column + 66, screen.width() - 40, 200);
+        moveAppWindow(below);
+        QTRY_VERIFY2(island->isVisible() && card->isVisible() &&
+                         !card->frameGeometry().intersects(below.adjusted(-10, -30, 10, 10)) &&
+                         !card->frameGeometry().intersects(island->frameGeometry()) &&
+                         !card->frameGeometry().intersects(thermal.frameGeometry()),
+                     qPrintable(QStringLiteral("card at %1,%2, island at %3,%4 %5x%6")
+                                    .arg(card->x()).arg(card->y()).arg(island->x()).arg(island->y())
+                                    .arg(island->width()).arg(island->height())));
     }
 };
 
