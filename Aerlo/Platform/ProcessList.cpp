@@ -137,6 +137,4 @@ std::optional<std::string> ProcFsProcessList::executablePath(std::int32_t pid) c
     return path;
 }
 
-std::string ProcFsProcessList::validUtf8(std::string_view bytes) { return aerlo::validUtf8(bytes); }
-
 } // namespace aerlo

@@ -52,8 +52,6 @@ public:
 
     // Whether the text of a "stat" file is a kernel thread's; none when it is not a "stat" text.
     static std::optional<bool> parseKernelThread(std::string_view stat);
-    // `bytes` with every byte that starts no valid UTF-8 sequence replaced by U+FFFD.
-    static std::string validUtf8(std::string_view bytes);
 
 private:
     struct Known {

@@ -97,8 +97,6 @@ namespace activityFiles {
 
 fs::path folder() { return Paths::appGroupContainer() / "LiveActivities"; }
 
-std::vector<ActivityFile> shown(const fs::path& folder, Date now) { return ActivityFolderReader(folder).shown(now); }
-
 } // namespace activityFiles
 
 std::vector<ActivityFile> ActivityFolderReader::shown(Date now) {

@@ -56,21 +56,20 @@ namespace activityFiles {
 
 // <app-group container>/LiveActivities
 std::filesystem::path folder();
-// The activities shown at `now`, oldest first: every file that reads, less those whose dismissal has come,
-// each cut to what an activity can hold (keepWithinLimits), and of those the newest `maxShown`. A file that does
-// not read (or is larger than any activity) is passed over.
+// The most activities shown at once, the newest.
 inline constexpr std::size_t maxShown = 4;
-std::vector<ActivityFile> shown(const std::filesystem::path& folder, Date now);
 
 } // namespace activityFiles
 
-// The widget host's reading of the folder, as `activityFiles::shown`, but a file is read again only when it
-// changed since the last reading (another file, size or modification time), so a burst of "Changed" costs a
-// look at the folder and no more.
+// The widget host's reading of the folder. A file is read again only when it changed since the last reading
+// (another file, size or modification time), so a burst of "Changed" costs a look at the folder and no more.
 class ActivityFolderReader {
 public:
     explicit ActivityFolderReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+    // The activities shown at `now`, oldest first: every file that reads, less those whose dismissal has come,
+    // each cut to what an activity can hold (keepWithinLimits), and of those the newest `maxShown`. A file that
+    // does not read (or is larger than any activity) is passed over.
     std::vector<ActivityFile> shown(Date now);
     // How many files were read (decoded) so far.
     std::size_t filesRead() const { return filesRead_; }

@@ -318,7 +318,7 @@ private slots:
         model.installHelper();
         QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
 
-        const auto shown = [&] { return activityFiles::shown(folder, Date::now()); };
+        const auto shown = [&] { return ActivityFolderReader(folder).shown(Date::now()); };
         model.setTemperatureSource(TemperatureSource::cpu);
         QTRY_VERIFY_WITH_TIMEOUT(model.temperatures().count(TemperatureSource::cpu) > 0, patience);
         model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 6);

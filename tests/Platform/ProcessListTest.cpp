@@ -1,4 +1,5 @@
 #include "Platform/ProcessList.h"
+#include "Platform/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,11 +22,12 @@ TEST(ProcFsProcessList, TellsAKernelThreadPastAnyProcessName) {
     for (const auto& c : cases) EXPECT_EQ(ProcFsProcessList::parseKernelThread(c.stat), c.kernel) << c.stat;
 }
 
-TEST(ProcFsProcessList, ReplacesBytesThatAreNotUtf8) {
-    EXPECT_EQ(ProcFsProcessList::validUtf8("/usr/bin/caf\xc3\xa9"), "/usr/bin/caf\xc3\xa9");
-    EXPECT_EQ(ProcFsProcessList::validUtf8("/bin/a\xff" "b"), "/bin/a\xef\xbf\xbd" "b");
-    EXPECT_EQ(ProcFsProcessList::validUtf8("\xc3"), "\xef\xbf\xbd");
-    EXPECT_EQ(ProcFsProcessList::validUtf8("\xed\xa0\x80"), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd") << "a surrogate";
+// Paths are bytes; the names made from them end up in JSON.
+TEST(ProcFsProcessList, PathBytesThatAreNotUtf8AreReplaced) {
+    EXPECT_EQ(validUtf8("/usr/bin/caf\xc3\xa9"), "/usr/bin/caf\xc3\xa9");
+    EXPECT_EQ(validUtf8("/bin/a\xff" "b"), "/bin/a\xef\xbf\xbd" "b");
+    EXPECT_EQ(validUtf8("\xc3"), "\xef\xbf\xbd");
+    EXPECT_EQ(validUtf8("\xed\xa0\x80"), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd") << "a surrogate";
 }
 
 TEST(ProcFsProcessList, SeesThisProcessAndNoKernelThread) {

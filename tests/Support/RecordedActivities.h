@@ -31,7 +31,7 @@ public:
 
     std::shared_ptr<ActivityBackend> backend() const { return backend_; }
     const std::filesystem::path& folder() const { return folder_; }
-    std::vector<ActivityFile> shown() const { return activityFiles::shown(folder_, Date::now()); }
+    std::vector<ActivityFile> shown() const { return ActivityFolderReader(folder_).shown(Date::now()); }
 
     // Every state read after a change that differs from the one before it of the same activity.
     std::vector<ActivityFile> series() const {

@@ -24,7 +24,7 @@ struct Files {
     }
     std::vector<std::string> headlines() {
         std::vector<std::string> shown;
-        for (const auto& file : activityFiles::shown(folder, now)) shown.push_back(file.content.state.headline);
+        for (const auto& file : ActivityFolderReader(folder).shown(now)) shown.push_back(file.content.state.headline);
         return shown;
     }
 };
@@ -34,7 +34,7 @@ TEST(ActivityFiles, EachChangeReplacesTheFileAndSignals) {
     const AerloActivityAttributes attributes{AerloActivityAttributes::Kind::benchmark, "Thermal Benchmark"};
     const auto id = f.backend.request(attributes, f.content("Short burst"));
     EXPECT_EQ(f.signals, 1);
-    const auto files = activityFiles::shown(f.folder, f.now);
+    const auto files = ActivityFolderReader(f.folder).shown(f.now);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].id, id);
     EXPECT_EQ(files[0].attributes, attributes);
@@ -45,7 +45,7 @@ TEST(ActivityFiles, EachChangeReplacesTheFileAndSignals) {
     EXPECT_EQ(f.backend.state(id), ActivityState::active);
     f.now = f.now.addingSeconds(181);
     EXPECT_EQ(f.backend.state(id), ActivityState::stale);
-    EXPECT_TRUE(activityFiles::shown(f.folder, f.now)[0].isStale(f.now));
+    EXPECT_TRUE(ActivityFolderReader(f.folder).shown(f.now)[0].isStale(f.now));
 
     f.backend.end(id, std::nullopt, std::nullopt);
     EXPECT_EQ(f.signals, 3);
@@ -64,7 +64,7 @@ TEST(ActivityFiles, AFinalCardStaysUntilItsDismissalAndIsThenTakenAway) {
     EXPECT_EQ(f.backend.state(id), ActivityState::ended);
     f.now = f.now.addingSeconds(299);
     EXPECT_EQ(f.headlines(), std::vector<std::string>{"Noise curve ready"});
-    EXPECT_FALSE(activityFiles::shown(f.folder, f.now)[0].isStale(f.now));
+    EXPECT_FALSE(ActivityFolderReader(f.folder).shown(f.now)[0].isStale(f.now));
     EXPECT_EQ(f.backend.activities(), std::vector<std::string>{id});
     f.now = f.now.addingSeconds(1);
     EXPECT_TRUE(f.headlines().empty());
@@ -126,7 +126,7 @@ TEST(ActivityFiles, ContentsAreCutToWhatAnActivityCanHoldAsTheyAreRead) {
     f.backend.request({AerloActivityAttributes::Kind::benchmark, std::string(5000, 't')}, {state, std::nullopt, 0});
 
     ASSERT_LT(fs::file_size(fs::directory_iterator(f.folder)->path()), 256u * 1024);
-    const auto files = activityFiles::shown(f.folder, f.now);
+    const auto files = ActivityFolderReader(f.folder).shown(f.now);
     ASSERT_EQ(files.size(), 1u);
     const auto& read = files[0].content.state;
     const struct {
