@@ -56,6 +56,21 @@ function(aerlo_view_module feature)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} Qt6::Quick Qt6::Qml Qt6::QuickControls2)
 endfunction()
 
+# aerlo_clear_inherited_environment(<test>...): what the app and its fixtures read from the environment is never
+# taken from the shell that runs ctest; a helper socket or home left set there would point the test at another
+# helper or at real data. A test sets what it needs.
+set(aerlo_inherited_variables
+  AERLO_HOME AERLO_SMC_SOCKET AERLO_SIMMAC_CONTROL_SOCKET AERLO_HELPER_SOCKET AERLO_SERVICE_MODE AERLO_MACHINE
+  AERLO_FAN_CHECK AERLO_UPDATE AERLO_UPDATE_FEED AERLO_UPDATE_PUBLIC_KEY AERLO_RELEASE_NOTES_URL AERLO_REPORT_URL
+  AERLO_LANGUAGE_MODEL_URL AERLO_LANGUAGE_MODEL_NAME AERLO_LAUNCHER AERLO_SHOW_ONBOARDING)
+function(aerlo_clear_inherited_environment)
+  set(cleared)
+  foreach(variable ${aerlo_inherited_variables})
+    list(APPEND cleared "${variable}=unset:")
+  endforeach()
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${cleared})
+endfunction()
+
 # aerlo_test(<name> SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.
 function(aerlo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -65,6 +80,7 @@ function(aerlo_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  aerlo_clear_inherited_environment(${name})
 endfunction()
 
 # aerlo_qt_test(<name> SOURCES ... DEPS ... [LAUNCHER <script>]): one Qt Test program (for QObject models),
@@ -79,6 +95,7 @@ function(aerlo_qt_test name)
   add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  aerlo_clear_inherited_environment(${name})
 endfunction()
 
 # aerlo_benchmark(<name> SOURCES ... DEPS ...): one Google Benchmark program under bench/.

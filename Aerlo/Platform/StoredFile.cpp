@@ -98,10 +98,16 @@ void storedFileSaved(const fs::path& file) {
     std::erase_if(failures, [&file](const SaveFailure& failure) { return failure.file == file; });
 }
 
-std::optional<std::string> storedFileSaveProblem() {
+std::optional<std::string> storedFileSaveProblem(const fs::path& folder) {
+    const auto within = [&folder](const SaveFailure& failure) {
+        const fs::path file = failure.file.lexically_normal();
+        const fs::path root = folder.lexically_normal();
+        return std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first == root.end();
+    };
     std::lock_guard lock(failuresMutex);
-    if (failures.empty()) return std::nullopt;
-    return failures.front().why;
+    const auto oldest = std::find_if(failures.begin(), failures.end(), within);
+    if (oldest == failures.end()) return std::nullopt;
+    return oldest->why;
 }
 
 std::size_t removeStaleTemporaryFiles(const fs::path& folder, std::string_view ownName) {

@@ -55,8 +55,9 @@ void saveStoredFile(const std::filesystem::path& file, std::string_view contents
 // For a file also saved another way (appended to): it is saved, and an earlier failure of it no longer stands.
 void storedFileSaved(const std::filesystem::path& file);
 // Why stored files cannot be saved now ("No space left on device"): the reason of the oldest failure still
-// standing; none when every file saved last time it was written.
-std::optional<std::string> storedFileSaveProblem();
+// standing; none when every file saved last time it was written. Given a folder, only its files count, so an
+// owner of files in one folder hears of its own failures alone.
+std::optional<std::string> storedFileSaveProblem(const std::filesystem::path& folder = {});
 
 // Removes the temporary files of atomic writes (".<name>.XXXXXX", see AtomicFile.h) that a process killed
 // mid-write left behind: in `folder` and its subfolders, or, given `ownName`, only those of that file in

@@ -207,12 +207,12 @@ TEST(ThermalTraces, AnAppendClearsTheFailureOfTheRewriteBeforeIt) {
 
     traces.unsaved = 0; // nothing new: a whole rewrite
     EXPECT_FALSE(traces.save(file));
-    EXPECT_EQ(storedFileSaveProblem(), std::optional<std::string>("File name too long"));
+    EXPECT_EQ(storedFileSaveProblem(folder.path()), std::optional<std::string>("File name too long"));
 
     traces.samples.push_back(sample(5000));
     traces.unsaved = 1;
     EXPECT_TRUE(traces.save(file));
-    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    EXPECT_EQ(storedFileSaveProblem(folder.path()), std::nullopt);
     EXPECT_EQ(ThermalTraces::readFile(file).size(), 31u);
 }
 

@@ -44,6 +44,13 @@ bool onScreen(QQuickWindow& window) {
     return window.screen() && window.screen()->geometry().contains(window.frameGeometry());
 }
 
+QString frameText(QQuickWindow& window) {
+    const QRect frame = window.frameGeometry();
+    return QStringLiteral("frame %1,%2 %3x%4, window %5,%6 %7x%8")
+        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+        .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height());
+}
+
 int fittedHeight(QQuickWindow& window) { return window.property("fittedHeight").toInt(); }
 
 } // namespace
@@ -85,14 +92,17 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->isExposed());
         QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && model.errorMessage(), 20000);
+        QTRY_VERIFY(visibleItems(*window, "noFans").size() == 1 && insideWindow(*visibleItems(*window, "noFans")[0], *window));
         QTRY_COMPARE(window->height(), fittedHeight(*window));
         const int withoutFans = window->height();
         saveScreenshot(*window, "wm-main-window-without-fans");
 
         mac->fault("serviceAbsent", {}, false);
         QTRY_VERIFY_WITH_TIMEOUT(!model.fans().empty() && !model.errorMessage(), 20000);
+        // The panel lays its new rows out when it next draws, which on a busy machine can come after the model
+        // has its fans: the window is looked at once the panel has grown by them.
+        QTRY_VERIFY2(fittedHeight(*window) > withoutFans + 100, qPrintable(QString::number(fittedHeight(*window))));
         QTRY_COMPARE(window->height(), fittedHeight(*window));
-        QVERIFY2(window->height() > withoutFans + 100, qPrintable(QString::number(window->height())));
         const auto rows = visibleItems(*window, "fanSlider");
         QCOMPARE(rows.size(), qsizetype(model.fans().size()));
         for (auto* row : rows) QVERIFY(insideWindow(*row, *window));
@@ -105,7 +115,7 @@ private slots:
         QTRY_COMPARE(window->height(), fittedHeight(*window));
         clickDisclosure(*window);
         QTRY_COMPARE(window->height(), withRows);
-        QTRY_VERIFY(onScreen(*window));
+        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
     }
 
     void settingsWindowOpensOnScreen() {
@@ -114,11 +124,7 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->isExposed());
         QTRY_COMPARE(window->height(), fittedHeight(*window));
-        QTRY_VERIFY2(onScreen(*window), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                       .arg(window->frameGeometry().x())
-                                                       .arg(window->frameGeometry().y())
-                                                       .arg(window->frameGeometry().width())
-                                                       .arg(window->frameGeometry().height())));
+        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
         saveScreenshot(*window, "wm-settings-window");
     }
 };

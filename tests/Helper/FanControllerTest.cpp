@@ -277,6 +277,27 @@ TEST(FanController, FirstStepTakesTheTemperatureAsItIsWithoutAProportionalKick) 
     EXPECT_NEAR(controller.slope, 0.15 * 0.4 / 2, 1e-12);
 }
 
+// One first step's integral: dt × the time scale's factor × (0.0004 + 0.0012 × effort) × the error, the effort
+// running from 0 (gradual) to 1 (fast); automatic takes (|error| − 2) / 8.
+TEST(FanController, OneStepAddsTheIntegralOfItsEffortAndTimeScale) {
+    const struct Case {
+        TimeScale scale;
+        Responsiveness responsiveness;
+        double error;
+        double expected;
+    } cases[] = {
+        {TimeScale::fast, Responsiveness::fast, 5, 2 * 1.0 * (0.0004 + 0.0012) * 5},
+        {TimeScale::medium, Responsiveness::automatic, 6, 2 * 0.6 * (0.0004 + 0.0012 * 0.5) * 6},
+        {TimeScale::slow, Responsiveness::gradual, 5, 2 * 0.35 * 0.0004 * 5},
+        {TimeScale::fast, Responsiveness::fast, -5, 2 * 1.0 * (0.0004 + 0.0012) * -5},
+    };
+    for (const auto& c : cases) {
+        FanController controller(c.scale, c.responsiveness, 0.3, State::driving);
+        controller.step({.fanLevel = 0.3, .temperature = 70 + c.error, .target = 70});
+        EXPECT_NEAR(controller.integrator - 0.3, c.expected, 1e-12) << int(c.scale) << " " << c.error;
+    }
+}
+
 TEST(FanController, WithoutModelOrLoadTheIntegratorAloneSetsTheLevel) {
     FanController controller(TimeScale::fast, Responsiveness::automatic, 0.2, State::driving);
     for (int i = 0; i < 20; ++i) {

@@ -206,6 +206,31 @@ private slots:
         }
     }
 
+    // The tick saves once more than a minute has passed since the last save (the launch counts as one), not sooner.
+    void theTickSavesOnceAMinute() {
+        auto sharing = sharingWith({});
+        const auto savedSeconds = [this]() -> std::optional<double> {
+            const auto usage = f.defaults().record<Usage>(settingsKey::sharingUsage);
+            if (!usage || !usage->seconds.count("automatic")) return std::nullopt;
+            return usage->seconds.at("automatic");
+        };
+        const auto tickUntil = [&](double secondsSinceLaunch) {
+            while (clock.secondsSince(launch) < secondsSinceLaunch - 1e-9) {
+                clock = clock.addingSeconds(1.5);
+                sharing->tick(UsageSharing::Mode::automatic);
+            }
+        };
+        sharing->tick(UsageSharing::Mode::automatic);
+        tickUntil(60);
+        QCOMPARE(savedSeconds(), std::nullopt);
+        tickUntil(61.5);
+        QCOMPARE(savedSeconds(), std::optional<double>(61.5));
+        tickUntil(121.5);
+        QCOMPARE(savedSeconds(), std::optional<double>(61.5));
+        tickUntil(123);
+        QCOMPARE(savedSeconds(), std::optional<double>(123));
+    }
+
     void countingFollowsTheAnalyticsChoice() {
         auto sharing = sharingWith({});
         sharing->tick(UsageSharing::Mode::temperature);

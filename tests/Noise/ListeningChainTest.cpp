@@ -51,12 +51,23 @@ protected:
         mac->step(30);
     }
 
-    // What the meter hears over a few seconds, once the sound of the new state has reached it.
-    std::vector<AudioWindow> listen(NoiseMeter& meter, double seconds) {
-        pause(0.5);
+    // What the meter hears over `count` windows once the sound of the state played now has reached it: windows
+    // are passed over until one comes within 3 dB of the level played, since the way from the speakers to the
+    // meter takes longer on a busy machine.
+    std::vector<AudioWindow> listen(NoiseMeter& meter, std::size_t count) {
+        const double played = trueLevel();
         meter.clearWindows();
-        pause(seconds);
-        return meter.takeWindows();
+        std::vector<AudioWindow> heard;
+        bool arrived = false;
+        for (int look = 0; heard.size() < count && look < 3000; ++look) { // only a stalled meter ends the looking
+            pause(0.01);
+            for (auto& window : meter.takeWindows()) {
+                arrived = arrived || std::abs(window.level - played) < 3;
+                if (arrived) heard.push_back(std::move(window));
+            }
+        }
+        EXPECT_GE(heard.size(), count) << "the meter never heard the level played, " << played << " dB";
+        return heard;
     }
 
     double trueLevel() { return mac->request({{"cmd", "sound"}})["sound"]["level"].get<double>(); }
@@ -74,10 +85,10 @@ TEST_F(ListeningChain, TheMeterHearsTheFansGetLouderAsPlayed) {
     EXPECT_EQ(meter.analyzer()->sampleRate(), 48000);
 
     setFans(2000);
-    const double slow = meanLevel(listen(meter, 3));
+    const double slow = meanLevel(listen(meter, 30));
     const double slowTruth = trueLevel();
     setFans(5000);
-    const auto fastWindows = listen(meter, 3);
+    const auto fastWindows = listen(meter, 30);
     const double fast = meanLevel(fastWindows);
     const double fastTruth = trueLevel();
 
@@ -91,7 +102,6 @@ TEST_F(ListeningChain, TheMeterHearsTheFansGetLouderAsPlayed) {
     EXPECT_NEAR(fast - slow, fastTruth - slowTruth, 1.0);
     // The absolute level agrees too: the room reaches the microphone unchanged.
     EXPECT_NEAR(fast, fastTruth, 1.5);
-    EXPECT_GE(fastWindows.size(), 30u);
     for (const auto& window : fastWindows) EXPECT_FALSE(window.clipped);
     meter.stop();
 }
@@ -99,7 +109,7 @@ TEST_F(ListeningChain, TheMeterHearsTheFansGetLouderAsPlayed) {
 TEST_F(ListeningChain, AKnockShowsAsLoudWindows) {
     NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
     meter.start();
-    const double quiet = meanLevel(listen(meter, 1.5));
+    const double quiet = meanLevel(listen(meter, 15));
     meter.clearWindows();
     mac->request({{"cmd", "disturb"}, {"kind", "knock"}});
     pause(1.0);

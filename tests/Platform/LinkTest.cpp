@@ -167,6 +167,18 @@ TEST_F(LinkTest, AdmissionFollowsTheHashNotTheProgramName) {
     EXPECT_FALSE(connection->isOpen());
 }
 
+// A peer whose executable has exactly the size the listener expects passes the size check and is refused on
+// its content alone.
+TEST_F(LinkTest, AForeignExecutableOfTheExpectedSizeIsRefusedOnItsHash) {
+    auto sameSize = identityOfFile(AERLO_LINK_PEER);
+    ASSERT_TRUE(sameSize);
+    sameSize->hash[0] ^= 1;
+    auto listener = listen(PeerAdmission(sameSize, ::geteuid()));
+    EXPECT_EQ(runPeer(socket), 3);
+    std::lock_guard lock(seen->mutex);
+    EXPECT_EQ(seen->connected, 0);
+}
+
 TEST_F(LinkTest, AnUnknownOwnHashAdmitsNobody) {
     auto listener = listen(PeerAdmission(std::nullopt, ::geteuid()));
     auto connection = connect();

@@ -79,14 +79,14 @@ TEST_F(Notifications, AFailedSaveIsWrittenOnceItCanBe) {
     const auto blocked = blocker / "pending.json";
     NotificationCenter center(blocked, presenter);
     center.add(request("later", Date{200}));
-    EXPECT_TRUE(storedFileSaveProblem());
+    EXPECT_TRUE(storedFileSaveProblem(folder.path()));
     center.saveAgainIfFailed();
-    EXPECT_TRUE(storedFileSaveProblem());
+    EXPECT_TRUE(storedFileSaveProblem(folder.path()));
 
     std::filesystem::remove(blocker);
     std::filesystem::create_directory(blocker);
     center.saveAgainIfFailed();
-    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    EXPECT_EQ(storedFileSaveProblem(folder.path()), std::nullopt);
     ASSERT_EQ(NotificationCenter(blocked, presenter).pending().size(), 1u);
 }
 

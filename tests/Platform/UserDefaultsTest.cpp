@@ -60,7 +60,8 @@ TEST(UserDefaults, AValueThatIsNotUtf8NeverStopsTheSaves) {
     EXPECT_EQ(reopened.real("targetTemperature"), 61.0);
 }
 
-// A save that fails is kept in memory, told (with the system's reason) and written once it can be.
+// A save that fails is kept in memory, told (with the system's reason) to the owner of its folder and written once
+// it can be.
 TEST(UserDefaults, AFailedSaveIsToldAndWrittenOnceItCanBe) {
     TemporaryDirectory folder;
     const auto blocker = folder / "config";
@@ -69,14 +70,15 @@ TEST(UserDefaults, AFailedSaveIsToldAndWrittenOnceItCanBe) {
     UserDefaults defaults(file);
     defaults.set("targetTemperature", 52.0);
     EXPECT_TRUE(defaults.lastWriteError());
-    EXPECT_EQ(storedFileSaveProblem(), std::optional<std::string>("Not a directory"));
+    EXPECT_EQ(storedFileSaveProblem(folder.path()), std::optional<std::string>("Not a directory"));
+    EXPECT_EQ(storedFileSaveProblem(TemporaryDirectory().path()), std::nullopt) << "another folder's owner hears of it";
     defaults.saveAgainIfFailed();
     EXPECT_TRUE(defaults.lastWriteError());
 
     std::filesystem::remove(blocker);
     defaults.saveAgainIfFailed();
     EXPECT_EQ(defaults.lastWriteError(), std::nullopt);
-    EXPECT_EQ(storedFileSaveProblem(), std::nullopt);
+    EXPECT_EQ(storedFileSaveProblem(folder.path()), std::nullopt);
     EXPECT_EQ(UserDefaults(file).real("targetTemperature"), 52.0);
 }
 

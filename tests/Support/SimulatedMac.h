@@ -7,10 +7,12 @@
 //     SMC smc(mac.transport());
 //     mac.step(30);
 //
-// While it lives, AERLO_SMC_SOCKET points at it, so `SMC()`, HostInfo and child processes find it.
+// While it lives, AERLO_SMC_SOCKET points at it, so `SMC()`, HostInfo and child processes find it (the variable
+// is set from the start, see FixedEnvironment.h; only its value changes here).
 
 #include "Platform/SimulatorControl.h"
 #include "Platform/SmcTransport.h"
+#include "Support/FixedEnvironment.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -51,9 +53,7 @@ public:
     explicit SimulatedMac(Options options = {})
         : smcSocket_(folder_ / "smc.sock"), controlSocket_(folder_ / "smc-control.sock"), transport_(smcSocket_),
           control_(controlSocket_, 5.0) {
-        if (const char* old = std::getenv("AERLO_SMC_SOCKET")) previousSocket_ = old;
-        ::setenv("AERLO_SMC_SOCKET", smcSocket_.c_str(), 1);
-        ::unsetenv("AERLO_SIMMAC_CONTROL_SOCKET");
+        previousSocket_ = FixedEnvironment::replace("AERLO_SMC_SOCKET", smcSocket_.string());
 
         std::vector<std::string> arguments{(binDirectory() / "aerlo-simmac").string(),
                                            "--machine", machineFile(options.machine).string(),
@@ -128,10 +128,7 @@ public:
     void stop() { stopChild(pid_); }
 
 private:
-    void restoreEnvironment() {
-        if (previousSocket_) ::setenv("AERLO_SMC_SOCKET", previousSocket_->c_str(), 1);
-        else ::unsetenv("AERLO_SMC_SOCKET");
-    }
+    void restoreEnvironment() { FixedEnvironment::restore("AERLO_SMC_SOCKET", previousSocket_); }
     static std::string requiredEnvironment(const char* name) {
         const char* value = std::getenv(name);
         if (value == nullptr || *value == '\0') throw std::runtime_error(std::string(name) + " is not set; run through ctest");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/FixedEnvironment.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -28,19 +30,12 @@ private:
     std::filesystem::path path_;
 };
 
-// Points AERLO_HOME at a temporary folder for the test's lifetime, so nothing touches real user data.
+// Points AERLO_HOME at a temporary folder for the test's lifetime, so nothing touches real user data. The
+// variable is set from the start (FixedEnvironment.h); only its value changes here.
 class TemporaryHome {
 public:
-    TemporaryHome() {
-        if (const char* old = std::getenv("AERLO_HOME")) previous_ = old;
-        ::setenv("AERLO_HOME", directory_.path().c_str(), 1);
-    }
-    ~TemporaryHome() {
-        if (previous_)
-            ::setenv("AERLO_HOME", previous_->c_str(), 1);
-        else
-            ::unsetenv("AERLO_HOME");
-    }
+    TemporaryHome() : previous_(FixedEnvironment::replace("AERLO_HOME", directory_.path().string())) {}
+    ~TemporaryHome() { FixedEnvironment::restore("AERLO_HOME", previous_); }
     const std::filesystem::path& path() const { return directory_.path(); }
 
 private:

@@ -210,9 +210,16 @@ TEST(ReleaseNotesStoreTest, DecodingRunsInTheBackgroundAndALateOutcomeIsDropped)
 
 TEST(ReleaseNotesStoreTest, AnAnswerAfterTheStoreIsGoneIsDropped) {
     HeldFetcher http;
+    int decodings = 0;
     {
-        ReleaseNotesStore store(http, "https://example.com/n.json");
+        ReleaseNotesStore store(http, "https://example.com/n.json", {15, ReleaseNotesStore::maxBytes},
+                                [&](std::function<void()> work, std::function<void()> then) {
+                                    ++decodings;
+                                    work();
+                                    then();
+                                });
         store.load();
     }
     http.waiting[0](answer(200, R"({"releases": []})")); // must not touch the store
+    EXPECT_EQ(decodings, 0) << "the answer reached the store after it was gone";
 }

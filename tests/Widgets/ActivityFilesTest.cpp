@@ -151,6 +151,22 @@ TEST(ActivityFiles, ContentsAreCutToWhatAnActivityCanHoldAsTheyAreRead) {
     EXPECT_EQ(read.cooling->recent.back(), 0.75);
 }
 
+// A file is read up to 256 KiB: a valid one of exactly that size is shown, one byte more and it is passed over.
+TEST(ActivityFiles, AValidFileAboveTheReadCapIsPassedOver) {
+    Files f;
+    f.backend.request({AerloActivityAttributes::Kind::cooling, "Cooling Down"}, f.content("On target"));
+    const fs::path file = fs::directory_iterator(f.folder)->path();
+    const auto padTo = [&](std::uintmax_t size) {
+        const auto now = fs::file_size(file);
+        std::ofstream(file, std::ios::app) << std::string(size - now, ' '); // JSON may end in spaces
+        ASSERT_EQ(fs::file_size(file), size);
+    };
+    padTo(256 * 1024);
+    EXPECT_EQ(ActivityFolderReader(f.folder).shown(f.now).size(), 1u);
+    padTo(256 * 1024 + 1);
+    EXPECT_TRUE(ActivityFolderReader(f.folder).shown(f.now).empty());
+}
+
 // The widget's reading decodes a file again only once it changed, and shows the newest few activities.
 TEST(ActivityFiles, AReadingDecodesOnlyTheFilesThatChanged) {
     Files f;

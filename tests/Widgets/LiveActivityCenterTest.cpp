@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <future>
 
 namespace aerlo {
@@ -225,7 +227,9 @@ public:
     void end(const std::string&, const std::optional<ActivityContent>&, std::optional<Date>) override {
         reached.set_value();
         release.wait();
+        finished = true;
     }
+    std::atomic<bool> finished = false;
     std::vector<std::string> activities() override { return {"S"}; }
 };
 
@@ -235,9 +239,14 @@ TEST(LiveActivityCenter, TheQuitWaitsForTheEndingsOnlyABoundedTime) {
     backend->release = release.get_future().share();
     auto reached = backend->reached.get_future();
     LiveActivityCenter center({.backend = backend, .supported = true});
-    center.endAllBeforeQuit(); // returns although the ending never finishes
+    auto quit = std::async(std::launch::async, [&] { center.endAllBeforeQuit(); });
+    // It returns while the ending is still stuck; only a quit that waits for the ending reaches the minute.
+    const bool returned = quit.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    const bool endedFirst = backend->finished;
     reached.wait();
     release.set_value();
+    EXPECT_TRUE(returned) << "the quit waits for the ending";
+    EXPECT_FALSE(endedFirst);
 }
 
 } // namespace

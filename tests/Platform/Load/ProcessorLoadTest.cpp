@@ -8,7 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace aerlo {
@@ -105,6 +108,39 @@ TEST(ProcessorLoad, AGPUThatCannotBeSetUpOrFailsLeavesTheCPULoadRunning) {
     EXPECT_EQ(*runs, 4);
 }
 
+// The chunks a burn ran, as the test sees them: how many started and ended, and how many started after the halt.
+struct Chunks {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    int ended = 0;
+    std::optional<int> startedAtHalt;
+
+    template <class Predicate> bool waitFor(Predicate predicate) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 60s, [&] { return predicate(*this); }); // only a hang ends the wait
+    }
+};
+
+// Another burn, telling `chunks` where it is.
+struct WatchedBurn : ComputeBurn {
+    std::unique_ptr<ComputeBurn> burn;
+    std::shared_ptr<Chunks> chunks;
+    WatchedBurn(std::unique_ptr<ComputeBurn> burn, std::shared_ptr<Chunks> chunks)
+        : burn(std::move(burn)), chunks(std::move(chunks)) {}
+    bool run(std::size_t offset, std::size_t count) override {
+        note([](Chunks& c) { ++c.started; });
+        const bool ran = burn->run(offset, count);
+        note([](Chunks& c) { ++c.ended; });
+        return ran;
+    }
+    template <class Change> void note(Change change) {
+        std::lock_guard lock(chunks->mutex);
+        change(*chunks);
+        chunks->changed.notify_all();
+    }
+};
+
 TEST(ProcessorLoad, TheKernelBuildsAndRunsOnOpenCLAndAHaltEndsItWithinOneChunk) {
     auto burn = openCLBurn();
     ASSERT_TRUE(burn) << "no OpenCL device (pocl-opencl-icd provides one on the CPU)";
@@ -113,19 +149,28 @@ TEST(ProcessorLoad, TheKernelBuildsAndRunsOnOpenCLAndAHaltEndsItWithinOneChunk) 
     EXPECT_FALSE(burn->run(ComputeBurn::gridWidth, 1));
     burn.reset();
 
-    ProcessorLoad load({.cores = 1});
+    auto chunks = std::make_shared<Chunks>();
+    ProcessorLoad load({.cores = 1, .openGPU = [chunks] {
+                            return std::make_unique<WatchedBurn>(openCLBurn(), chunks);
+                        }});
     load.setDemand(0, true);
     load.startGPU();
     ASSERT_TRUE(load.hasGPUThread());
-    // The kernel (compiled once above and cached) runs in chunks by now; the halt comes while one is in flight.
-    std::this_thread::sleep_for(1500ms);
-    const auto halted = std::chrono::steady_clock::now();
-    load.halt();
-    // OpenCL's own worker threads were started by this test's main thread, so they carry its name, not ours.
-    while (!testing::loadThreads().empty() && std::chrono::steady_clock::now() - halted < 2s)
+    // The halt comes while a chunk is in flight, after the kernel (compiled once above and cached) ran one.
+    ASSERT_TRUE(chunks->waitFor([&](Chunks& c) {
+        if (c.started < 2 || c.ended != c.started - 1) return false;
+        load.halt();
+        c.startedAtHalt = c.started;
+        return true;
+    }));
+    // That chunk ends, no other starts, and the thread ends with it.
+    ASSERT_TRUE(chunks->waitFor([](Chunks& c) { return c.ended == c.started; }));
+    const auto deadline = std::chrono::steady_clock::now() + 60s; // only a hang reaches it
+    while (!testing::loadThreads().empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(testing::loadThreads().empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - halted, 500ms);
+    std::lock_guard lock(chunks->mutex);
+    EXPECT_EQ(chunks->started, *chunks->startedAtHalt);
 }
 
 } // namespace

@@ -22,12 +22,14 @@ RowLayout {
 
     Rectangle {
         id: track
+        objectName: "levelTrack"
         Layout.fillWidth: true
         implicitHeight: 8
         radius: 4
         color: Theme.quaternaryFill
 
         Rectangle {
+            objectName: "levelBar"
             height: parent.height
             radius: 4
             width: track.width * meter.fill

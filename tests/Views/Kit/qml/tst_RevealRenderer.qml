@@ -34,6 +34,12 @@ Item {
         name: "RevealRenderer"
         when: windowShown
 
+        function cleanup() {
+            stage.color = "black"
+            Theme.dark = Qt.binding(() => Appearance.colorScheme === 0 ? Theme.palette.window.hslLightness < 0.5
+                                                                        : Appearance.colorScheme === 1)
+        }
+
         function make(properties) {
             return createTemporaryObject(textComponent, stage, properties || {})
         }
@@ -156,20 +162,44 @@ Item {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }
 
+        // The pictures show the text appearing in the theme's colours: more of it as the reveal runs on, all of it
+        // plain at the end, on the theme's background, dark text on light and light text on dark. They go to the
+        // screenshot folder too.
         function test_pictures(data) {
             Theme.dark = data.dark
             stage.color = Theme.windowBackground
+            const background = Theme.windowBackground
+            const brightness = c => (c.r + c.g + c.b) / 3
+            let inked = 0
             for (const progress of [0.35, 0.6, 1]) {
                 const text = make({ progress: progress, width: 300, color: Theme.label,
                                     text: "Aerlo has learned how this Mac heats up and cools down." })
-                wait(20)
-                grabImage(stage).save(screenshotFolder + "/reveal-" + data.tag + "-" + Math.round(progress * 100)
-                                      + ".png")
+                const image = grabImage(stage)
+                image.save(screenshotFolder + "/reveal-" + data.tag + "-" + Math.round(progress * 100) + ".png")
+                const corner = image.pixel(image.width - 2, image.height - 2)
+                verify(Math.abs(brightness(corner) - brightness(background)) < 0.02, "the theme's background")
+                // Ink: pixels well off the background, all on the side of it the theme's text colour lies.
+                let count = 0, wrongSide = 0
+                const side = Math.sign(brightness(Theme.label) - brightness(background))
+                for (let y = 0; y < image.height; ++y) {
+                    for (let x = 0; x < image.width; ++x) {
+                        const offset = brightness(image.pixel(x, y)) - brightness(background)
+                        if (Math.abs(offset) < 0.15)
+                            continue
+                        ++count
+                        if (Math.sign(offset) !== side)
+                            ++wrongSide
+                    }
+                }
+                verify(count > inked, "more text shows at " + progress + ": " + count + " after " + inked)
+                if (progress === 1) {
+                    verify(text.isPlain)
+                    compare(wrongSide, 0, "the plain text is drawn in the theme's text colour")
+                }
+                inked = count
+                text.visible = false
                 text.destroy()
             }
-            stage.color = "black"
-            Theme.dark = Qt.binding(() => Appearance.colorScheme === 0 ? Theme.palette.window.hslLightness < 0.5
-                                                                        : Appearance.colorScheme === 1)
         }
     }
 }

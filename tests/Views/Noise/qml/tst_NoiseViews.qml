@@ -46,11 +46,23 @@ Item {
                                                                       : Appearance.colorScheme === 1)
         }
 
-        function save(item, name) {
-            wait(300)
-            waitForRendering(item)
-            const image = grabImage(item)
+        function save(image, name) {
             image.save(screenshotFolder + "/" + name + ".png")
+        }
+
+        // How far two colours are apart, the largest of their channels' differences.
+        function distance(a, b) {
+            return Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
+        }
+
+        // The pixels of `image` off the background colour.
+        function drawn(image, background) {
+            let count = 0
+            for (let y = 0; y < image.height; ++y)
+                for (let x = 0; x < image.width; ++x)
+                    if (distance(image.pixel(x, y), background) > 0.1)
+                        ++count
+            return count
         }
 
         function test_meter_data() {
@@ -104,22 +116,56 @@ Item {
         function test_screenshots_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }
+        // The pictures show what they stand for: the meter's bar reaches across its share of the track, the
+        // charts draw their points and rule, all on the theme's background; they go to the screenshot folder too.
         function test_screenshots(data) {
             Theme.dark = data.dark
+            const background = Theme.windowBackground
             const meter = createTemporaryObject(meterComponent, root)
             meter.meter.level = -41.6
-            save(meter, "meter-" + data.tag)
+            const track = findChild(meter.meter, "levelTrack")
+            const bar = findChild(meter.meter, "levelBar")
+            const share = (90 - 41.6) / 70
+            tryVerify(() => Math.abs(bar.width - track.width * share) < 0.5, 5000, "the bar settles at its share")
+            waitForRendering(meter)
+            const meterImage = grabImage(meter)
+            save(meterImage, "meter-" + data.tag)
+            verify(distance(meterImage.pixel(2, 2), background) < 0.02, "the theme's background")
+            const left = track.mapToItem(meter, 0, track.height / 2)
+            const y = Math.round(left.y)
+            const bare = meterImage.pixel(Math.round(left.x + track.width) - 3, y) // the track's empty end
+            let end = -1
+            for (let x = Math.round(left.x); x < left.x + track.width; ++x)
+                if (distance(meterImage.pixel(x, y), bare) > 0.15)
+                    end = x
+            verify(Math.abs(end + 1 - left.x - track.width * share) <= 3,
+                   "the bar ends at " + (end + 1 - left.x) + " of " + track.width)
+
             const empty = createTemporaryObject(chartComponent, root)
             empty.chart.maxRPM = 5200
-            save(empty, "chart-live-empty-" + data.tag)
+            waitForRendering(empty)
+            const emptyImage = grabImage(empty)
+            save(emptyImage, "chart-live-empty-" + data.tag)
+            verify(distance(emptyImage.pixel(2, 2), background) < 0.02, "the theme's background")
+
             const running = createTemporaryObject(chartComponent, root)
             running.chart.maxRPM = 5200
             running.chart.currentRPM = 3300
             running.chart.live = live
-            save(running, "chart-live-" + data.tag)
+            tryVerify(() => running.chart.morph === 1, 5000)
+            waitForRendering(running)
+            const runningImage = grabImage(running)
+            save(runningImage, "chart-live-" + data.tag)
+            verify(drawn(runningImage, background) > drawn(emptyImage, background) + 200,
+                   "the points and the rule are drawn")
+
             const calibration = createTemporaryObject(chartComponent, root)
             calibration.chart.calibration = measuredCalibration
-            save(calibration, "chart-calibration-" + data.tag)
+            waitForRendering(calibration)
+            const calibrationImage = grabImage(calibration)
+            save(calibrationImage, "chart-calibration-" + data.tag)
+            verify(drawn(calibrationImage, background) > drawn(emptyImage, background) + 200,
+                   "the calibration's curves are drawn")
         }
     }
 }
