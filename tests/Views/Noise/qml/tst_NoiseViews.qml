@@ -55,12 +55,12 @@ Item {
             return Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
         }
 
-        // The pixels of `image` off the background colour.
-        function drawn(image, background) {
+        // The pixels of `image` in about the colour `colour`.
+        function tinted(image, colour) {
             let count = 0
             for (let y = 0; y < image.height; ++y)
                 for (let x = 0; x < image.width; ++x)
-                    if (distance(image.pixel(x, y), background) > 0.1)
+                    if (distance(image.pixel(x, y), colour) < 0.12)
                         ++count
             return count
         }
@@ -117,7 +117,7 @@ Item {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }
         // The pictures show what they stand for: the meter's bar reaches across its share of the track, the
-        // charts draw their points and rule, all on the theme's background; they go to the screenshot folder too.
+        // charts draw their points and curve in the theme's colours, all on the theme's background; they go to the screenshot folder too.
         function test_screenshots(data) {
             Theme.dark = data.dark
             const background = Theme.windowBackground
@@ -156,16 +156,17 @@ Item {
             waitForRendering(running)
             const runningImage = grabImage(running)
             save(runningImage, "chart-live-" + data.tag)
-            verify(drawn(runningImage, background) > drawn(emptyImage, background) + 200,
-                   "the points and the rule are drawn")
+            // The empty chart shows the colour only in its legend.
+            verify(tinted(runningImage, Theme.pink) > tinted(emptyImage, Theme.pink) + 100,
+                   "the points going up are drawn in their colour")
 
             const calibration = createTemporaryObject(chartComponent, root)
             calibration.chart.calibration = measuredCalibration
             waitForRendering(calibration)
             const calibrationImage = grabImage(calibration)
             save(calibrationImage, "chart-calibration-" + data.tag)
-            verify(drawn(calibrationImage, background) > drawn(emptyImage, background) + 200,
-                   "the calibration's curves are drawn")
+            verify(tinted(calibrationImage, Theme.pink) > tinted(emptyImage, Theme.pink) + 300,
+                   "the calibration's curve is drawn")
         }
     }
 }
