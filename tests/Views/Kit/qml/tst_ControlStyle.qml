@@ -182,7 +182,8 @@ Item {
             mouseClick(toggle)
             verify(toggle.checked)
             tryCompare(knob, "x", toggle.indicator.width - knob.width - 2)
-            verify(Qt.colorEqual(toggle.indicator.color, Theme.accent))
+            // The track's colour eases over on an animation of its own, which need not end on the knob's frame.
+            tryVerify(() => Qt.colorEqual(toggle.indicator.color, Theme.accent), 5000, "the track turns accent")
         }
     }
 }
