@@ -211,8 +211,8 @@ private slots:
         auto sharing = sharingWith({});
         const auto savedSeconds = [this]() -> std::optional<double> {
             const auto usage = f.defaults().record<Usage>(settingsKey::sharingUsage);
-            if (!usage || !usage->seconds.count("automatic")) return std::nullopt;
-            return usage->seconds.at("automatic");
+            if (!usage || !usage->seconds.count("auto")) return std::nullopt;
+            return usage->seconds.at("auto");
         };
         const auto tickUntil = [&](double secondsSinceLaunch) {
             while (clock.secondsSince(launch) < secondsSinceLaunch - 1e-9) {

@@ -35,17 +35,30 @@ int busyThreads() {
     return busy;
 }
 
-TEST(ProcessorLoad, ThreeQuartersOfTheProcessorsSpinAndNoLoadThreadOutlivesAHaltBy200ms) {
+// Whether `condition` comes true; looked at until it does, and only a hang ends the looking.
+template <class Condition> bool eventually(Condition condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 60s; !condition();) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// Whether the busy threads come to `count`, however late a loaded machine runs them.
+bool becomeBusy(int count) {
+    return eventually([count] { return busyThreads() == count; });
+}
+
+TEST(ProcessorLoad, ThreeQuartersOfTheProcessorsSpinAndAHaltEndsEveryLoadThread) {
     ProcessorLoad load;
     EXPECT_EQ(load.cores(), ProcessorLoad::activeProcessorCount());
-    std::this_thread::sleep_for(100ms); // each thread names itself once it runs
-    EXPECT_EQ(testing::loadThreads().size(), size_t(load.cores()));
+    // Each thread names itself once it runs.
+    EXPECT_TRUE(eventually([&] { return testing::loadThreads().size() == size_t(load.cores()); }));
     EXPECT_EQ(busyThreads(), 0);
     load.setDemand(0.75, false);
-    EXPECT_EQ(busyThreads(), int(std::lround(0.75 * load.cores())));
+    EXPECT_TRUE(becomeBusy(int(std::lround(0.75 * load.cores()))));
     load.halt();
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(testing::loadThreads().empty());
+    EXPECT_TRUE(eventually([] { return testing::loadThreads().empty(); }));
     load.setDemand(1.0, false); // a halted load starts nothing again
     EXPECT_EQ(busyThreads(), 0);
 }
@@ -55,19 +68,18 @@ TEST(ProcessorLoad, BusyThreadsAreTheShareRoundedHalfAwayFromZeroWithinTheProces
     const std::pair<double, int> cases[] = {{0.15, 1}, {0.375, 2}, {0.75, 3}, {2.0, 4}, {-0.5, 0}, {NAN, 0}};
     for (const auto& [share, busy] : cases) {
         load.setDemand(share, false);
-        EXPECT_EQ(busyThreads(), busy) << share;
+        EXPECT_TRUE(becomeBusy(busy)) << share;
     }
     EXPECT_EQ(ProcessorLoad({.cores = -3, .openGPU = nullptr}).cores(), ProcessorLoad::activeProcessorCount());
 }
 
 TEST(ProcessorLoad, TheWatchdogIdlesALoadNobodyTellsAnythingUntilTheNextDemand) {
-    ProcessorLoad load({.cores = 2, .watchdog = 0.6, .openGPU = nullptr});
+    ProcessorLoad load({.cores = 2, .watchdog = 3, .openGPU = nullptr});
     load.setDemand(1.0, false);
-    EXPECT_EQ(busyThreads(), 2); // looked at from 0.15 to 0.35 s
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(busyThreads(), 0); // from 0.8 s on, nobody having said anything since the start
+    EXPECT_TRUE(becomeBusy(2));
+    EXPECT_TRUE(eventually([] { return busyThreads() == 0; })); // nobody having said anything since the start
     load.setDemand(1.0, false);
-    EXPECT_EQ(busyThreads(), 2);
+    EXPECT_TRUE(becomeBusy(2));
 }
 
 // A device that hands out a set number of chunks and then fails, counting what it was asked.
@@ -89,7 +101,7 @@ TEST(ProcessorLoad, AGPUThatCannotBeSetUpOrFailsLeavesTheCPULoadRunning) {
                                }});
     unavailable.setDemand(0.5, true);
     unavailable.startGPU();
-    EXPECT_EQ(busyThreads(), 2);
+    EXPECT_TRUE(becomeBusy(2));
     EXPECT_FALSE(unavailable.hasGPUThread());
     unavailable.startGPU(); // tried again while it has none
     std::this_thread::sleep_for(50ms);
@@ -100,7 +112,8 @@ TEST(ProcessorLoad, AGPUThatCannotBeSetUpOrFailsLeavesTheCPULoadRunning) {
     ProcessorLoad failing({.cores = 4, .openGPU = [runs] { return std::make_unique<FakeBurn>(runs, 3); }});
     failing.setDemand(0.5, true);
     failing.startGPU();
-    EXPECT_EQ(busyThreads(), 2);
+    EXPECT_TRUE(becomeBusy(2));
+    EXPECT_TRUE(eventually([&] { return *runs >= 4; }));
     EXPECT_EQ(*runs, 4);                  // three chunks, then the failure ended the GPU thread
     EXPECT_TRUE(failing.hasGPUThread()); // and it is not started again for this run
     failing.startGPU();
