@@ -28,7 +28,8 @@ public:
         // A home of the process's own, never the user's, and a socket nothing listens on until a simulated
         // Mac does.
         if (!hasHome) {
-            std::filesystem::create_directory(*folder_ / "home");
+            std::error_code ignored; // before main nothing may throw; a missing home is made when first written
+            std::filesystem::create_directory(*folder_ / "home", ignored);
             ::setenv("AERLO_HOME", (*folder_ / "home").c_str(), 0);
         }
         if (!hasSocket) ::setenv("AERLO_SMC_SOCKET", (*folder_ / "smc.sock").c_str(), 0);
