@@ -104,8 +104,7 @@ TEST(ProcessorLoad, AGPUThatCannotBeSetUpOrFailsLeavesTheCPULoadRunning) {
     EXPECT_TRUE(becomeBusy(2));
     EXPECT_FALSE(unavailable.hasGPUThread());
     unavailable.startGPU(); // tried again while it has none
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(*opens, 2);
+    EXPECT_TRUE(eventually([&] { return *opens == 2; }));
     unavailable.halt();
 
     auto runs = std::make_shared<std::atomic<int>>(0);
