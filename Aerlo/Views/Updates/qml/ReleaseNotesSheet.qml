@@ -192,21 +192,28 @@ Window {
         text: sheet.notes.isTranslating ? qsTr("Translating")
             : sheet.notes.showsOriginal ? qsTr("Show Translation") : qsTr("Show Original")
         onClicked: sheet.notes.showsOriginal = !sheet.notes.showsOriginal
-        contentItem: Row {
-            spacing: 6
-            Spinner {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: sheet.notes.isTranslating
-                busy: visible
-                width: 16
-                height: 16
-            }
-            PanelText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: translation.text
-                color: translation.enabled ? Theme.label : Theme.disabledLabel
-                font.pixelSize: Theme.bodySize
-                font.weight: Font.Medium
+        contentItem: Item {
+            implicitWidth: label.implicitWidth
+            implicitHeight: label.implicitHeight
+            Row {
+                id: label
+                anchors.centerIn: parent
+                spacing: 6
+                Spinner {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: sheet.notes.isTranslating
+                    busy: visible
+                    padding: 0
+                    implicitWidth: 16
+                    implicitHeight: 16
+                }
+                PanelText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: translation.text
+                    color: translation.enabled ? Theme.label : Theme.disabledLabel
+                    font.pixelSize: Theme.bodySize
+                    font.weight: Font.Medium
+                }
             }
         }
     }
