@@ -16,6 +16,7 @@
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/HostInfo.h"
+#include "Platform/Translator.h"
 #include "Views/Kit/SlicedIncubation.h"
 #include "Views/Panel/PanelModel.h"
 #include "Views/Benchmark/BenchmarkPresenter.h"
@@ -249,7 +250,9 @@ void AerloApp::setUpUpdates() {
         [this](std::function<void()> work, std::function<void()> then) {
             background_->run(std::move(work), std::move(then));
         });
-    releaseNotes_ = std::make_unique<ReleaseNotesPresenter>(*releaseNotesStore_, defaults, runningBuild);
+    releaseNotes_ = std::make_unique<ReleaseNotesPresenter>(*releaseNotesStore_, defaults, runningBuild,
+                                                            Translator::system(defaults),
+                                                            services_.model.localization);
     if (!configuration.publicKey) {
         qWarning("Aerlo: the build's update key is not valid; updates are off.");
         return;

@@ -15,19 +15,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Names the app leaves behind: its folders (Application Support, the app group), its settings file and the
-// file names the platform derives from the bundle identifier.
+// Names the app leaves behind: its folders (Application Support, the app group), its settings file, its
+// launcher entry, icon and session-bus activation file, and the file names the platform derives from the bundle
+// identifier.
 bool isAppEntry(const std::string& name) {
     const std::string bundle = bundleIdentifier;
-    static const std::array<std::string, 9> exactNames{bundle,
-                                                       appGroupIdentifier,
-                                                       bundle + ".json",
-                                                       bundle + ".desktop",
-                                                       bundle + ".svg",
-                                                       bundle + ".plist",
-                                                       bundle + ".savedState",
-                                                       bundle + ".widget",
-                                                       bundle + ".binarycookies"};
+    static const std::array<std::string, 10> exactNames{bundle,
+                                                        appGroupIdentifier,
+                                                        bundle + ".json",
+                                                        bundle + ".desktop",
+                                                        bundle + ".svg",
+                                                        bundle + ".service",
+                                                        bundle + ".plist",
+                                                        bundle + ".savedState",
+                                                        bundle + ".widget",
+                                                        bundle + ".binarycookies"};
     // Settings files set aside as corrupt, and the cookie store's temporary files.
     static const std::array<std::string, 2> prefixes{bundle + ".json.corrupt-", bundle + ".binarycookies_tmp_"};
     return std::find(exactNames.begin(), exactNames.end(), name) != exactNames.end() ||
@@ -99,7 +101,7 @@ void Uninstaller::deleteData(Environment& environment) {
 std::vector<fs::path> Uninstaller::searchFolders() {
     const auto data = Paths::dataHome();
     return {data, Paths::configHome(), Paths::cacheHome(), Paths::stateHome(), data / "applications",
-            data / "icons/hicolor/scalable/apps"};
+            data / "icons/hicolor/scalable/apps", data / "dbus-1/services"};
 }
 
 std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folders) {

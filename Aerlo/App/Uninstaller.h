@@ -52,7 +52,8 @@ public:
 
     static void run(Environment environment);
 
-    // The XDG data, config, cache and state homes, and the data home's launcher entries and icons.
+    // The XDG data, config, cache and state homes, and the data home's launcher entries, icons and session-bus
+    // activation files.
     static std::vector<std::filesystem::path> searchFolders();
     // The direct entries of `folders` named exactly after the bundle identifier or the app group (or one of
     // the bundle identifier's file names), folder after folder in listing order. Missing or unreadable

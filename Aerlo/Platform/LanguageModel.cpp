@@ -29,14 +29,14 @@ std::unique_ptr<LanguageModelSession> UnavailableLanguageModel::makeSession(cons
     return std::make_unique<UnavailableSession>();
 }
 
-std::unique_ptr<LanguageModel> LanguageModel::system(const UserDefaults& defaults) {
+std::unique_ptr<LanguageModel> LanguageModel::system(const UserDefaults& defaults, ModelServerLimits limits) {
     const auto address = configured("AERLO_LANGUAGE_MODEL_URL", defaults, urlKey);
     if (!address) return std::make_unique<UnavailableLanguageModel>(LanguageModelUnavailableReason::deviceNotEligible);
     auto endpoint = OpenAICompatibleModel::endpoint(*address);
     if (!endpoint) return std::make_unique<UnavailableLanguageModel>(LanguageModelUnavailableReason::other);
     return std::make_unique<OpenAICompatibleModel>(
         std::move(*endpoint), configured("AERLO_LANGUAGE_MODEL_NAME", defaults, nameKey).value_or(""),
-        OpenAICompatibleModel::Limits{});
+        limits);
 }
 
 } // namespace aerlo

@@ -2,6 +2,7 @@
 
 #include "Platform/JsonCoding.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,12 @@ private:
     Kind kind_;
 };
 
+// How far one exchange with a model server may go.
+struct ModelServerLimits {
+    double timeoutSeconds = 120;               // one request, connection to last byte
+    std::size_t maxResponseBytes = 256 * 1024; // the whole HTTP response
+};
+
 // One conversation with fixed instructions.
 class LanguageModelSession {
 public:
@@ -63,7 +70,7 @@ public:
 
     // The system's model: a local OpenAI-compatible server when AERLO_LANGUAGE_MODEL_URL, or else the setting
     // "languageModelURL", names one; otherwise none, which is unavailable because this device has no model.
-    static std::unique_ptr<LanguageModel> system(const UserDefaults& defaults);
+    static std::unique_ptr<LanguageModel> system(const UserDefaults& defaults, ModelServerLimits limits = {});
 
     static constexpr std::string_view urlKey = "languageModelURL";
     static constexpr std::string_view nameKey = "languageModelName";

@@ -3,7 +3,6 @@
 #include "Platform/LanguageModel.h"
 #include "Platform/LoopbackHttp.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,10 +13,7 @@ namespace aerlo {
 // that ignores the constraint cannot hand back anything else.
 class OpenAICompatibleModel final : public LanguageModel {
 public:
-    struct Limits {
-        double timeoutSeconds = 120;             // one request, connection to last byte
-        std::size_t maxResponseBytes = 256 * 1024; // the whole HTTP response
-    };
+    using Limits = ModelServerLimits;
 
     // `modelName` is sent as "model" when not empty.
     OpenAICompatibleModel(HttpUrl endpoint, std::string modelName, Limits limits);

@@ -1,5 +1,6 @@
 #include "Updates/ReleaseNotesRules.h"
 
+#include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
 
 #include <algorithm>
@@ -36,23 +37,28 @@ std::vector<std::pair<ReleaseNotes::Kind, int>> changeCounts(const ReleaseNotes:
     return counts;
 }
 
-std::vector<std::string> pendingTexts(const std::vector<ReleaseNotes::Release>& releases,
-                                      std::optional<std::size_t> selected,
-                                      const std::map<std::string, std::string>& translations) {
-    std::vector<std::string> texts;
+bool needsTranslation(std::string_view interfaceLanguage) {
+    const auto languageCode = [](std::string_view tag) { return tag.substr(0, tag.find_first_of("-_")); };
+    return languageCode(interfaceLanguage) != languageCode(appLanguage::sourceLocalization);
+}
+
+std::vector<TextToTranslate> pendingTexts(const std::vector<ReleaseNotes::Release>& releases,
+                                          std::optional<std::size_t> selected,
+                                          const std::map<std::string, std::string>& translations) {
+    std::vector<TextToTranslate> texts;
     std::set<std::string> seen;
-    const auto add = [&](const std::optional<std::string>& text) {
-        if (text && !translations.contains(*text) && seen.insert(*text).second) texts.push_back(*text);
+    const auto add = [&](const std::optional<std::string>& text, std::size_t longest) {
+        if (text && !translations.contains(*text) && seen.insert(*text).second) texts.push_back({*text, longest});
     };
-    for (const auto& release : releases) add(release.title);
+    for (const auto& release : releases) add(release.title, ReleaseNotesLimits::title);
     if (selected && *selected < releases.size()) {
         const auto& release = releases[*selected];
-        add(release.summary);
+        add(release.summary, ReleaseNotesLimits::summary);
         for (const auto& section : release.sections) {
-            add(section.title);
+            add(section.title, ReleaseNotesLimits::title);
             for (const auto& item : section.items) {
-                add(item.title);
-                add(item.detail);
+                add(item.title, ReleaseNotesLimits::title);
+                add(item.detail, ReleaseNotesLimits::detail);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,11 +34,22 @@ std::optional<std::size_t> selectedRelease(const std::vector<ReleaseNotes::Relea
 // How many changes of each kind the release has, in the kinds' order, leaving out kinds without any.
 std::vector<std::pair<ReleaseNotes::Kind, int>> changeCounts(const ReleaseNotes::Release& release);
 
+// Whether the notes are translated for an interface language ("de", "en-GB"): when its language code is not
+// English's.
+bool needsTranslation(std::string_view interfaceLanguage);
+
+struct TextToTranslate {
+    std::string text;
+    // In characters: the bound of the field it was collected from, which its translation keeps too.
+    std::size_t longest = 0;
+    bool operator==(const TextToTranslate&) const = default;
+};
+
 // The texts still to translate: every release title, then the selected release's summary and its sections'
 // own titles, item titles and details, without those already translated and without repeats.
-std::vector<std::string> pendingTexts(const std::vector<ReleaseNotes::Release>& releases,
-                                      std::optional<std::size_t> selected,
-                                      const std::map<std::string, std::string>& translations);
+std::vector<TextToTranslate> pendingTexts(const std::vector<ReleaseNotes::Release>& releases,
+                                          std::optional<std::size_t> selected,
+                                          const std::map<std::string, std::string>& translations);
 
 } // namespace releaseNotesRules
 

@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 #include "App/Uninstaller.h"
 #include "Support/MemoryLoginItem.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TEST(UninstallerDataItems, ListsFolderAfterFolder) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], root / "b/com.mellorin.aerlo.json");
     EXPECT_EQ(items[1], root / "a/com.mellorin.aerlo.json");
+}
+
+// What the launcher installs beside the app (scripts/launch) goes with it.
+TEST(UninstallerDataItems, ReachTheLauncherEntryIconAndSessionBusActivationFile) {
+    testing::TemporaryDirectory root;
+    testing::ScopedEnvironment home("AERLO_HOME", root.path().string());
+    const std::vector<std::string> deleted{
+        "data/applications/com.mellorin.aerlo.desktop",
+        "data/dbus-1/services/com.mellorin.aerlo.service",
+        "data/icons/hicolor/scalable/apps/com.mellorin.aerlo.svg",
+    };
+    for (const auto& name : deleted) touch(root / name);
+    touch(root / "data/dbus-1/services/org.example.other.service");
+    EXPECT_EQ(names(Uninstaller::dataItems(Uninstaller::searchFolders()), root.path()), deleted);
 }
 
 TEST(UninstallerInstallRoot, MovesOnlyTheAppsOwnFolderInTheHomeFolder) {

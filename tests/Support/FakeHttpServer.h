@@ -1,7 +1,8 @@
 #pragma once
 
 // A one-thread HTTP server on 127.0.0.1 for tests of HTTP clients: it records each request and answers it
-// with the next of the given raw responses (the last one again once they run out), or never answers.
+// with the next of the given raw responses (the last one again once they run out), or never answers; or it
+// answers each with what a responder makes of it.
 //
 //     FakeHttpServer server({FakeHttpServer::json(200, R"({"ok":true})")});
 //     post("http://127.0.0.1:" + std::to_string(server.port()) + "/v1/chat/completions");
@@ -9,6 +10,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,8 +45,13 @@ public:
         return std::string(tricklePrefix) + std::to_string(gap.count()) + ":" + response;
     }
 
-    // With no responses the server reads each request and then keeps silent until it stops.
-    explicit FakeHttpServer(std::vector<std::string> responses) : responses_(std::move(responses)) {
+    // A raw response for a request, made on the server's thread.
+    using Responder = std::function<std::string(const Request&)>;
+
+    // With no responses the server reads each request and then keeps silent until it stops; a responder, when
+    // given, makes every response instead.
+    explicit FakeHttpServer(std::vector<std::string> responses, Responder responder = {})
+        : responses_(std::move(responses)), responder_(std::move(responder)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -99,11 +106,13 @@ private:
                 if (headEnd != std::string::npos && raw.size() >= headEnd + 4 + length) break;
             }
             std::string response;
+            const Request request{raw.substr(0, headEnd), raw.substr(headEnd == std::string::npos ? 0 : headEnd + 4)};
             {
                 std::lock_guard lock(mutex_);
-                requests_.push_back({raw.substr(0, headEnd), raw.substr(headEnd == std::string::npos ? 0 : headEnd + 4)});
+                requests_.push_back(request);
                 if (!responses_.empty()) response = responses_[std::min(answered_++, responses_.size() - 1)];
             }
+            if (responder_) response = responder_(request);
             if (response == drop) {
                 // closed unanswered below
             } else if (response.rfind(tricklePrefix, 0) == 0) {
@@ -126,6 +135,7 @@ private:
     static constexpr const char* tricklePrefix = "trickle:";
 
     std::vector<std::string> responses_;
+    Responder responder_;
     std::size_t answered_ = 0;
     int listener_ = -1;
     int port_ = 0;

@@ -85,8 +85,21 @@ TEST(ReleaseNotesRulesTest, PendingTextsAreTheVisibleOnesNotYetTranslated) {
     second.title = "Small";
     second.summary = "Not selected";
     const std::vector releases{first, second};
+    const auto title = ReleaseNotesLimits::title;
     EXPECT_EQ(pendingTexts(releases, 0, {}),
-              (std::vector<std::string>{"Big", "Small", "Summary", "Headline", "item 0", "item 1", "Detail"}));
-    EXPECT_EQ(pendingTexts(releases, 1, {{"Big", "Gross"}, {"Small", "Klein"}}), std::vector<std::string>{"Not selected"});
+              (std::vector<TextToTranslate>{{"Big", title},
+                                            {"Small", title},
+                                            {"Summary", ReleaseNotesLimits::summary},
+                                            {"Headline", title},
+                                            {"item 0", title},
+                                            {"item 1", title},
+                                            {"Detail", ReleaseNotesLimits::detail}}));
+    EXPECT_EQ(pendingTexts(releases, 1, {{"Big", "Gross"}, {"Small", "Klein"}}),
+              (std::vector<TextToTranslate>{{"Not selected", ReleaseNotesLimits::summary}}));
     EXPECT_TRUE(pendingTexts({release(1)}, 0, {}).empty());
+}
+
+TEST(ReleaseNotesRulesTest, OnlyAnotherLanguageThanEnglishIsTranslated) {
+    for (const char* english : {"en", "en-GB", "en_AU"}) EXPECT_FALSE(needsTranslation(english)) << english;
+    for (const char* other : {"de", "pt-BR", "zh-Hans", "", "eng"}) EXPECT_TRUE(needsTranslation(other)) << other;
 }

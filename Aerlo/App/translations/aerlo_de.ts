@@ -1677,6 +1677,18 @@ Ganz nach Ihrem Geschmack.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>Wird übersetzt</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>Original zeigen</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>Übersetzung zeigen</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

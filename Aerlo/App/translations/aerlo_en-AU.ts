@@ -1677,6 +1677,18 @@ Make it feel right.</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>Translating</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>Show Original</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>Show Translation</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -1677,6 +1677,18 @@ Déjalo a tu gusto.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduciendo</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>Mostrar traducción</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

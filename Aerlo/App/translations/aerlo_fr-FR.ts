@@ -1677,6 +1677,18 @@ Faites-en votre outil.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduction en cours</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>Afficher l’original</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>Afficher la traduction</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -1677,6 +1677,18 @@ Rendilo su misura.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduzione in corso</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>Mostra originale</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>Mostra traduzione</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -1677,6 +1677,18 @@ Make it feel right.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>翻訳中</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>原文を表示</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>翻訳を表示</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -1677,6 +1677,18 @@ Make it feel right.</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>번역 중</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>원문 보기</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>번역 보기</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

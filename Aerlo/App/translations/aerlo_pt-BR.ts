@@ -1677,6 +1677,18 @@ Deixe do seu jeito.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduzindo</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>Mostrar tradução</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -1677,6 +1677,18 @@ Make it feel right.</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>正在翻譯</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>顯示原文</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>顯示翻譯</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -1677,6 +1677,18 @@ Make it feel right.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Translating</source>
+        <translation>正在翻译</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <translation>显示原文</translation>
+    </message>
+    <message>
+        <source>Show Translation</source>
+        <translation>显示翻译</translation>
+    </message>
 </context>
 <context>
     <name>RequirementRow</name>

@@ -14,6 +14,10 @@ void LazyListModel::retire() {
     deleteLater();
 }
 
+void LazyListModel::reword() {
+    if (count_ > 0) Q_EMIT dataChanged(index(0), index(count_ - 1));
+}
+
 int LazyListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
 QVariant LazyListModel::data(const QModelIndex& index, int role) const {

@@ -12,7 +12,7 @@ namespace aerlo {
 // A list model whose cells are made when a view asks for them: a view makes only the rows on screen, so the
 // rest of a long list is never converted to text for it, nor handed to the script engine. Its rows never
 // change: new content is a new model, and a view given it is made anew, so no view already on screen is
-// refilled at once.
+// refilled at once. Only the wording of the same rows may change (a translation), told by `reword`.
 class LazyListModel final : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -28,6 +28,8 @@ public:
     // No rows any more, for a view that still shows them; then the model goes once the event loop turns. What
     // `cell` reads from may change from now on.
     void retire();
+    // The same rows in other words: the views shown read their cells again.
+    void reword();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,10 +1,15 @@
 #include "Views/Updates/ReleaseNotesPresenter.h"
 
 #include "Formatting/LocaleText.h"
+#include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
 #include "Updates/ReleaseNotesRules.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <charconv>
 #include <memory>
+#include <thread>
 #include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 
@@ -64,21 +69,32 @@ QString versionAndBuild(const ReleaseNotes::Release& release) {
     return ReleaseNotesPresenter::tr("%1 (%2)").arg(QString::fromStdString(release.version), QString::number(release.build));
 }
 
-QVariantMap card(const ReleaseNotes::Item& item, Kind kind) {
-    return {{QStringLiteral("title"), QString::fromStdString(item.title)},
-            {QStringLiteral("detail"), text(item.detail)},
-            {QStringLiteral("symbol"), item.symbol ? text(item.symbol) : kindSymbol(kind)}};
+// The position a response's identifier names, when it is a whole decimal number below `count`.
+std::optional<std::size_t> position(const std::string& identifier, std::size_t count) {
+    std::size_t value = 0;
+    const auto end = identifier.data() + identifier.size();
+    const auto [rest, error] = std::from_chars(identifier.data(), end, value);
+    if (identifier.empty() || error != std::errc() || rest != end || value >= count) return std::nullopt;
+    return value;
 }
 
 } // namespace
 
 ReleaseNotesPresenter::ReleaseNotesPresenter(ReleaseNotesStore& store, UserDefaults& defaults,
-                                             std::int64_t runningBuild, QObject* parent)
-    : QObject(parent), store_(store), defaults_(defaults), runningBuild_(runningBuild) {
+                                             std::int64_t runningBuild, std::shared_ptr<Translator> translator,
+                                             std::string interfaceLanguage, QObject* parent)
+    : QObject(parent), store_(store), defaults_(defaults), runningBuild_(runningBuild),
+      translator_(std::move(translator)), interfaceLanguage_(std::move(interfaceLanguage)),
+      needsTranslation_(translator_ && releaseNotesRules::needsTranslation(interfaceLanguage_)) {
     store_.onChange = [this] {
         rebuildVersions();
         rebuildSelected();
         Q_EMIT versionsChanged();
+        const bool loaded = store_.state().kind == ReleaseNotesStore::State::Kind::loaded;
+        if (loaded != wasLoaded_) {
+            wasLoaded_ = loaded;
+            prepareTranslation();
+        }
     };
     rebuildVersions();
     rebuildSelected();
@@ -111,6 +127,7 @@ void ReleaseNotesPresenter::setSelectedBuild(std::optional<std::int64_t> build) 
     if (build == selectedBuild_) return;
     selectedBuild_ = build;
     rebuildSelected();
+    prepareTranslation();
 }
 
 void ReleaseNotesPresenter::select(int index) {
@@ -129,11 +146,108 @@ void ReleaseNotesPresenter::setShowsWhatsNewAfterUpdate(bool on) {
 }
 
 void ReleaseNotesPresenter::open() {
+    cancelTranslation();
     selectedBuild_.reset();
-    store_.load();
+    translations_.clear();
+    showsOriginal_ = false;
+    Q_EMIT translationChanged();
+    store_.load(); // lays everything out again
+    prepareTranslation();
 }
 
-void ReleaseNotesPresenter::close() { store_.cancel(); }
+void ReleaseNotesPresenter::close() {
+    cancelTranslation();
+    store_.cancel();
+}
+
+void ReleaseNotesPresenter::setShowsOriginal(bool on) {
+    if (on == showsOriginal_) return;
+    showsOriginal_ = on;
+    reword();
+    Q_EMIT translationChanged();
+}
+
+QString ReleaseNotesPresenter::shown(const std::string& source) const {
+    if (!showsOriginal_)
+        if (const auto found = translations_.find(source); found != translations_.end())
+            return QString::fromStdString(found->second);
+    return QString::fromStdString(source);
+}
+
+QString ReleaseNotesPresenter::shown(const std::optional<std::string>& source) const {
+    return source ? shown(*source) : QString();
+}
+
+void ReleaseNotesPresenter::reword() {
+    // The lists keep their rows and scroll positions; only the header is laid out again.
+    versions_->reword();
+    rows_->reword();
+    rebuildHeader();
+    Q_EMIT reworded();
+}
+
+void ReleaseNotesPresenter::prepareTranslation() {
+    if (!needsTranslation_ || !translator_->isAvailable() ||
+        store_.state().kind != ReleaseNotesStore::State::Kind::loaded)
+        return;
+    const auto& releases = store_.state().releases;
+    auto texts = releaseNotesRules::pendingTexts(
+        releases, releaseNotesRules::selectedRelease(releases, selectedBuild_, runningBuild_), translations_);
+    std::size_t bytes = 0, count = 0;
+    while (count < texts.size() && count < batchTexts && (bytes += texts[count].text.size()) <= batchBytes)
+        ++count;
+    texts.resize(count);
+    // A batch under way for these very texts is left to finish; one for others gives way to a new one.
+    if (texts.empty() || (isTranslating_ && texts == batchTexts_)) return;
+    const std::uint64_t batch = ++batch_;
+    batchTexts_ = texts;
+    isTranslating_ = true;
+    Q_EMIT translationChanged();
+    std::vector<TranslationRequest> requests;
+    for (std::size_t i = 0; i < texts.size(); ++i) requests.push_back({texts[i].text, std::to_string(i)});
+    // The answer comes back on the main thread, where a closed sheet or a newer batch has moved `batch_` on;
+    // a quitting app ends the exchange at once (Clock.h's endWaitsBy) and never waits for this thread.
+    std::thread([self = QPointer(this), translator = translator_, batch, texts = std::move(texts),
+                 languages = TranslationLanguages{appLanguage::sourceLocalization, interfaceLanguage_},
+                 requests = std::move(requests)] {
+        std::optional<std::vector<TranslationResponse>> responses;
+        try {
+            responses = translator->translate(languages, requests);
+        } catch (const std::exception&) {
+            // Dropped: the notes stay in their source text.
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, batch, texts, responses = std::move(responses)] {
+                if (self) self->finishTranslation(batch, texts, responses);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void ReleaseNotesPresenter::finishTranslation(std::uint64_t batch,
+                                              const std::vector<releaseNotesRules::TextToTranslate>& texts,
+                                              const std::optional<std::vector<TranslationResponse>>& responses) {
+    if (batch != batch_) return;
+    isTranslating_ = false;
+    if (responses) {
+        auto merged = translations_;
+        for (const auto& response : *responses)
+            if (const auto at = position(response.clientIdentifier, texts.size()))
+                merged[texts[*at].text] = cutText(response.targetText, texts[*at].longest);
+        const bool changed = merged != translations_;
+        translations_ = std::move(merged);
+        if (changed && !showsOriginal_) reword();
+    }
+    Q_EMIT translationChanged();
+}
+
+void ReleaseNotesPresenter::cancelTranslation() {
+    ++batch_;
+    if (!isTranslating_) return;
+    isTranslating_ = false;
+    Q_EMIT translationChanged();
+}
 
 void ReleaseNotesPresenter::retry() { store_.load(); }
 
@@ -165,7 +279,7 @@ void ReleaseNotesPresenter::rebuildVersions() {
                                       const auto& release = store_.state().releases[std::size_t(row)];
                                       switch (VersionRole(role)) {
                                       case VersionRole::versionText: return versionAndBuild(release);
-                                      case VersionRole::title: return text(release.title);
+                                      case VersionRole::title: return shown(release.title);
                                       case VersionRole::installed: return release.build == runningBuild_;
                                       }
                                       return {};
@@ -173,10 +287,29 @@ void ReleaseNotesPresenter::rebuildVersions() {
                                   this);
 }
 
+void ReleaseNotesPresenter::rebuildHeader() {
+    selected_.clear();
+    if (selectedIndex_ < 0) return;
+    const auto& release = store_.state().releases[std::size_t(selectedIndex_)];
+    QVariantList chips;
+    for (const auto& [kind, count] : releaseNotesRules::changeCounts(release))
+        chips.append(QVariantMap{{QStringLiteral("text"), countText(kind, count)},
+                                 {QStringLiteral("tint"), kindTint(kind)}});
+    const auto date = release.parsedDate();
+    const QString version = QString::fromStdString(release.version);
+    selected_ = QVariantMap{
+        {QStringLiteral("build"), qlonglong(release.build)},
+        {QStringLiteral("headline"), release.title ? shown(release.title) : tr("Version %1").arg(version)},
+        {QStringLiteral("versionLine"), tr("Version %1 (%2)").arg(version, QString::number(release.build))},
+        {QStringLiteral("date"), date ? dateText(*date) : QString()},
+        {QStringLiteral("summary"), shown(release.summary)},
+        {QStringLiteral("symbol"), text(release.symbol)},
+        {QStringLiteral("chips"), chips},
+    };
+}
+
 void ReleaseNotesPresenter::rebuildSelected() {
     const auto& releases = store_.state().releases;
-    selected_.clear();
-    selectedIndex_ = -1;
     // Where each row of the pane comes from: a section's heading (no item), or a pair of its items from `item`.
     struct Place {
         std::size_t section;
@@ -184,30 +317,15 @@ void ReleaseNotesPresenter::rebuildSelected() {
     };
     std::vector<Place> places;
     const auto index = releaseNotesRules::selectedRelease(releases, selectedBuild_, runningBuild_);
-    if (index) {
-        selectedIndex_ = int(*index);
-        const auto& release = releases[*index];
-        QVariantList chips;
-        for (const auto& [kind, count] : releaseNotesRules::changeCounts(release))
-            chips.append(QVariantMap{{QStringLiteral("text"), countText(kind, count)},
-                                     {QStringLiteral("tint"), kindTint(kind)}});
-        for (std::size_t s = 0; s < release.sections.size(); ++s) {
-            if (release.sections[s].items.empty()) continue;
+    selectedIndex_ = index ? int(*index) : -1;
+    if (index)
+        for (std::size_t s = 0; s < releases[*index].sections.size(); ++s) {
+            const auto& section = releases[*index].sections[s];
+            if (section.items.empty()) continue;
             places.push_back({s, std::nullopt});
-            for (std::size_t i = 0; i < release.sections[s].items.size(); i += 2) places.push_back({s, i});
+            for (std::size_t i = 0; i < section.items.size(); i += 2) places.push_back({s, i});
         }
-        const auto date = release.parsedDate();
-        const QString version = QString::fromStdString(release.version);
-        selected_ = QVariantMap{
-            {QStringLiteral("build"), qlonglong(release.build)},
-            {QStringLiteral("headline"), release.title ? text(release.title) : tr("Version %1").arg(version)},
-            {QStringLiteral("versionLine"), tr("Version %1 (%2)").arg(version, QString::number(release.build))},
-            {QStringLiteral("date"), date ? dateText(*date) : QString()},
-            {QStringLiteral("summary"), text(release.summary)},
-            {QStringLiteral("symbol"), text(release.symbol)},
-            {QStringLiteral("chips"), chips},
-        };
-    }
+    rebuildHeader();
     // Like the versions, each row's texts are made only when the pane shows it, however long the notes are.
     const int count = int(places.size());
     if (rows_) rows_->retire();
@@ -216,15 +334,21 @@ void ReleaseNotesPresenter::rebuildSelected() {
         [this, release = index.value_or(0), places = std::move(places)](int row, int role) -> QVariant {
             const auto& place = places[std::size_t(row)];
             const auto& section = store_.state().releases[release].sections[place.section];
+            const auto card = [&](const ReleaseNotes::Item& item) -> QVariant {
+                const QString symbol = item.symbol ? text(item.symbol) : kindSymbol(section.kind);
+                return QVariantMap{{QStringLiteral("title"), shown(item.title)},
+                                   {QStringLiteral("detail"), shown(item.detail)},
+                                   {QStringLiteral("symbol"), symbol}};
+            };
             switch (RowRole(role)) {
             case RowRole::heading:
                 if (place.item) return {};
-                return section.title ? text(section.title) : kindTitle(section.kind);
+                return section.title ? shown(section.title) : kindTitle(section.kind);
             case RowRole::tint: return kindTint(section.kind);
-            case RowRole::first: return place.item ? card(section.items[*place.item], section.kind) : QVariant();
+            case RowRole::first: return place.item ? card(section.items[*place.item]) : QVariant();
             case RowRole::second:
                 if (!place.item || *place.item + 1 >= section.items.size()) return {};
-                return card(section.items[*place.item + 1], section.kind);
+                return card(section.items[*place.item + 1]);
             }
             return {};
         },

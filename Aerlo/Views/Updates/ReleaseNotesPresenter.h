@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Platform/Translator.h"
+#include "Updates/ReleaseNotesRules.h"
 #include "Updates/ReleaseNotesStore.h"
 #include "Views/Updates/LazyListModel.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 #include <QObject>
 #include <QString>
@@ -15,6 +21,9 @@ class UserDefaults;
 
 // What the release-notes sheet shows of the store: its state and message, the versions list and the selected
 // release laid out for the detail pane. Remote texts go out as they are; the views show them as plain text.
+// In an interface language other than English it has the notes translated, a batch of the texts not yet
+// translated at each start (the sheet appears, the notes load or go, another release is picked), and shows
+// every release text by its translation unless the user asked for the original.
 class ReleaseNotesPresenter final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,13 +46,21 @@ class ReleaseNotesPresenter final : public QObject {
     // symbol}; `second` is absent for the last card of an odd count). A new list for every choice and load, so
     // the pane showing the old one is replaced rather than refilled.
     Q_PROPERTY(QObject* rows READ rows NOTIFY rowsChanged)
-    // Whether translated notes can be offered: no on-device translation here, so never.
-    Q_PROPERTY(bool offersTranslation READ offersTranslation CONSTANT)
+    // The translation button: shown while a batch runs or once something is translated.
+    Q_PROPERTY(bool offersTranslation READ offersTranslation NOTIFY translationChanged)
+    Q_PROPERTY(bool isTranslating READ isTranslating NOTIFY translationChanged)
+    Q_PROPERTY(bool showsOriginal READ showsOriginal WRITE setShowsOriginal NOTIFY translationChanged)
     Q_PROPERTY(bool showsWhatsNewAfterUpdate READ showsWhatsNewAfterUpdate WRITE setShowsWhatsNewAfterUpdate
                    NOTIFY showsWhatsNewAfterUpdateChanged)
 
 public:
+    // The most texts, and bytes of source text, one batch asks for; the rest waits for the next start.
+    static constexpr std::size_t batchTexts = 200;
+    static constexpr std::size_t batchBytes = 48 * 1024;
+
+    // `translator` serves an `interfaceLanguage` other than English; none leaves the notes as they are.
     ReleaseNotesPresenter(ReleaseNotesStore& store, UserDefaults& defaults, std::int64_t runningBuild,
+                          std::shared_ptr<Translator> translator = {}, std::string interfaceLanguage = "en",
                           QObject* parent = nullptr);
 
     QString state() const;
@@ -57,7 +74,12 @@ public:
     Q_INVOKABLE void select(int index);
     QVariantMap selected() const { return selected_; }
     LazyListModel* rows() { return rows_; }
-    bool offersTranslation() const { return false; }
+    bool offersTranslation() const { return needsTranslation_ && (!translations_.empty() || isTranslating_); }
+    bool isTranslating() const { return isTranslating_; }
+    bool showsOriginal() const { return showsOriginal_; }
+    void setShowsOriginal(bool on);
+    // Translated text by source text, for every text translated since the sheet appeared.
+    const std::map<std::string, std::string>& translations() const { return translations_; }
     bool showsWhatsNewAfterUpdate() const;
     void setShowsWhatsNewAfterUpdate(bool on);
 
@@ -76,10 +98,24 @@ public:
     Q_SIGNAL void versionsChanged();
     Q_SIGNAL void rowsChanged();
     Q_SIGNAL void showsWhatsNewAfterUpdateChanged();
+    // The button's state; `reworded` after the texts shown changed language (the header's `selected` too).
+    Q_SIGNAL void translationChanged();
+    Q_SIGNAL void reworded();
 
 private:
     void rebuildVersions();
     void rebuildSelected();
+    // The selected release's `selected` map, in the words shown now.
+    void rebuildHeader();
+    // A release text as shown: its translation, unless there is none or the original is asked for.
+    QString shown(const std::string& source) const;
+    QString shown(const std::optional<std::string>& source) const;
+    void reword();
+    // Starts a batch of the texts not yet translated, in place of one under way for other texts.
+    void prepareTranslation();
+    void finishTranslation(std::uint64_t batch, const std::vector<releaseNotesRules::TextToTranslate>& texts,
+                           const std::optional<std::vector<TranslationResponse>>& responses);
+    void cancelTranslation();
 
     ReleaseNotesStore& store_;
     UserDefaults& defaults_;
@@ -94,6 +130,17 @@ private:
     LazyListModel* versions_ = nullptr;
     QVariantMap selected_;
     LazyListModel* rows_ = nullptr;
+
+    std::shared_ptr<Translator> translator_;
+    std::string interfaceLanguage_;
+    bool needsTranslation_;
+    bool wasLoaded_ = false;
+    std::map<std::string, std::string> translations_;
+    bool showsOriginal_ = false;
+    bool isTranslating_ = false;
+    // The batch under way, by number and texts; an answer to any other number is dropped.
+    std::uint64_t batch_ = 0;
+    std::vector<releaseNotesRules::TextToTranslate> batchTexts_;
 };
 
 } // namespace aerlo

@@ -1,7 +1,11 @@
 #include "App/Screenshot.h"
+#include "Platform/OpenAICompatibleModel.h"
+#include "Platform/Translator.h"
 #include "Platform/UserDefaults.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/SheetTexts.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TranslatingServer.h"
 #include "Updates/ReleaseNotesStore.h"
 #include "Views/Updates/ReleaseNotesPresenter.h"
 
@@ -12,11 +16,15 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 #include <ctime>
+#include <future>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_UpdatesPlugin)
 
 using namespace aerlo;
+using testing::FakeHttpServer;
+using testing::shownItems;
+using testing::shownTexts;
 
 namespace {
 
@@ -38,25 +46,33 @@ const char* notes = R"({"releases": [
   {"version": "2.0", "build": 40}
 ]})";
 
-// Every item on screen, through the visual tree (delegates have no QObject parent to find them by).
-void collect(QQuickItem* item, QList<QQuickItem*>& out) {
-    if (!item->isVisible()) return;
-    out << item;
-    for (auto* child : item->childItems()) collect(child, out);
+// Installed build 41, which shares a title with an item of 42 and repeats one of its own items.
+const char* translatedNotes = R"({"releases": [
+  {"version": "2.2", "build": 42, "title": "Quieter nights", "summary": "Fans rest while the Mac sleeps.",
+   "sections": [{"kind": "new", "items": [{"title": "Night mode", "detail": "Fans stay off at night."},
+                                          {"title": "Quieter fans"}]}]},
+  {"version": "2.1", "build": 41, "title": "Quieter fans", "summary": "Less noise under load.",
+   "sections": [{"kind": "improved", "title": "Calmer", "items": [{"title": "Softer ramps", "detail": "Speeds change gently."}]},
+                {"kind": "fixed", "items": [{"title": "Softer ramps"}]}]},
+  {"version": "2.0", "build": 40}
+]})";
+
+std::shared_ptr<Translator> translatorAt(const testing::FakeHttpServer& server) {
+    return std::make_shared<LanguageModelTranslator>(std::make_shared<OpenAICompatibleModel>(
+        *OpenAICompatibleModel::endpoint(server.url()), "", OpenAICompatibleModel::Limits{10, 1 << 20}));
 }
 
-QList<QQuickItem*> shownItems(QQuickWindow* window) {
-    QList<QQuickItem*> out;
-    collect(window->contentItem(), out);
-    return out;
-}
-
-QStringList texts(QQuickWindow* window) {
-    QStringList out;
-    for (auto* item : shownItems(window))
-        if (item->metaObject()->indexOfProperty("textFormat") >= 0) out << item->property("text").toString();
-    return out;
-}
+// Answers each request once the test lets it, so the sheet can be seen translating.
+struct Gate {
+    std::promise<void> opened;
+    std::shared_future<void> open = opened.get_future().share();
+    FakeHttpServer::Responder holding(FakeHttpServer::Responder responder) {
+        return [open = open, responder](const FakeHttpServer::Request& request) {
+            open.wait_for(std::chrono::seconds(30));
+            return responder(request);
+        };
+    }
+};
 
 } // namespace
 
@@ -75,10 +91,16 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QDir().mkpath(testing::screenshotFolder() + "/updates");
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        sheet = sheetOver(presenter);
+        QVERIFY(sheet);
+    }
+
+    std::unique_ptr<QQuickWindow> sheetOver(ReleaseNotesPresenter& notes) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Updates/ReleaseNotesSheet.qml")));
-        sheet.reset(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
-        QVERIFY2(sheet, qPrintable(component.errorString()));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&notes))}})));
+        if (!window) qWarning("%s", qPrintable(component.errorString()));
+        return window;
     }
 
     void datesAreTheirDayInEveryTimeZone_data() {
@@ -108,11 +130,11 @@ private slots:
         QMetaObject::invokeMethod(sheet.get(), "present");
         QTRY_COMPARE(presenter.state(), QString("loaded"));
         QCOMPARE(presenter.selected().value("build").toLongLong(), 41);
-        QTRY_VERIFY(texts(sheet.get()).contains("1 change"));
+        QTRY_VERIFY(shownTexts(sheet.get()).contains("1 change"));
 
         presenter.setSelectedBuild(42);
-        QTRY_VERIFY(texts(sheet.get()).contains("3 changes"));
-        const QStringList shown = texts(sheet.get());
+        QTRY_VERIFY(shownTexts(sheet.get()).contains("3 changes"));
+        const QStringList shown = shownTexts(sheet.get());
         // Markup from the server is shown as the characters it is, never rendered.
         QVERIFY(shown.contains("<b>Bold</b> claims"));
         QVERIFY(shown.contains("<a href='x'>link</a>"));
@@ -139,17 +161,17 @@ private slots:
             {"version": "5.0", "build": 5000000000}, {"version": "4.0", "build": 705032704}]})";
         presenter.open();
         QTRY_COMPARE(presenter.state(), QString("loaded"));
-        QTRY_VERIFY(texts(sheet.get()).contains("v%2 (5000000001)"));
+        QTRY_VERIFY(shownTexts(sheet.get()).contains("v%2 (5000000001)"));
         QObject* row = nullptr;
         for (auto* item : shownItems(sheet.get()))
             if (item->property("versionText").toString() == "5.0 (5000000000)") row = item;
         QVERIFY(row);
         QMetaObject::invokeMethod(row, "clicked");
         QCOMPARE(presenter.selected().value("build").toLongLong(), 5000000000LL);
-        QTRY_VERIFY(texts(sheet.get()).contains("Version 5.0 (5000000000)"));
+        QTRY_VERIFY(shownTexts(sheet.get()).contains("Version 5.0 (5000000000)"));
         presenter.select(0);
-        QTRY_VERIFY(texts(sheet.get()).contains("Version v%2 (5000000001)"));
-        QVERIFY(texts(sheet.get()).contains("%1 of %2"));
+        QTRY_VERIFY(shownTexts(sheet.get()).contains("Version v%2 (5000000001)"));
+        QVERIFY(shownTexts(sheet.get()).contains("%1 of %2"));
         http.body = notes;
     }
 
@@ -157,7 +179,7 @@ private slots:
         http.status = 404;
         presenter.retry();
         QCOMPARE(presenter.state(), QString("failed"));
-        QTRY_VERIFY(texts(sheet.get()).contains("The release notes couldn't be loaded (the server answered 404)."));
+        QTRY_VERIFY(shownTexts(sheet.get()).contains("The release notes couldn't be loaded (the server answered 404)."));
         testing::saveScreenshot(*sheet, "updates/release-notes-failed");
         http.status = 200;
         auto* retry = sheet->findChild<QObject*>("tryAgain");
@@ -169,6 +191,160 @@ private slots:
         sheet->close();
         presenter.open();
         QCOMPARE(presenter.selected().value("build").toLongLong(), 41);
+    }
+
+    // In German the notes go out in the sheet's order, one batch per start, and come back as the texts shown;
+    // the button says what it will show.
+    void germanNotesAreTranslatedAndTheOriginalIsAButtonAway() {
+        http.body = translatedNotes;
+        Gate gate;
+        FakeHttpServer server({}, gate.holding(testing::markingTranslator("[de] ")));
+        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
+        auto window = sheetOver(german);
+        QVERIFY(window);
+        auto* button = qobject_cast<QQuickItem*>(window->findChild<QObject*>("translationButton"));
+        QVERIFY(button);
+
+        QMetaObject::invokeMethod(window.get(), "present");
+        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        QVERIFY(german.isTranslating());
+        QTRY_VERIFY(button->isVisible());
+        QVERIFY(!button->isEnabled());
+        QVERIFY(shownTexts(window.get()).contains("Translating"));
+        QTRY_VERIFY(shownTexts(window.get()).contains("Quieter fans"));
+        testing::saveScreenshot(*window, "updates/release-notes-translating");
+        using Asked = std::vector<testing::AskedText>;
+        QCOMPARE(testing::askedTexts(server.requests()[0]),
+                 (Asked{{"0", "Quieter nights"}, {"1", "Quieter fans"}, {"2", "Less noise under load."},
+                        {"3", "Calmer"}, {"4", "Softer ramps"}, {"5", "Speeds change gently."}}));
+
+        gate.opened.set_value();
+        QTRY_VERIFY(shownTexts(window.get()).contains("Show Original"));
+        QVERIFY(button->isEnabled());
+        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Speeds change gently."));
+        auto shown = shownTexts(window.get());
+        for (const char* text : {"[de] Quieter nights", "[de] Quieter fans", "[de] Less noise under load.", "[de] Calmer",
+                                 "[de] Softer ramps", "Version 2.1 (41)", "Fixed", "1 improved"})
+            QVERIFY2(shown.contains(text), text);
+        for (const char* text : {"Quieter nights", "Softer ramps", "Translating"}) QVERIFY2(!shown.contains(text), text);
+        testing::saveScreenshot(*window, "updates/release-notes-translated");
+
+        QMetaObject::invokeMethod(button, "clicked");
+        QTRY_VERIFY(shownTexts(window.get()).contains("Show Translation"));
+        shown = shownTexts(window.get());
+        for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
+            QVERIFY2(shown.contains(text), text);
+        QVERIFY(!shown.join('|').contains("[de]"));
+        QMetaObject::invokeMethod(button, "clicked");
+        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Softer ramps"));
+
+        // Another version: only its texts not translated yet, numbered afresh.
+        german.select(0);
+        QTRY_COMPARE(server.requests().size(), std::size_t(2));
+        QCOMPARE(testing::askedTexts(server.requests()[1]),
+                 (Asked{{"0", "Fans rest while the Mac sleeps."}, {"1", "Night mode"}, {"2", "Fans stay off at night."}}));
+        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Fans stay off at night."));
+        QVERIFY(shownTexts(window.get()).contains("[de] Quieter fans")); // the item that repeats 41's title
+        window->close();
+        http.body = notes;
+    }
+
+    void englishAsksForNothingAndShowsNoButton() {
+        http.body = translatedNotes;
+        FakeHttpServer server({}, testing::markingTranslator("[en] "));
+        ReleaseNotesStore englishStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter english{englishStore, defaults, 41, translatorAt(server), "en-GB"};
+        auto window = sheetOver(english);
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window.get(), "present");
+        QCOMPARE(english.state(), QString("loaded"));
+        QVERIFY(!english.isTranslating()); // so no batch was started
+        english.select(0);
+        QVERIFY(!english.isTranslating());
+        QTRY_VERIFY(shownTexts(window.get()).contains("Fans rest while the Mac sleeps."));
+        QVERIFY(!window->findChild<QQuickItem*>("translationButton")->isVisible());
+        testing::saveScreenshot(*window, "updates/release-notes-english");
+        QVERIFY(server.requests().empty());
+        window->close();
+        http.body = notes;
+    }
+
+    // Whatever goes wrong, the notes stay in their source text, without a button, and nothing else changes.
+    void aFailedTranslationLeavesTheSourceText_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no server") << QString();
+        QTest::newRow("refusal") << QString::fromStdString(FakeHttpServer::json(503, R"({"error":"busy"})"));
+        QTest::newRow("not JSON") << QString::fromStdString(testing::chatAnswer("Leisere Nächte"));
+        QTest::newRow("identifiers out of range or not numbers")
+            << QString::fromStdString(testing::chatAnswer(
+                   R"({"translations":[{"id":"6","text":"a"},{"id":"-1","text":"b"},{"id":"x","text":"c"},)"
+                   R"({"id":" 1","text":"d"},{"id":"1.0","text":"e"},{"id":"99999999999999999999999","text":"f"}]})"));
+    }
+
+    void aFailedTranslationLeavesTheSourceText() {
+        QFETCH(QString, answer);
+        http.body = translatedNotes;
+        testing::ScopedEnvironment url("AERLO_LANGUAGE_MODEL_URL", "");
+        FakeHttpServer server({answer.toStdString()});
+        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter german{germanStore, defaults, 41,
+                                     answer.isEmpty() ? Translator::system(defaults) : translatorAt(server), "de"};
+        auto window = sheetOver(german);
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window.get(), "present");
+        QCOMPARE(german.state(), QString("loaded"));
+        if (!answer.isEmpty()) QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        QTRY_VERIFY(!german.isTranslating());
+        QVERIFY(german.translations().empty());
+        QVERIFY(!german.offersTranslation());
+        QTRY_VERIFY(shownTexts(window.get()).contains("Speeds change gently."));
+        const auto shown = shownTexts(window.get());
+        for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
+            QVERIFY2(shown.contains(text), text);
+        QVERIFY(!window->findChild<QQuickItem*>("translationButton")->isVisible());
+        QCOMPARE(german.selected().value("build").toLongLong(), 41);
+        if (answer.isEmpty()) testing::saveScreenshot(*window, "updates/release-notes-no-translator");
+        window->close();
+        http.body = notes;
+    }
+
+    // A translation is plain text as long as the field it translates may be; closing the sheet ends a batch
+    // under way, and the next presentation starts afresh.
+    void translationsAreBoundedAndClosingTheSheetEndsTheBatch() {
+        http.body = translatedNotes;
+        Gate gate;
+        const std::string huge = "<b>" + std::string(1000, 'x') + "</b>";
+        FakeHttpServer server({}, gate.holding([&](const FakeHttpServer::Request& request) {
+            return testing::translationAnswer(testing::askedTexts(request), [&](const std::string&) { return huge; });
+        }));
+        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
+        auto window = sheetOver(german);
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window.get(), "present");
+        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        window->close();
+        QTRY_VERIFY(!german.isTranslating());
+        QVERIFY(!german.offersTranslation());
+
+        QMetaObject::invokeMethod(window.get(), "present");
+        QVERIFY(german.isTranslating());
+        gate.opened.set_value();
+        QTRY_COMPARE(server.requests().size(), std::size_t(2));
+        QTRY_VERIFY(!german.isTranslating());
+        const auto& translations = german.translations();
+        QCOMPARE(translations.size(), std::size_t(6));
+        const auto characters = [](const std::string& text) { return QString::fromStdString(text).toUcs4().size(); };
+        QCOMPARE(characters(translations.at("Quieter fans")), qsizetype(ReleaseNotesLimits::title));
+        QCOMPARE(characters(translations.at("Less noise under load.")), qsizetype(ReleaseNotesLimits::summary));
+        QVERIFY(translations.at("Quieter fans").ends_with("…"));
+        QTRY_VERIFY(!shownItems(window.get()).isEmpty());
+        for (auto* item : shownItems(window.get()))
+            if (item->property("text").toString().startsWith("<b>"))
+                QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
+        window->close();
+        http.body = notes;
     }
 };
 

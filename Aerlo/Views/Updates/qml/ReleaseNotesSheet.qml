@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Aerlo.Kit
 
 // The release notes in their own window-modal sheet (780 × 600): the versions on the left, the chosen
-// version's notes on the right, a close button (Escape). Loading, failure with "Try Again" and an empty
-// document each have their own face. `present()` shows it and loads afresh; closing it ends a load under way.
+// version's notes on the right, a close button (Escape) and, while the notes are being or have been translated,
+// the button that switches between translation and original. Loading, failure with "Try Again" and an empty
+// document each have their own face. `present()` shows it and loads afresh; closing it ends a load and a
+// translation under way.
 Window {
     id: sheet
 
@@ -128,6 +130,7 @@ Window {
             Layout.fillHeight: true
             Layout.fillWidth: true
             asynchronous: true
+            onLoaded: sheet.rewordHeader()
         }
     }
 
@@ -137,6 +140,11 @@ Window {
     function showVersions() {
         if (notes.versions.count > 0) versionColumn.setSource("VersionList.qml", {"notes": notes, "model": notes.versions})
         else versionColumn.source = ""
+    }
+    // The same release in other words: the pane keeps its place and takes the header as worded now, also
+    // when it was still being made as the words changed.
+    function rewordHeader() {
+        if (detail.item && detail.item.release.build === notes.selected.build) detail.item.release = notes.selected
     }
     function showSelected() {
         if (notes.selectedIndex >= 0)
@@ -148,6 +156,7 @@ Window {
         target: sheet.notes
         function onVersionsChanged() { sheet.showVersions() }
         function onRowsChanged() { sheet.showSelected() }
+        function onReworded() { sheet.rewordHeader() }
     }
     Component.onCompleted: {
         showVersions()
@@ -168,6 +177,44 @@ Window {
             name: "xmark"
             size: 16
             color: Theme.label
+        }
+    }
+
+    GlassButton {
+        id: translation
+        objectName: "translationButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 14
+        visible: sheet.notes.offersTranslation
+        enabled: !sheet.notes.isTranslating
+        controlHeight: 36
+        text: sheet.notes.isTranslating ? qsTr("Translating")
+            : sheet.notes.showsOriginal ? qsTr("Show Translation") : qsTr("Show Original")
+        onClicked: sheet.notes.showsOriginal = !sheet.notes.showsOriginal
+        contentItem: Item {
+            implicitWidth: label.implicitWidth
+            implicitHeight: label.implicitHeight
+            Row {
+                id: label
+                anchors.centerIn: parent
+                spacing: 6
+                Spinner {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: sheet.notes.isTranslating
+                    busy: visible
+                    padding: 0
+                    implicitWidth: 16
+                    implicitHeight: 16
+                }
+                PanelText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: translation.text
+                    color: translation.enabled ? Theme.label : Theme.disabledLabel
+                    font.pixelSize: Theme.bodySize
+                    font.weight: Font.Medium
+                }
+            }
         }
     }
 }
