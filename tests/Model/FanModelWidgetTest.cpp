@@ -375,9 +375,9 @@ private slots:
         };
         const Case cases[] = {
             {WidgetAction::automatic, "Aerlo's helper isn't answering. Auto applies as soon as it answers again.",
-             {"widget: maximum", "widget: automatic"}},
+             {"widget: maximum", "widget: Auto"}},
             {WidgetAction::maximum, "Aerlo's helper isn't answering. Try again in a moment.",
-             {"widget: maximum", "widget: automatic"}},
+             {"widget: maximum", "widget: Auto"}},
         };
         for (const auto& c : cases) {
             const auto error = press(m, c.action);

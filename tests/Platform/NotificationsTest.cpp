@@ -106,7 +106,9 @@ TEST_F(Notifications, ManyDueRequestsShowAFewAndTheFileStaysBounded) {
     };
     for (const auto& c : cases) {
         std::vector<NotificationRequest> stored;
-        for (int i = 0; i < c.stored; ++i) stored.push_back(request("r" + std::to_string(i), Date{100.0 + i}));
+        // Lean requests, so 10,000 stay under the file's size limit (about 950 KB).
+        for (int i = 0; i < c.stored; ++i)
+            stored.push_back(NotificationRequest{"r" + std::to_string(i), "", "", "", true, Date{100.0 + i}});
         auto undated = json::toJson(stored);
         undated.push_back(json::toJson(request("undated", std::nullopt)));
         writeFileAtomically(file, undated.dump());
