@@ -175,17 +175,19 @@ TEST(UserDefaults, APipeOrAnOversizedFileIsSetAsideWithoutWaiting) {
     EXPECT_FALSE(fromLarge.contains("a"));
 }
 
-// How many times `name` was moved into the folder (an atomic write's last step) since the watch began.
-int movesInto(int watch, const std::string& name) {
+// How many atomic writes of `name` began in the folder since the watch began: each creates its own temporary
+// ".<name>.XXXXXX" (events of one name would be folded together by the kernel).
+int writesOf(int watch, const std::string& name) {
     alignas(inotify_event) char buffer[64 * 1024];
-    int moves = 0;
+    const std::string temporary = "." + name + ".";
+    int writes = 0;
     for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;)
         for (char* at = buffer; at < buffer + got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
-            moves += (event->mask & IN_MOVED_TO) && event->len > 0 && name == event->name;
+            writes += (event->mask & IN_CREATE) && event->len > 0 && std::string(event->name).starts_with(temporary);
             at += sizeof(inotify_event) + event->len;
         }
-    return moves;
+    return writes;
 }
 
 // A save writes in a moment: a file past the limit (a 15 MB one, each of whose saves held the window for over a
@@ -215,7 +217,7 @@ TEST(UserDefaults, SavesStaySmallFoldTogetherAndKeepTheirText) {
                                {"zero", nullptr}};
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_MOVED_TO), 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
     {
         UserDefaults defaults(file);
         defaults.writeInBackground();
@@ -227,7 +229,7 @@ TEST(UserDefaults, SavesStaySmallFoldTogetherAndKeepTheirText) {
         auto expected = values;
         expected["counter"] = 999;
         EXPECT_EQ(readFile(file), expected.dump(2));
-        EXPECT_LT(movesInto(watch, "domain.json"), 100);
+        EXPECT_LT(writesOf(watch, "domain.json"), 100);
 
         defaults.remove("flag");
         defaults.set("last", true); // not flushed: the end writes it
