@@ -129,7 +129,12 @@ QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::measureSpeed(CalibrationHo
     setCurrentFraction(fraction);
     setActivity({CalibrationActivity::settling, 0});
     setTakes({});
-    if (const auto refused = co_await host.driveFansForCalibration(fraction)) throw NoiseFailure(*refused);
+    if (const auto refused = co_await host.driveFansForCalibration(fraction)) {
+        // Refused because the machine went away: that is what the user hears.
+        co_await host.refreshFans();
+        requireMachine(host);
+        throw NoiseFailure(*refused);
+    }
     co_await waitForFansToSettle(host, fraction, scope);
     const Heard heard = co_await listen(room_, scope);
 
