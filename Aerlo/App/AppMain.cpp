@@ -43,6 +43,7 @@
 #include <QIcon>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
@@ -156,6 +157,9 @@ int runApp(int argc, char** argv) {
     removeStaleTemporaryFiles(Paths::defaultsFile().parent_path(), Paths::defaultsFile().filename().string());
 
     auto& defaults = UserDefaults::standard();
+    // No save holds the window; the last one is on disk before the lock goes (destroyed after the app).
+    defaults.writeInBackground();
+    const auto lastSave = qScopeGuard([&defaults] { defaults.flush(); });
     LanguageChoice::installCatalogue(application, defaults);
 
     const QString program = QCoreApplication::applicationFilePath();
@@ -208,7 +212,11 @@ int runApp(int argc, char** argv) {
         .service = &service,
         .program = program.toStdString(),
         .quit = [] { QCoreApplication::quit(); },
-        .exitAtOnce = [] { std::_Exit(0); },
+        .exitAtOnce =
+            [&defaults] {
+                defaults.flush();
+                std::_Exit(0);
+            },
         .moveToTrash = [](const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path)); },
         .openExternalUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
         .startNewInstance = [program] { QProcess::startDetached(program, {}); },

@@ -81,7 +81,8 @@ class FanModel final : public QObject, public CalibrationHost {
     Q_OBJECT
 
 public:
-    enum class HelperStatus { checking, ready, notInstalled, needsApproval, outdated, installing };
+    // notResponding: registered and reached, but silent past its bound (stopped or hung), not outdated.
+    enum class HelperStatus { checking, ready, notInstalled, needsApproval, outdated, installing, notResponding };
     Q_ENUM(HelperStatus)
 
     using SavedControl = aerlo::SavedControl;
@@ -289,6 +290,10 @@ public:
     bool didRestore = false;
     // Between the system's "about to sleep" and the wake: nothing takes the fans while the Mac sleeps.
     bool isAsleep = false;
+    // The user chose Auto while the helper was silent: sent once it answers again, unless a later change goes first.
+    bool autoAwaitsHelper = false;
+    // A check of a silent helper runs apart from the passes, so none waits for its bound.
+    bool recheckingHelper = false;
     // The error text of the last sampling pass that had one, until a pass reads again.
     std::optional<std::string> readerError;
     bool isUninstalling = false;
@@ -391,6 +396,7 @@ public:
 
     // Control actions. Each needs the helper ready (beyond what it stores first), writes one control-log entry
     // and hands its helper calls to `sendToHelper`.
+    // While the helper is silent, Auto is kept (stored and logged) and sent once it answers.
     void returnToAuto();
     // All fans to a share of their range; from 1 up, Max.
     void setAllFans(double fraction);
@@ -449,8 +455,9 @@ public:
     std::optional<std::string> limitSummary() const { return limitRules().summary(); }
 
     // The helper's installation and status.
-    // Decides `helperStatus` from the service's state and a version handshake.
-    QCoro::Task<> checkHelper();
+    // Decides `helperStatus` from the service's state and a version handshake; `patience` bounds the wait for a
+    // registered helper's answer (s).
+    QCoro::Task<> checkHelper(double patience = 15);
     // Registers the daemon; returns at once.
     void installHelper();
     // Settings' "Uninstall Helper": fans back to macOS, the daemon unregistered, the status checked again.
@@ -637,6 +644,8 @@ private:
     SendOperation::Hold holdFor(double target) const;
     void saveHoldsTemperature(bool holds);
     void clearManualSpeeds();
+    void keepAutoUntilHelperAnswers();
+    QCoro::Task<> recheckSilentHelper();
     QCoro::Task<ServiceStatus> serviceStatus();
     std::vector<FanSpeed> calibrationFans() override;
     QCoro::Task<> refreshFans() override;

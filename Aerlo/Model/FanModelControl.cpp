@@ -26,7 +26,19 @@ SendOperation::Hold FanModel::holdFor(double target) const {
     return {target, temperatureSource_, responsiveness, speedLimit()};
 }
 
+void FanModel::keepAutoUntilHelperAnswers() {
+    ControlLog::record(defaults_, controlText::automatic, controlTrigger);
+    setHoldsNoise(false);
+    saveHoldsTemperature(false);
+    clearManualSpeeds();
+    autoAwaitsHelper = true;
+}
+
 void FanModel::returnToAuto() {
+    if (helperStatus_ == HelperStatus::notResponding) {
+        keepAutoUntilHelperAnswers();
+        return;
+    }
     if (helperStatus_ != HelperStatus::ready) return;
     ControlLog::record(defaults_, controlText::automatic, controlTrigger);
     setHoldsNoise(false);
@@ -135,6 +147,8 @@ std::optional<double> FanModel::currentNoiseLevel() const {
 
 void FanModel::sendToHelper(SendOperation operation) {
     if (helperStatus_ != HelperStatus::ready) return;
+    // A change the helper takes replaces an Auto kept while it was silent.
+    autoAwaitsHelper = false;
     lastControlChange = Date::now();
     runSend(std::move(operation));
 }

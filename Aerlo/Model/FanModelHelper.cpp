@@ -4,11 +4,14 @@
 #include "Model/SettingsKeys.h"
 #include "Platform/UserDefaults.h"
 
+#include <QScopeGuard>
+#include <algorithm>
+
 namespace aerlo {
 namespace {
 
-// Version calls: a registered (enabled) daemon may take a while to start; any other answers at once or never.
-constexpr double enabledVersionTimeout = 15;
+// Version calls: a registered (enabled) daemon may take a while to start (the check's default patience, 15 s);
+// any other answers at once or never.
 constexpr double versionTimeout = 5;
 // A daemon answering another version may be the old one on its way out: drop it, wait, ask the new one.
 constexpr double outdatedRetryDelay = 1.5;
@@ -22,19 +25,21 @@ QCoro::Task<ServiceStatus> FanModel::serviceStatus() {
     co_return co_await tasks_(std::move(status));
 }
 
-QCoro::Task<> FanModel::checkHelper() {
+QCoro::Task<> FanModel::checkHelper(double patience) {
     const auto previous = helperStatus_;
     auto& client = helper();
     const auto service = co_await serviceStatus();
-    auto version = co_await tasks_(client.version(service == ServiceStatus::enabled ? enabledVersionTimeout : versionTimeout));
+    const double bound = service == ServiceStatus::enabled ? patience : std::min(patience, versionTimeout);
+    auto version = co_await tasks_(client.version(bound));
     if (version && *version != helperProtocolVersion) {
         client.dropConnection();
         co_await tasks_.sleep(outdatedRetryDelay);
         version = co_await tasks_(client.version(versionTimeout));
     }
-    if (!version) {
+    // A helper that took the call and stayed silent (stopped or hung) answers a second ask no sooner.
+    if (!version && !client.didTimeOut()) {
         const auto again = co_await serviceStatus();
-        if (again == ServiceStatus::enabled) version = co_await tasks_(client.version(enabledVersionTimeout));
+        if (again == ServiceStatus::enabled) version = co_await tasks_(client.version(patience));
     }
 
     HelperStatus decided = HelperStatus::notInstalled;
@@ -44,11 +49,17 @@ QCoro::Task<> FanModel::checkHelper() {
     } else {
         const auto status = co_await serviceStatus();
         if (status == ServiceStatus::requiresApproval) decided = HelperStatus::needsApproval;
-        else if (status == ServiceStatus::enabled && client.didTimeOut()) decided = HelperStatus::outdated;
+        else if (status == ServiceStatus::enabled && client.didTimeOut()) decided = HelperStatus::notResponding;
     }
     setHelperStatus(decided);
     // The widget's buttons follow at once, but not before the first readings are in.
     if (helperStatus_ != previous && hasLoaded_) publishWidgetSnapshot(true);
+}
+
+QCoro::Task<> FanModel::recheckSilentHelper() {
+    recheckingHelper = true;
+    const auto done = qScopeGuard([this] { recheckingHelper = false; });
+    co_await checkHelper();
 }
 
 void FanModel::installHelper() {

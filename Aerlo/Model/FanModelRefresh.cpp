@@ -19,6 +19,7 @@ namespace {
 
 constexpr double refreshInterval = 1.5;
 constexpr double outdatedRecheckInterval = 30;
+constexpr double silentRecheckInterval = 5;
 constexpr double handoverPollInterval = 60;
 // A control the helper dropped is re-applied only once the user's last change has had time to land, and
 // not more often than this.
@@ -105,7 +106,13 @@ QCoro::Task<> FanModel::refresh() {
             lastHelperRecheck = Date::now();
             co_await checkHelper();
         }
+    } else if (helperStatus_ == HelperStatus::notResponding && !recheckingHelper &&
+               Date::now().hasElapsedSince(lastHelperRecheck, silentRecheckInterval)) {
+        lastHelperRecheck = Date::now();
+        recheckSilentHelper();
     }
+    if (helperStatus_ == HelperStatus::ready && autoAwaitsHelper)
+        sendToHelper(SendOperation::allFansAuto()); // logged when it was chosen
 
     if (helperStatus_ == HelperStatus::ready && !didRestore && !isAsleep && !snapshot.fans.empty()) {
         didRestore = true;

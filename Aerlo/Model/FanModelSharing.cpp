@@ -12,6 +12,7 @@ std::string helperStatusName(FanModel::HelperStatus status) {
     case FanModel::HelperStatus::needsApproval: return "needsApproval";
     case FanModel::HelperStatus::outdated: return "outdated";
     case FanModel::HelperStatus::installing: return "installing";
+    case FanModel::HelperStatus::notResponding: return "notResponding";
     }
     return "checking";
 }

@@ -145,8 +145,22 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
     });
 
     if (!started_) start();
-    co_await checkHelper();
+    // Within one call's bound: a helper that takes the call and stays silent is not asked twice.
+    co_await checkHelper(HelperClient::defaultCallTimeout);
     co_await refresh();
+    // The helper handed the fans back for the sleep: they stay with the Mac until the wake, as with every change.
+    if (isAsleep)
+        throw WidgetActionError::failed(
+            tr("Your Mac is asleep, so the fans stay with it. Try again once it wakes.").toStdString());
+    if (helperStatus_ == HelperStatus::notResponding) {
+        if (action != WidgetAction::automatic)
+            throw WidgetActionError::failed(tr("Aerlo's helper isn't answering. Try again in a moment.").toStdString());
+        withTrigger(ControlTrigger::widget, [this] { keepAutoUntilHelperAnswers(); });
+        succeeded = true;
+        publishWidgetSnapshot(true);
+        throw WidgetActionError::failed(
+            tr("Aerlo's helper isn't answering. Auto applies as soon as it answers again.").toStdString());
+    }
     if (helperStatus_ != HelperStatus::ready || fans_.empty()) throw WidgetActionError::unavailable();
 
     const double held = clampTarget(temperatureSource_, value.value_or(widgetTargetTemperature_));
@@ -177,6 +191,7 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
 
     std::optional<std::string> answer;
     if (operation) {
+        autoAwaitsHelper = false;
         lastControlChange = Date::now();
         answer = co_await sendInTurn(*operation);
     }

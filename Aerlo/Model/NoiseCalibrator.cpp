@@ -20,6 +20,10 @@ constexpr std::size_t fewestTakes = 3, mostTakes = 6;
 constexpr double steadyError = 0.3;
 constexpr int interruptionsTolerated = 3;
 constexpr double nearRoom = 3; // dB above the room
+// A take whose every window is below this (digital silence) or that has no window at all heard no microphone:
+// a real one always hears its own noise. Two such takes in a row mean the input has gone.
+constexpr double silentBelow = -170; // dB
+constexpr int silentTakesTolerated = 1;
 
 class MonotonicClock : public CalibrationClock {
 public:
@@ -72,6 +76,11 @@ void NoiseCalibrator::completeStep() {
     setProgress(std::min(0.99, double(completedSteps) / double(std::max(totalSteps, 1))));
 }
 
+void NoiseCalibrator::requireMachine(CalibrationHost& host) {
+    if (host.calibrationFans().empty())
+        throw NoiseFailure(tr("Calibration stopped because the Mac stopped answering. Nothing was saved.").toStdString());
+}
+
 QCoro::Task<> NoiseCalibrator::pause(double seconds, const TaskScope& scope) { co_await scope(clock_.sleep(seconds)); }
 
 QCoro::Task<std::optional<double>> NoiseCalibrator::measureRoom(CalibrationHost& host, bool isEnd,
@@ -106,6 +115,7 @@ QCoro::Task<bool> NoiseCalibrator::waitForFansToStop(CalibrationHost& host, cons
     for (;;) {
         co_await pause(roomPoll, scope);
         co_await host.refreshFans();
+        requireMachine(host);
         setLiveLevel(meter_->latestLevel());
         const auto fans = host.calibrationFans();
         if (std::all_of(fans.begin(), fans.end(), [](const auto& fan) { return fan.actual < stoppedBelow; }))
@@ -119,7 +129,12 @@ QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::measureSpeed(CalibrationHo
     setCurrentFraction(fraction);
     setActivity({CalibrationActivity::settling, 0});
     setTakes({});
-    if (const auto refused = co_await host.driveFansForCalibration(fraction)) throw NoiseFailure(*refused);
+    if (const auto refused = co_await host.driveFansForCalibration(fraction)) {
+        // Refused because the machine went away: that is what the user hears.
+        co_await host.refreshFans();
+        requireMachine(host);
+        throw NoiseFailure(*refused);
+    }
     co_await waitForFansToSettle(host, fraction, scope);
     const Heard heard = co_await listen(room_, scope);
 
@@ -147,6 +162,7 @@ QCoro::Task<> NoiseCalibrator::waitForFansToSettle(CalibrationHost& host, double
     for (;;) {
         co_await pause(settlePoll, scope);
         co_await host.refreshFans();
+        requireMachine(host);
         setLiveLevel(meter_->latestLevel());
         const auto fans = host.calibrationFans();
         std::vector<double> speeds;
@@ -169,7 +185,7 @@ QCoro::Task<NoiseCalibrator::Heard> NoiseCalibrator::listen(std::optional<double
     setTakes({});
     std::vector<double> levels;
     std::vector<std::vector<float>> spectra;
-    int interruptions = 0;
+    int interruptions = 0, silentTakes = 0;
     while (levels.size() < mostTakes) {
         setActivity({CalibrationActivity::listening, int(levels.size()) + 1});
         meter_->clearWindows();
@@ -180,6 +196,14 @@ QCoro::Task<NoiseCalibrator::Heard> NoiseCalibrator::listen(std::optional<double
         } while (clock_.now() < deadline);
         const auto windows = meter_->takeWindows();
         setIsClipping(std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.clipped; }));
+        if (std::all_of(windows.begin(), windows.end(), [](const auto& w) { return w.level < silentBelow; })) {
+            if (++silentTakes > silentTakesTolerated)
+                throw NoiseFailure(tr("Calibration stopped because the microphone stopped sending sound. Nothing "
+                                      "was saved.")
+                                       .toStdString());
+            continue;
+        }
+        silentTakes = 0;
 
         auto take = analyzeTake(windows);
         if (!take) {

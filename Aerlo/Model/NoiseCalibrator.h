@@ -176,7 +176,8 @@ public:
     };
     // The room level with the fans stopped; none when they would not stop.
     QCoro::Task<std::optional<double>> measureRoom(CalibrationHost& host, bool isEnd, const TaskScope& scope);
-    // Throws NoiseFailure when the fans cannot be driven or other sounds keep interrupting.
+    // Throws NoiseFailure when the fans cannot be driven, other sounds keep interrupting, or the machine or the
+    // microphone goes away.
     QCoro::Task<NoiseCalibration::Point> measureSpeed(CalibrationHost& host, LivePoint::Kind kind, double fraction,
                                                       const TaskScope& scope);
     QCoro::Task<> waitForFansToSettle(CalibrationHost& host, double fraction, const TaskScope& scope);
@@ -191,6 +192,8 @@ private:
         Q_EMIT(this->*changed)();
     }
     QCoro::Task<> pause(double seconds, const TaskScope& scope);
+    // Throws NoiseFailure when the machine reports no fans any more: it stopped answering (a run begins with some).
+    void requireMachine(CalibrationHost& host);
     QCoro::Task<> runTask(CalibrationHost& host, std::shared_ptr<TaskScope> scope);
     QCoro::Task<> run(CalibrationHost& host, const TaskScope& scope);
     QCoro::Task<MicrophoneCheck> runMicrophoneCheck(const TaskScope& scope);

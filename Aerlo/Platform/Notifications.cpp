@@ -10,6 +10,23 @@
 #include <system_error>
 
 namespace aerlo {
+namespace {
+
+// The app keeps a few reminders pending at most; more comes only from a file that was not its own.
+constexpr std::size_t maxPending = 32;
+// A pile of requests that fell due together (a long sleep, a file from outside) shows its latest few.
+constexpr std::size_t maxShownAtOnce = 3;
+
+bool dueEarlier(const NotificationRequest& a, const NotificationRequest& b) { return *a.due < *b.due; }
+
+// Keeps the `count` latest-due requests, earliest first.
+void keepLatest(std::vector<NotificationRequest>& requests, std::size_t count) {
+    if (requests.size() <= count) return;
+    std::stable_sort(requests.begin(), requests.end(), dueEarlier);
+    requests.erase(requests.begin(), requests.end() - std::ptrdiff_t(count));
+}
+
+} // namespace
 
 NotificationCenter::NotificationCenter(std::filesystem::path pendingFile, NotificationPresenter& presenter)
     : file_(std::move(pendingFile)), presenter_(presenter) {
@@ -22,7 +39,14 @@ std::filesystem::path NotificationCenter::defaultPendingFile() {
 
 void NotificationCenter::load() {
     constexpr std::size_t maxFileBytes = 1 << 20; // a few requests at most
-    if (auto stored = readStoredRecord<std::vector<NotificationRequest>>(file_, maxFileBytes)) pending_ = std::move(*stored);
+    auto stored = readStoredRecord<std::vector<NotificationRequest>>(file_, maxFileBytes);
+    if (!stored) return;
+    // The app writes only requests with a due date, one per identifier.
+    std::erase_if(*stored, [](const NotificationRequest& request) { return !request.due; });
+    pending_ = std::move(*stored);
+    const auto count = pending_.size();
+    keepLatest(pending_, maxPending);
+    if (pending_.size() < count) persist();
 }
 
 void NotificationCenter::persist() {
@@ -47,6 +71,7 @@ void NotificationCenter::add(NotificationRequest request) {
     }
     std::erase_if(pending_, [&](const auto& p) { return p.identifier == request.identifier; });
     pending_.push_back(std::move(request));
+    keepLatest(pending_, maxPending);
     persist();
 }
 
@@ -70,6 +95,7 @@ void NotificationCenter::deliverDue(Date now) {
     if (due.empty()) return;
     // Forget them first: a crash while showing must not show them again at every start.
     persist();
+    keepLatest(due, maxShownAtOnce);
     for (const auto& request : due) presenter_.show(request);
 }
 

@@ -44,7 +44,8 @@ public:
 // The app's pending notifications. The desktop cannot schedule a notification for later, so requests with
 // a due date are kept in a file and shown by `deliverDue`: when they fall due while the app runs, or at the
 // next start when they fell due while it was not running. One request per identifier, as a newer request
-// replaces an older one with the same identifier. Used from the main thread only.
+// replaces an older one with the same identifier; a bounded number, the latest-due kept. Used from the main
+// thread only.
 class NotificationCenter {
 public:
     NotificationCenter(std::filesystem::path pendingFile, NotificationPresenter& presenter);
@@ -60,7 +61,7 @@ public:
     void removeAllPending();
     const std::vector<NotificationRequest>& pending() const { return pending_; }
 
-    // Shows and forgets every pending request due at or before `now`.
+    // Forgets every pending request due at or before `now` and shows them, or the latest few of a pile.
     void deliverDue(Date now);
     // When the next pending request falls due, for the caller's timer.
     std::optional<Date> nextDue() const;

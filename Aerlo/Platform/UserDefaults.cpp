@@ -2,6 +2,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
+#include "Platform/SerialQueue.h"
 #include "Platform/SettingsSetAside.h"
 #include "Platform/StoredFile.h"
 
@@ -12,8 +13,22 @@ namespace aerlo {
 
 namespace {
 
-// Far above what the app stores (the control log, workloads and records: well under 1 MiB).
-constexpr std::size_t maxFileBytes = 16 << 20;
+// Several times what the app stores (the control log, workloads and records: well under 1 MiB), and small
+// enough that its last save does not hold the quit.
+constexpr std::size_t maxFileBytes = 4 << 20;
+
+// A member of the settings object as dump(2) writes it: two spaces in, its value's lines one level deeper. A
+// value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
+std::string memberText(const std::string& key, const json::Json& value) {
+    constexpr auto replace = json::Json::error_handler_t::replace;
+    std::string text = "  " + json::Json(key).dump(-1, ' ', false, replace) + ": ";
+    // Text values carry their line breaks escaped: every break in the dump is the layout's own.
+    for (const char c : value.dump(2, ' ', false, replace)) {
+        text += c;
+        if (c == '\n') text += "  ";
+    }
+    return text;
+}
 
 // The settings object of text that parseOrDiscarded refused, leaving out the top-level values nested deeper
 // than json::maxNesting (their keys go into `tooDeep`): the parser keeps its own stack, so deep text costs no
@@ -39,6 +54,11 @@ json::Json settingsLeavingOutDeepValues(std::string_view text, std::set<std::str
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
+UserDefaults::~UserDefaults() {
+    // The queue runs what was submitted before it ends.
+    writer_.reset();
+}
+
 UserDefaults& UserDefaults::standard() {
     static UserDefaults defaults(Paths::defaultsFile());
     return defaults;
@@ -55,6 +75,7 @@ void UserDefaults::load() {
         return;
     }
     values_ = std::move(parsed);
+    for (const auto& [key, value] : values_.items()) pieces_[key] = memberText(key, value);
     if (tooDeep.empty()) return;
     // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
     std::string keys;
@@ -63,16 +84,73 @@ void UserDefaults::load() {
     persist();
 }
 
-void UserDefaults::persist() {
+std::string UserDefaults::text() const {
+    if (pieces_.empty()) return "{}";
+    std::size_t size = 4;
+    for (const auto& [key, piece] : pieces_) size += piece.size() + 2;
+    std::string text;
+    text.reserve(size);
+    text += "{\n";
+    for (const auto& [key, piece] : pieces_) {
+        if (text.size() > 2) text += ",\n";
+        text += piece;
+    }
+    text += "\n}";
+    return text;
+}
+
+void UserDefaults::write(const std::string& text) {
     try {
-        // A value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
-        saveStoredFile(file_, values_.dump(2, ' ', false, json::Json::error_handler_t::replace));
+        saveStoredFile(file_, text);
         lastWriteError_.reset();
     } catch (const std::exception& error) {
         // Said once per run of failures: the app tries again every few seconds.
         if (!lastWriteError_) std::fprintf(stderr, "Could not save settings: %s\n", error.what());
         lastWriteError_ = error.what();
     }
+}
+
+void UserDefaults::persist() {
+    unsaved_ = true;
+    if (!writer_) {
+        unsaved_ = false;
+        write(text());
+        return;
+    }
+    if (writeQueued_) return; // the queued write takes this assignment too
+    writeQueued_ = true;
+    writer_->submit([this] { writeQueued(); });
+}
+
+void UserDefaults::writeQueued() {
+    std::lock_guard writing(writing_);
+    std::string contents;
+    {
+        std::lock_guard lock(mutex_);
+        writeQueued_ = false;
+        if (!unsaved_) return;
+        unsaved_ = false;
+        contents = text();
+    }
+    // On disk while only this thread waits; the failure, if any, is kept under the lock.
+    std::optional<std::string> failure;
+    try {
+        saveStoredFile(file_, contents);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    std::lock_guard lock(mutex_);
+    if (failure && !lastWriteError_) std::fprintf(stderr, "Could not save settings: %s\n", failure->c_str());
+    lastWriteError_ = failure;
+}
+
+void UserDefaults::writeInBackground() {
+    std::lock_guard lock(mutex_);
+    if (!writer_) writer_ = std::make_unique<SerialQueue>("aerlo.settings.writer");
+}
+
+void UserDefaults::flush() {
+    if (writer_) writer_->sync([] {});
 }
 
 bool UserDefaults::contains(const std::string& key) const {
@@ -130,6 +208,7 @@ void UserDefaults::keepUndecodable(const std::string& key) const {
 void UserDefaults::set(const std::string& key, json::Json value) {
     std::lock_guard lock(mutex_);
     keptAside_.erase(key);
+    pieces_[key] = memberText(key, value);
     values_[key] = std::move(value);
     persist();
 }
@@ -141,12 +220,17 @@ void UserDefaults::saveAgainIfFailed() {
 
 void UserDefaults::remove(const std::string& key) {
     std::lock_guard lock(mutex_);
+    pieces_.erase(key);
     if (values_.erase(key) > 0) persist();
 }
 
 void UserDefaults::removeAll() {
+    // No background write lands after the file is gone.
+    std::lock_guard writing(writing_);
     std::lock_guard lock(mutex_);
     values_ = json::Json::object();
+    pieces_.clear();
+    unsaved_ = false;
     std::error_code ignored;
     std::filesystem::remove(file_, ignored);
 }

@@ -3,6 +3,8 @@
 #include "Platform/JsonCoding.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -10,15 +12,22 @@
 
 namespace aerlo {
 
+class SerialQueue;
+
 // One settings domain kept as a JSON object in one file, a key per setting. Every assignment rewrites the
 // file atomically, so a crash never loses more than the assignment in flight and never leaves a torn file.
-// A file that does not parse is moved aside (kept, not deleted) and the domain starts empty.
+// A file that does not parse, or is larger than a save can write in a moment (4 MiB), is moved aside (kept, not
+// deleted) and the domain starts empty. Each value's text is kept encoded, so an assignment encodes only its own
+// value and a save only joins the pieces; after `writeInBackground` the saves run on a thread of their own,
+// those asked for while one runs folded into the next, so no save holds the caller.
 //
 // Typed reads give none both when the key is absent and when it holds another type; `contains` tells the
 // two apart for callers that read a legacy key only when the new one is absent.
 class UserDefaults {
 public:
     explicit UserDefaults(std::filesystem::path file);
+    // Writes what is still unsaved.
+    ~UserDefaults();
     UserDefaults(const UserDefaults&) = delete;
     UserDefaults& operator=(const UserDefaults&) = delete;
 
@@ -60,6 +69,11 @@ public:
     // Drops every key of the domain and its file.
     void removeAll();
 
+    // From now on saves run on a thread of their own (the app's domain); until then each assignment writes at once.
+    void writeInBackground();
+    // Waits until every assignment made so far is written (or its write failed).
+    void flush();
+
     const std::filesystem::path& file() const { return file_; }
     // Where a corrupt file was set aside at load, if it was.
     std::optional<std::filesystem::path> setAsidePath() const;
@@ -71,12 +85,22 @@ public:
 
 private:
     void load();
+    // Called with mutex_ held: writes now, or asks the background writer to.
     void persist();
+    // The file's text from the encoded pieces, as json's dump(2) writes the whole object.
+    std::string text() const;
+    void write(const std::string& text);
+    void writeQueued();
     void keepUndecodable(const std::string& key) const;
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     json::Json values_ = json::Json::object();
+    std::map<std::string, std::string> pieces_; // key → its member's text, indented as in the file
+    bool unsaved_ = false;                      // an assignment not yet handed to a write
+    bool writeQueued_ = false;
+    std::mutex writing_; // held by a background write from taking the text until it is on disk; taken first
+    std::unique_ptr<SerialQueue> writer_;
     std::optional<std::filesystem::path> setAside_;
     std::optional<std::string> lastWriteError_;
     mutable std::set<std::string> keptAside_; // keys whose undecodable value has been copied aside

@@ -65,6 +65,20 @@ public:
         behaviours_.clear();
     }
 
+    // As a stopped process (SIGSTOP): every call is taken and left unanswered, on every connection, until `resume`
+    // answers them all from the table, as the process would once it runs again.
+    void stop() {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    void resume() {
+        std::lock_guard lock(mutex_);
+        stopped_ = false;
+        for (const auto& call : held_)
+            send(call.fd, {call.id, replies_.count(call.method) ? replies_[call.method] : json::Json()});
+        held_.clear();
+    }
+
     // Stops reading every open connection, so the client's next send on one fails.
     void deafen() {
         std::lock_guard lock(mutex_);
@@ -110,6 +124,7 @@ private:
     struct Held {
         int fd;
         std::int64_t id;
+        std::string method;
     };
 
     void setBehaviour(const std::string& method, Behaviour behaviour) {
@@ -167,10 +182,11 @@ private:
         const std::string method = call.at("method");
         received_.push_back({number, method, call.at("args")});
         changed_.notify_all();
-        const auto behaviour = behaviours_.count(method) ? behaviours_[method] : Behaviour::answer;
+        const auto behaviour =
+            stopped_ ? Behaviour::hold : behaviours_.count(method) ? behaviours_[method] : Behaviour::answer;
         if (behaviour == Behaviour::drop) return false;
         if (behaviour == Behaviour::hold) {
-            held_.push_back({fd, call.at("id").get<std::int64_t>()});
+            held_.push_back({fd, call.at("id").get<std::int64_t>(), method});
             return true;
         }
         send(fd, {call.at("id").get<std::int64_t>(), replies_.count(method) ? replies_[method] : json::Json()});
@@ -184,6 +200,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool stopping_ = false;
+    bool stopped_ = false;
     int opened_ = 0;
     std::map<int, int> fds_;
     std::set<int> deaf_;

@@ -71,6 +71,33 @@ class CalibrationEndToEndTest : public QObject {
     }
 
 private slots:
+    // The simulated Mac killed during the sweep: the run stops within a few polls, saying that the Mac stopped
+    // answering, rather than measuring silence for minutes; nothing is kept and the model owns the fans no more.
+    void aMachineGoneMidRunStopsTheRunAndKeepsNothing() {
+        SimulatedCalibration calibration;
+        QVERIFY2(calibration.audioRunning(), "pulseaudio did not start");
+        QVERIFY2(calibration.installHelper(), "the helper did not become ready");
+        auto& model = calibration.model();
+        auto& calibrator = model.calibrator();
+        QElapsedTimer sinceGone;
+        connect(&calibrator, &NoiseCalibrator::livePointsChanged, this, [&] {
+            if (calibrator.livePoints().size() != 2 || sinceGone.isValid()) return;
+            calibration.mac().stop();
+            sinceGone.start();
+        });
+        QVERIFY2(calibration.run(600), "the calibration did not end");
+        QVERIFY(sinceGone.isValid());
+        std::printf("the run stopped %.1f s after the simulated Mac went, %.0f s into it\n",
+                    double(sinceGone.elapsed()) / 1000, calibration.wallSeconds);
+        QCOMPARE(calibrator.phase(),
+                 (CalibrationPhase{CalibrationPhase::failed,
+                                   "Calibration stopped because the Mac stopped answering. Nothing was saved."}));
+        QVERIFY(!calibrator.result());
+        QVERIFY(!model.isCalibrating());
+        QVERIFY(model.calibrationRecords().empty());
+        QVERIFY(CalibrationRecord::loadAll(calibration.defaults()).empty());
+    }
+
     void calibratesTheSimulatedMac() {
         SimulatedCalibration calibration;
         QVERIFY2(calibration.audioRunning(), "pulseaudio did not start");

@@ -27,6 +27,9 @@ MicrophoneCheck checkWithSlope(double slope, double offset = -5) {
 }
 
 const char* const helperMissing = "The helper must be installed to calibrate.";
+const char* const machineGone = "Calibration stopped because the Mac stopped answering. Nothing was saved.";
+const char* const microphoneGone =
+    "Calibration stopped because the microphone stopped sending sound. Nothing was saved.";
 
 } // namespace
 
@@ -301,6 +304,28 @@ private slots:
                  };
              },
              "Other sounds kept interrupting. Try again when the room is quiet.", true},
+            // The machine or the microphone goes away once the sweep has begun: the run stops at once, saying why.
+            {"machine gone",
+             [](auto& t) {
+                 QObject::connect(t.calibrator.get(), &NoiseCalibrator::stageChanged, &t, [&t] {
+                     if (t.calibrator->stage().kind == CalibrationStage::sweep) t.host.fans.clear();
+                 });
+             },
+             machineGone, true},
+            {"microphone silent",
+             [](auto& t) {
+                 t.extra = [&t](double) {
+                     return t.calibrator->stage().kind == CalibrationStage::sweep ? -HUGE_VAL : 0.0;
+                 };
+             },
+             microphoneGone, true},
+            {"microphone stopped",
+             [](auto& t) {
+                 QObject::connect(t.calibrator.get(), &NoiseCalibrator::stageChanged, &t, [&t] {
+                     if (t.calibrator->stage().kind == CalibrationStage::sweep) t.clock.onSleep = nullptr;
+                 });
+             },
+             microphoneGone, true},
             {"fans too quiet", [](auto& t) { t.loudness = [](std::optional<double> f) { return f ? -50.0 : -70.0; }; },
              "The fans weren't loud enough for the microphone to tell speeds apart. Move closer to the Mac and try "
              "again.",

@@ -48,6 +48,19 @@ private slots:
         QCOMPARE(f->daemon->received().back().connection, 2);
     }
 
+    // A registered helper that takes the call and stays silent (a stopped process) is not responding, not outdated,
+    // and is asked once within the check's bound rather than twice; once it runs again it is ready.
+    void aSilentHelperIsNotRespondingAndAskedOnce() {
+        f->registerDaemon();
+        f->models.defaults().set("helperRegistration", 2);
+        f->daemon->stop();
+        QCoro::waitFor(f->model().checkHelper(1));
+        QCOMPARE(f->model().helperStatus(), Status::notResponding);
+        QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
+        f->daemon->resume();
+        QCOMPARE(check(), Status::ready);
+    }
+
     void nobodyAnsweringAndNothingRegisteredIsNotInstalled() {
         f->daemon.reset();
         QCOMPARE(check(), Status::notInstalled);

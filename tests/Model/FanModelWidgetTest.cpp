@@ -336,6 +336,66 @@ private slots:
         QCOMPARE(std::string(error->what()), std::string("Open Aerlo and enable its helper before changing fan speeds."));
     }
 
+    // A press between the Mac's sleep and its wake leaves the fans with the Mac, stores nothing and says why; after
+    // the wake the same press drives them.
+    void aPressWhileTheMacSleepsLeavesTheFansWithIt() {
+        auto& m = model();
+        const auto sentBefore = f->sent().size();
+        m.willSleep();
+        const std::pair<WidgetAction, std::optional<double>> presses[] = {
+            {WidgetAction::automatic, {}}, {WidgetAction::maximum, {}}, {WidgetAction::hold, 70.0},
+            {WidgetAction::speed, 0.8}};
+        for (const auto& [action, value] : presses) {
+            const auto error = press(m, action, value);
+            QVERIFY(error && error->kind() == WidgetActionError::Kind::failed);
+            QCOMPARE(std::string(error->what()),
+                     std::string("Your Mac is asleep, so the fans stay with it. Try again once it wakes."));
+        }
+        QCOMPARE(f->sent().size(), sentBefore);
+        QVERIFY(f->log().empty());
+        QVERIFY(m.saved.manualSpeeds.empty() && !m.saved.holdsTemperature);
+
+        m.didWake();
+        QCOMPARE(press(m, WidgetAction::maximum), std::nullopt);
+        QCOMPARE(f->log(), std::vector<std::string>{"widget: maximum"});
+    }
+
+    // A helper that stops answering (a stopped process) during Max: each press names the helper as silent; Auto is
+    // kept (stored and logged) and sent once the helper answers again, Max is not.
+    void aSilentHelperKeepsTheAutoChosenMeanwhile() {
+        f->registerDaemon(); // enabled, as a registered helper is
+        auto& m = model();
+        QCOMPARE(press(m, WidgetAction::maximum), std::nullopt);
+        f->daemon->stop();
+
+        struct Case {
+            WidgetAction action;
+            std::string text;
+            std::vector<std::string> log;
+        };
+        const Case cases[] = {
+            {WidgetAction::automatic, "Aerlo's helper isn't answering. Auto applies as soon as it answers again.",
+             {"widget: maximum", "widget: Auto"}},
+            {WidgetAction::maximum, "Aerlo's helper isn't answering. Try again in a moment.",
+             {"widget: maximum", "widget: Auto"}},
+        };
+        for (const auto& c : cases) {
+            const auto error = press(m, c.action);
+            QVERIFY(error && error->kind() == WidgetActionError::Kind::failed);
+            QCOMPARE(std::string(error->what()), c.text);
+            QCOMPARE(m.helperStatus(), FanModel::HelperStatus::notResponding);
+            QCOMPARE(f->log(), c.log);
+        }
+        QVERIFY(m.saved.manualSpeeds.empty() && !m.saved.holdsTemperature);
+        QCOMPARE(f->count(link::setAllAuto.name), std::size_t(0));
+
+        f->daemon->resume();
+        QTRY_COMPARE_WITH_TIMEOUT(m.helperStatus(), FanModel::HelperStatus::ready, 40000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->lastSent(), std::string("setAllAuto"), 10000);
+        QVERIFY(!m.autoAwaitsHelper);
+        QVERIFY(m.saved.manualSpeeds.empty());
+    }
+
     // A press while one runs returns at once without error and sends nothing.
     void aSecondPressWhileOneRunsIsIgnored() {
         auto& m = model();

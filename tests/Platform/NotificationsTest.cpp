@@ -90,6 +90,45 @@ TEST_F(Notifications, AFailedSaveIsWrittenOnceItCanBe) {
     ASSERT_EQ(NotificationCenter(blocked, presenter).pending().size(), 1u);
 }
 
+// A file of many past-due requests (one the app did not write, or a very long absence) shows a few of the latest
+// at once and keeps the file bounded; a request without a date is dropped. A few due together all show.
+TEST_F(Notifications, ManyDueRequestsShowAFewAndTheFileStaysBounded) {
+    struct Case {
+        int stored;
+        std::size_t pendingAfterLoad;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {2, 2, {"r0", "r1"}},
+        {3, 3, {"r0", "r1", "r2"}},
+        {4, 4, {"r1", "r2", "r3"}},
+        {10000, 32, {"r9997", "r9998", "r9999"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<NotificationRequest> stored;
+        // Lean requests, so 10,000 stay under the file's size limit (about 950 KB).
+        for (int i = 0; i < c.stored; ++i)
+            stored.push_back(NotificationRequest{"r" + std::to_string(i), "", "", "", true, Date{100.0 + i}});
+        auto undated = json::toJson(stored);
+        undated.push_back(json::toJson(request("undated", std::nullopt)));
+        writeFileAtomically(file, undated.dump());
+        presenter.shown.clear();
+
+        NotificationCenter center(file, presenter);
+        EXPECT_EQ(center.pending().size(), c.pendingAfterLoad) << c.stored;
+        EXPECT_EQ(NotificationCenter(file, presenter).pending().size(), c.pendingAfterLoad) << c.stored;
+        center.deliverDue(Date{1e9});
+        EXPECT_EQ(presenter.shown, c.shown) << c.stored;
+        EXPECT_TRUE(NotificationCenter(file, presenter).pending().empty());
+    }
+
+    // Adding past the bound keeps the latest-due requests.
+    NotificationCenter center(file, presenter);
+    for (int i = 0; i < 40; ++i) center.add(request("a" + std::to_string(i), Date{1000.0 - i}));
+    ASSERT_EQ(center.pending().size(), 32u);
+    EXPECT_EQ(center.nextDue(), Date{969});
+}
+
 TEST_F(Notifications, CorruptPendingFileIsSetAsideAndTheCentreStartsEmpty) {
     std::ofstream(file) << "[{\"identifier\": ";
     NotificationCenter center(file, presenter);

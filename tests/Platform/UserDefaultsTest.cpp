@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,10 +171,82 @@ TEST(UserDefaults, APipeOrAnOversizedFileIsSetAsideWithoutWaiting) {
     ASSERT_TRUE(fromPipe.setAsidePath());
     EXPECT_FALSE(std::filesystem::exists(pipe));
     const auto large = folder / "large.json";
-    std::ofstream(large) << R"({"a": ")" << std::string(17 << 20, 'x') << R"("})"; // the limit is 16 MiB
+    std::ofstream(large) << R"({"a": ")" << std::string(5 << 20, 'x') << R"("})"; // the limit is 4 MiB
     UserDefaults fromLarge(large);
     EXPECT_TRUE(fromLarge.setAsidePath());
     EXPECT_FALSE(fromLarge.contains("a"));
+}
+
+// How many atomic writes of `name` began in the folder since the watch began: each creates its own temporary
+// ".<name>.XXXXXX" (events of one name would be folded together by the kernel).
+int writesOf(int watch, const std::string& name) {
+    alignas(inotify_event) char buffer[64 * 1024];
+    const std::string temporary = "." + name + ".";
+    int writes = 0;
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            writes += (event->mask & IN_CREATE) && event->len > 0 && std::string(event->name).starts_with(temporary);
+            at += sizeof(inotify_event) + event->len;
+        }
+    return writes;
+}
+
+// A save writes in a moment: a file past the limit (a 15 MB one, each of whose saves held the window for over a
+// second, was under the old one) is set aside; the one that loads is written back in the same text, value by
+// value. In the background, a burst of assignments folds into a few writes, and every one reaches the file by the
+// flush, or at the end.
+TEST(UserDefaults, SavesStaySmallFoldTogetherAndKeepTheirText) {
+    struct Load {
+        std::size_t bytes;
+        bool setAside;
+    };
+    for (const auto& c : {Load{3 << 20, false}, Load{15'000'000, true}}) {
+        TemporaryDirectory folder;
+        const auto file = folder / "domain.json";
+        std::ofstream(file) << R"({"helperRegistration": 2, "log": ")" << std::string(c.bytes, 'x') << R"("})";
+        UserDefaults defaults(file);
+        EXPECT_EQ(defaults.setAsidePath().has_value(), c.setAside) << c.bytes;
+        EXPECT_EQ(defaults.contains("log"), !c.setAside) << c.bytes;
+    }
+
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    const json::Json values = {{"empty", json::Json::object()},
+                               {"list", {1, 2.5, json::Json::array(), {{"deep", {{"deeper", "a\nb"}}}}}},
+                               {"text", "caf\xc3\xa9 \"quoted\""},
+                               {"flag", false},
+                               {"zero", nullptr}};
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+    {
+        UserDefaults defaults(file);
+        defaults.writeInBackground();
+        for (const auto& [key, value] : values.items()) defaults.set(key, value);
+        for (int i = 0; i < 1000; ++i) defaults.set("counter", i);
+        EXPECT_EQ(defaults.integer("counter"), 999);
+        defaults.flush();
+        EXPECT_EQ(UserDefaults(file).integer("counter"), 999);
+        auto expected = values;
+        expected["counter"] = 999;
+        EXPECT_EQ(readFile(file), expected.dump(2));
+        EXPECT_LT(writesOf(watch, "domain.json"), 100);
+
+        defaults.remove("flag");
+        defaults.set("last", true); // not flushed: the end writes it
+    }
+    EXPECT_EQ(UserDefaults(file).boolean("last"), true);
+    EXPECT_FALSE(UserDefaults(file).contains("flag"));
+    ::close(watch);
+
+    // Nothing queued brings the file back once the domain is removed.
+    UserDefaults defaults(file);
+    defaults.writeInBackground();
+    defaults.set("counter", 1);
+    defaults.removeAll();
+    defaults.flush();
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(UserDefaults, ARecordThatNoLongerDecodesIsKeptAsideOnceBeforeItIsReplaced) {

@@ -2832,6 +2832,18 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Ihr Mac schläft, daher bleiben die Lüfter bei ihm. Versuchen Sie es erneut, sobald er aufwacht.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Auto gilt, sobald es wieder antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3184,17 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Time measured</source>
         <translation>Messdauer</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>Die Kalibrierung wurde beendet, weil der Mac nicht mehr antwortet. Es wurde nichts gesichert.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>Die Kalibrierung wurde beendet, weil das Mikrofon keinen Ton mehr liefert. Es wurde nichts gesichert.</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3551,14 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>Hilfsprogramm antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Das Hilfsprogramm von Aerlo antwortet nicht mehr. Ein in der Zwischenzeit gewähltes Auto gilt, sobald es wieder antwortet.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4122,14 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>Antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>Das Hilfsprogramm antwortet nicht mehr. Aerlo fragt weiter nach; eine Neuinstallation startet es neu.</translation>
     </message>
 </context>
 <context>

@@ -2832,6 +2832,18 @@ Cool when you need it.</translation>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3184,17 @@ Cool when you need it.</translation>
     <message>
         <source>Time measured</source>
         <translation>Time measured</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>Calibration stopped because the Mac stopped answering. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3551,14 @@ to control your fans.</translation>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>The fans are following Speed mode. Drag to set a target temperature instead.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>Helper Not Responding</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4122,14 @@ to control your fans.</translation>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 is available</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>Not Responding</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</translation>
     </message>
 </context>
 <context>

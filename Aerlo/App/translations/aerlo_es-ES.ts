@@ -2832,6 +2832,18 @@ Fresco cuando lo necesites.</translation>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Tu Mac está en reposo, así que los ventiladores siguen bajo su control. Vuelve a intentarlo cuando se active.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>La herramienta auxiliar de Aerlo no responde. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>La herramienta auxiliar de Aerlo no responde. Auto se aplicará en cuanto vuelva a responder.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3184,17 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Time measured</source>
         <translation>Tiempo medido</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>La calibración se ha detenido porque el Mac ha dejado de responder. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>La calibración se ha detenido porque el micrófono ha dejado de enviar sonido. No se ha guardado nada.</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3551,14 @@ controlar tus ventiladores.</translation>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>Los ventiladores siguen el modo Velocidad. Arrastra para fijar una temperatura objetivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>La herramienta auxiliar no responde</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>La herramienta auxiliar de Aerlo ha dejado de responder. Si eliges Auto mientras tanto, se aplicará en cuanto vuelva a responder.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4122,14 @@ controlar tus ventiladores.</translation>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 está disponible</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>No responde</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>La herramienta auxiliar ha dejado de responder. Aerlo sigue intentándolo; al reinstalarla, se inicia de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -2832,6 +2832,18 @@ Frais quand vous en avez besoin.</translation>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Votre Mac est en veille : les ventilateurs restent sous son contrôle. Réessayez une fois qu’il sera réactivé.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Le module d’assistance d’Aerlo ne répond pas. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Le module d’assistance d’Aerlo ne répond pas. Auto s’appliquera dès qu’il répondra de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3184,17 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Time measured</source>
         <translation>Durée mesurée</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>Le calibrage s’est arrêté, car le Mac ne répond plus. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>Le calibrage s’est arrêté, car le micro n’envoie plus de son. Rien n’a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3551,14 @@ to control your fans.</source>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>Les ventilateurs suivent le mode Vitesse. Faites glisser pour définir une température cible à la place.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>Le module d’assistance ne répond pas</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Le module d’assistance d’Aerlo ne répond plus. Auto choisi entre-temps s’appliquera dès qu’il répondra de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4122,14 @@ to control your fans.</source>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 est disponible</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>Ne répond pas</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>Le module d’assistance ne répond plus. Aerlo continue de l’interroger ; le réinstaller le redémarre.</translation>
     </message>
 </context>
 <context>

@@ -2832,6 +2832,18 @@ Fresco quando serve.</translation>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Il Mac è in stop, quindi le ventole restano sotto il suo controllo. Riprova quando si riattiva.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Lo strumento di supporto di Aerlo non risponde. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Lo strumento di supporto di Aerlo non risponde. Auto verrà applicato appena risponde di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3184,17 @@ Fresco quando serve.</translation>
     <message>
         <source>Time measured</source>
         <translation>Tempo misurato</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>La calibrazione si è interrotta perché il Mac ha smesso di rispondere. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>La calibrazione si è interrotta perché il microfono ha smesso di inviare suono. Non è stato salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3551,14 @@ di controllare le tue ventole.</translation>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>Le ventole seguono la modalità Velocità. Trascina invece per impostare una temperatura obiettivo.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>Lo strumento di supporto non risponde</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Lo strumento di supporto di Aerlo ha smesso di rispondere. Auto scelto nel frattempo verrà applicato appena risponde di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4122,14 @@ di controllare le tue ventole.</translation>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 è disponibile</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>Non risponde</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>Lo strumento di supporto ha smesso di rispondere. Aerlo continua a interrogarlo; reinstallarlo lo riavvia da capo.</translation>
     </message>
 </context>
 <context>

@@ -2831,6 +2831,18 @@ Cool when you need it.</source>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Macがスリープ中のため、ファンはMacの制御のままです。スリープ解除後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Aerloのヘルパーが応答していません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Aerloのヘルパーが応答していません。応答が戻りしだい自動が適用されます。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3170,6 +3182,17 @@ Cool when you need it.</source>
     <message>
         <source>Time measured</source>
         <translation>測定時間</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>Macが応答しなくなったため、キャリブレーションを中止しました。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>マイクから音が届かなくなったため、キャリブレーションを中止しました。何も保存されていません。</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3549,14 @@ Aerloに許可してください。</translation>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>ファンは回転数モードに従っています。代わりに目標温度を設定するにはドラッグします。</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>ヘルパーが応答していません</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Aerloのヘルパーが応答しなくなりました。その間に選んだ自動は、応答が戻りしだい適用されます。</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4113,14 @@ Aerloに許可してください。</translation>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1・%2が利用可能です</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>応答なし</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>ヘルパーが応答しなくなりました。Aerloは問い合わせを続けます。再インストールすると新たに起動します。</translation>
     </message>
 </context>
 <context>

@@ -2831,6 +2831,18 @@ Cool when you need it.</source>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Mac이 잠자기 상태이므로 팬은 Mac이 계속 제어합니다. Mac이 깨어나면 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Aerlo 도우미가 응답하지 않습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Aerlo 도우미가 응답하지 않습니다. 다시 응답하는 즉시 자동이 적용됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3170,6 +3182,17 @@ Cool when you need it.</source>
     <message>
         <source>Time measured</source>
         <translation>측정 시간</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>Mac이 응답하지 않아 보정이 중단되었습니다. 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>마이크에서 소리가 더 이상 들어오지 않아 보정이 중단되었습니다. 아무것도 저장되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3549,14 @@ to control your fans.</source>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>팬이 속도 모드를 따르고 있습니다. 대신 목표 온도를 설정하려면 드래그하세요.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>도우미가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Aerlo 도우미가 응답을 멈췄습니다. 그동안 선택한 자동은 다시 응답하는 즉시 적용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4113,14 @@ to control your fans.</source>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 사용 가능</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>응답 없음</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>도우미가 응답을 멈췄습니다. Aerlo가 계속 확인하며, 다시 설치하면 새로 시작됩니다.</translation>
     </message>
 </context>
 <context>

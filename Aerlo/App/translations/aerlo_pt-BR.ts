@@ -2832,6 +2832,18 @@ Fresco quando você precisa.</translation>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>Seu Mac está em repouso, então as ventoinhas continuam com ele. Tente novamente quando ele despertar.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>A ferramenta auxiliar do Aerlo não está respondendo. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>A ferramenta auxiliar do Aerlo não está respondendo. O Auto será aplicado assim que ela responder de novo.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3184,17 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Time measured</source>
         <translation>Tempo medido</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>A calibração parou porque o Mac deixou de responder. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>A calibração parou porque o microfone deixou de enviar som. Nada foi salvo.</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3551,14 @@ controle suas ventoinhas.</translation>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir uma temperatura alvo em vez disso.</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>A ferramenta auxiliar não está respondendo</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>A ferramenta auxiliar do Aerlo parou de responder. O Auto escolhido nesse meio-tempo será aplicado assim que ela responder de novo.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4122,14 @@ controle suas ventoinhas.</translation>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2 está disponível</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>Não está respondendo</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>A ferramenta auxiliar parou de responder. O Aerlo continua tentando; reinstalá-la faz com que ela comece de novo.</translation>
     </message>
 </context>
 <context>

@@ -2831,6 +2831,18 @@ Cool when you need it.</source>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>你的 Mac 正在睡眠，因此風扇繼續由它控制。請在它喚醒後再試。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Aerlo 的輔助程式沒有回應。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Aerlo 的輔助程式沒有回應。它再次回應後會立即套用「自動」。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3170,6 +3182,17 @@ Cool when you need it.</source>
     <message>
         <source>Time measured</source>
         <translation>測量時長</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>由於 Mac 停止回應，校準已停止。沒有儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>由於咪高峰停止傳送聲音，校準已停止。沒有儲存任何內容。</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3549,14 @@ to control your fans.</source>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>風扇正在跟隨轉速模式。拖移以改為設定目標溫度。</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>輔助程式沒有回應</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Aerlo 的輔助程式已停止回應。期間選擇的「自動」會在它再次回應後立即套用。</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4113,14 @@ to control your fans.</source>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2可供使用</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>沒有回應</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>輔助程式已停止回應。Aerlo 會繼續查詢；重新安裝會將它重新啟動。</translation>
     </message>
 </context>
 <context>

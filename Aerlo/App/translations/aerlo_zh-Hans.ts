@@ -2831,6 +2831,18 @@ Cool when you need it.</source>
         <source>+%1 dB</source>
         <translation>+%1 dB</translation>
     </message>
+    <message>
+        <source>Your Mac is asleep, so the fans stay with it. Try again once it wakes.</source>
+        <translation>你的 Mac 正在睡眠，因此风扇仍由它控制。请在它唤醒后重试。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Try again in a moment.</source>
+        <translation>Aerlo 的辅助程序没有响应。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
+        <translation>Aerlo 的辅助程序没有响应。它再次响应后将立即应用“自动”。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3170,6 +3182,17 @@ Cool when you need it.</source>
     <message>
         <source>Time measured</source>
         <translation>测量时长</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::NoiseCalibrator</name>
+    <message>
+        <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
+        <translation>由于 Mac 停止响应，校准已停止。未存储任何内容。</translation>
+    </message>
+    <message>
+        <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
+        <translation>由于麦克风停止传送声音，校准已停止。未存储任何内容。</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3549,14 @@ to control your fans.</source>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
         <translation>风扇正在跟随转速模式。拖动以改为设置目标温度。</translation>
+    </message>
+    <message>
+        <source>Helper Not Responding</source>
+        <translation>辅助程序没有响应</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper has stopped answering. Auto chosen meanwhile applies as soon as it answers again.</source>
+        <translation>Aerlo 的辅助程序已停止响应。期间选择的“自动”将在它再次响应后立即应用。</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4113,14 @@ to control your fans.</source>
     <message>
         <source>%1 · %2 is available</source>
         <translation>%1 · %2可用</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>没有响应</translation>
+    </message>
+    <message>
+        <source>The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh.</source>
+        <translation>辅助程序已停止响应。Aerlo 会继续询问；重新安装会重新启动它。</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,8 @@ class OnboardingPresenter final : public QObject {
     Q_PROPERTY(bool showsContinueWithoutSharing READ showsContinueWithoutSharing NOTIFY pageChanged)
     Q_PROPERTY(QString stepLabel READ stepLabel NOTIFY pageChanged)
 
-    // "checking", "ready", "notInstalled", "needsApproval", "outdated" or "installing".
+    // "checking", "ready", "notInstalled", "needsApproval", "outdated", "installing" or
+    // "notResponding".
     Q_PROPERTY(QString helperStatus READ helperStatus NOTIFY helperChanged)
     // What the helper page shows in this state (helperLook).
     Q_PROPERTY(QVariantMap helperLook READ helperLook NOTIFY helperChanged)

@@ -57,6 +57,11 @@ QVariantMap PanelLogic::helperBanner(const QString& status, bool systemService) 
         return banner(tr("Helper Needs Reinstalling"),
                       tr("Aerlo's helper isn't responding. This can happen after Aerlo is moved or updated."),
                       tr("Reinstall Helper"));
+    if (status == QLatin1String("notResponding"))
+        return banner(tr("Helper Not Responding"),
+                      tr("Aerlo's helper has stopped answering. Auto chosen meanwhile applies as soon as it answers "
+                         "again."),
+                      tr("Reinstall Helper"));
     if (status == QLatin1String("needsApproval"))
         return banner(tr("Approval Required"),
                       tr("Aerlo's helper was not allowed. Ask again, and approve it with an administrator's "

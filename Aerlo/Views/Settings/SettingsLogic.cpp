@@ -158,6 +158,10 @@ QVariantMap SettingsLogic::helperRow(FanModel::HelperStatus status) {
         return row("orange", tr("Needs Reinstalling"),
                    tr("The helper isn't responding. This can happen after Aerlo is moved or updated."), "reinstall");
     case Status::installing: return row("gray", tr("Installing"), {}, "spinner");
+    case Status::notResponding:
+        return row("orange", tr("Not Responding"),
+                   tr("The helper has stopped answering. Aerlo keeps asking it; reinstalling starts it afresh."),
+                   "reinstall");
     }
     return {};
 }

@@ -234,6 +234,7 @@ TEST_F(PanelLogicTest, ReadoutAndBanner) {
         {"installing", "Helper Required", "Install Helper"},
         {"notInstalled", "Helper Required", "Install Helper"},
         {"outdated", "Helper Needs Reinstalling", "Reinstall Helper"},
+        {"notResponding", "Helper Not Responding", "Reinstall Helper"},
         {"needsApproval", "Approval Required", "Ask Again"},
     };
     for (const auto& c : cases) {

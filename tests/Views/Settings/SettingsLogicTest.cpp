@@ -96,6 +96,7 @@ TEST(FanControlRows, TheHelperRowOffersOneActionPerState) {
         {Status::needsApproval, "orange", "Waiting for Approval", "approve"},
         {Status::outdated, "orange", "Needs Reinstalling", "reinstall"},
         {Status::installing, "gray", "Installing", "spinner"},
+        {Status::notResponding, "orange", "Not Responding", "reinstall"},
     };
     for (const auto& [status, tint, title, control] : cases) {
         const auto row = SettingsLogic::helperRow(status);

@@ -72,6 +72,7 @@ Column {
         isAutomatic: PanelLogic.isAutomatic(row.fans)
         isMax: PanelLogic.allAtFullSpeed(row.fans)
         canControl: row.canControl
+        canReturnToAuto: row.canControl || (row.model.helperStatus === "notResponding" && !row.model.isCalibrating)
         onAutoClicked: row.model.returnToAuto()
         onMaxClicked: row.model.setAllFans(1.0)
 

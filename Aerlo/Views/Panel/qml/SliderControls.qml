@@ -10,6 +10,8 @@ RowLayout {
     property bool isAutomatic: false
     property bool isMax: false
     property bool canControl: true
+    // Auto alone may stay open, as while the helper is silent: the model keeps it until the helper answers.
+    property bool canReturnToAuto: canControl
     property bool hasMax: true
     default property alias slider: holder.data
 
@@ -21,7 +23,7 @@ RowLayout {
     GlassButton {
         objectName: "autoButton"
         text: qsTr("Auto")
-        enabled: controls.canControl
+        enabled: controls.canReturnToAuto
         isProminent: controls.isAutomatic
         helpText: qsTr("Let macOS control the speed")
         onClicked: controls.autoClicked()

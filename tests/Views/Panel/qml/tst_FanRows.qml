@@ -122,6 +122,19 @@ Item {
             verify(!findChild(row, "maxButton").enabled)
         }
 
+        // A silent helper keeps the All Fans row's Auto open (the model keeps it until the helper answers), and only
+        // that: Max and the slider wait for the helper.
+        function test_aSilentHelperLeavesOnlyAutoOpen() {
+            const model = createTemporaryObject(modelComponent, root)
+            model.helperStatus = "notResponding"
+            const all = makeRow(allFansComponent, model)
+            verify(findChild(all, "autoButton").enabled)
+            verify(!findChild(all, "maxButton").enabled)
+            verify(!findChild(all, "allFansSlider").isEnabled)
+            mouseClick(findChild(all, "autoButton"))
+            compare(model.calls, ["returnToAuto"])
+        }
+
         function test_brokenFansShowDashes_data() {
             return [
                 { tag: "minimum above maximum", fan: { id: 0, actual: 2000, minimum: 6000, maximum: 1000, target: 0, isManual: false } },
