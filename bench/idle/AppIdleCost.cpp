@@ -4,12 +4,14 @@
 // desktop a user has (X11 under openbox on a display of its own with a tint2 panel for the tray when tint2 is
 // installed, and the renderer the app picks) and offscreen; each row's label names its path and the tray.
 // The simulated Mac is warmed by fifteen minutes of a steady load, then runs on the real clock; the app starts in
-// the background, set up and with its helper registered. After AERLO_BENCH_WARMUP seconds (60) it measures each
-// state for AERLO_BENCH_SECONDS (120), in this order:
-// - tray_idle: no window, the fans in Auto; tray_holding: no window, holding the CPU a little below its
-//   temperature, so the helper drives the fans;
+// the background, set up and with its helper registered, and is asked to come forward (its model starts with
+// the first window, as when a user opens it). After AERLO_BENCH_WARMUP seconds (60) it measures each state for
+// AERLO_BENCH_SECONDS (120), in this order, the pointer kept off the windows:
 // - window_turning: the main window open (its fan symbols turning), Auto; window_still: the same with the
-//   desktop asking for less motion, so the symbols stand still.
+//   desktop asking for less motion, so the symbols stand still;
+// - on the desktop path only (offscreen no window can be closed from outside), with the window closed as a
+//   user closes it (Alt+F4 under openbox): tray_idle, the fans in Auto; tray_holding, holding the CPU a little
+//   below its temperature, so the helper drives the fans.
 // Counters per state:
 // - app_cpu_pct: the app's CPU time (the kernel's process clock: every thread, ended ones included) as a share
 //   of one core; app_wakeups_per_s: how often its threads were switched back in, all together;
@@ -20,6 +22,7 @@
 // - app_floor_cpu_pct and daemon_floor_cpu_pct: a process that does nothing but wake as often as the app's (the
 //   daemon's) threads did, each thread at its own rate (bench/wake_only): the floor under the figure;
 // - load: the machine's one-minute load average at the end, since the machine may be shared.
+// AERLO_BENCH_SHARING=0 runs the app with usage sharing turned off (on, the app's default, otherwise).
 // Each state also prints its threads' wakeups a second by name on standard error.
 
 #include "App/AppLaunch.h"
@@ -60,7 +63,7 @@ void run(double seconds) {
 }
 
 std::string threadName(const fs::path& task) {
-    std::string name = readFile(task / "comm");
+    std::string name = bench::readFile(task / "comm");
     while (!name.empty() && name.back() == '\n') name.pop_back();
     return name;
 }
@@ -79,7 +82,7 @@ double processSwitches(pid_t pid) {
 double threadCpuSeconds(pid_t pid, const std::string& name) {
     std::error_code error;
     for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
-        if (threadName(task.path()) == name) return std::atof(readFile(task.path() / "schedstat").c_str()) / 1e9;
+        if (threadName(task.path()) == name) return std::atof(bench::readFile(task.path() / "schedstat").c_str()) / 1e9;
     return 0;
 }
 
@@ -111,8 +114,8 @@ pid_t findDaemon(const fs::path& program, const fs::path& home) {
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
         std::error_code error;
         if (fs::read_symlink(entry.path() / "exe", error) != program || error) continue;
-        if (readFile(entry.path() / "cmdline").find("--daemon") == std::string::npos) continue;
-        if (readFile(entry.path() / "environ").find(homeEntry) != std::string::npos) return std::stoi(name);
+        if (bench::readFile(entry.path() / "cmdline").find("--daemon") == std::string::npos) continue;
+        if (bench::readFile(entry.path() / "environ").find(homeEntry) != std::string::npos) return std::stoi(name);
     }
     return 0;
 }
@@ -166,6 +169,7 @@ struct Rig {
         UserDefaults defaults(home / "config/com.mellorin.aerlo.json");
         defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         defaults.set(settingsKey::helperRegistration, 2);
+        defaults.set(settingsKey::sharesAnalytics, setting("AERLO_BENCH_SHARING", 1) != 0);
         const auto registration = ServiceManager::installedSetup(helperPlistName()).registrationFile;
         fs::create_directories(registration.parent_path());
         std::ofstream(registration) << nlohmann::json{{"program", program.string()}, {"arguments", {"--daemon"}}}.dump();
@@ -178,6 +182,7 @@ struct Rig {
                                                     std::vector<std::string>{std::string(appLaunch::backgroundOption)});
         for (int waited = 0; waited < 60 && daemon == 0; ++waited) {
             run(1);
+            if (waited % 5 == 0) call("Activate"); // once the app answers on the bus
             daemon = findDaemon(program, home.path());
         }
         run(setting("AERLO_BENCH_WARMUP", 60));
@@ -202,6 +207,16 @@ struct Rig {
         link.send(signal);
     }
 
+    // Closes the app's main window as a user would: activated, then Alt+F4, which openbox turns into a close.
+    void closeWindow() {
+        const std::string pid = std::to_string(app->pid());
+        const std::string command = "for w in $(xdotool search --onlyvisible --pid " + pid +
+                                    " 2>/dev/null); do eval $(xdotool getwindowgeometry --shell $w); "
+                                    "[ \"$WIDTH\" -gt 200 ] && xdotool windowactivate --sync $w key alt+F4; done; "
+                                    "xdotool mousemove 1275 5";
+        std::system(command.c_str());
+    }
+
     void enter(bool window, bool holding, bool still) {
         if (holding) {
             // A little below where the CPU is, so the daemon drives the fans.
@@ -211,13 +226,15 @@ struct Rig {
             call("PerformQuickAction", {QStringLiteral("automatic")});
         }
         if (window) call("Activate");
+        else closeWindow();
         reduceMotion(still);
+        if (drawingPath() == "desktop") std::system("xdotool mousemove 1275 5");
     }
 };
 
 std::unique_ptr<Rig> rig;
 
-void appIdleCost(benchmark::State& state, bool window, bool holding, bool still) {
+void appIdleCost(benchmark::State& state, const std::string& name, bool window, bool holding, bool still) {
     if (!rig) rig = std::make_unique<Rig>();
     if (!rig->app->running() || rig->daemon == 0) {
         state.SkipWithError(("the app or its helper did not start: " + rig->app->errors()).c_str());
@@ -247,7 +264,7 @@ void appIdleCost(benchmark::State& state, bool window, bool holding, bool still)
             double(ProcessList::system().processIDs().value_or(std::vector<std::int32_t>{}).size());
         state.counters["daemon_cpu_pct"] = 100 * (cpuSeconds(daemon) - daemonCpu) / wall;
         state.counters["daemon_wakeups_per_s"] = (processSwitches(daemon) - daemonSwitches) / wall;
-        std::fprintf(stderr, "%s:\n", state.name().c_str());
+        std::fprintf(stderr, "%s:\n", name.c_str());
         printWakeups("app", appNamed, sleepsByName(app), wall);
         printWakeups("daemon", daemonNamed, sleepsByName(daemon), wall);
         state.counters["app_floor_cpu_pct"] = floorPercent(wakeupRates(appSleeps, sleepsByThread(app), wall));
@@ -263,16 +280,18 @@ void registerStates() {
     const struct {
         const char* name;
         bool window, holding, still;
-    } states[] = {{"tray_idle", false, false, false},
-                  {"tray_holding", false, true, false},
-                  {"window_turning", true, false, false},
-                  {"window_still", true, false, true}};
-    for (const auto& each : states)
-        benchmark::RegisterBenchmark(("appIdleCost/" + path + "/" + each.name).c_str(), appIdleCost, each.window,
-                                     each.holding, each.still)
+    } states[] = {{"window_turning", true, false, false},
+                  {"window_still", true, false, true},
+                  {"tray_idle", false, false, false},
+                  {"tray_holding", false, true, false}};
+    for (const auto& each : states) {
+        if (!each.window && path != "desktop") continue;
+        const std::string name = "appIdleCost/" + path + "/" + each.name;
+        benchmark::RegisterBenchmark(name.c_str(), appIdleCost, name, each.window, each.holding, each.still)
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
+    }
 }
 
 } // namespace
