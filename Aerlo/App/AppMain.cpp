@@ -99,6 +99,10 @@ int runApp(int argc, char** argv) {
         return 1;
     }
     renderWithoutDiskCaches();
+    // Frames reach the X server through the socket, not shared memory: with shared memory the backing store
+    // waits for the server (a round trip) before each frame that repaints the last one's region, as the
+    // turning fan symbols do 15 times a second. The frames are small; a setting the user made stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

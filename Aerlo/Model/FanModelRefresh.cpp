@@ -88,12 +88,11 @@ QCoro::Task<> FanModel::refresh() {
     if (isUninstalling) co_return;
     // The sensor profiler follows the usage-sharing choice; on unless the user turned it off.
     const bool profileSensors = defaults_.boolean(settingsKey::sharesImprovementData).value_or(true);
-    auto asked = pendingOn(snapshotWaiter_, [ask = frontmost_] { return ask(); });
-    const std::optional<std::string> frontmost = co_await tasks_(std::move(asked));
-    auto pass = std::make_shared<std::future<SensorReader::Snapshot>>(
-        reader_->snapshot(frontmost, workloadSetting_(), profileSensors));
+    // One job asks which app is in front, has the reader make the pass and waits for it: each thread wakes once
+    // for it. The waiter ends before the reader goes (declared after it).
     // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
-    auto passed = pendingOn(snapshotWaiter_, [pass] { return pass->get(); });
+    auto passed = pendingOn(snapshotWaiter_, [ask = frontmost_, reader = reader_.get(), setting = workloadSetting_(),
+                                              profileSensors] { return reader->snapshot(ask(), setting, profileSensors).get(); });
     const auto snapshot = co_await tasks_(std::move(passed));
     applySnapshot(snapshot);
 

@@ -33,12 +33,13 @@ UsageSharing::UsageSharing(Services services, QObject* parent)
 
 UsageSharing::~UsageSharing() {
     // The watchdog reports onto this object: it stops before the object goes.
-    if (crashes_) crashes_->stop();
+    if (crashes_) crashes_->stopWatching();
 }
 
 void UsageSharing::setSharesAnalytics(const bool& value) {
     defaults_.set(settingsKey::sharesAnalytics, value);
     store(sharesAnalytics_, value, &UsageSharing::sharesAnalyticsChanged);
+    watchHangs();
     // Every assignment, also of the value held, starts a new period.
     usage = usagePeriod::fresh(now());
     ++period_;
@@ -69,8 +70,22 @@ void UsageSharing::start() {
             Qt::QueuedConnection);
     };
     connect(&heartbeat_, &QTimer::timeout, this, [collector = crashes_.get()] { collector->beat(); });
-    heartbeat_.start(heartbeatMilliseconds);
     crashes_->start();
+    started_ = true;
+    watchHangs();
+}
+
+void UsageSharing::watchHangs() {
+    if (!crashes_ || !started_) return;
+    // Hangs are counted only into a shared usage period: with sharing off neither the heartbeat nor the
+    // watchdog wakes.
+    if (sharesAnalytics_ && !heartbeat_.isActive()) {
+        heartbeat_.start(heartbeatMilliseconds);
+        crashes_->startWatching();
+    } else if (!sharesAnalytics_ && heartbeat_.isActive()) {
+        heartbeat_.stop();
+        crashes_->stopWatching();
+    }
 }
 
 void UsageSharing::tick(Mode mode) {

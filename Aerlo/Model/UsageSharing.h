@@ -62,8 +62,9 @@ public:
     Date lastAttempt = distantPast;
 
     // Once per run: counts an unclean end of the previous run, marks this one running and starts collecting
-    // crashes and hangs.
+    // crashes, and hangs while usage is shared.
     void start();
+    bool watchesForHangs() const { return heartbeat_.isActive(); }
     // Counts the time since the previous pass for `mode`; saves at most once a minute.
     void tick(Mode mode);
     void noteEvent(Event event);
@@ -87,6 +88,8 @@ private:
         return true;
     }
     bool canUpload(const FanModel& model) const;
+    // Runs the heartbeat and the hang watchdog while usage is shared, once started.
+    void watchHangs();
     QCoro::Task<bool> send(const FanModel& model, bool force);
     Date now() const { return now_(); }
 
@@ -99,6 +102,7 @@ private:
     // Grows whenever a new period starts, so an upload can tell that the period it copied is gone.
     int period_ = 0;
     QTimer heartbeat_;
+    bool started_ = false;
     SerialQueue uploads_{"aerlo.sharing.upload"};
     // Declared last, so it ends first: an upload still waiting unwinds while everything else is there.
     TaskScope tasks_;

@@ -63,9 +63,16 @@ void onFatalSignal(int signal) {
 CrashCollector::CrashCollector(std::filesystem::path records, std::string version, double hangSeconds)
     : records_(std::move(records)), version_(std::move(version)), hangSeconds_(hangSeconds) {}
 
-CrashCollector::~CrashCollector() { stop(); }
+CrashCollector::~CrashCollector() { stopWatching(); }
 
-void CrashCollector::stop() {
+void CrashCollector::startWatching() {
+    if (watchdog_.joinable()) return;
+    stopping_ = false;
+    beat();
+    watchdog_ = std::thread([this] { watch(); });
+}
+
+void CrashCollector::stopWatching() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -110,23 +117,23 @@ void CrashCollector::start() {
         sigemptyset(&action.sa_mask);
         for (const int signal : fatalSignals) ::sigaction(signal, &action, nullptr);
     }
-
-    beat();
-    watchdog_ = std::thread([this] { watch(); });
 }
 
 void CrashCollector::beat() { lastBeat_ = uptime(); }
 
 void CrashCollector::watch() {
-    // A silence is timed to an eighth of the limit: every 0.25 s for the app's 2 s.
-    const std::chrono::duration<double> interval(hangSeconds_ / 8);
+    // Wakes when the silence since the last beat would reach the limit, and looks again from the newest beat:
+    // a thread that beats costs this one about a wakeup per limit. While hung it looks once per limit.
     bool hung = false;
     std::unique_lock lock(mutex_);
-    while (!wake_.wait_for(lock, interval, [this] { return stopping_; })) {
-        const bool silent = uptime() - lastBeat_.load() >= hangSeconds_;
+    for (;;) {
+        const double silence = uptime() - lastBeat_.load();
+        const bool silent = silence >= hangSeconds_;
         // One hang per stretch of silence, however long it lasts.
         if (silent && !hung && onReport) onReport(0, 1, {});
         hung = silent;
+        const std::chrono::duration<double> wait(silent ? hangSeconds_ : hangSeconds_ - silence);
+        if (wake_.wait_for(lock, wait, [this] { return stopping_; })) return;
     }
 }
 

@@ -2,7 +2,8 @@
 
 // Crash and hang counts for the usage report, where no system service delivers them: a fatal signal appends a
 // one-line record to a file (written with async-signal-safe calls only) that the next start hands over, and a
-// watchdog thread counts the main thread as hung when its heartbeat stops for `hangSeconds`.
+// watchdog thread, while asked to watch, counts the main thread as hung when its heartbeat stops for
+// `hangSeconds`. The watchdog sleeps until a silence would reach that limit, not on a clock of its own.
 
 #include <atomic>
 #include <chrono>
@@ -31,13 +32,15 @@ public:
 
     Report onReport;
 
-    // Once: hands over the records an earlier run left (then removes them), installs the fatal-signal handlers
-    // and starts the watchdog. The thread that calls it is the one watched; it must call `beat` regularly.
+    // Once: hands over the records an earlier run left (then removes them) and installs the fatal-signal
+    // handlers.
     void start();
+    // Starts the watchdog (again after `stopWatching`); the watched thread must call `beat` regularly from now.
+    void startWatching();
     // The watched thread is alive.
     void beat();
     // Ends the watchdog; `onReport` is not called from it afterwards. The signal handlers stay.
-    void stop();
+    void stopWatching();
 
     // The records a crashed run left in `records`, as descriptions (UTF-8, each line cut to a record's length);
     // the file is removed. One that is not a regular file of a sane size is set aside unread.

@@ -40,16 +40,23 @@ ProcFsProcessList::~ProcFsProcessList() {
 
 std::int32_t ProcFsProcessList::ownID() const { return std::int32_t(::getpid()); }
 
-std::optional<std::vector<std::int32_t>> ProcFsProcessList::processIDs() const {
-    if (rootFd_ < 0) return std::nullopt;
-    std::lock_guard lock(mutex_);
+bool ProcessList::cpuTimes(std::vector<ProcessTime>& into) const {
+    into.clear();
+    const auto ids = processIDs();
+    if (!ids) return false;
+    for (const std::int32_t pid : *ids)
+        if (const auto ticks = cpuTicks(pid)) into.push_back({pid, *ticks});
+    return true;
+}
+
+template <class Visit> bool ProcFsProcessList::listLive(Visit visit) const {
+    if (rootFd_ < 0) return false;
     if (listing_.empty()) listing_.resize(64 * 1024); // a few thousand processes in one read
-    if (::lseek(rootFd_, 0, SEEK_SET) != 0) return std::nullopt;
+    if (::lseek(rootFd_, 0, SEEK_SET) != 0) return false;
     const std::uint64_t listing = ++listings_;
-    std::vector<std::int32_t> ids;
     for (;;) {
         const ssize_t length = ::getdents64(rootFd_, listing_.data(), listing_.size());
-        if (length < 0) return std::nullopt;
+        if (length < 0) return false;
         if (length == 0) break;
         for (ssize_t offset = 0; offset < length;) {
             const auto* entry = reinterpret_cast<const dirent64*>(listing_.data() + offset);
@@ -65,12 +72,30 @@ std::optional<std::vector<std::int32_t>> ProcFsProcessList::processIDs() const {
                 found = known_.emplace(pid, *learnt).first;
             }
             found->second.listed = listing;
-            if (!found->second.kernelThread) ids.push_back(pid);
+            if (!found->second.kernelThread) visit(pid, found->second);
         }
     }
     // A process not listed has ended; its id may come back as another process.
     std::erase_if(known_, [listing](const auto& entry) { return entry.second.listed != listing; });
+    return true;
+}
+
+std::optional<std::vector<std::int32_t>> ProcFsProcessList::processIDs() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::int32_t> ids;
+    if (!listLive([&ids](std::int32_t pid, const Known&) { ids.push_back(pid); })) return std::nullopt;
     return ids;
+}
+
+bool ProcFsProcessList::cpuTimes(std::vector<ProcessTime>& into) const {
+    into.clear();
+    std::lock_guard lock(mutex_);
+    return listLive([&into](std::int32_t pid, const Known& known) {
+        timespec time{};
+        // One that ended since the listing is left out; the next listing forgets it.
+        if (::clock_gettime(known.clock, &time) == 0)
+            into.push_back({pid, std::uint64_t(time.tv_sec) * 1'000'000'000u + std::uint64_t(time.tv_nsec)});
+    });
 }
 
 std::optional<ProcFsProcessList::Known> ProcFsProcessList::learn(std::int32_t pid) const {

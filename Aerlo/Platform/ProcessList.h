@@ -14,6 +14,11 @@ namespace aerlo {
 // The processes of this machine, each one's accumulated CPU time and executable path.
 class ProcessList {
 public:
+    struct ProcessTime {
+        std::int32_t pid;
+        std::uint64_t ticks;
+    };
+
     virtual ~ProcessList() = default;
 
     // Every live process id; none when the list cannot be read.
@@ -23,6 +28,9 @@ public:
     virtual std::optional<std::uint64_t> cpuTicks(std::int32_t pid) const = 0;
     // The executable's absolute path as UTF-8 (invalid bytes replaced); none when it cannot be read (kernel threads, other users' processes).
     virtual std::optional<std::string> executablePath(std::int32_t pid) const = 0;
+    // Every live process that can be looked at, with its `cpuTicks`, into `into` (emptied first; its storage is
+    // kept); false when the list cannot be read.
+    virtual bool cpuTimes(std::vector<ProcessTime>& into) const;
     // Nanoseconds per tick of `cpuTicks`.
     virtual double nanosecondsPerTick() const = 0;
     // This process.
@@ -46,6 +54,8 @@ public:
 
     std::optional<std::vector<std::int32_t>> processIDs() const override;
     std::optional<std::uint64_t> cpuTicks(std::int32_t pid) const override;
+    // One listing, each process's clock read as it is listed, under one lock.
+    bool cpuTimes(std::vector<ProcessTime>& into) const override;
     std::optional<std::string> executablePath(std::int32_t pid) const override;
     double nanosecondsPerTick() const override { return 1; }
     std::int32_t ownID() const override;
@@ -61,6 +71,9 @@ private:
     };
     // What is known of `pid` once and for its life; none when it ended or cannot be looked at.
     std::optional<Known> learn(std::int32_t pid) const;
+    // Calls `visit(pid, known)` for every listed process that is not a kernel thread and forgets the ones no
+    // longer listed; false when the folder cannot be read. Under `mutex_`.
+    template <class Visit> bool listLive(Visit visit) const;
 
     std::string root_;
     int rootFd_ = -1; // listed again and again, and each read resolves a short relative path

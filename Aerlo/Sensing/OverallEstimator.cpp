@@ -87,8 +87,7 @@ void OverallEstimator::setProfile(std::optional<ThermalProfile> profile) {
     if (profile != profile_) profile_ = std::move(profile);
 }
 
-ThermalProfile OverallEstimator::profileFor(const RegionReadings& readings, bool hasFanLevel, bool hasPower) const {
-    if (profile_) return *profile_;
+ThermalProfile OverallEstimator::standardProfile(const RegionReadings& readings, bool hasFanLevel, bool hasPower) {
     MachineDescription machine;
     machine.family = ChipFamily::unknown;
     machine.fanCount = hasFanLevel ? 1 : 0;
@@ -127,18 +126,21 @@ OverallEstimator::updatePower(std::optional<double> reading, double dt, const Th
 // A key whose value has not changed for a long time is ignored while some other key of its region still moves;
 // a region whose keys are all frozen keeps them all.
 std::vector<double> OverallEstimator::unstuckValues(const std::map<std::string, double>& readings) {
+    frozen_.clear();
+    std::size_t moving = 0;
     for (const auto& [key, value] : readings) {
-        auto found = stuck_.find(key);
-        const int count = found != stuck_.end() && found->second.value == value ? found->second.count + 1 : 0;
-        stuck_[key] = {value, count};
+        auto [found, inserted] = stuck_.try_emplace(key, Repeats{value, 0});
+        if (!inserted) found->second = {value, found->second.value == value ? found->second.count + 1 : 0};
+        frozen_.push_back(found->second.count >= frozenAfterRepeats);
+        if (!frozen_.back()) ++moving;
     }
-    auto frozen = [&](const std::string& key) { return stuck_.at(key).count >= frozenAfterRepeats; };
     std::vector<double> values;
+    values.reserve(readings.size());
+    std::size_t index = 0;
     for (const auto& [key, value] : readings) {
-        const bool anotherMoves = std::any_of(readings.begin(), readings.end(), [&](const auto& other) {
-            return other.first != key && !frozen(other.first);
-        });
-        if (!(frozen(key) && readings.size() >= 2 && anotherMoves)) values.push_back(value);
+        const bool frozen = frozen_[index++];
+        const bool anotherMoves = moving > (frozen ? 0 : 1);
+        if (!(frozen && readings.size() >= 2 && anotherMoves)) values.push_back(value);
     }
     return values;
 }
@@ -146,7 +148,10 @@ std::vector<double> OverallEstimator::unstuckValues(const std::map<std::string, 
 std::optional<OverallEstimate> OverallEstimator::update(const RegionReadings& readings,
                                                         std::optional<double> fanLevel,
                                                         std::optional<double> systemPower, double time) {
-    const ThermalProfile profile = profileFor(readings, fanLevel.has_value(), systemPower.has_value());
+    // The profile set is used in place; only a Mac without one has the standard profile made for the pass.
+    std::optional<ThermalProfile> standard;
+    if (!profile_) standard = standardProfile(readings, fanLevel.has_value(), systemPower.has_value());
+    const ThermalProfile& profile = profile_ ? *profile_ : *standard;
 
     double dt = 0;
     if (lastTime_ && time - *lastTime_ > 0) dt = std::min(time - *lastTime_, longestStep);
@@ -156,6 +161,7 @@ std::optional<OverallEstimate> OverallEstimator::update(const RegionReadings& re
     const auto power = updatePower(systemPower, dt, profile);
 
     std::vector<Weighted> parts;
+    parts.reserve(profile.regions.size());
     double coverage = 0;
     int referenceRegions = 0;
     std::vector<ThermalRegion> unobserved;

@@ -51,7 +51,7 @@ private:
         int count;
     };
 
-    ThermalProfile profileFor(const RegionReadings& readings, bool hasFanLevel, bool hasPower) const;
+    static ThermalProfile standardProfile(const RegionReadings& readings, bool hasFanLevel, bool hasPower);
     std::optional<PowerFigures> updatePower(std::optional<double> reading, double dt, const ThermalProfile& profile);
     std::vector<double> unstuckValues(const std::map<std::string, double>& readings);
 
@@ -63,7 +63,8 @@ private:
     std::optional<double> observedLow_;
     std::optional<double> observedHigh_;
     int powerSamples_ = 0;
-    std::map<std::string, Repeats> stuck_;
+    std::map<std::string, Repeats, std::less<>> stuck_;
+    std::vector<bool> frozen_; // by key of the region at hand, kept for its storage
     std::optional<OverallEstimate> latest_;
 };
 

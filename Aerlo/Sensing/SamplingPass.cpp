@@ -99,6 +99,10 @@ std::vector<WorkloadPredictor::Entry> heldWorkloads(const UsageLearning& usage) 
 
 SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& frontmost,
                                           const std::optional<WorkloadSetting>& setting, bool profileSensors) {
+    {
+        std::lock_guard lock(steeringMutex_);
+        passSteering_ = steering_;
+    }
     if (!smc_) {
         try {
             smc_ = std::make_unique<SMC>(transport_);
@@ -148,7 +152,8 @@ void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::stri
 
     const auto power = systemPower(smc);
     snapshot.hasPowerTelemetry = power.has_value();
-    snapshot.overall = estimator_.update(sensors.readRegions(smc), meanFanLevel(smc), power, uptime_());
+    sensors.readRegions(smc, regionReadings_);
+    snapshot.overall = estimator_.update(regionReadings_, meanFanLevel(smc), power, uptime_());
     if (snapshot.overall) snapshot.temperatures[TemperatureSource::overall] = snapshot.overall->celsius;
 
     if (profileSensors) {
@@ -156,14 +161,14 @@ void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::stri
         if (profiler_->observe(sensors, smc, uptime_())) snapshot.sensorProfile = profiler_->profile();
     }
 
-    const PassReadings readings{snapshot.temperatures, power, meanFanLevel(smc), fansSetByAerlo_, now_(), uptime_()};
-    learner_.ingest(readings.temperatures, readings.meanFanLevel, power, fansSetByAerlo_, readings.uptime,
+    const PassReadings readings{snapshot.temperatures, power, meanFanLevel(smc), passSteering_.fansSetByAerlo, now_(), uptime_()};
+    learner_.ingest(readings.temperatures, readings.meanFanLevel, power, passSteering_.fansSetByAerlo, readings.uptime,
                     readings.now.secondsSinceReference);
-    traces_->ingest(readings, holdTarget_, benchmarkActive_);
+    traces_->ingest(readings, passSteering_.holdTarget, passSteering_.benchmarkActive);
     snapshot.traceCount = traces_->count();
     for (const auto& [source, model] : learner_.models()) snapshot.cooling.push_back(model);
 
-    if (setting && !benchmarkActive_) observeUsage(snapshot, readings, frontmost, *setting);
+    if (setting && !passSteering_.benchmarkActive) observeUsage(snapshot, readings, frontmost, *setting);
 }
 
 UsageReadings usageReadings(const PassReadings& readings) {
@@ -174,7 +179,7 @@ UsageReadings usageReadings(const PassReadings& readings) {
 
 void SensorReader::observeUsage(Snapshot& snapshot, const PassReadings& readings,
                                 const std::optional<std::string>& frontmost, const WorkloadSetting& setting) {
-    UsageLearning::Report report = usage_->observe({usageReadings(readings), frontmost, setting, patternAllowed_});
+    UsageLearning::Report report = usage_->observe({usageReadings(readings), frontmost, setting, passSteering_.patternAllowed});
     forecastLog_.note(report.forecast, report.forecastByModel, report.activityChanged, report.activity, readings.power, readings.uptime,
                       readings.now);
     snapshot.forecast = std::move(report.forecast);

@@ -44,19 +44,23 @@ std::future<SensorReader::Snapshot> SensorReader::snapshot(std::optional<std::st
 }
 
 void SensorReader::setFansSetByAerlo(bool value) {
-    queue_.submit([this, value] { fansSetByAerlo_ = value; });
+    std::lock_guard lock(steeringMutex_);
+    steering_.fansSetByAerlo = value;
 }
 
 void SensorReader::setPatternAllowed(bool value) {
-    queue_.submit([this, value] { patternAllowed_ = value; });
+    std::lock_guard lock(steeringMutex_);
+    steering_.patternAllowed = value;
 }
 
 void SensorReader::setBenchmarkActive(bool value) {
-    queue_.submit([this, value] { benchmarkActive_ = value; });
+    std::lock_guard lock(steeringMutex_);
+    steering_.benchmarkActive = value;
 }
 
 void SensorReader::setHoldTarget(std::optional<double> celsius) {
-    queue_.submit([this, celsius] { holdTarget_ = celsius; });
+    std::lock_guard lock(steeringMutex_);
+    steering_.holdTarget = celsius;
 }
 
 void SensorReader::setThermalProfile(ThermalProfile profile) {

@@ -17,6 +17,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,8 @@ public:
     std::future<Snapshot> snapshot(std::optional<std::string> frontmost, std::optional<WorkloadSetting> setting,
                                    bool profileSensors);
 
+    // What the app tells the passes; the next pass to start takes the newest values, without a job on the
+    // queue of its own (the app sets them on every pass).
     void setFansSetByAerlo(bool value);
     void setPatternAllowed(bool value);
     void setBenchmarkActive(bool value);
@@ -157,13 +160,19 @@ private:
     int countedFans_ = 0; // by the last pass
     bool discoveringTemperatureKeys_ = false; // never cleared: discovery is queued once per reader
     OverallEstimator estimator_;
+    RegionReadings regionReadings_; // the last pass's, updated in place
     CoolingLearner learner_;
     ForecastLog forecastLog_;
     std::optional<SensorProfiler> profiler_;
-    bool fansSetByAerlo_ = false;
-    std::optional<double> holdTarget_;
-    bool patternAllowed_ = false;
-    bool benchmarkActive_ = false;
+    struct Steering {
+        bool fansSetByAerlo = false;
+        std::optional<double> holdTarget;
+        bool patternAllowed = false;
+        bool benchmarkActive = false;
+    };
+    std::mutex steeringMutex_;
+    Steering steering_;     // as set, under the mutex
+    Steering passSteering_; // as the running pass took it
     bool patternTraining_ = false;
     int patternChanges_ = 0;
     int savedTraceCount_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Sensing/SMC.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -116,17 +117,36 @@ std::optional<double> TemperatureSensors::read(TemperatureSource source, SMC& sm
 }
 
 RegionReadings TemperatureSensors::readRegions(SMC& smc) const {
-    smc.prefetch(regionKeys());
     RegionReadings readings;
+    readRegions(smc, readings);
+    return readings;
+}
+
+void TemperatureSensors::readRegions(SMC& smc, RegionReadings& readings) const {
+    smc.prefetch(regionKeys());
     for (auto region : allThermalRegions) {
         const auto found = regions.find(region);
-        if (found == regions.end()) continue;
-        std::map<std::string, double> values;
-        for (const auto& key : found->second)
-            if (const auto value = smc.readNumber(key)) values[key] = *value;
-        if (!values.empty()) readings[region] = std::move(values);
+        if (found == regions.end()) {
+            readings.erase(region);
+            continue;
+        }
+        auto& values = readings[region];
+        std::size_t read = 0;
+        for (const auto& key : found->second) {
+            if (const auto value = smc.readNumber(key)) {
+                values.insert_or_assign(key, *value);
+                ++read;
+            } else {
+                values.erase(key);
+            }
+        }
+        // Only keys of an earlier key list can be left over: they go.
+        if (values.size() != read)
+            std::erase_if(values, [&](const auto& entry) {
+                return std::find(found->second.begin(), found->second.end(), entry.first) == found->second.end();
+            });
+        if (values.empty()) readings.erase(region);
     }
-    return readings;
 }
 
 std::vector<std::string> TemperatureSensors::regionKeys() const {

@@ -50,6 +50,9 @@ struct TemperatureSensors {
     std::optional<double> read(TemperatureSource source, SMC& smc) const;
     // Every readable key of every region, unfiltered: the estimator judges plausibility itself.
     RegionReadings readRegions(SMC& smc) const;
+    // The same into `readings`, changed in place: a key read again keeps its entry, so an owner that reads every
+    // pass allocates only for keys that come or go.
+    void readRegions(SMC& smc, RegionReadings& readings) const;
     // The keys `readRegions` reads, in its order.
     std::vector<std::string> regionKeys() const;
 

@@ -14,38 +14,39 @@ ProcessSampler::ProcessSampler(const ProcessList& processes)
     : processes_(processes), nanosecondsPerTick_(processes.nanosecondsPerTick()), ownPID_(processes.ownID()) {}
 
 std::vector<ProcessSampler::Group> ProcessSampler::sample(double now) {
-    const auto ids = processes_.processIDs();
-    if (!ids || ids->empty()) return {};
+    if (!processes_.cpuTimes(current_) || current_.empty()) return {};
+    const auto byPid = [](const ProcessList::ProcessTime& a, const ProcessList::ProcessTime& b) { return a.pid < b.pid; };
+    if (!std::is_sorted(current_.begin(), current_.end(), byPid)) std::sort(current_.begin(), current_.end(), byPid);
 
-    std::unordered_map<std::int32_t, std::uint64_t> current;
-    current.reserve(ids->size());
-    std::unordered_map<std::string, double> totals;
-    for (const std::int32_t pid : *ids) {
+    totals_.clear();
+    auto before = previous_.begin();
+    for (const auto& [pid, total] : current_) {
         if (pid <= 0 || pid == ownPID_) continue;
-        const auto total = processes_.cpuTicks(pid);
-        if (!total) continue;
-        current[pid] = *total;
+        while (before != previous_.end() && before->pid < pid) ++before;
         std::uint64_t delta = 0;
-        if (const auto before = previous_.find(pid); before != previous_.end()) {
-            if (*total <= before->second) continue; // idle, or a counter that went back
-            delta = *total - before->second;
+        if (before != previous_.end() && before->pid == pid) {
+            if (total <= before->ticks) continue; // idle, or a counter that went back
+            delta = total - before->ticks;
         } else {
             // A process born since the last sample spent all its time in this interval.
-            if (!lastTime_ || *total == 0) continue;
-            delta = *total;
+            if (!lastTime_ || total == 0) continue;
+            delta = total;
         }
-        totals[groupName(pid)] += double(delta);
+        totals_[groupName(pid)] += double(delta);
     }
 
     const double elapsed = lastTime_ ? now - *lastTime_ : 0;
-    previous_ = std::move(current);
+    std::swap(previous_, current_);
     lastTime_ = now;
-    std::erase_if(groups_, [this](const auto& entry) { return !previous_.contains(entry.first); });
+    std::erase_if(groups_, [this](const auto& entry) {
+        return !std::binary_search(previous_.begin(), previous_.end(), ProcessList::ProcessTime{entry.first, 0},
+                                   [](const auto& a, const auto& b) { return a.pid < b.pid; });
+    });
     if (!(elapsed > minimumInterval)) return {};
 
     std::vector<Group> busiest;
-    busiest.reserve(totals.size());
-    for (const auto& [name, ticks] : totals) busiest.push_back({name, nanosecondsPerTick_ * ticks / 1e9 / elapsed});
+    busiest.reserve(totals_.size());
+    for (const auto& [name, ticks] : totals_) busiest.push_back({name, nanosecondsPerTick_ * ticks / 1e9 / elapsed});
     const auto kept = std::min(busiest.size(), reportedGroups);
     std::partial_sort(busiest.begin(), busiest.begin() + std::ptrdiff_t(kept), busiest.end(),
                       [](const Group& a, const Group& b) { return a.cores > b.cores; });

@@ -35,7 +35,11 @@ public:
 
 private:
     const ProcessList& processes_;
-    std::unordered_map<std::int32_t, std::uint64_t> previous_; // CPU ticks at the last sample
+    // CPU ticks by process id, ascending: this sample's and the last one's. Both keep their storage, so a
+    // sample allocates nothing for the processes that stay.
+    std::vector<ProcessList::ProcessTime> current_;
+    std::vector<ProcessList::ProcessTime> previous_;
+    std::unordered_map<std::string, double> totals_; // ticks per group in this sample
     std::unordered_map<std::int32_t, std::string> groups_;
     std::optional<double> lastTime_;
     double nanosecondsPerTick_;

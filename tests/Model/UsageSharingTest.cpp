@@ -6,10 +6,12 @@
 #include "Platform/Desktop/ReportUpload.h"
 #include "Sharing/ReportEncoding.h"
 #include "Support/FakeHttpServer.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <QtTest>
 #include <algorithm>
 #include <future>
+#include <thread>
 
 using namespace aerlo;
 using aerlo::testing::FakeHttpServer;
@@ -263,6 +265,24 @@ private slots:
         QVERIFY(sharing->usage.events.empty());
         QVERIFY(sharing->usage.since > since);
         QCOMPARE(f.defaults().record<Usage>(settingsKey::sharingUsage)->since, sharing->usage.since);
+    }
+
+    // The heartbeat and the watchdog run only while usage is shared; a stalled main thread is then counted.
+    void hangsAreWatchedForOnlyWhileUsageIsShared() {
+        aerlo::testing::TemporaryDirectory folder;
+        auto collector = std::make_shared<CrashCollector>(folder / "crash-records.txt", "1.0", 0.3);
+        f.defaults().set(settingsKey::sharesAnalytics, false);
+        UsageSharing sharing({.defaults = f.defaults(), .now = [this] { return clock; }, .crashes = collector});
+        sharing.start();
+        QVERIFY(!sharing.watchesForHangs());
+        sharing.setSharesAnalytics(true);
+        QVERIFY(sharing.watchesForHangs());
+        std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the main thread stalls
+        QTRY_VERIFY(sharing.usage.events[usageKey(UsageEvent::hang)] >= 1);
+        sharing.setSharesAnalytics(false);
+        QVERIFY(!sharing.watchesForHangs());
+        sharing.setSharesAnalytics(true);
+        QVERIFY(sharing.watchesForHangs());
     }
 
     void anUncleanEndIsCountedAtTheNextStart() {

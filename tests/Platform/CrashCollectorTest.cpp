@@ -133,6 +133,7 @@ TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
     CrashCollector collector(folder / "crash-records.txt", "1.4", 1);
     collector.onReport = [&](long long, long long counted, std::vector<std::string>) { hangs += int(counted); };
     collector.start();
+    collector.startWatching();
     const auto beatFor = [&](double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
@@ -154,7 +155,16 @@ TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
     beatFor(0.8);
     EXPECT_EQ(hangs, 1);
     EXPECT_EQ(silentUntilCounted(2), 2);
-    collector.stop();
+    collector.stopWatching();
+
+    // Not watching, a silence is no hang; watching again, the silence counts from the new start.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(hangs, 2);
+    collector.startWatching();
+    beatFor(0.8);
+    EXPECT_EQ(hangs, 2);
+    EXPECT_EQ(silentUntilCounted(3), 3);
+    collector.stopWatching();
 }
 
 } // namespace

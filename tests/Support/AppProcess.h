@@ -41,11 +41,11 @@ template <class Condition> inline bool within(double seconds, Condition conditio
 }
 
 // bin/Aerlo with its folders under `home`, on the given session bus (by default none, so it is the only
-// instance by itself), its standard error in `home`/`logName`.
+// instance by itself), its standard error in `home`/`logName`, started with `arguments`.
 class AppProcess {
 public:
     explicit AppProcess(const std::filesystem::path& home, std::map<std::string, std::string> extra = {},
-                        const std::string& logName = "app.log") {
+                        const std::string& logName = "app.log", std::vector<std::string> arguments = {}) {
         std::map<std::string, std::string> overrides{
             {"AERLO_HOME", home.string()},
             {"QT_QPA_PLATFORM", "offscreen"},
@@ -65,12 +65,14 @@ public:
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
         std::string program = (SimulatedMac::binDirectory() / "Aerlo").string();
-        char* argv[] = {program.data(), nullptr};
+        std::vector<char*> argv{program.data()};
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         log_ = home / logName;
         posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) != 0)
+        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             throw std::runtime_error("cannot start " + program);
         posix_spawn_file_actions_destroy(&actions);
     }

@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -103,8 +104,8 @@ InsightsPresenter::InsightsPresenter(FanModel& model, std::shared_ptr<LanguageMo
                         &FanModel::temperatureUnitChanged, &FanModel::workloadSampleCountChanged,
                         &FanModel::plusPreferenceChanged})
         connect(&model_, signal, this, &InsightsPresenter::changed);
-    signature_ = learningSignature(model_);
     connect(this, &InsightsPresenter::changed, this, [this] {
+        if (signatureWatchers_ == 0) return;
         auto signature = learningSignature(model_);
         if (signature == signature_) return;
         signature_ = std::move(signature);
@@ -114,6 +115,12 @@ InsightsPresenter::InsightsPresenter(FanModel& model, std::shared_ptr<LanguageMo
 }
 
 InsightsPresenter::~InsightsPresenter() = default;
+
+void InsightsPresenter::watchSignature(bool watching) {
+    signatureWatchers_ = std::max(0, signatureWatchers_ + (watching ? 1 : -1));
+    // What moved while nothing showed it is the page's starting point, not a change.
+    if (watching && signatureWatchers_ == 1) signature_ = learningSignature(model_);
+}
 
 QString InsightsPresenter::tab() const {
     const auto stored = model_.defaults().string(tabKey);

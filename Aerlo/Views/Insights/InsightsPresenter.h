@@ -88,6 +88,9 @@ public:
     Q_INVOKABLE void resetThermalLearning();
     Q_INVOKABLE void resetUsageLearning();
 
+    // A page that shows the signature's effect says when it is shown and when no longer; the signature is
+    // worked out only while one is.
+    Q_INVOKABLE void watchSignature(bool watching);
     int signatureChanges() const { return signatureChanges_; }
 
     Q_SIGNAL void changed();
@@ -109,6 +112,7 @@ private:
     int narrationRun_ = 0;
     LoadSignature signature_;
     int signatureChanges_ = 0;
+    int signatureWatchers_ = 0;
 };
 
 } // namespace aerlo

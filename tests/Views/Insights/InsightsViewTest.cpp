@@ -259,6 +259,23 @@ private slots:
         QTRY_COMPARE(find("tabContent")->opacity(), 1.0);
     }
 
+    // With no page showing it, the signature is not worked out; a page that comes starts from what is there.
+    void theSignatureMovesOnlyWhileAPageShowsIt() {
+        fixture = std::make_unique<aerlo::testing::HelperFixture>();
+        auto& m = model();
+        InsightsPresenter insights(m);
+        m.setPatternLifecycle(PatternLifecycle::training);
+        QCOMPARE(insights.signatureChanges(), 0);
+        insights.watchSignature(true);
+        m.setWorkloadSampleCount(m.workloadSampleCount() + 5);
+        QCOMPARE(insights.signatureChanges(), 0);
+        m.setPatternLifecycle(PatternLifecycle::active);
+        QCOMPARE(insights.signatureChanges(), 1);
+        insights.watchSignature(false);
+        m.setPatternLifecycle(PatternLifecycle::training);
+        QCOMPARE(insights.signatureChanges(), 1);
+    }
+
     // Usage Patterns follows Anticipate Workloads alone: with the two switches apart, its status and the
     // Workloads tab's row go with Anticipate Workloads.
     void usagePatternsFollowAnticipateWorkloads() {

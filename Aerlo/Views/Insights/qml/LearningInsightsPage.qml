@@ -13,6 +13,19 @@ Item {
 
     readonly property var tabs: ["overview", "thermal", "workloads", "performance"]
 
+    // The presenter works out the learning signature only while a page shows it.
+    readonly property bool isShown: visible && Window.window !== null && Window.window.visible
+    property bool watching: false
+    function watch(on) {
+        if (on === watching)
+            return
+        watching = on
+        insights.watchSignature(on)
+    }
+    onIsShownChanged: watch(isShown)
+    Component.onCompleted: watch(isShown)
+    Component.onDestruction: watch(false)
+
     SegmentedPicker {
         id: picker
         objectName: "tabPicker"
