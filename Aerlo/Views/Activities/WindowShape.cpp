@@ -10,7 +10,15 @@ namespace aerlo {
 
 void WindowShape::setWindow(QWindow* window) {
     if (window_ == window) return;
+    if (window_) disconnect(window_.data(), nullptr, this, nullptr);
     window_ = window;
+    // Cut again whenever the window changes size or shows: a window whose content grows or shrinks, or that the
+    // toolkit makes anew, must never show its uncut corners.
+    if (window) {
+        for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
+            connect(window, changed, this, &WindowShape::apply);
+        connect(window, &QWindow::visibleChanged, this, &WindowShape::apply);
+    }
     emit windowChanged();
     apply();
 }
@@ -77,7 +85,11 @@ void WindowShape::apply() {
     // Asked once: a compositor started later finds the cut shape, which it draws as it is.
     static const bool composited = compositorRunning();
     if (!window_ || composited) return;
-    window_->setMask(region(pieces_));
+    // No pieces for a moment, as while a list of cards is rebuilt: the last cut stays, since an empty mask would
+    // show the whole window, corners and all.
+    const QRegion shape = region(pieces_);
+    if (shape.isEmpty() && !window_->mask().isEmpty()) return;
+    window_->setMask(shape);
 }
 
 } // namespace aerlo

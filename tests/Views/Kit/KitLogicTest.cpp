@@ -82,8 +82,9 @@ TEST_F(KitLogicTest, DialogsOpenClearOfTheTaskbar) {
     for (const auto& c : cases) {
         const QPoint place = KitLogic::dialogPlace(size, frame, c.over, c.area);
         EXPECT_EQ(place, c.place) << c.what << ": " << place.x() << "," << place.y();
-        if (size.height() + 23 <= c.area.height())
+        if (size.height() + 23 <= c.area.height()) {
             EXPECT_TRUE(c.area.contains(QRect(place, size).marginsAdded(frame))) << c.what;
+        }
     }
 }
 
