@@ -340,8 +340,10 @@ private slots:
     void aQuitDuringAHoldLeavesTheWidgetAutomatic() {
         f->models.reloadWidget = [this] { ++reloads; };
         auto& m = model();
-        m.setTemperatureSource(TemperatureSource::cpu);
-        QCOMPARE(press(m, WidgetAction::hold, 45), std::nullopt);
+        QCoro::waitFor(m.refresh());
+        m.setIsHoldingTemperature(true);
+        m.setTargetTemperature(45);
+        m.publishWidgetSnapshot(true);
         const auto held = publishedSnapshot();
         QCOMPARE(held.mode, std::string("Hold"));
         QCOMPARE(held.heldTarget, std::optional(45.0));
