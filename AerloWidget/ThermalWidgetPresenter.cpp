@@ -154,9 +154,16 @@ void ThermalWidgetPresenter::reloadRewritten() {
     else show(entry);
 }
 
+void ThermalWidgetPresenter::setAppRunning(bool running) {
+    if (running == appRunning_) return;
+    appRunning_ = running;
+    reload();
+}
+
 void ThermalWidgetPresenter::readTimeline() {
     const Date now = services_.now();
-    timeline_ = thermalTimeline::make(now, services_.read());
+    const WidgetSnapshot snapshot = services_.read();
+    timeline_ = thermalTimeline::make(now, appRunning_ ? snapshot : snapshot.handedBack());
     staleTimer_.start(millisecondsUntil(timeline_.entries[1].date, now));
     reloadTimer_.start(millisecondsUntil(timeline_.reloadAfter, now));
 }

@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void reload();
     // The same for a file the app has just replaced; a rewrite that shows the same leaves the view alone.
     void reloadRewritten();
+    // Whether the app runs (holds its bus name). Without it the helper has handed the fans back, so the file is
+    // shown as fans automatic whatever control it last named; a change reads the file again.
+    void setAppRunning(bool running);
     // The button at `index` of the family's buttons; nothing while the controls are not ready or one press runs.
     Q_INVOKABLE void press(int index);
     Q_INVOKABLE void openApp();
@@ -84,6 +87,7 @@ private:
     QVariantMap trend_;
     QString pressMessage_;
     bool pressing_ = false;
+    bool appRunning_ = true;
     QTimer staleTimer_;
     QTimer reloadTimer_;
     QTimer messageTimer_;

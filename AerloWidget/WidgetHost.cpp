@@ -1,7 +1,9 @@
 #include "WidgetHost.h"
 
+#include "Platform/Desktop/X11Windows.h"
 #include "Platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,7 +14,10 @@
 namespace aerlo {
 
 WidgetHost::WidgetHost(QQmlEngine& engine, UserDefaults& settings, QObject* parent)
-    : QObject(parent), engine_(engine), settings_(settings) {}
+    : QObject(parent), engine_(engine), settings_(settings) {
+    // The menu's "Quit Widget" (Qt.quit()) ends the process, once the menu has finished with its click.
+    connect(&engine_, &QQmlEngine::quit, this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
 
 WidgetHost::~WidgetHost() {
     for (auto& [name, window] : windows_) delete window;
@@ -21,9 +26,18 @@ WidgetHost::~WidgetHost() {
 QQuickWindow* WidgetHost::addWindow(const QString& name, const QUrl& component, const QVariantMap& properties,
                                     std::optional<QPoint> fallbackPlace, Showing showing) {
     QQmlComponent loader(&engine_, component);
-    auto* window = qobject_cast<QQuickWindow*>(loader.createWithInitialProperties(properties));
-    if (!window) {
+    // Made in two steps, so the window is out of the taskbar before a `visible` of its own first shows it: a
+    // state asked for once the window manager has read the window comes too late for some taskbars.
+    QObject* made = loader.beginCreate(engine_.rootContext());
+    auto* window = qobject_cast<QQuickWindow*>(made);
+    if (window) {
+        loader.setInitialProperties(window, properties);
+        keepOutOfTaskbar(*window); // part of the desktop, not a program's window
+    }
+    if (made) loader.completeCreate();
+    if (!window || loader.isError()) {
         qWarning("aerlo-widget: %s", qPrintable(loader.errorString()));
+        delete made;
         return nullptr;
     }
     windows_[name] = window;

@@ -16,8 +16,9 @@ namespace aerlo {
 class UserDefaults;
 
 // The widget process's windows: each a QML window of its own (the thermal widget, the live activities' card
-// and island). A window the user places is shown where it was last left, its place remembered under
-// "<name>.x" and "<name>.y"; one that places itself (the island at the top centre) is left to do so.
+// and island), part of the desktop and so out of the taskbar from its first showing. A window the user places is
+// shown where it was last left, its place remembered under "<name>.x" and "<name>.y"; one that places itself (the
+// island at the top centre) is left to do so. Their QML's Qt.quit() ends the process.
 class WidgetHost final : public QObject {
     Q_OBJECT
 

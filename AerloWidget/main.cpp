@@ -22,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
@@ -85,6 +86,15 @@ int main(int argc, char** argv) {
     const QString stored = QString::fromStdString(settings.string("family").value_or("medium"));
     thermal.setFamily(options.isSet(familyOption) ? options.value(familyOption) : stored);
     SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reloadRewritten(); });
+    // Aerlo off the bus has let go of the helper, which then hands the fans back: a quit or a crash during a hold
+    // shows as fans automatic at once.
+    QDBusServiceWatcher appWatch(QString::fromUtf8(bundleIdentifier), bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(&appWatch, &QDBusServiceWatcher::serviceOwnerChanged,
+                     [&thermal](const QString&, const QString&, const QString& owner) {
+                         thermal.setAppRunning(!owner.isEmpty());
+                     });
+    if (bus.isConnected())
+        thermal.setAppRunning(bus.interface()->isServiceRegistered(QString::fromUtf8(bundleIdentifier)).value());
     AppLanguageWatch languageWatch(bus, language, [&] {
         engine.retranslate();
         thermal.reload();
@@ -97,7 +107,6 @@ int main(int argc, char** argv) {
                        {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
                        screen.topRight() + QPoint(-400, 40));
     if (!thermalWindow) return 1;
-    keepOutOfTaskbar(*thermalWindow); // part of the desktop, not a program's window
     // The activity files in the app group, read again on the app's "Changed". Their windows are made at the first
     // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
     ActivityFeed activities;

@@ -483,8 +483,8 @@ public:
     void didWake();
 
     // Lifecycle hooks (FanModelLifecycle.cpp).
-    // The app is quitting: the learning state saved at once, the run marked as ended cleanly and the live
-    // activities ended (waiting a second at most).
+    // The app is quitting: the learning state saved at once, the run marked as ended cleanly, the widget told
+    // the fans run automatic again and the live activities ended (waiting a second at most).
     void prepareForTermination();
     // Each holds its assertion exactly while `active`.
     void updateControlActivity(bool active);
@@ -522,6 +522,9 @@ public:
     // show something other than fresher readings (`WidgetSnapshot::differsInWhatItShows`), writes the snapshot and
     // tells the widget. A failed write is tried again on the next call.
     void publishWidgetSnapshot(bool force);
+    // As the app quits: the helper hands the fans back once the app lets go of it, so the widget is told they run
+    // automatic rather than keep showing a hold no one keeps.
+    void publishHandedBackWidgetSnapshot();
     // A widget button or the quick-action call, one at a time: the model started and the helper checked, the
     // fans set and the change logged and saved. Throws WidgetActionError; a call while one runs does nothing.
     QCoro::Task<> performWidgetAction(WidgetAction action, std::optional<double> value);

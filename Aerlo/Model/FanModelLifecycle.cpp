@@ -41,6 +41,7 @@ void FanModel::prepareForTermination() {
     // Cleared at a clean end, so the next start can tell an unclean exit.
     defaults_.set(settingsKey::sharingRunning, false);
     sharing_->saveUsage();
+    publishHandedBackWidgetSnapshot();
     liveActivities_->endAllBeforeQuit();
 }
 

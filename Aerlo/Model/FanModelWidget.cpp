@@ -130,6 +130,15 @@ void FanModel::publishWidgetSnapshot(bool force) {
     if (reloadWidget_) reloadWidget_();
 }
 
+void FanModel::publishHandedBackWidgetSnapshot() {
+    try {
+        widgetSnapshot(Date::now()).handedBack().write();
+    } catch (const std::exception&) {
+        return; // the widget turns the old snapshot stale in time
+    }
+    if (reloadWidget_) reloadWidget_();
+}
+
 QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<double> value) {
     // A second press while one runs changes nothing and is no failure: the first one's outcome follows.
     if (widgetActionInProgress) co_return;

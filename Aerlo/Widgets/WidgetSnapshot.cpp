@@ -28,6 +28,16 @@ bool WidgetSnapshot::differsInWhatItShows(const WidgetSnapshot& next) const {
     return false;
 }
 
+WidgetSnapshot WidgetSnapshot::handedBack() const {
+    WidgetSnapshot snapshot = *this;
+    snapshot.mode = "Auto";
+    snapshot.heldTarget.reset();
+    if (snapshot.actions)
+        for (auto& [size, items] : *snapshot.actions)
+            for (auto& item : items) item.isSelected = item.action == WidgetAction::automatic;
+    return snapshot;
+}
+
 std::optional<std::filesystem::path> WidgetSnapshot::fileURL() {
     const auto folder = Paths::appGroupContainer();
     if (folder.empty()) return std::nullopt;

@@ -63,6 +63,9 @@ struct WidgetSnapshot {
     // error or unit, a first temperature, or a fan whose speed moved by `newsworthyRpm` or more.
     bool differsInWhatItShows(const WidgetSnapshot& next) const;
     static constexpr double newsworthyRpm = 500;
+    // This snapshot once no app holds the fans: the helper has handed them back, so they run automatic, no
+    // target is held and only an Auto button is lit. The readings stay as they were.
+    WidgetSnapshot handedBack() const;
     template <class C> friend void describe(C& c, WidgetSnapshot& v) {
         c("date", v.date);
         c("temperature", v.temperature);

@@ -23,5 +23,5 @@ Menu {
         }
     }
     MenuSeparator {}
-    MenuItem { text: qsTr("Quit Widget"); onTriggered: Qt.quit() }
+    MenuItem { objectName: "quitWidget"; text: qsTr("Quit Widget"); onTriggered: Qt.quit() }
 }

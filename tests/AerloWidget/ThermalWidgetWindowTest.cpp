@@ -8,6 +8,9 @@
 #include "Support/PrivateBus.h"
 #include "Widgets/QuickActionIntent.h"
 #include "ThermalWidgetPresenter.h"
+#include "WidgetHost.h"
+#include "Platform/UserDefaults.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <QFontInfo>
 #include <QQmlComponent>
@@ -308,6 +311,36 @@ private slots:
         QCOMPARE(presenter.content()["updatedLabel"].toString(), QStringLiteral("Last reading"));
     }
 
+    // Aerlo quit during a hold: with its name gone from the bus the helper has handed the fans back, so the
+    // widget shows them automatic at once, not the hold until the file turns stale; the app's return shows its
+    // file as it stands again.
+    void withoutTheAppTheFansShowAutomatic() {
+        const auto held = holdingSnapshot();
+        ThermalWidgetPresenter presenter({.read = [&] { return held; }});
+        presenter.setFamily(QStringLiteral("medium"));
+        const auto selected = [&] {
+            QStringList titles;
+            for (const auto& button : presenter.buttons())
+                if (button.toMap()["selected"].toBool()) titles << button.toMap()["title"].toString();
+            return titles;
+        };
+        QVERIFY(presenter.content()["holding"].toBool());
+        QCOMPARE(selected(), QStringList{"Hold 70°"});
+
+        presenter.setAppRunning(false);
+        QVERIFY(!presenter.content()["holding"].toBool());
+        QCOMPARE(presenter.content()["stateText"].toString(), QStringLiteral("Auto"));
+        QCOMPARE(selected(), QStringList{"Auto"});
+        QVERIFY(!presenter.trend()["showsTarget"].toBool());
+        QCOMPARE(presenter.content()["temperatureText"].toString(), QStringLiteral("72°"));
+        // Its buttons still work: a press starts the app.
+        QVERIFY(presenter.content()["controlsReady"].toBool());
+
+        presenter.setAppRunning(true);
+        QVERIFY(presenter.content()["holding"].toBool());
+        QCOMPARE(selected(), QStringList{"Hold 70°"});
+    }
+
     // A snapshot put in place is answered at once, whether moved in as the app does or written in place; a burst
     // right after it makes one more read when it ends; another file in the folder makes none.
     void aNewSnapshotFileIsRead() {
@@ -372,6 +405,36 @@ private slots:
                      std::string(pick.family) == "large");
             QTRY_VERIFY(!menu->property("visible").toBool());
         }
+    }
+
+    // The menu's "Quit Widget" ends the process's event loop (last: the loop has ended once).
+    void theMenusQuitEndsTheWidget() {
+        testing::TemporaryHome home;
+        UserDefaults settings(home.path() / "widget.json");
+        WidgetHost host(*engine, settings);
+        ThermalWidgetPresenter presenter({.read = holdingSnapshot});
+        auto* window = host.addWindow(QStringLiteral("thermal"),
+                                      QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Widget/ThermalWidgetWindow.qml")),
+                                      {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&presenter))}},
+                                      QPoint(20, 20));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window, Qt::RightButton, {}, QPoint(40, 40));
+        auto* menu = window->findChild<QObject*>(QStringLiteral("familyMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto* quit = itemNamed(window->contentItem(), QStringLiteral("quitWidget"));
+        QVERIFY(quit);
+        const QPoint at = quit->mapToScene(QPointF(quit->width() / 2, quit->height() / 2)).toPoint();
+        // The click lands once the loop runs; a loop the quit never ends gives up after 10 s.
+        QTimer::singleShot(0, window, [window, at] { QTest::mouseClick(window, Qt::LeftButton, {}, at); });
+        bool gaveUp = false;
+        QTimer::singleShot(10'000, &host, [&gaveUp] {
+            gaveUp = true;
+            QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!gaveUp);
     }
 
     void cleanupTestCase() { engine.reset(); }

@@ -184,7 +184,14 @@ private slots:
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         walkReachesEveryControl(panel, QStringLiteral("tray panel"));
-        panel->hide();
+        // Escape closes it, from a control Tab reached or as it has just opened.
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
+        panel->show();
+        panel->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
     }
 
     void everySettingsTabAndPage() {

@@ -396,6 +396,36 @@ private slots:
         QVERIFY(m.saved.manualSpeeds.empty());
     }
 
+    // The helper hands the fans back when the app quits: the widget's last file says so, not the hold.
+    void aQuitDuringAHoldLeavesTheWidgetAutomatic() {
+        f->models.reloadWidget = [this] { ++reloads; };
+        auto& m = model();
+        QCoro::waitFor(m.refresh());
+        m.setIsHoldingTemperature(true);
+        m.setTargetTemperature(45);
+        m.publishWidgetSnapshot(true);
+        const auto held = publishedSnapshot();
+        QCOMPARE(held.mode, std::string("Hold"));
+        QCOMPARE(held.heldTarget, std::optional(45.0));
+        const int before = reloads;
+
+        m.prepareForTermination();
+        const auto last = publishedSnapshot();
+        QCOMPARE(reloads, before + 1);
+        QCOMPARE(last.mode, std::string("Auto"));
+        QCOMPARE(last.heldTarget, std::nullopt);
+        QCOMPARE(last.temperature, held.temperature);
+        QCOMPARE(last.fans.size(), held.fans.size());
+        QVERIFY(last.canControl);
+        int lit = 0;
+        for (const auto& [size, items] : *last.actions)
+            for (const auto& item : items) {
+                QVERIFY2(item.isSelected == (item.action == WidgetAction::automatic), size.c_str());
+                lit += item.isSelected;
+            }
+        QVERIFY(lit > 0);
+    }
+
     // A press while one runs returns at once without error and sends nothing.
     void aSecondPressWhileOneRunsIsIgnored() {
         auto& m = model();

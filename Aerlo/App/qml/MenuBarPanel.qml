@@ -26,6 +26,10 @@ Window {
 
     Rectangle {
         anchors.fill: parent
+        // Holds the keyboard focus as the panel opens, so Escape reaches it before any control has it; a menu
+        // open in the panel takes its Escape first.
+        focus: true
+        Keys.onEscapePressed: panel.hide()
         radius: 12
         color: Theme.panelBackground
         border.color: Theme.glassEdge

@@ -38,15 +38,45 @@ std::vector<std::uint32_t> words(const xcb_get_property_reply_t* reply, xcb_atom
     return std::vector<std::uint32_t>(data, data + xcb_get_property_value_length(reply) / 4);
 }
 
+xcb_window_t rootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Asks the window manager to add the taskbar and pager exclusions to a window it manages.
+void requestExclusion(xcb_connection_t* connection, QWindow& window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = internAtom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    message.data.data32[2] = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    message.data.data32[3] = 1; // from an application
+    xcb_send_event(connection, 0, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 // Adds the taskbar and pager exclusions to the window's state before it is mapped; the toolkit merges its own
-// states (above, below) into what it finds there.
+// states (above, below) into what it finds there. Once the window shows, they are asked for again: a window
+// manager still busy with the window's last hiding, as on a loaded machine, may drop the state set before the
+// map.
 class TaskbarExclusion final : public QObject {
 public:
-    using QObject::QObject;
+    explicit TaskbarExclusion(QWindow& window) : QObject(&window) { setObjectName(QStringLiteral("taskbarExclusion")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) exclude(*static_cast<QWindow*>(watched));
+        auto& window = *static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Show) {
+            exclude(window);
+            askAgain_ = true;
+        } else if (event->type() == QEvent::Expose && askAgain_ && window.isExposed()) {
+            askAgain_ = false;
+            if (xcb_connection_t* connection = toolkitConnection()) requestExclusion(connection, window);
+        }
         return false;
     }
 
@@ -67,6 +97,8 @@ private:
                             std::uint32_t(atoms.size()), atoms.data());
         xcb_flush(connection);
     }
+
+    bool askAgain_ = false;
 };
 
 } // namespace
@@ -74,23 +106,10 @@ private:
 void keepOutOfTaskbar(QWindow& window) {
     xcb_connection_t* connection = toolkitConnection();
     if (!connection) return;
-    window.installEventFilter(new TaskbarExclusion(&window));
-    if (!window.isVisible()) return;
+    if (window.findChild<QObject*>(QStringLiteral("taskbarExclusion"), Qt::FindDirectChildrenOnly)) return;
+    window.installEventFilter(new TaskbarExclusion(window));
     // Shown already: the window manager takes the change from a request to the root window.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window.winId());
-    message.type = internAtom(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 1; // add
-    message.data.data32[1] = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    message.data.data32[2] = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
-    message.data.data32[3] = 1; // from an application
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    if (window.isVisible()) requestExclusion(connection, window);
 }
 
 bool compositorRunning() {

@@ -13,7 +13,8 @@ struct xcb_connection_t;
 namespace aerlo {
 
 // A window that keeps itself out of the taskbar and the pager: set before each showing, since a window manager
-// drops the state of a window it no longer shows. Nothing off X11.
+// drops the state of a window it no longer shows, and asked for again once it shows. Best called before the
+// window first shows; a second call changes nothing. Nothing off X11.
 void keepOutOfTaskbar(QWindow& window);
 // Whether a compositing manager runs on the window's screen, so a transparent window shows what lies behind
 // it. True off X11, where the desktop always composes.

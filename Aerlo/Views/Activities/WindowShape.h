@@ -10,13 +10,14 @@
 namespace aerlo {
 
 // Cuts a frameless window to its rounded pieces where no compositor draws transparency, so the corners around
-// them show the desktop instead of black squares. Where a compositor runs the window keeps its full rectangle
-// and its antialiased edges.
+// them show the desktop instead of black squares: again whenever the window changes size or shows, and only to
+// whole pixels, since a pixel the edge crosses would show a dark fringe. Where a compositor runs the window keeps
+// its full rectangle and its antialiased edges.
 class WindowShape : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
-    // Each piece {x, y, width, height, radius} in the window's coordinates; none keeps the whole window.
+    // Each piece {x, y, width, height, radius} in the window's coordinates; none keeps the last cut.
     Q_PROPERTY(QVariantList pieces READ pieces WRITE setPieces NOTIFY piecesChanged)
 
 public:

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace aerlo {
 
@@ -44,6 +49,14 @@ public:
     // A menu entry's shortcut as the desktop writes it ("Ctrl+Shift+A", "Ctrl+Q"): from a key sequence text or
     // a standard key; empty for none.
     Q_INVOKABLE QString shortcutText(const QVariant& shortcut) const;
+
+    // Where a dialog window opens: centred over the window it belongs to (else on its screen), and with its frame
+    // inside the part of that screen the taskbar and panels leave free.
+    Q_INVOKABLE QPoint dialogPlace(QWindow* dialog) const;
+    // The same from the dialog's `size`, the `frame` the window manager puts round it, the frame of the window it
+    // belongs to (`over`, none without one) and the screen's free `area`. A dialog taller or wider than the area
+    // keeps its title bar in it.
+    static QPoint dialogPlace(QSize size, QMargins frame, std::optional<QRect> over, QRect area);
 };
 
 } // namespace aerlo

@@ -1,6 +1,7 @@
 #include "Views/Activities/WindowShape.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace aerlo {
 namespace {
@@ -27,6 +28,32 @@ TEST(WindowShape, CutsEachPieceToItsRoundedCorners) {
     // A piece without area adds nothing; no pieces leave the window whole (an empty mask).
     EXPECT_TRUE(WindowShape::region({piece(10, 10, 0, 37, 18)}).isEmpty());
     EXPECT_TRUE(WindowShape::region({}).isEmpty());
+}
+
+// Only pixels wholly inside the rounded piece are kept, and all of those: a pixel its edge crosses would be drawn
+// part transparent, which shows dark where no compositor blends it. A piece's fractional bottom edge is one such.
+TEST(WindowShape, KeepsTheWholePixelsInsideAndNoOthers) {
+    const struct {
+        double x, y, width, height, radius;
+    } cases[] = {{0, 0, 380, 155, 18}, {0, 165.5, 380, 128.4, 18}, {0, 0, 160, 37, 18.5}, {4.5, 2, 37, 37, 18.5}};
+    for (const auto& c : cases) {
+        const QRegion shape = WindowShape::region({piece(c.x, c.y, c.width, c.height, c.radius)});
+        // Whether a point lies in the rounded piece (on its edge counts).
+        const auto inPiece = [&](double x, double y) {
+            const double cx = std::clamp(x, c.x + c.radius, c.x + c.width - c.radius);
+            const double cy = std::clamp(y, c.y + c.radius, c.y + c.height - c.radius);
+            return x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height &&
+                   (x - cx) * (x - cx) + (y - cy) * (y - cy) <= c.radius * c.radius + 1e-9;
+        };
+        int kept = 0;
+        for (int y = int(c.y) - 2; y < int(c.y + c.height) + 2; ++y)
+            for (int x = int(c.x) - 2; x < int(c.x + c.width) + 2; ++x) {
+                const bool whole = inPiece(x, y) && inPiece(x + 1, y) && inPiece(x, y + 1) && inPiece(x + 1, y + 1);
+                EXPECT_EQ(shape.contains(QPoint(x, y)), whole) << c.width << "x" << c.height << " at " << x << "," << y;
+                kept += whole;
+            }
+        EXPECT_GT(kept, 0);
+    }
 }
 
 } // namespace

@@ -59,6 +59,35 @@ TEST_F(KitLogicTest, GlideStyleByDistance) {
     for (const auto& [distance, style] : cases) EXPECT_EQ(logic.glideStyle(distance), style) << distance;
 }
 
+// A 780 × 600 dialog with a 22-point title bar on a 1600 × 1000 screen: its frame stays clear of a taskbar at
+// either edge, beside a window it belongs to or on its own.
+TEST_F(KitLogicTest, DialogsOpenClearOfTheTaskbar) {
+    const QSize size(780, 600);
+    const QMargins frame(1, 22, 1, 1);
+    const QRect taskbarBelow(0, 0, 1600, 960);
+    const QRect taskbarAbove(0, 40, 1600, 960);
+    const struct {
+        const char* what;
+        std::optional<QRect> over;
+        QRect area;
+        QPoint place;
+    } cases[] = {
+        {"centred over its window", QRect(300, 100, 1000, 700), taskbarBelow, QPoint(409, 160)},
+        {"over a window low on the screen", QRect(100, 500, 900, 460), taskbarBelow, QPoint(159, 359)},
+        {"over a window high on the screen", QRect(100, 0, 900, 300), taskbarAbove, QPoint(159, 62)},
+        {"over a window past the right edge", QRect(1200, 100, 900, 700), taskbarBelow, QPoint(819, 160)},
+        {"on its own", std::nullopt, taskbarBelow, QPoint(409, 190)},
+        {"taller than the free area", std::nullopt, QRect(0, 40, 1600, 500), QPoint(409, 62)},
+    };
+    for (const auto& c : cases) {
+        const QPoint place = KitLogic::dialogPlace(size, frame, c.over, c.area);
+        EXPECT_EQ(place, c.place) << c.what << ": " << place.x() << "," << place.y();
+        if (size.height() + 23 <= c.area.height()) {
+            EXPECT_TRUE(c.area.contains(QRect(place, size).marginsAdded(frame))) << c.what;
+        }
+    }
+}
+
 TEST_F(KitLogicTest, SpinningFanRate) {
     EXPECT_DOUBLE_EQ(logic.spinRate(3000, false), 1);
     EXPECT_DOUBLE_EQ(logic.spinRate(1500, false), 0.5);

@@ -381,6 +381,16 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 2))); // Deutsch
         QCOMPARE(language->property("applied").toStringList(), QStringList{"de"});
         QTRY_VERIFY(isShown("restartRow"));
+        // At the foot of a page taller than the window: scrolled into sight whole.
+        const auto restartInSight = [this] {
+            auto* row = find("restartRow");
+            for (auto* up = row->parentItem(); up; up = up->parentItem())
+                if (up->inherits("QQuickFlickable"))
+                    return row->mapToItem(up, QPointF(0, 0)).y() >= 0 &&
+                           row->mapToItem(up, QPointF(0, row->height())).y() <= up->height();
+            return false;
+        };
+        QTRY_VERIFY(restartInSight());
         QVERIFY(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 0))); // back to the language it started with
         QCOMPARE(language->property("applied").toStringList(), QStringList({"de", "system"}));
         QTRY_VERIFY(!isShown("restartRow"));
@@ -720,6 +730,12 @@ private slots:
                  "This version of Aerlo can't check for updates: it has no valid key to verify them with.");
         click("showAfterUpdating");
         QCOMPARE(notesDefaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
+        // The Notifications tab gives the same reason, not a switch that is not there.
+        model().setSettingsTab(SettingsTab::notifications);
+        QTRY_VERIFY(find<QObject>("notifyMeAboutSection"));
+        QCOMPARE(find<QObject>("notifyMeAboutSection")->property("footer").toString(),
+                     "This version of Aerlo can't check for updates: it has no valid key to verify them with.");
+        model().setSettingsTab(SettingsTab::updates);
         for (bool dark : {false, true}) {
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             shoot("tab-updates-without-key", dark);

@@ -6,8 +6,9 @@ import Aerlo.Kit
 //
 // It applies nothing itself. Dragging, clicking, scrolling, the arrow keys and the accessibility actions report
 // the new value through `edited` (the host writes it back into `value`) and the start and end of each edit
-// through `editingChanged`; the host decides what the value means. Keys step a hundredth of the range (Page Up
-// and Down a tenth, Home and End to the ends); a run of key presses is one edit, which ends as a scroll does.
+// through `editingChanged`; the host decides what the value means. The arrow keys step `keyStep`, else a
+// hundredth of the range (Page Up and Down a tenth, Home and End to the ends); a run of key presses is one edit,
+// which ends as a scroll does.
 Item {
     id: slider
 
@@ -23,6 +24,8 @@ Item {
     property var limit
     property bool isActive: false
     property bool isEnabled: true
+    // One arrow press in the value's own units, such as one shown degree; 0 for a hundredth of the range.
+    property real keyStep: 0
 
     // Seconds after the last scroll step at which a scroll edit ends.
     readonly property int scrollEndInterval: 450
@@ -46,7 +49,8 @@ Item {
     readonly property bool visualFocus: activeFocus
     activeFocusOnTab: isEnabled
     Keys.onPressed: (event) => {
-        const steps = { [Qt.Key_Left]: -0.01, [Qt.Key_Down]: -0.01, [Qt.Key_Right]: 0.01, [Qt.Key_Up]: 0.01,
+        const arrow = keyStep > 0 && to > from ? keyStep / (to - from) : 0.01
+        const steps = { [Qt.Key_Left]: -arrow, [Qt.Key_Down]: -arrow, [Qt.Key_Right]: arrow, [Qt.Key_Up]: arrow,
                         [Qt.Key_PageDown]: -0.1, [Qt.Key_PageUp]: 0.1, [Qt.Key_Home]: -1, [Qt.Key_End]: 1 }
         if (steps[event.key] !== undefined) {
             edit.key(steps[event.key])

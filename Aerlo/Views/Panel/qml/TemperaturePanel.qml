@@ -65,6 +65,8 @@ Column {
                                                panel.model.temperatureUnit)
             isActive: panel.model.isHoldingTemperature || panel.isDragging
             isEnabled: panel.canControl
+            // A whole degree as shown: a hundredth of the range is a third of one, which the label never shows.
+            keyStep: panel.model.temperatureUnit === "fahrenheit" ? 5 / 9 : 1
             onEdited: (newValue) => panel.sliderValue = newValue
             onEditingChanged: (editing) => panel.release(editing)
         }

@@ -22,6 +22,30 @@ SettingsSection {
         launchedWith = choice
     }
 
+    // The page that scrolls the section, if any.
+    readonly property Flickable scroller: {
+        for (let up = parent; up; up = up.parent)
+            if ("contentY" in up && "flick" in up)
+                return up
+        return null
+    }
+    // The restart row appears at the foot of the page, often below the window's edge: once the page has made
+    // room for it, the page scrolls just far enough to show it whole.
+    property bool revealsRestart: false
+    function revealRestart() {
+        if (!revealsRestart || !scroller || restart.height <= 0)
+            return
+        revealsRestart = false
+        const bottom = restart.mapToItem(scroller.contentItem, 0, restart.height).y + 8
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(Math.max(0, scroller.contentHeight - scroller.height), bottom - scroller.height)
+    }
+    Connections {
+        target: section.scroller
+        enabled: section.revealsRestart
+        function onContentHeightChanged() { section.revealRestart() }
+    }
+
     SettingsRow {
         symbol: "globe"
         tint: Theme.blue
@@ -37,6 +61,7 @@ SettingsSection {
             onActivated: (index) => {
                 section.choice = section.choices[index].code
                 section.language.apply(section.choice)
+                section.revealsRestart = section.choice !== section.launchedWith
             }
         }
     }

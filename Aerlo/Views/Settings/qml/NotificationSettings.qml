@@ -81,9 +81,13 @@ SettingsPage {
     }
 
     SettingsSection {
+        objectName: "notifyMeAboutSection"
         width: parent.width
         title: qsTr("Notify Me About")
-        footer: page.presenter.checksAutomatically
+        // Without an updater there is no switch to point to: the Updates tab's own reason stands here.
+        footer: page.presenter.updater === null
+                ? qsTranslate("UpdateSettings", "This version of Aerlo can't check for updates: it has no valid key to verify them with.")
+                : page.presenter.checksAutomatically
                 ? "" : qsTr("Turn on Check Automatically in Updates to be notified about new versions.")
         SettingsRow {
             symbol: "app.badge.fill"

@@ -28,6 +28,10 @@ Window {
 
     function present() {
         notes.open()
+        // Placed each time, over the window it belongs to and clear of the taskbar, wherever that window went.
+        const place = KitLogic.dialogPlace(sheet)
+        x = place.x
+        y = place.y
         show()
         raise()
         requestActivate()

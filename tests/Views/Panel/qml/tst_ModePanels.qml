@@ -39,6 +39,18 @@ Item {
             compare(panel.sliderValue, 70)
             compare(model.calls, ["holdTemperature 70"])
 
+            // One arrow press shows the next whole degree, in either unit, and holds it once the keys rest.
+            slider.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            compare(slider.label, "71 °C")
+            findChild(slider, "scrollEnd").triggered()
+            compare(model.calls, ["holdTemperature 70", "holdTemperature 71"])
+            model.temperatureUnit = "fahrenheit"
+            keyClick(Qt.Key_Left)
+            compare(slider.label, "159 °F")
+            findChild(slider, "scrollEnd").triggered()
+            model.temperatureUnit = "celsius"
+
             model.temperatureSource = "overall"
             model.targetTemperature = 40
             model.temperatureSourceChanged()
