@@ -153,6 +153,8 @@ public:
     bool hasTask() const { return runScope_ != nullptr; }
     // Stops the run at its next wait; it ends idle, without a message, with the fans given back.
     void cancel();
+    // What a microphone check found, in a sentence: "10 dB steps read as 9.6 dB, so readings are reliable."
+    static std::string verdictText(const MicrophoneCheck& check);
     // The stand-alone microphone check; nothing while a run or another check is under way.
     QCoro::Task<> checkMicrophone();
 
@@ -190,6 +192,7 @@ private:
         field = value;
         Q_EMIT(this->*changed)();
     }
+    static std::string accessMessage();
     QCoro::Task<> pause(double seconds, const TaskScope& scope);
     QCoro::Task<> runTask(CalibrationHost& host, std::shared_ptr<TaskScope> scope);
     QCoro::Task<> run(CalibrationHost& host, const TaskScope& scope);

@@ -95,8 +95,8 @@ TEST_F(HealthTexts, ChangesAndSpeedsAreSignedAndRoundedAsShown) {
     EXPECT_EQ(str(healthTexts::loudnessChange(-0.6)), "-0.6 dB");
     EXPECT_EQ(str(healthTexts::loudnessChange(0)), "+0.0 dB");
     EXPECT_EQ(str(healthTexts::loudnessChange(-0.03)), "+0.0 dB"); // no "-0.0"
-    EXPECT_EQ(str(healthTexts::whineSpeed(2139.5)), "2140 RPM");
-    EXPECT_EQ(str(healthTexts::whineSpeed(12400.2)), "12400 RPM"); // never grouped
+    EXPECT_EQ(str(healthTexts::whineSpeed(2139.5)), "2,140 RPM");
+    EXPECT_EQ(str(healthTexts::whineSpeed(12400.2)), "12,400 RPM"); // grouped as every fan speed
 }
 
 TEST_F(HealthTexts, TopSpeedRowsByEntryAndChange) {
