@@ -50,6 +50,8 @@ class LanguagesUnderWindowManagerTest : public QObject {
     void walk(const QString& language) {
         AppFixture fixture;
         fixture.defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        // Each fan's own row too, so the main window writes single fan speeds beside the All Fans label.
+        fixture.defaults.set("showIndividualFans", true);
         appLanguage::apply(*appLanguage::fromRawValue(language.toStdString()), fixture.defaults);
         // A day's top speeds, so the Health page writes fan speeds as the main window does.
         TopSpeedHistory topSpeeds;
