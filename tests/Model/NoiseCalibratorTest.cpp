@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(outcome.error, std::string("Other sounds kept interrupting. Try again when the room is quiet."));
     }
 
-    // A busy machine hands the sound over in bursts 1.9 s apart, and its audio server runs dry for 0.1 s of
-    // every 0.7 s (digital silence): no other sound is to blame, and the speed is heard at its level. The same
+    // A busy machine hands the sound over in bursts 1.9 s apart, and its audio server runs dry for a quarter of
+    // every second (digital silence): no other sound is to blame, and the speed is heard at its level. The same
     // machine in a room with other sounds still fails for the room's sake.
     void aBusyMachinesLateAndBrokenSoundIsNotAnotherSound() {
         aerlo::testing::FakeCapture server;
@@ -134,19 +134,20 @@ private slots:
         std::function<double(double)> room = [](double) { return -50.0; };
         clock.onSleep = [&](double from, double seconds) {
             source.play(from, seconds, [&](double time) {
-                return std::fmod(time, 0.7) < 0.1 ? -std::numeric_limits<double>::infinity() : room(time);
+                return std::fmod(time, 1.0) < 0.25 ? -std::numeric_limits<double>::infinity() : room(time);
             });
             if (from + seconds - lastBurst < 1.9) return;
             input->deliver(held, 1);
             held.clear();
             lastBurst = from + seconds;
         };
-        calibrator->setNote(std::nullopt);
-        const auto heard = QCoro::waitFor(calibrator->listen(std::nullopt, TaskScope()));
-        QVERIFY2(std::abs(heard.rawLevel + 50) < 0.1, std::to_string(heard.rawLevel).c_str());
+        Outcome<NoiseCalibrator::Heard> busy;
+        QCoro::waitFor(attempt(calibrator->listen(std::nullopt, TaskScope()), busy));
+        QVERIFY2(busy.value, busy.error.c_str());
+        QVERIFY2(std::abs(busy.value->rawLevel + 50) < 0.1, std::to_string(busy.value->rawLevel).c_str());
         QVERIFY(calibrator->takes().size() >= 3);
 
-        room = [](double time) { return std::fmod(time, 1.0) < 0.4 ? -30.0 : -50.0; };
+        room = [](double time) { return std::fmod(time, 1.0) >= 0.5 && std::fmod(time, 1.0) < 0.9 ? -30.0 : -50.0; };
         Outcome<NoiseCalibrator::Heard> outcome;
         QCoro::waitFor(attempt(calibrator->listen(std::nullopt, TaskScope()), outcome));
         QCOMPARE(outcome.error, std::string("Other sounds kept interrupting. Try again when the room is quiet."));
