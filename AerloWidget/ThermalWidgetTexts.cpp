@@ -3,7 +3,6 @@
 #include "Formatting/Formatting.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -136,11 +135,9 @@ ChartDomain chartDomain(const WidgetSnapshot& snapshot) {
 
 bool showsTargetLine(const WidgetSnapshot& snapshot) { return holds(snapshot); }
 
-QString groupedSpeed(double rpm) {
+QString speed(double rpm) {
     if (!std::isfinite(rpm) || std::abs(rpm) > 9e15) return QStringLiteral("—");
-    return QLocale().toString(qlonglong(std::llround(rpm)));
+    return QString::fromStdString(formatSpeed(rpm));
 }
-
-QString plainSpeed(double rpm) { return wholeNumber(rpm); }
 
 } // namespace aerlo::thermalWidget

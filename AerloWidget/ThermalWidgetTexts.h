@@ -49,8 +49,7 @@ ChartDomain chartDomain(const WidgetSnapshot& snapshot);
 // The held target's dashed line.
 bool showsTargetLine(const WidgetSnapshot& snapshot);
 
-// "2,150 RPM" grouped the locale's way (the large list); "2150" without grouping (the medium column).
-QString groupedSpeed(double rpm);
-QString plainSpeed(double rpm);
+// A fan speed's digits as the app writes them ("2,150", "2.150"); a dash for what is not a number.
+QString speed(double rpm);
 
 } // namespace aerlo::thermalWidget

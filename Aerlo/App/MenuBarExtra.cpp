@@ -2,11 +2,11 @@
 
 #include "Model/FanModel.h"
 #include "App/WindowManager.h"
+#include "Formatting/Formatting.h"
 #include "Platform/Desktop/X11Windows.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -78,10 +78,12 @@ void MenuBarExtra::updatePresence() {
     if (wanted && actions_.shown) actions_.shown();
 }
 
-void MenuBarExtra::updateLabel() {
+void MenuBarExtra::updateLabel() { icon_.setToolTip(toolTipFor(label())); }
+
+QString MenuBarExtra::toolTipFor(const QString& label) {
     bool isNumber = false;
-    const qlonglong rpm = label().toLongLong(&isNumber);
-    icon_.setToolTip(isNumber ? tr("%1 RPM").arg(QLocale().toString(rpm)) : QStringLiteral("Aerlo"));
+    const qlonglong rpm = label.toLongLong(&isNumber);
+    return isNumber ? tr("%1 RPM").arg(QString::fromStdString(formatSpeed(double(rpm)))) : QStringLiteral("Aerlo");
 }
 
 void MenuBarExtra::placePanel(QQuickWindow& window) const {

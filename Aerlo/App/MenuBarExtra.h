@@ -46,9 +46,10 @@ public:
     QString note() const;
     // The label: the highest fan speed as plain digits, empty without fans.
     QString label() const;
-    // What the icon's tooltip shows for it: the speed as the locale writes numbers, with its unit ("4,259 RPM");
+    // What the icon's tooltip shows for it: the speed as every view writes one, with its unit ("4,259 RPM");
     // "Aerlo" without fans.
     QString toolTip() const { return icon_.toolTip(); }
+    static QString toolTipFor(const QString& label);
     // The panel window, made on first use.
     QQuickWindow* panel();
     // Shows the panel beside the icon, or hides it when it is showing.

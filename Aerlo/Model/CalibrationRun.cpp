@@ -10,14 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
+#include <string_view>
 
 namespace aerlo {
 namespace {
 
 constexpr const char* activityReason = "Aerlo is measuring fan noise";
-constexpr const char* accessMessage =
-    "Aerlo needs microphone access. Allow it under Privacy & Security › Microphone in System Settings.";
 
 constexpr int extraSteps = 11; // two microphone checks, two rooms, four refining and three verifying speeds
 constexpr double loudestRoom = -30;    // dBFS
@@ -35,13 +33,35 @@ public:
     void stop() override {}
 };
 
-std::string oneDecimal(double value) { return fmt::format("{:.1f}", value); }
+QString oneDecimal(double value) { return QString::fromStdString(formatDecimal(value, 1, false)); }
+QString percent(double fraction) { return QString::fromStdString(formatPercent(fraction)); }
+
+// What the meter, the test sound and the audio server below the calibrator fail with, translated where the
+// calibrator shows them; any other text (the helper's own) stays as it came.
+constexpr const char* failuresBelow[] = {
+    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator", "No microphone is available."),
+    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator", "The microphone could not be opened."),
+    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator", "The test sound could not be played."),
+    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator",
+                      "This Mac's built-in speakers aren't available for the microphone check."),
+};
+
+std::string shownFailure(const std::exception& error) {
+    for (const char* text : failuresBelow)
+        if (std::string_view(error.what()) == text) return NoiseCalibrator::tr(text).toStdString();
+    return error.what();
+}
 
 void sortByFraction(std::vector<NoiseCalibration::Point>& points) {
     std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
 }
 
 } // namespace
+
+std::string NoiseCalibrator::accessMessage() {
+    return tr("Aerlo needs microphone access. Allow it under Privacy & Security › Microphone in System Settings.")
+        .toStdString();
+}
 
 std::unique_ptr<NoiseCalibrator> NoiseCalibrator::withoutMicrophone() {
     return std::make_unique<NoiseCalibrator>(std::make_unique<NoiseMeter>(std::make_unique<NoInput>()));
@@ -53,8 +73,9 @@ NoiseCalibrator::~NoiseCalibrator() {
 }
 
 Pending<NoiseCalibrator::InputDevice> NoiseCalibrator::askForInput() {
-    return pendingOn(inputQueue_, [name = services_.microphoneName, volume = services_.inputVolume] {
-        return InputDevice{name ? name() : "Microphone", volume ? volume() : std::nullopt};
+    return pendingOn(inputQueue_, [name = services_.microphoneName, volume = services_.inputVolume,
+                                   defaultName = tr("Microphone").toStdString()] {
+        return InputDevice{name ? name() : defaultName, volume ? volume() : std::nullopt};
     });
 }
 
@@ -79,7 +100,7 @@ QCoro::Task<bool> NoiseCalibrator::requestMicrophoneAccess() {
 }
 
 QCoro::Task<MicrophoneCheck> NoiseCalibrator::runMicrophoneCheck(const TaskScope& scope) {
-    if (!services_.checkMicrophone) throw NoiseFailure("The microphone can't be checked here.");
+    if (!services_.checkMicrophone) throw NoiseFailure(tr("The microphone can't be checked here.").toStdString());
     co_return co_await services_.checkMicrophone(
         *meter_, scope,
         {[this](int step) { setActivity({CalibrationActivity::testSound, step}); },
@@ -118,7 +139,7 @@ QCoro::Task<> NoiseCalibrator::runTask(CalibrationHost& host, std::shared_ptr<Ta
     } catch (const TaskCancelled&) {
         setPhase({CalibrationPhase::idle, {}});
     } catch (const std::exception& error) {
-        setPhase({CalibrationPhase::failed, error.what()});
+        setPhase({CalibrationPhase::failed, shownFailure(error)});
     }
     meter_->stop();
     setLiveLevel(std::nullopt);
@@ -133,20 +154,30 @@ QCoro::Task<> NoiseCalibrator::runTask(CalibrationHost& host, std::shared_ptr<Ta
     setIsEnding(false);
 }
 
+std::string NoiseCalibrator::verdictText(const MicrophoneCheck& check) {
+    if (check.usableSteps().size() < 2) return tr("The microphone couldn't hear the test sound clearly.").toStdString();
+    if (!check.slope) return tr("Not enough readings to judge.").toStdString();
+    const QString step = oneDecimal(*check.slope * 10);
+    if (check.isReliable()) return tr("10 dB steps read as %1 dB, so readings are reliable.").arg(step).toStdString();
+    return tr("10 dB steps read as %1 dB. The microphone may be adjusting its own level.").arg(step).toStdString();
+}
+
 void NoiseCalibrator::judgeMicrophone(const MicrophoneCheck& check) {
     if (check.usableSteps().size() < 2) {
-        setNote("The microphone couldn't hear the test sound clearly, so its check is skipped.");
+        setNote(tr("The microphone couldn't hear the test sound clearly, so its check is skipped.").toStdString());
         return;
     }
     if (!check.slope) {
-        setNote(check.verdict());
+        setNote(verdictText(check));
         return;
     }
     const double slope = *check.slope;
     if (slope < 0.7)
-        throw NoiseFailure("The microphone is adjusting its own level (10 dB steps read as " + oneDecimal(slope * 10) +
-                           " dB), so it can't measure fan noise reliably. Try another microphone.");
-    if (slope < 0.85 || slope > 1.15) setNote(check.verdict());
+        throw NoiseFailure(tr("The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can't "
+                              "measure fan noise reliably. Try another microphone.")
+                               .arg(oneDecimal(slope * 10))
+                               .toStdString());
+    if (slope < 0.85 || slope > 1.15) setNote(verdictText(check));
 }
 
 QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::paired(CalibrationHost& host, const NoiseCalibration::Point& up,
@@ -158,7 +189,7 @@ QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::paired(CalibrationHost& ho
         point.rpms.push_back((up.rpms[i] + down.rpms[i]) / 2);
     const double difference = std::abs(up.level - down.level);
     if (difference > passesAgree) {
-        setNote("The two passes differed at " + formatPercent(up.fraction) + ", so it's measured again.");
+        setNote(tr("The two passes differed at %1, so it's measured again.").arg(percent(up.fraction)).toStdString());
         ++totalSteps;
         const auto again = co_await measureSpeed(host, LivePoint::extra, up.fraction, scope);
         point.level = medianLevel({up.level, down.level, again.level});
@@ -172,9 +203,9 @@ QCoro::Task<NoiseCalibration::Point> NoiseCalibrator::paired(CalibrationHost& ho
 }
 
 QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope) {
-    if (!co_await requestMicrophoneAccess()) throw NoiseFailure(accessMessage);
+    if (!co_await requestMicrophoneAccess()) throw NoiseFailure(accessMessage());
     if (!host.canDriveFans() || host.calibrationFans().empty())
-        throw NoiseFailure("The helper must be installed to calibrate.");
+        throw NoiseFailure(tr("The helper must be installed to calibrate.").toStdString());
     co_await host.beginCalibration();
     meter_->start();
     auto asked = askForInput();
@@ -193,7 +224,8 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
     judgeMicrophone(firstCheck);
 
     const auto startRoom = co_await measureRoom(host, false, scope);
-    if (startRoom && *startRoom > loudestRoom) throw NoiseFailure("It's too loud to calibrate. Try again somewhere quieter.");
+    if (startRoom && *startRoom > loudestRoom)
+        throw NoiseFailure(tr("It's too loud to calibrate. Try again somewhere quieter.").toStdString());
 
     setStage({CalibrationStage::sweep, false, 1});
     std::vector<NoiseCalibration::Point> up, down(sweep.size());
@@ -218,8 +250,9 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
         const double deviation = check.effectiveLevel() - predicted;
         deviations.push_back(deviation);
         if (std::abs(deviation) > curveHolds) {
-            setNote("The curve was " + oneDecimal(std::abs(deviation)) + " dB off at " + formatPercent(fraction) +
-                    ", so that speed is added.");
+            setNote(tr("The curve was %1 dB off at %2, so that speed is added.")
+                        .arg(oneDecimal(std::abs(deviation)), percent(fraction))
+                        .toStdString());
             points.push_back(check);
             sortByFraction(points);
         }
@@ -235,7 +268,9 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
         const double drift = *endCheck.offset - *firstCheck.offset;
         calibration.microphoneDrift = drift;
         if (std::abs(drift) > microphoneHolds)
-            setNote("The microphone's level changed by " + oneDecimal(std::abs(drift)) + " dB during calibration.");
+            setNote(tr("The microphone's level changed by %1 dB during calibration.")
+                        .arg(oneDecimal(std::abs(drift)))
+                        .toStdString());
     }
     std::vector<double> rooms;
     for (const auto& level : {startRoom, endRoom})
@@ -259,8 +294,9 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
     calibration.isWeighted = true; // the meter's levels are A-weighted
     calibration.microphoneCheck = firstCheck;
     if (calibration.range() < smallestRange)
-        throw NoiseFailure("The fans weren't loud enough for the microphone to tell speeds apart. Move closer to the "
-                           "Mac and try again.");
+        throw NoiseFailure(tr("The fans weren't loud enough for the microphone to tell speeds apart. Move closer to "
+                              "the Mac and try again.")
+                               .toStdString());
     setResult(calibration);
 }
 
@@ -271,14 +307,14 @@ QCoro::Task<> NoiseCalibrator::checkMicrophone() {
     const auto scope = checkScope_ = std::make_shared<TaskScope>();
     try {
         if (!co_await requestMicrophoneAccess()) {
-            setCheckError(accessMessage);
+            setCheckError(accessMessage());
         } else {
             meter_->start();
             setLastCheck(co_await runMicrophoneCheck(*scope));
         }
     } catch (const TaskCancelled&) {
     } catch (const std::exception& error) {
-        setCheckError(error.what());
+        setCheckError(shownFailure(error));
     }
     setIsCheckingMicrophone(false);
     meter_->stop();

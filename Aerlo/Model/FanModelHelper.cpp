@@ -15,7 +15,6 @@ namespace {
 constexpr double versionTimeout = 5;
 // A daemon answering another version may be the old one on its way out: drop it, wait, ask the new one.
 constexpr double outdatedRetryDelay = 1.5;
-constexpr const char* silentAfterInstall = "The helper was installed but did not respond.";
 
 } // namespace
 
@@ -76,7 +75,8 @@ QCoro::Task<> FanModel::runInstallation(HelperStatus previous) {
         defaults_.set(settingsKey::helperRegistration, 2);
         setErrorMessage(std::nullopt);
         co_await checkHelper();
-        if (helperStatus_ != HelperStatus::ready) setErrorMessage(std::string(silentAfterInstall));
+        if (helperStatus_ != HelperStatus::ready)
+            setErrorMessage(tr("The helper was installed but did not respond.").toStdString());
         break;
     case HelperClient::InstallOutcome::Kind::needsApproval:
         // The administrator's prompt is the approval here; installing again asks once more.

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* controllingReason = "Aerlo is controlling the fans";
 constexpr const char* benchmarkReason = "Aerlo is running the Thermal Benchmark";
-constexpr const char* noReportMessage = "The sensors couldn't be read, so there is no report to export.";
-constexpr const char* reportNotSavedMessage = "The report couldn't be saved: ";
 
 } // namespace
 
@@ -127,7 +125,7 @@ QCoro::Task<> FanModel::exportDiagnosticReport() {
     auto built = pendingOn(snapshotWaiter_, [report] { return report->get(); });
     const auto data = co_await tasks_(std::move(built));
     if (!data) {
-        setErrorMessage(std::string(noReportMessage));
+        setErrorMessage(tr("The sensors couldn't be read, so there is no report to export.").toStdString());
         co_return;
     }
     if (!chooseReportLocation_) co_return;
@@ -136,7 +134,7 @@ QCoro::Task<> FanModel::exportDiagnosticReport() {
     try {
         writeFileAtomically(*location, *data);
     } catch (const std::exception& error) {
-        setErrorMessage(reportNotSavedMessage + std::string(error.what()));
+        setErrorMessage(tr("The report couldn't be saved: %1").arg(QString::fromStdString(error.what())).toStdString());
     }
 }
 

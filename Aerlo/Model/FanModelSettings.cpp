@@ -153,7 +153,8 @@ void FanModel::setLaunchesAtLogin(const bool& value) {
         if (value) loginItem_.registerItem();
         else loginItem_.unregisterItem();
     } catch (const std::exception& error) {
-        setErrorMessage(std::string("Couldn't change Launch at Login: ") + error.what());
+        setErrorMessage(
+            tr("Couldn't change Launch at Login: %1").arg(QString::fromStdString(error.what())).toStdString());
         // The switch shows the real state; this second assignment agrees with it and so changes nothing.
         setLaunchesAtLogin(loginItem_.isEnabled());
     }

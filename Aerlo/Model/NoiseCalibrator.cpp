@@ -19,6 +19,10 @@ constexpr double takeLength = 2, takePoll = 0.15;
 constexpr std::size_t fewestTakes = 3, mostTakes = 6;
 constexpr double steadyError = 0.3;
 constexpr int interruptionsTolerated = 3;
+// A busy machine: a take waits this long past its end for windows still on their way, and a speed may lose
+// this many takes to sound that never arrived before the run gives up.
+constexpr double lateWindowsLimit = 2;
+constexpr int lostTakesTolerated = 8;
 constexpr double nearRoom = 3; // dB above the room
 // A take whose every window is below this (digital silence) or that has no window at all heard no microphone:
 // a real one always hears its own noise. Two such takes in a row mean the input has gone.
@@ -53,7 +57,7 @@ NoiseCalibrator::NoiseCalibrator(std::unique_ptr<NoiseMeter> meter, CalibratorSe
     : QObject(parent), meter_(std::move(meter)), services_(std::move(services)), clock_(clock) {
     stage_ = {CalibrationStage::room, false, 0};
     activity_ = {CalibrationActivity::preparing, 0};
-    microphoneName_ = "Microphone"; // until the audio server has answered
+    microphoneName_ = tr("Microphone").toStdString(); // until the audio server has answered
 }
 
 void NoiseCalibrator::reset() {
@@ -87,7 +91,8 @@ QCoro::Task<std::optional<double>> NoiseCalibrator::measureRoom(CalibrationHost&
                                                                 const TaskScope& scope) {
     setStage({CalibrationStage::room, isEnd, 0});
     if (!co_await waitForFansToStop(host, scope)) {
-        setNote("The fans didn't stop, so room noise can't be measured separately and stays in the results.");
+        setNote(tr("The fans didn't stop, so room noise can't be measured separately and stays in the results.")
+                    .toStdString());
         completeStep();
         co_return std::nullopt;
     }
@@ -185,7 +190,7 @@ QCoro::Task<NoiseCalibrator::Heard> NoiseCalibrator::listen(std::optional<double
     setTakes({});
     std::vector<double> levels;
     std::vector<std::vector<float>> spectra;
-    int interruptions = 0, silentTakes = 0;
+    int interruptions = 0, silentTakes = 0, lostTakes = 0;
     while (levels.size() < mostTakes) {
         setActivity({CalibrationActivity::listening, int(levels.size()) + 1});
         meter_->clearWindows();
@@ -194,7 +199,14 @@ QCoro::Task<NoiseCalibrator::Heard> NoiseCalibrator::listen(std::optional<double
             co_await pause(takePoll, scope);
             setLiveLevel(meter_->latestLevel());
         } while (clock_.now() < deadline);
-        const auto windows = meter_->takeWindows();
+        auto windows = meter_->takeWindows();
+        // A busy machine hands the sound over late and in bursts: what is still on its way belongs to this take.
+        const double lateLimit = clock_.now() + lateWindowsLimit;
+        while (windows.size() < windowsPerTake && clock_.now() < lateLimit) {
+            co_await pause(takePoll, scope);
+            auto late = meter_->takeWindows();
+            windows.insert(windows.end(), std::make_move_iterator(late.begin()), std::make_move_iterator(late.end()));
+        }
         setIsClipping(std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.clipped; }));
         if (std::all_of(windows.begin(), windows.end(), [](const auto& w) { return w.level < silentBelow; })) {
             if (++silentTakes > silentTakesTolerated)
@@ -205,17 +217,27 @@ QCoro::Task<NoiseCalibrator::Heard> NoiseCalibrator::listen(std::optional<double
         }
         silentTakes = 0;
 
-        auto take = analyzeTake(windows);
-        if (!take) {
-            setNote("Another sound was filtered out. Listening again.");
-            if (++interruptions > interruptionsTolerated)
-                throw NoiseFailure("Other sounds kept interrupting. Try again when the room is quiet.");
+        auto judged = analyzeTake(windows);
+        if (!judged.take && judged.tooLittleSound) {
+            // The machine's load, not the room: no other sound is to blame.
+            setNote(tr("The Mac is busy, so some sound didn't arrive. Listening again.").toStdString());
+            if (++lostTakes > lostTakesTolerated)
+                throw NoiseFailure(
+                    tr("The Mac was too busy to hear the fans without gaps. Try again when it's less busy.")
+                        .toStdString());
             continue;
         }
-        levels.push_back(take->level);
-        spectra.push_back(std::move(take->spectrum));
+        if (!judged.take) {
+            setNote(tr("Another sound was filtered out. Listening again.").toStdString());
+            if (++interruptions > interruptionsTolerated)
+                throw NoiseFailure(
+                    tr("Other sounds kept interrupting. Try again when the room is quiet.").toStdString());
+            continue;
+        }
+        levels.push_back(judged.take->level);
+        spectra.push_back(std::move(judged.take->spectrum));
         auto corrected = takes_;
-        corrected.push_back(roomCorrected(take->level, room));
+        corrected.push_back(roomCorrected(judged.take->level, room));
         setTakes(corrected);
         if (levels.size() >= fewestTakes && standardError(levels) <= steadyError) break;
     }

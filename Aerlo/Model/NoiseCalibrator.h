@@ -153,6 +153,8 @@ public:
     bool hasTask() const { return runScope_ != nullptr; }
     // Stops the run at its next wait; it ends idle, without a message, with the fans given back.
     void cancel();
+    // What a microphone check found, in a sentence: "10 dB steps read as 9.6 dB, so readings are reliable."
+    static std::string verdictText(const MicrophoneCheck& check);
     // The stand-alone microphone check; nothing while a run or another check is under way.
     QCoro::Task<> checkMicrophone();
 
@@ -191,6 +193,7 @@ private:
         field = value;
         Q_EMIT(this->*changed)();
     }
+    static std::string accessMessage();
     QCoro::Task<> pause(double seconds, const TaskScope& scope);
     // Throws NoiseFailure when the machine reports no fans any more: it stopped answering (a run begins with some).
     void requireMachine(CalibrationHost& host);

@@ -10,6 +10,9 @@ struct AudioWindow {
     std::vector<float> bands;    // the 24 third-octave band levels in dB, lowest first
     std::vector<float> spectrum; // 2048 power values
     bool clipped = false;        // the input clipped since the previous window
+    // Part of the window is digital silence: a run of exact zeros no microphone makes, left where a busy
+    // machine's audio server ran dry or dropped samples. Its level says nothing about the room.
+    bool hasGap = false;
 };
 
 } // namespace aerlo

@@ -1,7 +1,5 @@
 #include "Noise/MicrophoneCheck.h"
 
-#include <fmt/format.h>
-
 namespace aerlo {
 
 MicrophoneCheck MicrophoneCheck::make(double floor, std::vector<double> measured, std::string microphone,
@@ -41,12 +39,8 @@ std::vector<std::pair<double, double>> MicrophoneCheck::usableSteps() const {
     return steps;
 }
 
-std::string MicrophoneCheck::verdict() const {
-    if (usableSteps().size() < 2) return "The microphone couldn't hear the test sound clearly.";
-    if (!slope) return "Not enough readings to judge.";
-    const std::string step = fmt::format("{:.1f}", *slope * 10);
-    if (*slope >= 0.85 && *slope <= 1.15) return "10 dB steps read as " + step + " dB, so readings are reliable.";
-    return "10 dB steps read as " + step + " dB. The microphone may be adjusting its own level.";
+bool MicrophoneCheck::isReliable() const {
+    return usableSteps().size() >= 2 && slope && *slope >= 0.85 && *slope <= 1.15;
 }
 
 } // namespace aerlo

@@ -32,7 +32,8 @@ struct MicrophoneCheck {
 
     // (played, measured) for each of the first three steps standing at least 10 dB above the floor.
     std::vector<std::pair<double, double>> usableSteps() const;
-    std::string verdict() const;
+    // Whether 10 dB steps read as 8.5 to 11.5 dB from at least two usable steps.
+    bool isReliable() const;
 
     bool operator==(const MicrophoneCheck&) const = default;
 

@@ -65,7 +65,15 @@ void NoiseMeter::process(const float* interleaved, std::size_t frames, int chann
     std::lock_guard lock(shared.lock);
     State& state = shared.state;
     if (!state.filter) return;
-    for (float sample : mono) state.pending.push_back(state.filter->process(sample));
+    for (float sample : mono) {
+        state.pending.push_back(state.filter->process(sample));
+        state.zeroRun = sample == 0.0f ? state.zeroRun + 1 : 0;
+        state.pendingInGap.push_back(state.zeroRun >= gapRun);
+        // The run's first samples are a gap too, once it is long enough to be one.
+        if (state.zeroRun == gapRun)
+            std::fill(state.pendingInGap.end() - std::ptrdiff_t(std::min(gapRun, state.pendingInGap.size())),
+                      state.pendingInGap.end(), true);
+    }
     if (peak > 0.98f) state.clipping = true;
 
     std::size_t used = 0;
@@ -76,12 +84,16 @@ void NoiseMeter::process(const float* interleaved, std::size_t frames, int chann
         const double level = 10 * std::log10(std::max(sum / double(FrequencyAnalyzer::length), 1e-18));
         auto spectrum = analyzer.powerSpectrum(window);
         auto bands = analyzer.bandLevels(spectrum);
-        state.windows.push_back(AudioWindow{level, std::move(bands), std::move(spectrum), state.clipping});
+        const auto inGap = state.pendingInGap.begin() + std::ptrdiff_t(used);
+        const bool hasGap = std::find(inGap, inGap + std::ptrdiff_t(FrequencyAnalyzer::length), true) !=
+                            inGap + std::ptrdiff_t(FrequencyAnalyzer::length);
+        state.windows.push_back(AudioWindow{level, std::move(bands), std::move(spectrum), state.clipping, hasGap});
         state.latest = level;
         state.clipping = false;
         used += FrequencyAnalyzer::length;
     }
     state.pending.erase(state.pending.begin(), state.pending.begin() + std::ptrdiff_t(used));
+    state.pendingInGap.erase(state.pendingInGap.begin(), state.pendingInGap.begin() + std::ptrdiff_t(used));
 }
 
 } // namespace aerlo

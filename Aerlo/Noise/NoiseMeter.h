@@ -28,7 +28,9 @@ public:
     struct State {
         std::vector<AudioWindow> windows;
         std::optional<double> latest;
-        std::vector<float> pending; // filtered samples short of a whole window
+        std::vector<float> pending;      // filtered samples short of a whole window
+        std::vector<bool> pendingInGap;  // for each of them: inside a run of digital silence
+        std::size_t zeroRun = 0;         // exact zeros in a row at the input so far
         std::optional<AWeightingFilter> filter;
         bool clipping = false;
     };
@@ -55,6 +57,9 @@ public:
     std::vector<AudioWindow> takeWindows();
     void clearWindows();
     std::optional<double> latestLevel();
+
+    // Exact zeros in a row from which the input counts as a gap rather than the quietest sound (1.3 ms at 48 kHz).
+    static constexpr std::size_t gapRun = 64;
 
     // One buffer of interleaved samples; the tap's work on the audio thread.
     static void process(const float* interleaved, std::size_t frames, int channels, Shared& shared,

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace aerlo {
 namespace {
 
-constexpr std::size_t windowsNeeded = 10;
 constexpr double louderThanMedian = 3;   // dB: a window this far above the take's median is another sound
 constexpr double bandExcess = 6;         // dB above a band's median
 constexpr int bandsForAnotherSound = 3;
@@ -65,9 +65,11 @@ std::vector<float> averageSpectrum(const std::vector<const std::vector<float>*>&
     return sum;
 }
 
-std::optional<Take> analyzeTake(const std::vector<AudioWindow>& windows) {
+JudgedTake analyzeTake(const std::vector<AudioWindow>& heard) {
+    std::vector<AudioWindow> windows;
+    std::copy_if(heard.begin(), heard.end(), std::back_inserter(windows), [](const auto& w) { return !w.hasGap; });
     const std::size_t n = windows.size();
-    if (n < windowsNeeded) return std::nullopt;
+    if (n < windowsPerTake) return {std::nullopt, true};
     std::vector<double> levels;
     for (const auto& window : windows) levels.push_back(window.level);
     const double median = upperMiddle(levels);
@@ -89,10 +91,10 @@ std::optional<Take> analyzeTake(const std::vector<AudioWindow>& windows) {
             spectra.push_back(&window.spectrum);
         }
     }
-    if (double(kept.size()) < keptShare * double(n)) return std::nullopt;
+    if (double(kept.size()) < keptShare * double(n)) return {};
     const auto [lowest, highest] = std::minmax_element(kept.begin(), kept.end());
-    if (*highest - *lowest > largestSpread) return std::nullopt;
-    return Take{quantileLevel(kept, 0.1), averageSpectrum(spectra)};
+    if (*highest - *lowest > largestSpread) return {};
+    return {Take{quantileLevel(kept, 0.1), averageSpectrum(spectra)}};
 }
 
 double roomCorrected(double level, std::optional<double> room) {

@@ -25,13 +25,22 @@ double powerMean(const std::vector<double>& levels);
 // The element-wise mean of the spectra as long as the first; the count divides all of them.
 std::vector<float> averageSpectrum(const std::vector<const std::vector<float>*>& spectra);
 
+// The windows a take needs, gaps left out.
+constexpr std::size_t windowsPerTake = 10;
+
 struct Take {
     double level;               // the 10th percentile of the kept windows' levels
     std::vector<float> spectrum; // their mean spectrum
 };
-// None when the take was interrupted: too few windows, too many screened out as other sounds, or the kept
-// levels spread over more than 12 dB.
-std::optional<Take> analyzeTake(const std::vector<AudioWindow>& windows);
+struct JudgedTake {
+    std::optional<Take> take;
+    // Why there is none: the machine's, when too little of the room's sound arrived (too few windows once
+    // those with gaps are left out); else the room's, when other sounds interrupted (too many windows
+    // screened out as other sounds, or the kept levels spread over more than 12 dB).
+    bool tooLittleSound = false;
+};
+// Windows with gaps say nothing about the room and are left out before anything is judged.
+JudgedTake analyzeTake(const std::vector<AudioWindow>& windows);
 
 // The level with the room's energy taken out; a reading within 3 dB of the room lands between 3 dB under it
 // and the room, rising one dB per dB.

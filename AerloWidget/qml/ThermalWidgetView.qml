@@ -184,7 +184,7 @@ Rectangle {
                                 spacing: 1
                                 WidgetText { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
                                 WidgetText {
-                                    text: modelData.grouped
+                                    text: modelData.speed
                                     font.pixelSize: 14; font.weight: Font.DemiBold
                                     color: WidgetTheme.label
                                 }
@@ -268,7 +268,7 @@ Rectangle {
                             readonly property var modelData: view.c.fans[index]
                             spacing: 5
                             WidgetText { text: modelData.name; font.pixelSize: 10; color: WidgetTheme.secondaryLabel }
-                            WidgetText { text: modelData.plain; font.pixelSize: 10; color: WidgetTheme.label }
+                            WidgetText { text: modelData.digits; font.pixelSize: 10; color: WidgetTheme.label }
                         }
                     }
                     WidgetText {

@@ -40,7 +40,8 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
             UserDefaults app(Paths::defaultsFile());
             appLanguage::apply(*appLanguage::fromRawValue(language.toStdString()), app);
         }
-        QCOMPARE(installInterfaceCatalogue(*qApp, appLanguage::storedChoice(Paths::defaultsFile())), language);
+        // As the widget process starts: its numbers written in the language too.
+        QCOMPARE(installAppLanguage(*qApp, appLanguage::storedChoice(Paths::defaultsFile())), language);
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -71,7 +72,7 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
                     QVERIFY(window->title() != "Aerlo Widget");
             }
         }
-        installInterfaceCatalogue(*qApp, AppLanguage::englishUS); // back to the source texts
+        installAppLanguage(*qApp, AppLanguage::englishUS); // back to the source texts
     }
 
   private slots:

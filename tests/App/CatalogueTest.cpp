@@ -1,14 +1,17 @@
 // The translation catalogues against the sources: complete, placeholders kept, nothing left in English where
-// the language differs, and nothing lupdate would add or drop.
+// the language differs, nothing lupdate would add or drop, no translating file lupdate misses, and no sentence
+// the model shows outside the catalogue.
 #include "Support/TemporaryDirectory.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -162,13 +165,90 @@ TEST(Catalogue, NoSourceTextIsLeftInEnglish) {
     }
 }
 
+QStringList handedSources() {
+    QFile list(QStringLiteral(AERLO_CATALOGUE_SOURCES));
+    if (!list.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString readSource(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A text marked or translated in a file lupdate is not handed never reaches a catalogue: it shows in English.
+TEST(Catalogue, EveryFileThatTranslatesIsHandedToLupdate) {
+    const QStringList handed = handedSources();
+    ASSERT_GT(handed.size(), 100);
+    static const QRegularExpression translates(QStringLiteral(
+        R"(\b(?:tr|qsTr|qsTranslate|QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TR_N_NOOP)\s*\(|\btranslate\s*\(\s*")"));
+    int files = 0;
+    for (const auto& folder : {QStringLiteral("/Aerlo"), QStringLiteral("/AerloWidget")})
+        for (QDirIterator it(sourceDir() + folder, {"*.cpp", "*.h", "*.qml"}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = QFileInfo(it.next()).canonicalFilePath();
+            if (!translates.match(readSource(path)).hasMatch()) continue;
+            ++files;
+            const bool isHanded = std::any_of(handed.begin(), handed.end(), [&](const QString& source) {
+                return QFileInfo(source).canonicalFilePath() == path;
+            });
+            EXPECT_TRUE(isHanded) << path.toStdString() << " translates but lupdate never reads it";
+        }
+    EXPECT_GT(files, 100);
+}
+
+// tr() asks under the class's full name ("aerlo::NoiseCalibrator"); a context lupdate filed under a bare class
+// name (a tr() it could not place in its namespace) is never asked for, and its texts show in English. Bare
+// contexts are a QML file's, one a translate() call names, or QObject's.
+TEST(Catalogue, EveryContextIsOneTheAppAsksUnder) {
+    QSet<QString> asked{QStringLiteral("QObject")};
+    static const QRegularExpression named(QStringLiteral(R"x((?:translate|QT_TRANSLATE_NOOP)\s*\(\s*"([^"]+)")x"));
+    for (const QString& source : handedSources()) {
+        if (source.endsWith(QStringLiteral(".qml"))) asked.insert(QFileInfo(source).completeBaseName());
+        for (auto it = named.globalMatch(readSource(source)); it.hasNext();) asked.insert(it.next().captured(1));
+    }
+    ASSERT_GT(asked.size(), 50);
+    QSet<QString> contexts;
+    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_de.ts")) contexts.insert(m.context);
+    for (const QString& context : contexts)
+        EXPECT_TRUE(context.contains(QStringLiteral("::")) || asked.contains(context))
+            << context.toStdString() << " is a context no tr() asks under";
+}
+
+// The model builds texts the views show as they come (failures, notes, error messages): each sentence it writes
+// stands in a tr() or a marker, or the views show it in English. The control log's entries, which only the
+// diagnostic report carries, stay in English.
+TEST(Catalogue, TheModelWritesNoSentenceOutsideTheCatalogue) {
+    static const QString literal = QStringLiteral(R"("(?:[^"\\\n]|\\.)*")");
+    static const QRegularExpression comment(QStringLiteral(R"((?<![:"])//[^\n]*)"));
+    static const QRegularExpression marked(
+        QStringLiteral(R"(\b(?:tr|QT_TR_NOOP)\s*\(\s*(?:%1\s*)+|)"
+                       R"(\b(?:translate|QT_TRANSLATE_NOOP)\s*\(\s*%1\s*,\s*(?:%1\s*)+|)"
+                       R"(ControlLog::record\([^;]*;)")
+            .arg(literal));
+    // Three words or more from a capital letter, ending as a sentence does or open for a value to follow.
+    static const QRegularExpression sentence(QStringLiteral(R"x("([A-Z][^"\\]*? [^"\\]*? [^"\\]*?(?:[.!?…]| ))")x"));
+    int files = 0;
+    for (const QString& handed : handedSources()) {
+        const QString source = QFileInfo(handed).canonicalFilePath();
+        if (!source.contains(QStringLiteral("/Aerlo/Model/")) || source.endsWith(QStringLiteral("/ControlTexts.cpp")))
+            continue;
+        ++files;
+        QString text = readSource(source);
+        text.remove(comment).remove(marked);
+        for (auto it = sentence.globalMatch(text); it.hasNext();)
+            ADD_FAILURE() << QFileInfo(source).fileName().toStdString() << " shows \""
+                          << it.next().captured(1).toStdString() << "\" without a catalogue entry";
+    }
+    EXPECT_GT(files, 20);
+}
+
 // lupdate run over copies of the catalogues with the sources the build hands it finds no text to add and none
 // to drop: every text the app shows is in every catalogue, and every entry is still shown somewhere.
 TEST(Catalogue, LupdateFindsNothingNewOrGone) {
-    QFile list(QStringLiteral(AERLO_CATALOGUE_SOURCES));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << AERLO_CATALOGUE_SOURCES;
-    const QStringList sources = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_GT(sources.size(), 100);
+    const QStringList sources = handedSources();
+    ASSERT_GT(sources.size(), 100) << AERLO_CATALOGUE_SOURCES;
 
     aerlo::testing::TemporaryDirectory folder;
     const QString copy = QString::fromStdString(folder.path().string()) + "/aerlo_de.ts";

@@ -1,4 +1,6 @@
 #include "App/LanguageChoice.h"
+#include "App/MenuBarExtra.h"
+#include "ThermalWidgetPresenter.h"
 #include "Formatting/Formatting.h"
 #include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
@@ -8,7 +10,10 @@
 #include "Platform/UserDefaults.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
+#include "Model/NoiseCalibrator.h"
+#include "Views/Activities/ActivityShapes.h"
 #include "Views/Noise/NoiseLogic.h"
+#include "Views/Panel/PanelLogic.h"
 #include "Views/Health/HealthTexts.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
@@ -134,6 +139,83 @@ private slots:
             SettingsLogic settings;
             same(settings.webPageTitle("privacyPolicy").toStdString(), l.privacy);
         }
+        useInterfaceLanguage({});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // A fan speed reads the same in the main window, the calibration sheet, the Health page, the tray, the
+    // activity cards and every size of widget: grouped as the language groups. Only the All Fans label keeps
+    // plain digits.
+    void everyFanSpeedIsWrittenOneWay() {
+        testing::ScopedEnvironment c("LC_ALL", "C");
+        const struct {
+            const char* code;
+            const char* speed;
+        } cases[] = {{"de", "5.779"}, {"en-GB", "5,779"}, {"fr-FR", "5\u202f779"}, {"es-ES", "5779"}, {"ja", "5,779"}};
+        for (const auto& l : cases) {
+            UserDefaults defaults(folder / (std::string(l.code) + "-speeds.json"));
+            LanguageChoice(defaults, [] {}).apply(l.code);
+            LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+            const QString speed = QString::fromUtf8(l.speed);
+            const QVariantMap fan{{"id", 0}, {"actual", 5779.4}, {"minimum", 1200}, {"maximum", 6200},
+                                  {"target", 5779.4}, {"isManual", false}};
+            const QVariantMap second{{"id", 1}, {"actual", 6241}, {"minimum", 1200}, {"maximum", 6400},
+                                     {"target", 6241}, {"isManual", false}};
+            PanelLogic panel;
+            NoiseLogic noise;
+            WidgetSnapshot snapshot;
+            snapshot.date = Date::now();
+            snapshot.fans = {{0, 5779.4}};
+            const ThermalEntry entry{snapshot.date, snapshot};
+            FanTopSpeed top;
+            top.latest = 5779.4;
+            top.baseline = 5779.4;
+            top.change = 0;
+            const auto widgetFan = [&](WidgetSize size, const char* key) {
+                return thermalWidgetContent(entry, size).value("fans").toList().value(0).toMap().value(key).toString();
+            };
+            const QStringList shown{
+                panel.fanTileSpeed(5779.4),
+                panel.fanRowLabel(fan, false, 0),
+                noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
+                healthTexts::whineSpeed(5779.4),
+                healthTexts::topSpeedRow(top).subtitle,
+                MenuBarExtra::toolTipFor(QStringLiteral("5779")),
+                ActivityShapes::speed(5779.4),
+                thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(),
+                widgetFan(WidgetSize::medium, "digits"),
+                widgetFan(WidgetSize::large, "speed"),
+            };
+            for (const QString& text : shown)
+                QVERIFY2(text.contains(speed), qPrintable(QStringLiteral("%1: %2 lacks %3").arg(l.code, text, speed)));
+            QVERIFY(panel.allFansLabel({fan, second}, false, 0).startsWith(QStringLiteral("5779 / 6241 ")));
+        }
+        useInterfaceLanguage({});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The calibration's failures and the audio's below it are shown in the chosen language.
+    void calibrationFailuresComeInTheChosenLanguage() {
+        UserDefaults defaults(folder / "calibration.json");
+        LanguageChoice(defaults, [] {}).apply("de");
+        LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+        struct NoHelper : CalibrationHost {
+            std::vector<FanSpeed> calibrationFans() override { return {}; }
+            QCoro::Task<std::optional<std::string>> releaseFansForCalibration() override { co_return std::nullopt; }
+            QCoro::Task<std::optional<std::string>> driveFansForCalibration(double) override { co_return std::nullopt; }
+            QCoro::Task<> refreshFans() override { co_return; }
+            bool canDriveFans() override { return false; }
+            QCoro::Task<> beginCalibration() override { co_return; }
+            QCoro::Task<> endCalibration() override { co_return; }
+        } host;
+        const auto calibrator = NoiseCalibrator::withoutMicrophone();
+        calibrator->start(host);
+        QTRY_COMPARE(calibrator->phase().kind, CalibrationPhase::failed);
+        QCOMPARE(QString::fromStdString(calibrator->phase().message),
+                 QString::fromUtf8("Zum Kalibrieren muss das Hilfsprogramm installiert sein."));
+        QCoro::waitFor(calibrator->checkMicrophone());
+        QCOMPARE(QString::fromStdString(calibrator->checkError().value_or("")),
+                 QString::fromUtf8("Kein Mikrofon verfügbar."));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());
     }

@@ -1,6 +1,6 @@
 // The app in German, Japanese and Simplified Chinese on a virtual display under openbox, each language loaded
 // as the app loads it at start: the main window, the menu-bar panel, every Settings tab and drill-down page
-// and the calibration sheet go to <build>/screenshots/languages/<code>/. No text is cut short or runs out of
+// and the calibration sheet (ready, and failed) go to <build>/screenshots/languages/<code>/. No text is cut short or runs out of
 // its box.
 
 #include "App/AppLaunch.h"
@@ -8,6 +8,7 @@
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
 #include "AppFixture.h"
+#include "Health/TopSpeedHistory.h"
 #include "Model/SettingsNavigation.h"
 #include "Platform/AppLanguage.h"
 #include "Screenshot.h"
@@ -49,7 +50,14 @@ class LanguagesUnderWindowManagerTest : public QObject {
     void walk(const QString& language) {
         AppFixture fixture;
         fixture.defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        // Each fan's own row too, so the main window writes single fan speeds beside the All Fans label.
+        fixture.defaults.set("showIndividualFans", true);
         appLanguage::apply(*appLanguage::fromRawValue(language.toStdString()), fixture.defaults);
+        // A day's top speeds, so the Health page writes fan speeds as the main window does.
+        TopSpeedHistory topSpeeds;
+        topSpeeds.fans[0] = {{Date::now(), 5779}};
+        topSpeeds.fans[1] = {{Date::now(), 6241}};
+        TopSpeedHistory::save(topSpeeds, fixture.defaults);
         LanguageChoice::installCatalogue(*qApp, fixture.defaults);
         QCOMPARE(LanguageChoice::interfaceLanguage(), language);
         fixture.app().launch();
@@ -87,6 +95,13 @@ class LanguagesUnderWindowManagerTest : public QObject {
         model.setSettingsPath({SettingsDestination::noise});
         model.setCalibrationSheet(CalibrationRecord::Purpose::calibration);
         shoot(*settings, language, "sheet-calibration");
+        // Without a helper the run fails at once, and the sheet gives the calibrator's reason in the language.
+        model.calibrator().start(model);
+        QTRY_COMPARE(model.calibrator().phase().kind, CalibrationPhase::failed);
+        QVERIFY(model.calibrator().phase().message != "The helper must be installed to calibrate.");
+        shoot(*settings, language, "sheet-calibration-failed");
+        QTRY_VERIFY(!model.calibrator().hasTask());
+        model.calibrator().reset();
         model.setCalibrationSheet(std::nullopt);
         removeCatalogues();
     }

@@ -251,8 +251,8 @@ private slots:
             {checkWithSlope(1.0), std::nullopt, {}},
             {checkWithSlope(0.85), std::nullopt, {}},
             {checkWithSlope(1.15), std::nullopt, {}},
-            {checkWithSlope(0.7), checkWithSlope(0.7).verdict(), {}},
-            {checkWithSlope(1.2), checkWithSlope(1.2).verdict(), {}},
+            {checkWithSlope(0.7), "10 dB steps read as 7.0 dB. The microphone may be adjusting its own level.", {}},
+            {checkWithSlope(1.2), "10 dB steps read as 12.0 dB. The microphone may be adjusting its own level.", {}},
             {unclear, "The microphone couldn't hear the test sound clearly, so its check is skipped.", {}},
             {checkWithSlope(0.69), std::nullopt,
              "The microphone is adjusting its own level (10 dB steps read as 6.9 dB), so it can't measure fan noise "

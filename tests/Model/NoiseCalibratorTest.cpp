@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -38,6 +39,7 @@ class NoiseCalibratorTest : public QObject {
 
     VirtualClock clock;
     FakeHost host;
+    aerlo::testing::FakeCapture* input = nullptr;
     std::optional<aerlo::testing::Tone> tone;
     std::unique_ptr<NoiseCalibrator> calibrator;
     // The tone's level while take `n` (from 1) is heard, and outside takes.
@@ -55,6 +57,7 @@ private slots:
         clock.time = 1000;
         level = [](int, double) { return -50.0; };
         auto capture = std::make_unique<aerlo::testing::FakeCapture>();
+        input = capture.get();
         tone.emplace(*capture);
         calibrator = std::make_unique<NoiseCalibrator>(std::make_unique<NoiseMeter>(std::move(capture)),
                                                        CalibratorServices{}, clock);
@@ -112,6 +115,39 @@ private slots:
         QVERIFY(std::abs(heard.rawLevel + 50) < 0.1);
 
         level = [&](int, double time) { return loudSpells(time); };
+        Outcome<NoiseCalibrator::Heard> outcome;
+        QCoro::waitFor(attempt(calibrator->listen(std::nullopt, TaskScope()), outcome));
+        QCOMPARE(outcome.error, std::string("Other sounds kept interrupting. Try again when the room is quiet."));
+    }
+
+    // A busy machine hands the sound over in bursts 1.9 s apart, and its audio server runs dry for a quarter of
+    // every second (digital silence): no other sound is to blame, and the speed is heard at its level. The same
+    // machine in a room with other sounds still fails for the room's sake.
+    void aBusyMachinesLateAndBrokenSoundIsNotAnotherSound() {
+        aerlo::testing::FakeCapture server;
+        std::vector<float> held;
+        server.tap = [&](const float* samples, std::size_t frames, int) {
+            held.insert(held.end(), samples, samples + frames);
+        };
+        aerlo::testing::Tone source(server);
+        double lastBurst = clock.time;
+        std::function<double(double)> room = [](double) { return -50.0; };
+        clock.onSleep = [&](double from, double seconds) {
+            source.play(from, seconds, [&](double time) {
+                return std::fmod(time, 1.0) < 0.25 ? -std::numeric_limits<double>::infinity() : room(time);
+            });
+            if (from + seconds - lastBurst < 1.9) return;
+            input->deliver(held, 1);
+            held.clear();
+            lastBurst = from + seconds;
+        };
+        Outcome<NoiseCalibrator::Heard> busy;
+        QCoro::waitFor(attempt(calibrator->listen(std::nullopt, TaskScope()), busy));
+        QVERIFY2(busy.value, busy.error.c_str());
+        QVERIFY2(std::abs(busy.value->rawLevel + 50) < 0.1, std::to_string(busy.value->rawLevel).c_str());
+        QVERIFY(calibrator->takes().size() >= 3);
+
+        room = [](double time) { return std::fmod(time, 1.0) >= 0.5 && std::fmod(time, 1.0) < 0.9 ? -30.0 : -50.0; };
         Outcome<NoiseCalibrator::Heard> outcome;
         QCoro::waitFor(attempt(calibrator->listen(std::nullopt, TaskScope()), outcome));
         QCOMPARE(outcome.error, std::string("Other sounds kept interrupting. Try again when the room is quiet."));

@@ -259,3 +259,22 @@ TEST_F(NoiseMeterTest, ClipFlagGoesToTheNextCompletedWindowOnly) {
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_TRUE(windows[0].clipped);
 }
+
+// A run of exact zeros marks every window it touches, across buffers; shorter runs and quiet sound do not.
+TEST_F(NoiseMeterTest, DigitalSilenceMarksTheWindowsItTouches) {
+    meter->start();
+    auto sound = sine(1000, 0.01, 4096 * 4);
+    std::fill(sound.begin() + 4096 - 40, sound.begin() + 4096 + 40, 0.0f);  // 80 zeros across a window's edge
+    std::fill(sound.begin() + 2 * 4096 + 100, sound.begin() + 2 * 4096 + 150, 0.0f); // 50: a quiet moment
+    input->deliver(std::vector<float>(sound.begin(), sound.begin() + 4096 - 10), 1);
+    input->deliver(std::vector<float>(sound.begin() + 4096 - 10, sound.end()), 1);
+    const auto windows = meter->takeWindows();
+    ASSERT_EQ(windows.size(), 4u);
+    EXPECT_TRUE(windows[0].hasGap);
+    EXPECT_TRUE(windows[1].hasGap);
+    EXPECT_FALSE(windows[2].hasGap);
+    EXPECT_FALSE(windows[3].hasGap);
+
+    input->deliver(std::vector<float>(4096, 0.0f), 1);
+    EXPECT_TRUE(meter->takeWindows().at(0).hasGap);
+}

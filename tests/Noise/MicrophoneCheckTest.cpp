@@ -6,29 +6,28 @@
 namespace aerlo {
 namespace {
 
-TEST(MicrophoneCheck, SlopeOffsetAndVerdictFromTheUsableSteps) {
+TEST(MicrophoneCheck, SlopeOffsetAndReliabilityFromTheUsableSteps) {
     struct Case {
         double floor;
         std::vector<double> measured;
         size_t usable;
         std::optional<double> slope;
         std::optional<double> offset;
-        const char* verdict;
+        bool reliable;
     };
     const Case cases[] = {
-        {-75, {-60, -50, -40}, 3, 1.0, -15, "10 dB steps read as 10.0 dB, so readings are reliable."},
-        {-75, {-52, -47, -42}, 3, 0.5, -12,
-         "10 dB steps read as 5.0 dB. The microphone may be adjusting its own level."},
-        {-60, {-55, -49, -40}, 2, 0.9, -14.5, "10 dB steps read as 9.0 dB, so readings are reliable."},
-        {-60, {-55, -55, -40}, 1, std::nullopt, std::nullopt, "The microphone couldn't hear the test sound clearly."},
+        {-75, {-60, -50, -40}, 3, 1.0, -15, true},
+        {-75, {-52, -47, -42}, 3, 0.5, -12, false},
+        {-60, {-55, -49, -40}, 2, 0.9, -14.5, true},
+        {-60, {-55, -55, -40}, 1, std::nullopt, std::nullopt, false},
         // Without a floor every step with windows counts, but a step without windows never does.
-        {-200, {-60, -200, -40}, 2, 1.0, -15, "10 dB steps read as 10.0 dB, so readings are reliable."},
+        {-200, {-60, -200, -40}, 2, 1.0, -15, true},
         // Readings past the third are ignored; fewer are used as they are.
-        {-75, {-60, -50, -40, 0}, 3, 1.0, -15, "10 dB steps read as 10.0 dB, so readings are reliable."},
-        {-75, {-60, -50}, 2, 1.0, -15, "10 dB steps read as 10.0 dB, so readings are reliable."},
+        {-75, {-60, -50, -40, 0}, 3, 1.0, -15, true},
+        {-75, {-60, -50}, 2, 1.0, -15, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.verdict);
+        SCOPED_TRACE(::testing::PrintToString(c.measured));
         const auto check = MicrophoneCheck::make(c.floor, c.measured, "Built-in Microphone", 0.7, -12, Date{100});
         EXPECT_EQ(check.usableSteps().size(), c.usable);
         ASSERT_EQ(check.slope.has_value(), c.slope.has_value());
@@ -39,7 +38,7 @@ TEST(MicrophoneCheck, SlopeOffsetAndVerdictFromTheUsableSteps) {
         if (c.offset) {
             EXPECT_NEAR(*check.offset, *c.offset, 1e-12);
         }
-        EXPECT_EQ(check.verdict(), c.verdict);
+        EXPECT_EQ(check.isReliable(), c.reliable);
         EXPECT_EQ(check.measured, c.measured);
         EXPECT_EQ(check.inputVolume, 0.7);
     }
@@ -50,10 +49,10 @@ TEST(MicrophoneCheck, ReliableBandIncludesItsEdges) {
     const std::pair<double, bool> cases[] = {{0.85, true}, {1.15, true}, {0.849, false}, {1.151, false}};
     for (const auto& [slope, reliable] : cases) {
         check.slope = slope;
-        EXPECT_EQ(check.verdict().find("reliable") != std::string::npos, reliable) << slope;
+        EXPECT_EQ(check.isReliable(), reliable) << slope;
     }
     check.slope.reset(); // as decoded from a record that lacks it
-    EXPECT_EQ(check.verdict(), "Not enough readings to judge.");
+    EXPECT_FALSE(check.isReliable());
 }
 
 TEST(MicrophoneCheck, RequiredKeysMakeTheRecordReadable) {

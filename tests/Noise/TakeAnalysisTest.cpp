@@ -55,8 +55,9 @@ TEST(TakeAnalysis, Statistics) {
 }
 
 TEST(TakeAnalysis, ScreensOtherSounds) {
-    EXPECT_FALSE(analyzeTake(steady(9)));
-    ASSERT_TRUE(analyzeTake(steady(10)));
+    EXPECT_FALSE(analyzeTake(steady(9)).take);
+    EXPECT_TRUE(analyzeTake(steady(9)).tooLittleSound);
+    ASSERT_TRUE(analyzeTake(steady(10)).take);
 
     struct Case {
         int loud;      // windows 5 dB above the rest
@@ -70,12 +71,42 @@ TEST(TakeAnalysis, ScreensOtherSounds) {
         for (int i = 0; i < c.loud; ++i) windows[std::size_t(2 * i)].level = -45;
         for (int i = 0; i < c.bandLoud; ++i)
             for (int k : {5, 9, 14}) windows[std::size_t(2 * i + 1)].bands[std::size_t(k)] = -53;
-        EXPECT_EQ(analyzeTake(windows).has_value(), c.accepted);
+        const auto judged = analyzeTake(windows);
+        EXPECT_EQ(judged.take.has_value(), c.accepted);
+        EXPECT_FALSE(judged.tooLittleSound);
     }
     // Two raised bands are not another sound.
     auto windows = steady(20);
     for (std::size_t i = 0; i < 7; ++i) windows[i].bands[3] = windows[i].bands[4] = -53;
-    EXPECT_TRUE(analyzeTake(windows));
+    EXPECT_TRUE(analyzeTake(windows).take);
+}
+
+// Windows with gaps (a busy machine's silence) are left out: a take with enough others stands as if they were
+// never heard, one with too few is the machine's, not another sound's.
+TEST(TakeAnalysis, LeavesOutWindowsWithGaps) {
+    struct Case {
+        int gapped;    // of 20 windows, each read 30 dB quieter
+        bool accepted;
+    };
+    for (const auto& c : {Case{6, true}, Case{10, true}, Case{11, false}}) {
+        auto windows = steady(20);
+        for (int i = 0; i < c.gapped; ++i) {
+            windows[std::size_t(2 * i % 20 + i / 10)].level = -80;
+            windows[std::size_t(2 * i % 20 + i / 10)].hasGap = true;
+        }
+        const auto judged = analyzeTake(windows);
+        EXPECT_EQ(judged.take.has_value(), c.accepted) << c.gapped;
+        EXPECT_EQ(judged.tooLittleSound, !c.accepted) << c.gapped;
+        if (judged.take) {
+            EXPECT_NEAR(judged.take->level, -50, 1e-9);
+        }
+    }
+    // The same quiet windows without gaps are sound the room made: too uneven to be one steady sound.
+    auto windows = steady(20);
+    for (std::size_t i = 0; i < 6; ++i) windows[2 * i].level = -80;
+    const auto judged = analyzeTake(windows);
+    EXPECT_FALSE(judged.take);
+    EXPECT_FALSE(judged.tooLittleSound);
 }
 
 TEST(TakeAnalysis, SpreadAndLevel) {
@@ -83,13 +114,13 @@ TEST(TakeAnalysis, SpreadAndLevel) {
     for (const auto& [low, accepted] : {std::pair{-62.0, true}, std::pair{-62.1, false}}) {
         std::vector<AudioWindow> windows(20, window(-50));
         windows[0].level = low;
-        EXPECT_EQ(analyzeTake(windows).has_value(), accepted) << low;
+        EXPECT_EQ(analyzeTake(windows).take.has_value(), accepted) << low;
     }
     // The level is the 10th percentile of the kept windows, the spectrum their mean.
     std::vector<AudioWindow> windows;
     for (int i = 0; i < 21; ++i) windows.push_back(window(-50 + 0.1 * i));
     windows.push_back(window(-30)); // screened out
-    const auto take = analyzeTake(windows);
+    const auto take = analyzeTake(windows).take;
     ASSERT_TRUE(take);
     EXPECT_NEAR(take->level, -49.8, 1e-9);
     double mean = 0;

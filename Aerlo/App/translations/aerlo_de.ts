@@ -2843,6 +2843,20 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Auto gilt, sobald es wieder antwortet.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>Das Hilfsprogramm wurde installiert, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>Die Sensoren konnten nicht gelesen werden, daher gibt es keinen Bericht zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>Der Bericht konnte nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>„Beim Anmelden starten“ konnte nicht geändert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3209,100 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>Die Kalibrierung wurde beendet, weil das Mikrofon keinen Ton mehr liefert. Es wurde nichts gesichert.</translation>
+        <source>No microphone is available.</source>
+        <translation>Kein Mikrofon verfügbar.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Das Mikrofon konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>Der Testton konnte nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>Die eingebauten Lautsprecher dieses Mac sind für die Mikrofonprüfung nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo benötigt Zugriff auf das Mikrofon. Erlauben Sie ihn in den Systemeinstellungen unter „Datenschutz &amp; Sicherheit“ › „Mikrofon“.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>Das Mikrofon kann hier nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>Das Mikrofon konnte den Testton nicht deutlich hören.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>Zu wenige Messwerte für eine Beurteilung.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>Schritte von 10 dB werden als %1 dB gemessen, die Messwerte sind also zuverlässig.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>Schritte von 10 dB werden als %1 dB gemessen. Das Mikrofon regelt seinen Pegel möglicherweise selbst.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>Das Mikrofon konnte den Testton nicht deutlich hören, daher wird seine Prüfung übersprungen.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>Das Mikrofon regelt seinen Pegel selbst (Schritte von 10 dB werden als %1 dB gemessen) und kann Lüftergeräusche daher nicht zuverlässig messen. Versuchen Sie es mit einem anderen Mikrofon.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>Die beiden Durchgänge wichen bei %1 voneinander ab, daher wird erneut gemessen.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>Zum Kalibrieren muss das Hilfsprogramm installiert sein.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>Es ist zu laut zum Kalibrieren. Versuchen Sie es an einem ruhigeren Ort erneut.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>Die Kurve lag bei %2 um %1 dB daneben, daher wird diese Drehzahl hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>Der Pegel des Mikrofons hat sich während der Kalibrierung um %1 dB verändert.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>Die Lüfter waren nicht laut genug, damit das Mikrofon die Drehzahlen unterscheiden konnte. Gehen Sie näher an den Mac heran und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>Die Lüfter haben nicht angehalten, daher kann das Raumgeräusch nicht getrennt gemessen werden und bleibt in den Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Der Mac ist ausgelastet, daher kam ein Teil des Tons nicht an. Es wird erneut gemessen.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Der Mac war zu ausgelastet, um die Lüfter lückenlos zu hören. Versuchen Sie es erneut, wenn er weniger zu tun hat.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>Ein anderes Geräusch wurde herausgefiltert. Es wird erneut gemessen.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>Andere Geräusche haben immer wieder gestört. Versuchen Sie es erneut, wenn es im Raum ruhig ist.</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4393,34 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>Diese Seite kann nur im Browser angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>Der Server %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>Der Server hat die Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Der Server hat zu lange nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>Die Seite wurde auf dem Server nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Der Server hat mit Fehler %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

@@ -2843,6 +2843,20 @@ Cool when you need it.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>The helper was installed but did not respond.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>The sensors couldn&apos;t be read, so there is no report to export.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>The report couldn&apos;t be saved: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>Couldn&apos;t change Launch at Login: %1</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3209,100 @@ Cool when you need it.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</translation>
+        <source>No microphone is available.</source>
+        <translation>No microphone is available.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>The microphone could not be opened.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>The test sound could not be played.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>The microphone can&apos;t be checked here.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>The microphone couldn&apos;t hear the test sound clearly.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>Not enough readings to judge.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>10 dB steps read as %1 dB, so readings are reliable.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>The two passes differed at %1, so it&apos;s measured again.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>The helper must be installed to calibrate.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>It&apos;s too loud to calibrate. Try again somewhere quieter.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>The curve was %1 dB off at %2, so that speed is added.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>The microphone&apos;s level changed by %1 dB during calibration.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>Another sound was filtered out. Listening again.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>Other sounds kept interrupting. Try again when the room is quiet.</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4393,34 @@ to control your fans.</translation>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>This page can only be shown in the browser.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>The server %1 wasn&apos;t found.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>The server closed the connection.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>The server took too long to answer.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>A secure connection to the server couldn&apos;t be made.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>The page wasn&apos;t found on the server.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>The server answered with error %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>The connection to the server failed.</translation>
     </message>
 </context>
 <context>

@@ -2843,6 +2843,20 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>La herramienta auxiliar de Aerlo no responde. Auto se aplicará en cuanto vuelva a responder.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>La herramienta auxiliar se instaló, pero no respondió.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>No se pudieron leer los sensores, así que no hay ningún informe que exportar.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>No se pudo guardar el informe: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>No se pudo cambiar «Abrir al iniciar sesión»: %1</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3209,100 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>La calibración se ha detenido porque el micrófono ha dejado de enviar sonido. No se ha guardado nada.</translation>
+        <source>No microphone is available.</source>
+        <translation>No hay ningún micrófono disponible.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>No se pudo abrir el micrófono.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>No se pudo reproducir el sonido de prueba.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>Los altavoces integrados de este Mac no están disponibles para la comprobación del micrófono.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo necesita acceso al micrófono. Permítelo en Ajustes del Sistema, en Privacidad y seguridad › Micrófono.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>El micrófono no se puede comprobar aquí.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>El micrófono no pudo oír con claridad el sonido de prueba.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>No hay suficientes lecturas para valorarlo.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>Los pasos de 10 dB se leen como %1 dB, así que las lecturas son fiables.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>Los pasos de 10 dB se leen como %1 dB. Puede que el micrófono ajuste su propio nivel.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>El micrófono no pudo oír con claridad el sonido de prueba, así que se omite su comprobación.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>El micrófono ajusta su propio nivel (los pasos de 10 dB se leen como %1 dB), así que no puede medir el ruido de los ventiladores de forma fiable. Prueba con otro micrófono.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>Las dos pasadas no coincidieron al %1, así que se vuelve a medir.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>Para calibrar, la herramienta auxiliar debe estar instalada.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>Hay demasiado ruido para calibrar. Vuelve a intentarlo en un lugar más silencioso.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>La curva se desvió %1 dB al %2, así que se añade esa velocidad.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>El nivel del micrófono cambió %1 dB durante la calibración.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>Los ventiladores no sonaban lo bastante fuerte para que el micrófono distinguiera las velocidades. Acércate al Mac y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>Los ventiladores no se detuvieron, así que el ruido de la sala no se puede medir por separado y queda en los resultados.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>El Mac está ocupado y parte del sonido no llegó. Escuchando de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>El Mac estaba demasiado ocupado para oír los ventiladores sin cortes. Vuelve a intentarlo cuando esté menos ocupado.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>Se ha filtrado otro sonido. Escuchando de nuevo.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>Otros sonidos interrumpieron una y otra vez. Vuelve a intentarlo cuando la sala esté en silencio.</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4393,34 @@ controlar tus ventiladores.</translation>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>Esta página solo se puede mostrar en el navegador.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>No se encontró el servidor %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>El servidor cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>El servidor tardó demasiado en responder.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>No se pudo establecer una conexión segura con el servidor.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>No se encontró la página en el servidor.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>El servidor respondió con el error %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>La conexión con el servidor falló.</translation>
     </message>
 </context>
 <context>

@@ -2843,6 +2843,20 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Le module d’assistance d’Aerlo ne répond pas. Auto s’appliquera dès qu’il répondra de nouveau.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>Le module d’assistance a été installé, mais n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>Les capteurs n’ont pas pu être lus : il n’y a donc aucun rapport à exporter.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>Le rapport n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>Impossible de modifier « Ouvrir à la connexion » : %1</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3209,100 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>Le calibrage s’est arrêté, car le micro n’envoie plus de son. Rien n’a été enregistré.</translation>
+        <source>No microphone is available.</source>
+        <translation>Aucun micro n’est disponible.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Le micro n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>Le son de test n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>Les haut-parleurs intégrés de ce Mac ne sont pas disponibles pour la vérification du micro.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo a besoin d’accéder au micro. Autorisez-le dans Réglages Système, sous Confidentialité et sécurité › Micro.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>Le micro ne peut pas être vérifié ici.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>Le micro n’a pas entendu clairement le son de test.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>Pas assez de mesures pour en juger.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>Des paliers de 10 dB sont mesurés à %1 dB : les mesures sont donc fiables.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>Des paliers de 10 dB sont mesurés à %1 dB. Le micro ajuste peut-être lui-même son niveau.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>Le micro n’a pas entendu clairement le son de test : sa vérification est donc ignorée.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>Le micro ajuste lui-même son niveau (des paliers de 10 dB sont mesurés à %1 dB) : il ne peut donc pas mesurer le bruit des ventilateurs de façon fiable. Essayez un autre micro.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>Les deux passages différaient à %1 : cette vitesse est donc mesurée à nouveau.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>Le module d’assistance doit être installé pour calibrer.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>Il y a trop de bruit pour calibrer. Réessayez dans un endroit plus calme.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>La courbe s’écartait de %1 dB à %2 : cette vitesse est donc ajoutée.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>Le niveau du micro a varié de %1 dB pendant la calibration.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>Les ventilateurs n’étaient pas assez bruyants pour que le micro distingue les vitesses. Rapprochez-vous du Mac et réessayez.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>Les ventilateurs ne se sont pas arrêtés : le bruit de la pièce ne peut donc pas être mesuré à part et reste dans les résultats.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Le Mac est occupé : une partie du son n’est pas arrivée. Nouvelle écoute.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Le Mac était trop occupé pour entendre les ventilateurs sans interruption. Réessayez lorsqu’il sera moins sollicité.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>Un autre son a été filtré. Nouvelle écoute.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>D’autres sons n’ont cessé d’interrompre la mesure. Réessayez quand la pièce sera calme.</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4393,34 @@ to control your fans.</source>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>Cette page ne peut s’afficher que dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>Le serveur %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>Le serveur a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Le serveur a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>Impossible d’établir une connexion sécurisée avec le serveur.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>La page est introuvable sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu avec l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>La connexion au serveur a échoué.</translation>
     </message>
 </context>
 <context>

@@ -2843,6 +2843,20 @@ Fresco quando serve.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Lo strumento di supporto di Aerlo non risponde. Auto verrà applicato appena risponde di nuovo.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>Lo strumento di supporto è stato installato, ma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>Non è stato possibile leggere i sensori, quindi non c’è alcun rapporto da esportare.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>Non è stato possibile salvare il rapporto: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>Impossibile modificare “Apri al login”: %1</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3209,100 @@ Fresco quando serve.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>La calibrazione si è interrotta perché il microfono ha smesso di inviare suono. Non è stato salvato nulla.</translation>
+        <source>No microphone is available.</source>
+        <translation>Nessun microfono disponibile.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Non è stato possibile aprire il microfono.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>Non è stato possibile riprodurre il suono di prova.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>Gli altoparlanti integrati di questo Mac non sono disponibili per la verifica del microfono.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo ha bisogno di accedere al microfono. Consenti l’accesso in Impostazioni di Sistema, in Privacy e sicurezza › Microfono.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>Il microfono non può essere verificato qui.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>Il microfono non è riuscito a sentire chiaramente il suono di prova.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>Letture insufficienti per giudicare.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>Passi di 10 dB letti come %1 dB: le letture sono affidabili.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>Passi di 10 dB letti come %1 dB. Il microfono potrebbe regolare da sé il proprio livello.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>Il microfono non è riuscito a sentire chiaramente il suono di prova, quindi la sua verifica viene saltata.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>Il microfono regola da sé il proprio livello (passi di 10 dB letti come %1 dB), quindi non può misurare in modo affidabile il rumore delle ventole. Prova un altro microfono.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>I due passaggi differivano al %1, quindi viene misurato di nuovo.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>Per calibrare è necessario installare lo strumento di supporto.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>C’è troppo rumore per calibrare. Riprova in un luogo più silenzioso.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>La curva si discostava di %1 dB al %2, quindi quella velocità viene aggiunta.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>Il livello del microfono è cambiato di %1 dB durante la calibrazione.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>Le ventole non erano abbastanza rumorose perché il microfono distinguesse le velocità. Avvicinati al Mac e riprova.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>Le ventole non si sono fermate, quindi il rumore dell’ambiente non può essere misurato a parte e resta nei risultati.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Il Mac è occupato, quindi parte del suono non è arrivata. Nuovo ascolto.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Il Mac era troppo occupato per sentire le ventole senza interruzioni. Riprova quando sarà meno impegnato.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>È stato filtrato un altro suono. Nuovo ascolto.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>Altri suoni hanno continuato a interrompere. Riprova quando l’ambiente è silenzioso.</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4393,34 @@ di controllare le tue ventole.</translation>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>Questa pagina può essere mostrata solo nel browser.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>Il server %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>Il server ha chiuso la connessione.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Il server ha impiegato troppo tempo a rispondere.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>Non è stato possibile stabilire una connessione sicura con il server.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>La pagina non è stata trovata sul server.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Il server ha risposto con l’errore %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>La connessione al server non è riuscita.</translation>
     </message>
 </context>
 <context>

@@ -2842,6 +2842,20 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerloのヘルパーが応答していません。応答が戻りしだい自動が適用されます。</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>ヘルパーはインストールされましたが、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>センサーを読み取れなかったため、書き出すレポートがありません。</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>レポートを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>「ログイン時に起動」を変更できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3207,100 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>マイクから音が届かなくなったため、キャリブレーションを中止しました。何も保存されていません。</translation>
+        <source>No microphone is available.</source>
+        <translation>使用できるマイクがありません。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>マイクを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>テスト音を再生できませんでした。</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>このMacの内蔵スピーカーはマイクのチェックに使用できません。</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerloにはマイクへのアクセスが必要です。システム設定の「プライバシーとセキュリティ」›「マイク」で許可してください。</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>ここではマイクをチェックできません。</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>マイクがテスト音をはっきり聞き取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>判断するには測定値が足りません。</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>10 dBの段差が%1 dBとして測定されるため、測定値は信頼できます。</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>10 dBの段差が%1 dBとして測定されます。マイクが自動でレベルを調整している可能性があります。</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>マイクがテスト音をはっきり聞き取れなかったため、マイクのチェックを省略します。</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>マイクが自動でレベルを調整しているため（10 dBの段差が%1 dBとして測定されます）、ファンの音を正確に測定できません。別のマイクをお試しください。</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>2回の測定が%1で一致しなかったため、もう一度測定します。</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>キャリブレーションにはヘルパーのインストールが必要です。</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>周囲がうるさすぎてキャリブレーションできません。もっと静かな場所でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>%2で曲線が%1 dBずれていたため、その回転数を追加します。</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>キャリブレーション中にマイクのレベルが%1 dB変化しました。</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>ファンの音が小さすぎて、マイクで回転数を区別できませんでした。Macに近づいてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>ファンが停止しなかったため、室内の音を個別に測定できず、結果に含まれたままになります。</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Macの負荷が高いため、音の一部が届きませんでした。もう一度聞き取ります。</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Macの負荷が高すぎて、ファンの音を途切れなく聞き取れませんでした。負荷が下がってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>別の音を除外しました。もう一度聞き取ります。</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>ほかの音で何度も中断されました。部屋が静かなときにもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4276,6 +4384,34 @@ Aerloに許可してください。</translation>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>このページはブラウザでのみ表示できます。</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>サーバ%1が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>サーバが接続を切断しました。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>サーバの応答に時間がかかりすぎました。</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>サーバへの安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>サーバ上にページが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>サーバがエラー%1を返しました。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>サーバへの接続に失敗しました。</translation>
     </message>
 </context>
 <context>

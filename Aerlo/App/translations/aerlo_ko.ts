@@ -2842,6 +2842,20 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo 도우미가 응답하지 않습니다. 다시 응답하는 즉시 자동이 적용됩니다.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>도우미가 설치되었지만 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>센서를 읽을 수 없어 내보낼 보고서가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>보고서를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>‘로그인 시 실행’을 변경할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3207,100 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>마이크에서 소리가 더 이상 들어오지 않아 보정이 중단되었습니다. 아무것도 저장되지 않았습니다.</translation>
+        <source>No microphone is available.</source>
+        <translation>사용할 수 있는 마이크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>마이크를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>테스트 사운드를 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>이 Mac의 내장 스피커를 마이크 확인에 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo에 마이크 접근 권한이 필요합니다. 시스템 설정의 개인정보 보호 및 보안 › 마이크에서 허용하세요.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>여기에서는 마이크를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>마이크가 테스트 사운드를 명확하게 듣지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>판단하기에 측정값이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>10dB 단계가 %1dB로 측정되므로 측정값을 신뢰할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>10dB 단계가 %1dB로 측정됩니다. 마이크가 자체적으로 레벨을 조절하고 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>마이크가 테스트 사운드를 명확하게 듣지 못해 마이크 확인을 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>마이크가 자체적으로 레벨을 조절하고 있어(10dB 단계가 %1dB로 측정됨) 팬 소음을 정확하게 측정할 수 없습니다. 다른 마이크를 사용해 보세요.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>두 번의 측정이 %1에서 달라 다시 측정합니다.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>보정하려면 도우미를 설치해야 합니다.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>주변이 너무 시끄러워 보정할 수 없습니다. 더 조용한 곳에서 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>%2에서 곡선이 %1dB 벗어나 해당 속도를 추가합니다.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>보정 중에 마이크 레벨이 %1dB 변했습니다.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>팬 소리가 작아 마이크가 속도를 구분하지 못했습니다. Mac에 더 가까이 가서 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>팬이 멈추지 않아 실내 소음을 따로 측정할 수 없으며 결과에 포함됩니다.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Mac이 바빠 소리 일부가 전달되지 않았습니다. 다시 듣는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Mac이 너무 바빠 팬 소리를 끊김 없이 들을 수 없었습니다. 덜 바쁠 때 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>다른 소리를 걸러냈습니다. 다시 듣는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>다른 소리 때문에 계속 중단되었습니다. 실내가 조용할 때 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -4276,6 +4384,34 @@ to control your fans.</source>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>이 페이지는 브라우저에서만 표시할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>서버 %1을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>서버가 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>서버 응답이 너무 오래 걸렸습니다.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>서버에 안전하게 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>서버에서 페이지를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>서버가 오류 %1(으)로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>서버에 연결하지 못했습니다.</translation>
     </message>
 </context>
 <context>

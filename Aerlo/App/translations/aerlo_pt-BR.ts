@@ -2843,6 +2843,20 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>A ferramenta auxiliar do Aerlo não está respondendo. O Auto será aplicado assim que ela responder de novo.</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>A ferramenta auxiliar foi instalada, mas não respondeu.</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>Não foi possível ler os sensores, então não há relatório para exportar.</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>Não foi possível salvar o relatório: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>Não foi possível alterar “Abrir ao iniciar sessão”: %1</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3209,100 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>A calibração parou porque o microfone deixou de enviar som. Nada foi salvo.</translation>
+        <source>No microphone is available.</source>
+        <translation>Nenhum microfone disponível.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Não foi possível abrir o microfone.</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>Não foi possível reproduzir o som de teste.</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>Os alto-falantes integrados deste Mac não estão disponíveis para a verificação do microfone.</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>O Aerlo precisa de acesso ao microfone. Permita em Ajustes do Sistema, em Privacidade e Segurança › Microfone.</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>O microfone não pode ser verificado aqui.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>O microfone não conseguiu ouvir o som de teste com clareza.</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>Não há leituras suficientes para avaliar.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>Degraus de 10 dB são lidos como %1 dB, então as leituras são confiáveis.</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>Degraus de 10 dB são lidos como %1 dB. O microfone pode estar ajustando o próprio nível.</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>O microfone não conseguiu ouvir o som de teste com clareza, então a verificação dele foi ignorada.</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>O microfone está ajustando o próprio nível (degraus de 10 dB são lidos como %1 dB), então não consegue medir o ruído das ventoinhas com confiabilidade. Tente outro microfone.</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>As duas passagens diferiram em %1, então a medição é repetida.</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>A ferramenta auxiliar precisa estar instalada para calibrar.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>Está barulhento demais para calibrar. Tente de novo em um lugar mais silencioso.</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>A curva ficou %1 dB fora em %2, então essa velocidade é adicionada.</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>O nível do microfone mudou %1 dB durante a calibração.</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>As ventoinhas não estavam altas o bastante para o microfone distinguir as velocidades. Aproxime-se do Mac e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>As ventoinhas não pararam, então o ruído do ambiente não pode ser medido à parte e permanece nos resultados.</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>O Mac está ocupado, então parte do som não chegou. Ouvindo de novo.</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>O Mac estava ocupado demais para ouvir as ventoinhas sem falhas. Tente de novo quando ele estiver menos ocupado.</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>Outro som foi filtrado. Ouvindo de novo.</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>Outros sons continuaram interrompendo. Tente de novo quando o ambiente estiver silencioso.</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4393,34 @@ controle suas ventoinhas.</translation>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>Esta página só pode ser mostrada no navegador.</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>O servidor %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>O servidor fechou a conexão.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>O servidor demorou demais para responder.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>Não foi possível estabelecer uma conexão segura com o servidor.</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>A página não foi encontrada no servidor.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>O servidor respondeu com o erro %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>A conexão com o servidor falhou.</translation>
     </message>
 </context>
 <context>

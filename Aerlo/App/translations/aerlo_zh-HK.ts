@@ -2842,6 +2842,20 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo 的輔助程式沒有回應。它再次回應後會立即套用「自動」。</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>輔助程式已安裝，但沒有回應。</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>無法讀取感應器，因此沒有可匯出的報告。</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>無法儲存報告：%1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>無法更改「登入時啟動」：%1</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3207,100 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>由於咪高峰停止傳送聲音，校準已停止。沒有儲存任何內容。</translation>
+        <source>No microphone is available.</source>
+        <translation>沒有可用的咪高風。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>無法開啟咪高風。</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>無法播放測試音。</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>這部 Mac 的內置喇叭無法用於咪高風檢查。</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo 需要存取咪高風。請在「系統設定」的「私隱與保安」›「咪高風」中允許。</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>咪高風</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>無法在此檢查咪高風。</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>咪高風未能清楚聽到測試音。</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>讀數不足，無法判斷。</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>10 dB 的級距讀作 %1 dB，因此讀數可靠。</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>10 dB 的級距讀作 %1 dB。咪高風可能在自動調整電平。</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>咪高風未能清楚聽到測試音，因此略過其檢查。</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>咪高風在自動調整電平（10 dB 的級距讀作 %1 dB），因此無法可靠地測量風扇噪音。請換另一個咪高風。</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>兩輪測量在 %1 處不一致，因此重新測量。</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>必須安裝輔助程式才能校準。</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>環境太嘈吵，無法校準。請到更安靜的地方再試。</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>曲線在 %2 處偏差 %1 dB，因此加入該轉速。</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>校準期間咪高風電平變化了 %1 dB。</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>風扇聲音不夠大，咪高風無法分辨轉速。請靠近 Mac 後再試。</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>風扇沒有停轉，因此無法單獨測量環境噪音，它會保留在結果中。</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Mac 正忙，部分聲音沒有傳到。正在重新聆聽。</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Mac 太忙，無法不間斷地聽到風扇聲音。請在它不那麼忙時再試。</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>已濾除其他聲音。正在重新聆聽。</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>其他聲音不斷干擾。請在房間安靜時再試。</translation>
     </message>
 </context>
 <context>
@@ -4276,6 +4384,34 @@ to control your fans.</source>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>此頁面只能在瀏覽器中顯示。</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>找不到伺服器 %1。</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>伺服器關閉了連線。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>伺服器回應時間過長。</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>無法與伺服器建立安全連線。</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>在伺服器上找不到該頁面。</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>伺服器傳回了錯誤 %1。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>連線伺服器失敗。</translation>
     </message>
 </context>
 <context>

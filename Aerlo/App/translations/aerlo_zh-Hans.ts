@@ -2842,6 +2842,20 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo 的辅助程序没有响应。它再次响应后将立即应用“自动”。</translation>
+        <source>The helper was installed but did not respond.</source>
+        <translation>辅助程序已安装，但没有响应。</translation>
+    </message>
+    <message>
+        <source>The sensors couldn&apos;t be read, so there is no report to export.</source>
+        <translation>无法读取传感器，因此没有可导出的报告。</translation>
+    </message>
+    <message>
+        <source>The report couldn&apos;t be saved: %1</source>
+        <translation>无法保存报告：%1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Launch at Login: %1</source>
+        <translation>无法更改“登录时启动”：%1</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3207,100 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>由于麦克风停止传送声音，校准已停止。未存储任何内容。</translation>
+        <source>No microphone is available.</source>
+        <translation>没有可用的麦克风。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>无法打开麦克风。</translation>
+    </message>
+    <message>
+        <source>The test sound could not be played.</source>
+        <translation>无法播放测试音。</translation>
+    </message>
+    <message>
+        <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
+        <translation>这台 Mac 的内置扬声器无法用于麦克风检查。</translation>
+    </message>
+    <message>
+        <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
+        <translation>Aerlo 需要访问麦克风。请在“系统设置”的“隐私与安全性”›“麦克风”中允许。</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>The microphone can&apos;t be checked here.</source>
+        <translation>无法在此检查麦克风。</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly.</source>
+        <translation>麦克风未能清楚地听到测试音。</translation>
+    </message>
+    <message>
+        <source>Not enough readings to judge.</source>
+        <translation>读数不足，无法判断。</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB, so readings are reliable.</source>
+        <translation>10 dB 的步长读作 %1 dB，因此读数可靠。</translation>
+    </message>
+    <message>
+        <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
+        <translation>10 dB 的步长读作 %1 dB。麦克风可能在自动调整电平。</translation>
+    </message>
+    <message>
+        <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
+        <translation>麦克风未能清楚地听到测试音，因此跳过其检查。</translation>
+    </message>
+    <message>
+        <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
+        <translation>麦克风在自动调整电平（10 dB 的步长读作 %1 dB），因此无法可靠地测量风扇噪声。请换一个麦克风。</translation>
+    </message>
+    <message>
+        <source>The two passes differed at %1, so it&apos;s measured again.</source>
+        <translation>两轮测量在 %1 处不一致，因此重新测量。</translation>
+    </message>
+    <message>
+        <source>The helper must be installed to calibrate.</source>
+        <translation>必须安装辅助程序才能校准。</translation>
+    </message>
+    <message>
+        <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
+        <translation>环境太吵，无法校准。请到更安静的地方重试。</translation>
+    </message>
+    <message>
+        <source>The curve was %1 dB off at %2, so that speed is added.</source>
+        <translation>曲线在 %2 处偏差 %1 dB，因此添加该转速。</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
+        <translation>校准期间麦克风电平变化了 %1 dB。</translation>
+    </message>
+    <message>
+        <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
+        <translation>风扇声音不够大，麦克风无法区分转速。请靠近 Mac 后重试。</translation>
+    </message>
+    <message>
+        <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
+        <translation>风扇没有停转，因此无法单独测量环境噪声，它会保留在结果中。</translation>
+    </message>
+    <message>
+        <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
+        <translation>Mac 正忙，部分声音没有传到。正在重新聆听。</translation>
+    </message>
+    <message>
+        <source>The Mac was too busy to hear the fans without gaps. Try again when it&apos;s less busy.</source>
+        <translation>Mac 太忙，无法不间断地听到风扇声音。请在它不那么忙时重试。</translation>
+    </message>
+    <message>
+        <source>Another sound was filtered out. Listening again.</source>
+        <translation>已滤除其他声音。正在重新聆听。</translation>
+    </message>
+    <message>
+        <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
+        <translation>其他声音不断干扰。请在房间安静时重试。</translation>
     </message>
 </context>
 <context>
@@ -4276,6 +4384,34 @@ to control your fans.</source>
     <message>
         <source>This page can only be shown in the browser.</source>
         <translation>此页面只能在浏览器中显示。</translation>
+    </message>
+    <message>
+        <source>The server %1 wasn&apos;t found.</source>
+        <translation>找不到服务器 %1。</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>服务器关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>服务器响应时间过长。</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server couldn&apos;t be made.</source>
+        <translation>无法与服务器建立安全连接。</translation>
+    </message>
+    <message>
+        <source>The page wasn&apos;t found on the server.</source>
+        <translation>在服务器上找不到该页面。</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>服务器返回了错误 %1。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>连接服务器失败。</translation>
     </message>
 </context>
 <context>

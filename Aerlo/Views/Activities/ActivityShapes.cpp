@@ -7,7 +7,6 @@
 
 #include <QJSValue>
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace aerlo {
 
@@ -200,7 +199,7 @@ double ActivityShapes::scaleX(double fraction, double width, double thickness) {
 }
 
 QString ActivityShapes::oneDecimal(double value) { return QString::fromStdString(formatDecimal(value, 1, true)); }
-QString ActivityShapes::grouped(int value) { return QLocale().toString(value); }
+QString ActivityShapes::speed(double rpm) { return QString::fromStdString(formatSpeed(rpm)); }
 QString ActivityShapes::percent(double fraction) { return QString::fromStdString(formatPercent(fraction)); }
 
 } // namespace aerlo

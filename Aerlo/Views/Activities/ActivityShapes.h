@@ -75,9 +75,9 @@ public:
     Q_INVOKABLE static double miniGaugeKnobAngle(double position);
     Q_INVOKABLE static double scaleX(double fraction, double width, double thickness);
 
-    // Numbers the views write themselves: one fraction digit, a whole number with grouping, a percentage.
+    // Numbers the views write themselves: one fraction digit, a fan speed, a percentage.
     Q_INVOKABLE static QString oneDecimal(double value);
-    Q_INVOKABLE static QString grouped(int value);
+    Q_INVOKABLE static QString speed(double rpm);
     Q_INVOKABLE static QString percent(double fraction);
 };
 

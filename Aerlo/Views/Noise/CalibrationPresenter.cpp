@@ -197,7 +197,7 @@ QVariantMap CalibrationPresenter::microphoneVerdict() const {
     if (!shown)
         return verdict("waveform.badge.magnifyingglass", "gray", tr("Not Checked"),
                        tr("Plays a short test sound to check the microphone's readings."));
-    const QString subtitle = QString::fromStdString(shown->verdict());
+    const QString subtitle = QString::fromStdString(NoiseCalibrator::verdictText(*shown));
     if (shown->usableSteps().size() < 2) {
         // Fans held faster than their slowest can be louder than the test sound.
         const auto& fans = model_.fans();
@@ -210,7 +210,7 @@ QVariantMap CalibrationPresenter::microphoneVerdict() const {
                                          "to Auto and check again.")
                                 : subtitle);
     }
-    if (shown->slope && *shown->slope >= 0.85 && *shown->slope <= 1.15)
+    if (shown->isReliable())
         return verdict("checkmark.seal.fill", "green", tr("Readings Are Reliable"), subtitle);
     return verdict("exclamationmark.triangle.fill", "orange", tr("Readings May Be Off"), subtitle);
 }

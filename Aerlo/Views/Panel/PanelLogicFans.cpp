@@ -100,9 +100,9 @@ QString PanelLogic::fanRowLabel(const QVariantMap& map, bool isDragging, double 
     const Fan f = fan(map);
     if (!hasLimits(f)) return noValue;
     if (isDragging)
-        return fanReleaseIsAuto(map, sliderValue) ? tr("Auto") : tr("Target %1 RPM").arg(whole(sliderValue));
-    const QString speed = whole(f.actual);
-    return speed == noValue ? noValue : tr("%1 RPM").arg(speed);
+        return fanReleaseIsAuto(map, sliderValue) ? tr("Auto") : tr("Target %1 RPM").arg(speed(sliderValue));
+    const QString digits = speed(f.actual);
+    return digits == noValue ? noValue : tr("%1 RPM").arg(digits);
 }
 
 bool PanelLogic::fanReleaseIsAuto(const QVariantMap& map, double sliderValue) const {

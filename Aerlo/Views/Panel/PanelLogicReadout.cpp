@@ -96,9 +96,9 @@ QString PanelLogic::fanStatusSentence(const QVariantList& list, bool holdsNoise,
 }
 
 QString PanelLogic::fanTileSpeed(const QVariant& rpm) const {
-    const auto speed = reading(rpm);
-    if (!speed) return noValue;
-    const QString digits = whole(*speed);
+    const auto actual = reading(rpm);
+    if (!actual) return noValue;
+    const QString digits = speed(*actual);
     return digits == noValue ? noValue : tr("%1 RPM").arg(digits);
 }
 

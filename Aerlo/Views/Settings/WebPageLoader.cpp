@@ -59,7 +59,7 @@ void WebPageLoader::finish(QNetworkReply* reply) {
         Q_EMIT addressChanged();
     }
     if (reply->error() != QNetworkReply::NoError) {
-        setMessage(tr("The page couldn't be loaded: %1").arg(reply->errorString()));
+        setMessage(tr("The page couldn't be loaded: %1").arg(failureText(*reply)));
     } else {
         const QString contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
         const QString text = plainText(reply->readAll(), contentType);
@@ -68,6 +68,23 @@ void WebPageLoader::finish(QNetworkReply* reply) {
     }
     setProgress(1);
     Q_EMIT loadingChanged();
+}
+
+// The network's own error texts are the toolkit's, in English: the common failures in the app's words.
+QString WebPageLoader::failureText(const QNetworkReply& reply) {
+    switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError: return tr("The server %1 wasn't found.").arg(reply.url().host());
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError: return tr("The server closed the connection.");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: return tr("The server took too long to answer.");
+    case QNetworkReply::SslHandshakeFailedError: return tr("A secure connection to the server couldn't be made.");
+    case QNetworkReply::ContentNotFoundError: return tr("The page wasn't found on the server.");
+    default: break;
+    }
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) return tr("The server answered with error %1.").arg(status);
+    return tr("The connection to the server failed.");
 }
 
 QString WebPageLoader::plainText(const QByteArray& body, const QString& contentType) {

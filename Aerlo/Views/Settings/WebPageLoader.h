@@ -40,6 +40,8 @@ public:
 
     // The plain text of an HTML page, or a plain-text page as it is.
     static QString plainText(const QByteArray& body, const QString& contentType);
+    // Why a finished reply failed, in the app's words ("The server example.org wasn't found.").
+    static QString failureText(const QNetworkReply& reply);
 
     Q_SIGNAL void addressChanged();
     Q_SIGNAL void textChanged();

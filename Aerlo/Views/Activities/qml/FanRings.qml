@@ -14,7 +14,7 @@ Row {
             readonly property var fan: rings.health.fans[index]
             spacing: 3
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("%1 RPM").arg(fan.rpm)
+            Accessible.name: qsTr("%1 RPM").arg(Shapes.speed(fan.rpm))
             Ring {
                 size: rings.size
                 fill: fan.position
@@ -25,7 +25,7 @@ Row {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: Shapes.grouped(fan.rpm)
+                text: Shapes.speed(fan.rpm)
                 font.family: ActivityLook.fontFamily
                 font.pixelSize: 10
                 font.weight: Font.Medium
