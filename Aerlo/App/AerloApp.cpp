@@ -358,7 +358,7 @@ void AerloApp::startModel() { model_->start(); }
 void AerloApp::runLaunchTask() { launchActions_->runLaunchTask(); }
 
 bool AerloApp::openUrl(const QString& url) {
-    if (!appLaunch::isAppUrl(url.toStdString())) return false;
+    if (!appLaunch::opensUrl(url.toStdString())) return false;
     if (const auto address = appLaunch::settingsAddress(url.toStdString())) {
         if (address->tab) commands_->openSettings(*address->tab, address->path);
         else commands_->showSettings();

@@ -109,7 +109,8 @@ public:
     // The launch actions carried by the main and Settings windows.
     Q_INVOKABLE void runLaunchTask();
     // "aerlo://settings/<tab>/<page>…" opens Settings there; other "aerlo:" URLs bring the main window forward.
-    // Both start the model; any other URL is ignored, and the answer is false.
+    // Both start the model; any other URL, or one the app does not open (appLaunch::opensUrl), is ignored, and
+    // the answer is false.
     Q_INVOKABLE bool openUrl(const QString& url);
     // Opens a web address in the browser; anything but http and https is refused with a message instead.
     void openInBrowser(const QString& address);

@@ -39,7 +39,10 @@ bool startsInBackground(const std::vector<std::string_view>& arguments) {
     return arguments.size() > 1 && std::find(arguments.begin() + 1, arguments.end(), backgroundOption) != arguments.end();
 }
 
-std::optional<SettingsAddress> settingsAddress(std::string_view url) {
+namespace {
+
+// The parts of "aerlo://settings/…", "settings" first; none for another address.
+std::optional<std::vector<std::string_view>> settingsParts(std::string_view url) {
     if (!isAppUrl(url)) return std::nullopt;
     auto rest = url.substr(urlScheme.size() + 1);
     if (!rest.starts_with("//")) return std::nullopt;
@@ -53,14 +56,28 @@ std::optional<SettingsAddress> settingsAddress(std::string_view url) {
         rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     }
     if (parts.empty() || parts.front() != "settings") return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+bool opensUrl(std::string_view url) {
+    if (!isAppUrl(url) || url.size() > maximumUrlLength) return false;
+    const auto parts = settingsParts(url);
+    return !parts || parts->size() <= 2 + maximumPageDepth;
+}
+
+std::optional<SettingsAddress> settingsAddress(std::string_view url) {
+    const auto parts = settingsParts(url);
+    if (!parts || !opensUrl(url)) return std::nullopt;
 
     SettingsAddress address;
-    if (parts.size() > 1) {
-        address.tab = json::fromRawValue<SettingsTab>(parts[1]);
+    if (parts->size() > 1) {
+        address.tab = json::fromRawValue<SettingsTab>((*parts)[1]);
         if (!address.tab) return std::nullopt;
     }
-    for (std::size_t i = 2; i < parts.size(); ++i) {
-        const auto page = json::fromRawValue<SettingsDestination>(parts[i]);
+    for (std::size_t i = 2; i < parts->size(); ++i) {
+        const auto page = json::fromRawValue<SettingsDestination>((*parts)[i]);
         if (!page) return std::nullopt;
         address.path.push_back(*page);
     }

@@ -33,6 +33,15 @@ std::vector<std::string> urlArguments(const std::vector<std::string_view>& argum
 inline constexpr std::string_view backgroundOption = "--background";
 bool startsInBackground(const std::vector<std::string_view>& arguments);
 
+// The longest address the app opens: a settings address naming every page once is far shorter.
+inline constexpr std::size_t maximumUrlLength = 1024;
+// The most pages a settings address names: as many as there are, since no path the window reaches shows a
+// page twice.
+inline constexpr std::size_t maximumPageDepth = rawValues(SettingsDestination{}).size();
+// An address of the app's scheme within those bounds, which the app opens; any other is refused (a longer one
+// would hold the window while its pages are read and shown).
+bool opensUrl(std::string_view url);
+
 // Where "aerlo://settings[/<tab>[/<page>…]]" opens the Settings window: the tab and pages by their names,
 // none of them for "aerlo://settings" alone (the window as last shown).
 struct SettingsAddress {
@@ -40,7 +49,8 @@ struct SettingsAddress {
     std::vector<SettingsDestination> path;
     bool operator==(const SettingsAddress&) const = default;
 };
-// None for an address of another scheme or host, or one naming a tab or page the app does not have.
+// None for an address of another scheme or host, one the app does not open, or one naming a tab or page the app
+// does not have.
 std::optional<SettingsAddress> settingsAddress(std::string_view url);
 
 } // namespace appLaunch

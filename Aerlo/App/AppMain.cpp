@@ -45,6 +45,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <iostream>
@@ -74,6 +75,8 @@ std::shared_ptr<ActivityBackend> activityBackend() {
 
 // The data folder's lock file: held while an Aerlo runs on the folder.
 constexpr const char* instanceLockName = "instance.lock";
+// As often as the model's sampling pass.
+constexpr int lockCheckMilliseconds = 1500;
 
 // The running instance is ending, or does not answer (it may be ending). It gets a few seconds to finish its
 // saves and let the name go; then this start goes on, or says why it cannot.
@@ -140,12 +143,23 @@ int runApp(int argc, char** argv) {
     }
     // Beside the bus name, the data folder's lock: a copy on another bus (another session, or a start without
     // one) must not run beside this one on the same files. An ending instance holds it until it has saved.
-    const auto instance = InstanceLock::take(Paths::applicationSupport() / instanceLockName, waitedForAnEnding ? 5 : 0);
+    auto instance = InstanceLock::take(Paths::applicationSupport() / instanceLockName, waitedForAnEnding ? 5 : 0);
     if (instance.outcome() == InstanceLock::Outcome::heldByOther) {
         std::cerr << "Aerlo is already running with this data folder (" << Paths::applicationSupport().string()
                   << "), in another session. Quit it there and try again.\n";
         return 1;
     }
+    // Looked at again on the model's beat: a lock file removed or replaced is taken again, so a later copy still
+    // finds it held. A copy that took a fresh one in between holds the folder now, and this one ends.
+    QTimer lockCheck;
+    QObject::connect(&lockCheck, &QTimer::timeout, [&instance, &lockCheck] {
+        if (instance.keep() != InstanceLock::Outcome::heldByOther) return;
+        lockCheck.stop();
+        std::cerr << "Aerlo's lock on its data folder (" << Paths::applicationSupport().string()
+                  << ") was replaced, and another copy holds it now. This one quits.\n";
+        QCoreApplication::quit();
+    });
+    lockCheck.start(lockCheckMilliseconds);
 
     // Quitting ends every wait on the network, the SMC and the simulated Mac at once (the model's termination
     // saves only files), so no server that stops answering can hold the app up, and no request starts after it.

@@ -29,23 +29,67 @@ bool isRegular(int fd) {
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-} // namespace
+// Whether the path names, without a link, the very file open at `fd`.
+bool namesFile(const std::filesystem::path& file, int fd) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(file.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
 
-InstanceLock InstanceLock::take(const std::filesystem::path& file, double waitSeconds) {
+// The regular file at the path, opened; a link, pipe or device in its place is set aside first.
+FileDescriptor openRegular(const std::filesystem::path& file) {
     FileDescriptor fd(openLockFile(file));
     if ((fd.get() < 0 && errno == ELOOP) || (fd.get() >= 0 && !isRegular(fd.get()))) {
         fd.reset();
         setAsideStoredFile(file, "not a regular file");
         fd = FileDescriptor(openLockFile(file));
     }
-    if (fd.get() < 0 || !isRegular(fd.get())) return InstanceLock(Outcome::unavailable, {});
+    if (fd.get() >= 0 && !isRegular(fd.get())) fd.reset();
+    return fd;
+}
+
+// One try: the file at the path locked and still named by it, another holder, or nothing to lock.
+InstanceLock::Outcome tryOnce(const std::filesystem::path& file, FileDescriptor& locked) {
+    // A file swapped in between the open and the lock is opened again, a few times at most.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        FileDescriptor fd = openRegular(file);
+        if (!fd) return InstanceLock::Outcome::unavailable;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            return errno == EWOULDBLOCK ? InstanceLock::Outcome::heldByOther : InstanceLock::Outcome::unavailable;
+        if (namesFile(file, fd.get())) {
+            locked = std::move(fd);
+            return InstanceLock::Outcome::held;
+        }
+    }
+    return InstanceLock::Outcome::unavailable;
+}
+
+} // namespace
+
+InstanceLock InstanceLock::take(const std::filesystem::path& file, double waitSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     for (;;) {
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) return InstanceLock(Outcome::held, std::move(fd));
-        if (errno != EWOULDBLOCK) return InstanceLock(Outcome::unavailable, {});
-        if (std::chrono::steady_clock::now() >= deadline) return InstanceLock(Outcome::heldByOther, {});
+        FileDescriptor fd;
+        const Outcome outcome = tryOnce(file, fd);
+        if (outcome != Outcome::heldByOther || std::chrono::steady_clock::now() >= deadline)
+            return InstanceLock(file, outcome, std::move(fd));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+}
+
+InstanceLock::Outcome InstanceLock::keep() {
+    if (outcome_ != Outcome::held || namesFile(path_, file_.get())) return outcome_;
+    FileDescriptor fd;
+    switch (tryOnce(path_, fd)) {
+    case Outcome::held: file_ = std::move(fd); break;
+    case Outcome::heldByOther:
+        file_.reset();
+        outcome_ = Outcome::heldByOther;
+        break;
+    case Outcome::unavailable: break;
+    }
+    return outcome_;
 }
 
 } // namespace aerlo

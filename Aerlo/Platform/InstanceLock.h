@@ -20,13 +20,23 @@ public:
 
     // Takes the lock at `file` (created when missing), trying for up to `waitSeconds` while another holds it:
     // an instance that is ending holds it until its last save. A link, pipe or device in its place is set
-    // aside.
+    // aside. It counts as held only while the path still names the file locked, so a file swapped in between
+    // the open and the lock is opened again.
     static InstanceLock take(const std::filesystem::path& file, double waitSeconds = 0);
 
     Outcome outcome() const { return outcome_; }
 
+    // Looks again, while held, whether the path still names the file held; the app calls it on its own beat.
+    // A lock file removed or replaced (by a pipe, a link, another file) would let the next copy take a fresh
+    // one beside this one: the lock is taken again at the path, so that copy finds it held. When another
+    // process already holds the file now at the path, it holds the folder: the outcome becomes heldByOther,
+    // and this copy should end. When the path cannot be taken at all, the lock already held is kept.
+    Outcome keep();
+
 private:
-    InstanceLock(Outcome outcome, FileDescriptor file) : outcome_(outcome), file_(std::move(file)) {}
+    InstanceLock(std::filesystem::path path, Outcome outcome, FileDescriptor file)
+        : path_(std::move(path)), outcome_(outcome), file_(std::move(file)) {}
+    std::filesystem::path path_;
     Outcome outcome_;
     FileDescriptor file_; // closing it gives the lock up
 };

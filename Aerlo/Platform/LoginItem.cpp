@@ -2,7 +2,9 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
+#include "Platform/Utf8.h"
 
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -10,13 +12,27 @@
 namespace aerlo {
 namespace {
 
-// Desktop-entry quoting for an Exec argument: reserved characters escaped inside double quotes. The file's own
-// string escaping applies first when it is read, so each backslash is written twice.
-std::string quotedArgument(const std::string& text) {
+// Desktop-entry quoting for an Exec argument: inside double quotes '"', '`', '$' and '\' take a backslash and
+// '%' is doubled (a lone one starts a field code). The file's own string escaping applies first when it is
+// read, so each backslash is written twice, and a newline, tab or carriage return as \n, \t or \r. None for
+// text no entry can hold: another control character, or bytes that are not UTF-8.
+std::optional<std::string> quotedArgument(const std::string& text) {
+    if (validUtf8(text) != text) return std::nullopt;
     std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";
-        quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+        case '`':
+        case '$': quoted += std::string("\\\\") + c; break;
+        case '\\': quoted += "\\\\\\\\"; break;
+        case '%': quoted += "%%"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\t': quoted += "\\t"; break;
+        case '\r': quoted += "\\r"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
+            quoted += c;
+        }
     }
     return quoted + "\"";
 }
@@ -53,7 +69,13 @@ bool XdgAutostartLoginItem::isEnabled() const {
 
 void XdgAutostartLoginItem::registerItem() {
     std::string exec;
-    for (const std::string& argument : command_) exec += (exec.empty() ? "" : " ") + quotedArgument(argument);
+    for (const std::string& argument : command_) {
+        const auto quoted = quotedArgument(argument);
+        if (!quoted)
+            throw std::runtime_error("The login item could not be written: its command holds a control character "
+                                     "or text that is not UTF-8, which a desktop entry cannot hold.");
+        exec += (exec.empty() ? "" : " ") + *quoted;
+    }
     const std::string text = "[Desktop Entry]\n"
                              "Type=Application\n"
                              "Name=Aerlo\n"

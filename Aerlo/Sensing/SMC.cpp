@@ -220,8 +220,9 @@ SMC::ReadingPass::~ReadingPass() {
 std::vector<std::string> SMC::allKeys() {
     std::vector<std::string> keys;
     const auto count = readNumber("#KEY");
-    if (!count || !std::isfinite(*count) || *count < 1) return keys;
-    const auto total = static_cast<std::uint32_t>(std::min(*count, double(std::numeric_limits<std::uint32_t>::max())));
+    // A count past any real controller's is an answer the SMC got wrong: no listing rather than billions of calls.
+    if (!count || !std::isfinite(*count) || *count < 1 || *count > mostKeys) return keys;
+    const auto total = static_cast<std::uint32_t>(*count);
     keys.reserve(total);
     for (std::uint32_t index = 0; index < total; ++index) {
         SMCParamStruct request;
@@ -238,10 +239,13 @@ std::vector<std::string> SMC::allKeys() {
 
 namespace {
 
-// Guards the conversion: a nonsensical count reads as no fans rather than overflowing.
+// Whether a decoded "FNum" is a fan count a Mac can have.
+bool isFanCount(double value) { return std::isfinite(value) && value >= 0 && value < SMC::mostFans + 1; }
+
+// A nonsensical count reads as no fans rather than as a flood of fan keys.
 int countOfFans(std::optional<double> value) {
-    if (!value || !std::isfinite(*value) || *value < 0) return 0;
-    return static_cast<int>(std::min(std::trunc(*value), double(std::numeric_limits<int>::max())));
+    if (!value || !isFanCount(*value)) return 0;
+    return static_cast<int>(std::trunc(*value));
 }
 
 } // namespace
@@ -255,6 +259,7 @@ SMC::FanCount SMC::readFanCount() {
         const SMCValue read = this->read("FNum");
         value = decode(read.type, read.bytes);
         if (!value) result.error = "The SMC's fan count could not be decoded";
+        else if (!isFanCount(*value)) result.error = "The SMC's fan count is more than a Mac has";
     } catch (const SMCError& error) {
         result.error = error.what();
     }

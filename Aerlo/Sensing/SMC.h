@@ -76,11 +76,17 @@ public:
     };
     void writeAll(std::span<const Write> writes);
 
-    // Every key the controller lists, in index order; an index that fails is skipped. Never throws.
+    // More than any Mac's controller holds (a few thousand keys, a handful of fans): a count read above it is
+    // one the SMC got wrong.
+    static constexpr std::uint32_t mostKeys = 16384;
+    static constexpr int mostFans = 8;
+
+    // Every key the controller lists, in index order; an index that fails is skipped; none when the count does
+    // not read or is past `mostKeys`. Never throws.
     std::vector<std::string> allKeys();
-    // "FNum", or 0 when unreadable. Never throws.
+    // "FNum", or 0 when unreadable or past `mostFans`. Never throws.
     int fanCount();
-    // The fan count, or none with the SMC's error text when "FNum" does not read.
+    // The fan count, or none with the SMC's error text when "FNum" does not read or is past `mostFans`.
     struct FanCount {
         int count = 0;
         std::optional<std::string> error;

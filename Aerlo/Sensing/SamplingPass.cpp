@@ -68,8 +68,8 @@ std::vector<std::string> keysOfEveryPass(const std::optional<TemperatureSensors>
 // The keys of the fans the last pass counted, so they come in the pass's first exchange: the count rarely changes,
 // and a fan that is gone costs only keys that read as none.
 void appendFanKeys(std::vector<std::string>& keys, SMC& smc, int fans) {
-    constexpr int mostFansAsked = 8; // more than a Mac has; a count read wrong asks no flood of keys
-    for (int fan = 0; fan < std::min(fans, mostFansAsked); ++fan) {
+    // `fanCount` is at most SMC::mostFans: a count read wrong asks no flood of keys.
+    for (int fan = 0; fan < fans; ++fan) {
         for (const char* suffix : {"Ac", "Mn", "Mx", "Tg"}) keys.push_back(fanKey(fan, suffix));
         if (const auto mode = smc.settledFanModeKey(fan)) keys.push_back(*mode);
     }

@@ -50,6 +50,37 @@ UpdateItem readItem(const Json& record) {
     return item;
 }
 
+// The envelope is one object of strings; a feed nested deeper than this is not one, and is refused before the
+// parser builds its values (a megabyte of "[" would cost the main thread most of a second).
+constexpr std::size_t deepestEnvelope = 8;
+
+// Walks the text without building anything and stops at the first value nested past `deepestEnvelope`.
+struct NestingCheck final : nlohmann::json_sax<Json> {
+    std::size_t depth = 0;
+    bool tooDeep = false;
+    bool enter() {
+        tooDeep = ++depth > deepestEnvelope;
+        return !tooDeep;
+    }
+    bool leave() {
+        --depth;
+        return true;
+    }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override { return enter(); }
+    bool end_array() override { return leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
 } // namespace
 
 std::string UpdateItem::displayText() const { return version + " (" + std::to_string(build) + ")"; }
@@ -63,12 +94,10 @@ bool isSignedBy(std::string_view message, const UpdateSignature& signature, cons
 }
 
 std::vector<UpdateItem> readSignedFeed(std::string_view body, const UpdatePublicKey& key) {
-    Json envelope;
-    try {
-        envelope = Json::parse(body);
-    } catch (const Json::parse_error&) {
-        malformed("the feed is not JSON");
-    }
+    NestingCheck nesting;
+    if (!Json::sax_parse(body, &nesting))
+        malformed(nesting.tooDeep ? "the feed is nested deeper than a feed is" : "the feed is not JSON");
+    const Json envelope = Json::parse(body);
     if (!envelope.is_object()) malformed("the feed is not an object");
     const std::string payload = stringAt(envelope, "payload");
     const auto signature = fromBase64<64>(stringAt(envelope, "signature"));

@@ -42,8 +42,9 @@ std::optional<UpdatePublicKey> updatePublicKey(std::string_view base64);
 // Whether `signature` is the key's Ed25519 signature of `message`.
 bool isSignedBy(std::string_view message, const UpdateSignature& signature, const UpdatePublicKey& key);
 
-// The items of a feed whose payload the key signed; throws UpdateFeedError otherwise. Items whose package
-// address is not https (or loopback http) are left out.
+// The items of a feed whose payload the key signed; throws UpdateFeedError otherwise (malformed, before anything
+// is parsed, for a text nested deeper than the envelope could be). Items whose package address is not https
+// (or loopback http) are left out.
 std::vector<UpdateItem> readSignedFeed(std::string_view body, const UpdatePublicKey& key);
 // The item with the highest build above `runningBuild`, if any.
 std::optional<UpdateItem> newestUpdate(const std::vector<UpdateItem>& items, std::int64_t runningBuild);

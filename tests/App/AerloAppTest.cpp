@@ -213,6 +213,10 @@ private slots:
         QCOMPARE(app.settings().uninstallStage(), "confirm");
         QTRY_COMPARE(settingsPageTitle(app), "About Aerlo");
 
+        // An address deeper than any page path is refused whole, and Settings stays where it was.
+        QVERIFY(!app.openUrl("aerlo://settings/fanControl/" + QString("temperatureMode/").repeated(20'000)));
+        QCOMPARE(settingsPageTitle(app), "About Aerlo");
+
         // An unknown page in an address opens the main window instead.
         app.openUrl("aerlo://settings/about/nowhere");
         QVERIFY(app.windows().isShown("main"));

@@ -86,5 +86,38 @@ TEST(AppLaunch, SettingsAddressesNameATabAndItsPages) {
     for (const auto& [url, address] : cases) EXPECT_EQ(appLaunch::settingsAddress(url), address) << url;
 }
 
+// An address longer or deeper than any the app opens is refused whole, not opened as the main window; one
+// naming every page once still opens.
+TEST(AppLaunch, AddressesAreBoundedInLengthAndDepth) {
+    const auto repeated = [](const std::string& part, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    std::string everyPage = "aerlo://settings/liveActivity";
+    for (const auto& [page, name] : rawValues(SettingsDestination{})) everyPage += std::string("/") + name;
+    const std::string deep = "aerlo://settings/fanControl/" + repeated("temperatureMode/", appLaunch::maximumPageDepth);
+    struct Case {
+        std::string url;
+        bool opens;
+        bool settings;
+    };
+    const std::vector<Case> cases{
+        {everyPage, true, true},
+        {deep, true, true},
+        {deep + "noise", false, false},
+        {"aerlo://settings/fanControl/" + repeated("temperatureMode/", 20'000), false, false},
+        {"aerlo://settings/fanControl/" + repeated("temperatureMode/", 100'000), false, false},
+        {"aerlo://open?" + repeated("x", appLaunch::maximumUrlLength - 13), true, false},
+        {"aerlo://open?" + repeated("x", appLaunch::maximumUrlLength - 12), false, false},
+        {"aerlo://settings/about" + repeated("/", 2'000), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.substr(0, 80) + "… (" + std::to_string(c.url.size()) + " bytes)");
+        EXPECT_EQ(appLaunch::opensUrl(c.url), c.opens);
+        EXPECT_EQ(appLaunch::settingsAddress(c.url).has_value(), c.settings);
+    }
+}
+
 } // namespace
 } // namespace aerlo

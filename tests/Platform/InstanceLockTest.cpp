@@ -1,6 +1,9 @@
 #include "Platform/InstanceLock.h"
+
+#include "Platform/AtomicFile.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -28,6 +31,53 @@ TEST(InstanceLock, OneHolderAtATime) {
         EXPECT_EQ(InstanceLock::take(file, 0.3).outcome(), Outcome::heldByOther);
         first.reset();
         EXPECT_EQ(InstanceLock::take(file).outcome(), Outcome::held);
+    }
+}
+
+// A lock file removed or replaced under the holder is taken again on the holder's next look, so a copy started
+// after it finds the folder held; a copy that took a fresh file before that look holds the folder, and the
+// first holder hears that it lost it.
+TEST(InstanceLock, ASwappedFileIsTakenAgainOrLost) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> swap;
+        bool secondCopyFirst; // a second copy starts before the holder looks again
+    };
+    const auto replaceWith = [](auto make) {
+        return [make](const std::filesystem::path& file) {
+            std::filesystem::remove(file);
+            make(file);
+        };
+    };
+    const std::vector<Case> cases{
+        {"left alone", [](const auto&) {}, false},
+        {"removed", [](const auto& file) { std::filesystem::remove(file); }, false},
+        {"a pipe in its place", replaceWith([](const auto& file) { ::mkfifo(file.c_str(), 0600); }), false},
+        {"a link in its place",
+         replaceWith([](const auto& file) { std::filesystem::create_symlink(file.string() + ".elsewhere", file); }),
+         false},
+        {"another file in its place", replaceWith([](const auto& file) { writeFileAtomically(file, ""); }), false},
+        {"removed, and a second copy first", [](const auto& file) { std::filesystem::remove(file); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory folder;
+        const auto file = folder / "data" / "instance.lock";
+        InstanceLock holder = InstanceLock::take(file);
+        ASSERT_EQ(holder.outcome(), Outcome::held);
+        c.swap(file);
+        if (c.secondCopyFirst) {
+            const InstanceLock second = InstanceLock::take(file);
+            EXPECT_EQ(second.outcome(), Outcome::held);
+            EXPECT_EQ(holder.keep(), Outcome::heldByOther);
+            EXPECT_EQ(holder.outcome(), Outcome::heldByOther);
+            EXPECT_EQ(InstanceLock::take(file).outcome(), Outcome::heldByOther);
+            continue;
+        }
+        EXPECT_EQ(holder.keep(), Outcome::held);
+        EXPECT_EQ(InstanceLock::take(file).outcome(), Outcome::heldByOther);
+        EXPECT_EQ(holder.keep(), Outcome::held);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
     }
 }
 

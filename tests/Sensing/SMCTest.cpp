@@ -260,6 +260,39 @@ TEST_F(SMCWithKeys, ListIsEmptyWithoutAKeyCount) {
     EXPECT_TRUE(smc->allKeys().empty());
 }
 
+// A count past what a Mac's controller holds is an answer the SMC got wrong: nothing is listed or asked for
+// it, and the fan count reads as one that did not read, with its reason.
+TEST_F(SMCWithKeys, CountsPastARealMacReadAsNone) {
+    struct Case {
+        double keys;
+        double fans;
+        std::size_t listed;
+        int fanCount;
+        bool fanCountError;
+    };
+    const std::vector<Case> cases{
+        {13, 2, 13, 2, false},
+        {SMC::mostKeys, SMC::mostFans, 13, SMC::mostFans, false},
+        {SMC::mostKeys + 1.0, SMC::mostFans + 1.0, 0, 0, true},
+        {20'000'000, 255, 0, 0, true},
+        {4'294'967'295.0, 255, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        fake.setNumber("#KEY", "ui32", c.keys);
+        fake.setNumber("FNum", "ui8 ", c.fans);
+        const auto indexesBefore = fake.count(SMCCommand::keyAtIndex, "");
+        EXPECT_EQ(smc->allKeys().size(), c.listed);
+        if (c.listed == 0) {
+            EXPECT_EQ(fake.count(SMCCommand::keyAtIndex, ""), indexesBefore);
+        }
+        EXPECT_EQ(smc->fanCount(), c.fanCount);
+        const auto counted = smc->readFanCount();
+        EXPECT_EQ(counted.count, c.fanCount);
+        EXPECT_EQ(counted.error.has_value(), c.fanCountError);
+    }
+}
+
 TEST_F(SMCWithKeys, FanCountAndModeKeys) {
     EXPECT_EQ(smc->fanCount(), 2);
     EXPECT_EQ(smc->fanModeKey(0), "F0Md");

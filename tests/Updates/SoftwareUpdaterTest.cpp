@@ -209,6 +209,40 @@ TEST(UpdateFeedTest, ItemsOffTheWebAndFileNamesAreTamed) {
     EXPECT_EQ(nameOf("https://a.example/", "1.1/../x"), "Aerlo-1.1..x");
 }
 
+// A feed nested deeper than its envelope could be is refused as malformed before it is parsed, even with a
+// good signature; brackets inside its strings (a signed payload's own) are text, not nesting.
+TEST(UpdateFeedTest, NestedFeedsAreRefusedBeforeTheyAreParsed) {
+    const TestKeys keys = TestKeys::make();
+    const std::string feed = signedFeed(keys, {{"1.1", 46, "https://ok.example/a.tgz", "x", nullptr}});
+    const auto withMember = [&](const std::string& value) {
+        return feed.substr(0, feed.size() - 1) + R"(,"extra":)" + value + "}";
+    };
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        const char* name;
+        std::string body;
+        bool read;
+    };
+    const std::vector<Case> cases{
+        {"the envelope as signed", feed, true},
+        {"a member nested within the bound", withMember(nested(7)), true},
+        {"brackets inside a string", withMember('"' + std::string(100'000, '[') + '"'), true},
+        {"a member nested past the bound", withMember(nested(8)), false},
+        {"a member nested a hundred thousand deep", withMember(nested(100'000)), false},
+        {"a megabyte of opening brackets", std::string(1 << 20, '['), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(readSignedFeed(c.body, keys.publicKey).size(), 1u);
+            EXPECT_TRUE(c.read);
+        } catch (const UpdateFeedError& error) {
+            EXPECT_FALSE(c.read) << error.what();
+            EXPECT_EQ(error.kind, UpdateFeedError::Kind::malformed);
+        }
+    }
+}
+
 TEST(UpdateNotificationsTest, AnswersDoWhatTheirCategoryAsks) {
     using namespace updateNotifications;
     EXPECT_EQ(effectOfAnswer("AERLO_UPDATE", "UPDATE_NOW"), Effect::checkForUpdates);

@@ -39,6 +39,9 @@ class SettingsPresenter final : public QObject {
 
     Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(QStringList path READ path WRITE setPath NOTIFY pathChanged)
+    // The path's names joined by "/", made at once: a view that joined `path` itself would read the whole list
+    // again for each name.
+    Q_PROPERTY(QString pathText READ pathText NOTIFY pathChanged)
     Q_PROPERTY(QStringList sidebarTabs READ sidebarTabs CONSTANT)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
 
@@ -115,6 +118,7 @@ public:
     void setTab(const QString& tab);
     QStringList path() const;
     void setPath(const QStringList& path);
+    QString pathText() const { return path().join(QLatin1Char('/')); }
     QStringList sidebarTabs() const { return sidebarTabs_; }
     QString versionText() const;
 

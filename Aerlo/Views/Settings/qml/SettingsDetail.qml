@@ -111,7 +111,7 @@ Item {
     }
     // Another tab or page is made afresh, even from the same component, so no view state (a confirmation, a sheet)
     // carries over.
-    readonly property string pageKey: tab + "/" + path.join("/")
+    readonly property string pageKey: tab + "/" + presenter.pathText
     onPageKeyChanged: show()
     Component.onCompleted: show()
     function show() {
