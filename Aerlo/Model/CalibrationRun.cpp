@@ -8,6 +8,8 @@
 #include "Noise/TakeAnalysis.h"
 #include "Platform/IdleInhibitor.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -206,6 +208,8 @@ QCoro::Task<> NoiseCalibrator::run(CalibrationHost& host, const TaskScope& scope
     if (!co_await requestMicrophoneAccess()) throw NoiseFailure(accessMessage());
     if (!host.canDriveFans() || host.calibrationFans().empty())
         throw NoiseFailure(tr("The helper must be installed to calibrate.").toStdString());
+    runHasFans_ = true;
+    const auto runEnds = qScopeGuard([this] { runHasFans_ = false; });
     co_await host.beginCalibration();
     meter_->start();
     auto asked = askForInput();

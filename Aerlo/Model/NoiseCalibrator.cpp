@@ -81,7 +81,7 @@ void NoiseCalibrator::completeStep() {
 }
 
 void NoiseCalibrator::requireMachine(CalibrationHost& host) {
-    if (host.calibrationFans().empty())
+    if (runHasFans_ && host.calibrationFans().empty())
         throw NoiseFailure(tr("Calibration stopped because the Mac stopped answering. Nothing was saved.").toStdString());
 }
 

@@ -195,7 +195,8 @@ private:
     }
     static std::string accessMessage();
     QCoro::Task<> pause(double seconds, const TaskScope& scope);
-    // Throws NoiseFailure when the machine reports no fans any more: it stopped answering (a run begins with some).
+    // Throws NoiseFailure when a run's machine reports no fans any more: it stopped answering (a run begins with
+    // some). Outside a run a fanless answer is only that.
     void requireMachine(CalibrationHost& host);
     QCoro::Task<> runTask(CalibrationHost& host, std::shared_ptr<TaskScope> scope);
     QCoro::Task<> run(CalibrationHost& host, const TaskScope& scope);
@@ -209,6 +210,7 @@ private:
     CalibrationClock& clock_;
     std::shared_ptr<TaskScope> runScope_;   // the running procedure's waits; none once it has ended
     std::shared_ptr<TaskScope> checkScope_; // the stand-alone check's waits
+    bool runHasFans_ = false;                // a run is under way, begun with the fans it measures
 
     struct InputDevice {
         std::string name;

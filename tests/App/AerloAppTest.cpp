@@ -5,6 +5,7 @@
 #include "App/LaunchActions.h"
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
+#include "Formatting/InterfaceLanguage.h"
 #include "Model/ControlLog.h"
 #include "Views/Panel/PanelModel.h"
 #include "Views/Settings/SettingsPresenter.h"
@@ -282,11 +283,11 @@ private slots:
         app.model().setFans({{0, 1499.5, 1200, 6000, 0, false}, {1, 4259.4, 1200, 6000, 0, false}});
         QCOMPARE(app.menuBarExtra().label(), QString("4259"));
         // Trays show no text beside the icon, so the tooltip carries the speed, with its unit.
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The speed follows the interface language's number format, as every fan speed does.
+        useInterfaceLanguage("en");
         app.model().setFans({{0, 4259.4, 1200, 6000, 0, false}});
         QCOMPARE(app.menuBarExtra().toolTip(), QString("4,259 RPM"));
-        QLocale::setDefault(before);
+        useInterfaceLanguage({});
 
         auto* panel = app.menuBarExtra().panel();
         QVERIFY(panel);

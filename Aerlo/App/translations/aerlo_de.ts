@@ -2843,6 +2843,8 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Das Hilfsprogramm von Aerlo antwortet nicht. Auto gilt, sobald es wieder antwortet.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>Das Hilfsprogramm wurde installiert, hat aber nicht geantwortet.</translation>
     </message>
@@ -3209,6 +3211,8 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>Die Kalibrierung wurde beendet, weil das Mikrofon keinen Ton mehr liefert. Es wurde nichts gesichert.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>Kein Mikrofon verfügbar.</translation>
     </message>

@@ -2843,6 +2843,8 @@ Cool when you need it.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>The helper was installed but did not respond.</translation>
     </message>
@@ -3209,6 +3211,8 @@ Cool when you need it.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>No microphone is available.</translation>
     </message>

@@ -2843,6 +2843,8 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>La herramienta auxiliar de Aerlo no responde. Auto se aplicará en cuanto vuelva a responder.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>La herramienta auxiliar se instaló, pero no respondió.</translation>
     </message>
@@ -3209,6 +3211,8 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>La calibración se ha detenido porque el micrófono ha dejado de enviar sonido. No se ha guardado nada.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>No hay ningún micrófono disponible.</translation>
     </message>

@@ -2843,6 +2843,8 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Le module d’assistance d’Aerlo ne répond pas. Auto s’appliquera dès qu’il répondra de nouveau.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>Le module d’assistance a été installé, mais n’a pas répondu.</translation>
     </message>
@@ -3209,6 +3211,8 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>Le calibrage s’est arrêté, car le micro n’envoie plus de son. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>Aucun micro n’est disponible.</translation>
     </message>

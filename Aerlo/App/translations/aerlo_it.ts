@@ -2843,6 +2843,8 @@ Fresco quando serve.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Lo strumento di supporto di Aerlo non risponde. Auto verrà applicato appena risponde di nuovo.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>Lo strumento di supporto è stato installato, ma non ha risposto.</translation>
     </message>
@@ -3209,6 +3211,8 @@ Fresco quando serve.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>La calibrazione si è interrotta perché il microfono ha smesso di inviare suono. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>Nessun microfono disponibile.</translation>
     </message>

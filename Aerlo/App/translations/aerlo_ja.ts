@@ -2842,6 +2842,8 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerloのヘルパーが応答していません。応答が戻りしだい自動が適用されます。</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>ヘルパーはインストールされましたが、応答がありませんでした。</translation>
     </message>
@@ -3207,6 +3209,8 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>マイクから音が届かなくなったため、キャリブレーションを中止しました。何も保存されていません。</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>使用できるマイクがありません。</translation>
     </message>

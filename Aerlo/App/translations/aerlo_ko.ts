@@ -2842,6 +2842,8 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo 도우미가 응답하지 않습니다. 다시 응답하는 즉시 자동이 적용됩니다.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>도우미가 설치되었지만 응답하지 않았습니다.</translation>
     </message>
@@ -3207,6 +3209,8 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>마이크에서 소리가 더 이상 들어오지 않아 보정이 중단되었습니다. 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>사용할 수 있는 마이크가 없습니다.</translation>
     </message>

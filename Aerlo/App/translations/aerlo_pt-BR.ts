@@ -2843,6 +2843,8 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>A ferramenta auxiliar do Aerlo não está respondendo. O Auto será aplicado assim que ela responder de novo.</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>A ferramenta auxiliar foi instalada, mas não respondeu.</translation>
     </message>
@@ -3209,6 +3211,8 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>A calibração parou porque o microfone deixou de enviar som. Nada foi salvo.</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>Nenhum microfone disponível.</translation>
     </message>

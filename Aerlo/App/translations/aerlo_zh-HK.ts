@@ -2842,6 +2842,8 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo 的輔助程式沒有回應。它再次回應後會立即套用「自動」。</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>輔助程式已安裝，但沒有回應。</translation>
     </message>
@@ -3207,6 +3209,8 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>由於咪高峰停止傳送聲音，校準已停止。沒有儲存任何內容。</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>沒有可用的咪高風。</translation>
     </message>

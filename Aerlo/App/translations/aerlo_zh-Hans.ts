@@ -2842,6 +2842,8 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo&apos;s helper isn&apos;t answering. Auto applies as soon as it answers again.</source>
         <translation>Aerlo 的辅助程序没有响应。它再次响应后将立即应用“自动”。</translation>
+    </message>
+    <message>
         <source>The helper was installed but did not respond.</source>
         <translation>辅助程序已安装，但没有响应。</translation>
     </message>
@@ -3207,6 +3209,8 @@ Cool when you need it.</source>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
         <translation>由于麦克风停止传送声音，校准已停止。未存储任何内容。</translation>
+    </message>
+    <message>
         <source>No microphone is available.</source>
         <translation>没有可用的麦克风。</translation>
     </message>
