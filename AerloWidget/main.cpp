@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
         thermal.reload();
     });
 
+    // The activity files in the app group, read again on the app's "Changed". Their windows are made at the first
+    // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
+    // Declared before the host, so it outlives the windows that read it while they close.
+    ActivityFeed activities;
     WidgetHost host(engine, settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     auto* thermalWindow =
@@ -107,9 +111,6 @@ int main(int argc, char** argv) {
                        {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&thermal))}},
                        screen.topRight() + QPoint(-400, 40));
     if (!thermalWindow) return 1;
-    // The activity files in the app group, read again on the app's "Changed". Their windows are made at the first
-    // activity: until then the process loads none of their modules (controls, effects), some 10 MB.
-    ActivityFeed activities;
     QObject::connect(&activities, &ActivityFeed::appRequested, [&calls] { calls.activate(); });
     // The cards light or dark as the thermal widget is: as the desktop prefers, else as the palette is.
     const auto showScheme = [&] {
