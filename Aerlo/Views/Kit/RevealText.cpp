@@ -196,11 +196,15 @@ void RevealText::relayout() {
                 slices_.push_back({int(runs_.size()) - 1, indexes[g], positions[g]});
         }
     }
-    textSize_ = QSizeF(std::ceil(widest), std::ceil(y));
+    const QSizeF size(std::ceil(widest), std::ceil(y));
     shown_ = -1;
     lookMoved();
     update();
     emit layoutChanged();
+    if (size != textSize_) {
+        textSize_ = size;
+        emit textSizeChanged();
+    }
 }
 
 QGlyphRun RevealText::glyphRun(const Slice& slice, const QPointF& at) const {

@@ -36,9 +36,10 @@ class RevealText : public QQuickPaintedItem {
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
     // The four colours callers pass as `colors`.
     Q_PROPERTY(QVariantList revealPalette READ revealPalette CONSTANT)
-    // The laid-out text's own size, without the padding.
-    Q_PROPERTY(double textWidth READ textWidth NOTIFY layoutChanged)
-    Q_PROPERTY(double textHeight READ textHeight NOTIFY layoutChanged)
+    // The laid-out text's own size, without the padding, told only when it moves: a layout that sets the
+    // width and reads this size back would otherwise be told again from within its own pass (a binding loop).
+    Q_PROPERTY(double textWidth READ textWidth NOTIFY textSizeChanged)
+    Q_PROPERTY(double textHeight READ textHeight NOTIFY textSizeChanged)
     Q_PROPERTY(int sliceCount READ sliceCount NOTIFY layoutChanged)
     // Glyphs drawn at the present progress, and whether the text is drawn plainly.
     Q_PROPERTY(int shownSlices READ shownSlices NOTIFY lookChanged)
@@ -87,6 +88,7 @@ signals:
     void bandChanged();
     void reduceMotionChanged();
     void layoutChanged();
+    void textSizeChanged();
     void lookChanged();
 
 private:
