@@ -184,7 +184,7 @@ TEST_F(NoiseMeterTest, RefusesToStartWithoutInputAndNeverTapsTwice) {
         EXPECT_STREQ(failure.what(), "No microphone is available.");
     }
     input->format = {48000, 0};
-    EXPECT_THROW(meter->start(), NoiseFailure);
+    EXPECT_THROW(meter->start(), AudioFailure);
     EXPECT_EQ(input->starts, 0);
     EXPECT_FALSE(meter->analyzer());
 
