@@ -74,7 +74,7 @@ void AppService::Activate() {
 
 void AppService::OpenURL(const QString& url) {
     if (onOpenUrl && !onOpenUrl(url))
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("Aerlo does not open the address %1.").arg(url));
+        sendErrorReply(QDBusError::InvalidArgs, tr("Aerlo does not open the address %1.").arg(url));
 }
 
 void AppService::PerformQuickAction(const QString& action) { perform(action, std::nullopt); }
@@ -89,19 +89,35 @@ QString AppService::errorName(WidgetActionError::Kind kind) {
     return QStringLiteral("com.mellorin.aerlo.Error.Failed");
 }
 
+QString AppService::refusalText(QuickActionRefusal refusal, const QString& action) {
+    switch (refusal) {
+    case QuickActionRefusal::unknownAction: return tr("Unknown quick action \"%1\".").arg(action);
+    case QuickActionRefusal::valueNotFinite: return tr("The value of a quick action must be a finite number.");
+    case QuickActionRefusal::speedOutOfRange: return tr("A speed is a fraction of the fans' range, from 0 to 1.");
+    }
+    return {};
+}
+
+QString AppService::failureText(const WidgetActionError& failure) {
+    // The widget words this one itself, by the error's name; any other caller reads it here.
+    if (failure.kind() == WidgetActionError::Kind::unavailable)
+        return tr("Open Aerlo and enable its helper before changing fan speeds.");
+    return QString::fromUtf8(failure.what());
+}
+
 void AppService::reloadTimelines(const QString& kind) { Q_EMIT ReloadTimelines(kind); }
 
 void AppService::perform(const QString& action, std::optional<double> value) {
     auto checked = validateQuickAction(action.toStdString(), value, temperatureSource());
-    if (const auto* refusal = std::get_if<std::string>(&checked)) {
-        sendErrorReply(QDBusError::InvalidArgs, QString::fromStdString(*refusal));
+    if (const auto* refusal = std::get_if<QuickActionRefusal>(&checked)) {
+        sendErrorReply(QDBusError::InvalidArgs, refusalText(*refusal, action));
         return;
     }
     const auto request = std::get<QuickActionRequest>(checked);
     setDelayedReply(true);
     FanQuickActionIntent{request.action, request.value}.perform(
         [bus = connection(), call = message()](std::optional<WidgetActionError> failure) {
-            bus.send(failure ? call.createErrorReply(errorName(failure->kind()), QString::fromUtf8(failure->what()))
+            bus.send(failure ? call.createErrorReply(errorName(failure->kind()), failureText(*failure))
                              : call.createReply());
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/QuickActionRequest.h"
 #include "Sensing/TemperatureSource.h"
 #include "Widgets/QuickActionIntent.h"
 
@@ -36,6 +37,9 @@ public:
     static constexpr const char* endingName = "com.mellorin.aerlo.Ending";
     // The error names of a failed quick action, by its kind.
     static QString errorName(WidgetActionError::Kind kind);
+    // What the caller is told, in the running language.
+    static QString refusalText(QuickActionRefusal refusal, const QString& action);
+    static QString failureText(const WidgetActionError& failure);
 
     explicit AppService(QDBusConnection bus, QObject* parent = nullptr);
     ~AppService() override;

@@ -7,11 +7,12 @@
 
 namespace aerlo {
 
-std::variant<QuickActionRequest, std::string> validateQuickAction(std::string_view action, std::optional<double> value,
-                                                                  TemperatureSource source) {
+std::variant<QuickActionRequest, QuickActionRefusal> validateQuickAction(std::string_view action,
+                                                                         std::optional<double> value,
+                                                                         TemperatureSource source) {
     const auto known = json::fromRawValue<WidgetAction>(action);
-    if (!known) return "Unknown quick action \"" + std::string(action) + "\".";
-    if (value && !std::isfinite(*value)) return std::string("The value of a quick action must be a finite number.");
+    if (!known) return QuickActionRefusal::unknownAction;
+    if (value && !std::isfinite(*value)) return QuickActionRefusal::valueNotFinite;
 
     QuickActionRequest request{*known, value};
     switch (*known) {
@@ -22,8 +23,7 @@ std::variant<QuickActionRequest, std::string> validateQuickAction(std::string_vi
         break;
     case WidgetAction::speed:
         // Clamping 60 (meant as 60 %) would run the fans at full speed.
-        if (value && (*value < 0 || *value > 1))
-            return std::string("A speed is a fraction of the fans' range, from 0 to 1.");
+        if (value && (*value < 0 || *value > 1)) return QuickActionRefusal::speedOutOfRange;
         break;
     case WidgetAction::noise:
         if (value) request.value = std::max(*value, 0.0);

@@ -56,14 +56,13 @@ fs::path resolved(const fs::path& path) {
 
 void Uninstaller::run(Environment given) {
     auto environment = std::make_shared<Environment>(std::move(given));
-    environment->setStage(UninstallStage::working(returningFansText));
+    environment->setStage(UninstallStage::working(UninstallStage::Step::returningFans));
     environment->setUninstalling(true);
     environment->uninstallHelper([environment](Failure failure) {
         if (failure) {
             // Nothing has been removed: the app stays whole and keeps working.
             environment->setUninstalling(false);
-            environment->setStage(
-                UninstallStage::failed("Aerlo's helper couldn't be removed, so nothing was deleted: " + *failure));
+            environment->setStage(UninstallStage::failed(UninstallStage::Step::helperStays, {*failure}));
             return;
         }
         deleteData(*environment);
@@ -78,21 +77,21 @@ void Uninstaller::deleteData(Environment& environment) {
     }
     environment.removeNotifications();
 
-    environment.setStage(UninstallStage::working(deletingDataText));
+    environment.setStage(UninstallStage::working(UninstallStage::Step::deletingData));
     environment.defaults.removeAll();
     for (const auto& item : dataItems(environment.folders)) {
         std::error_code ignored;
         fs::remove_all(item, ignored); // a symbolic link goes, never what it points to
     }
 
-    environment.setStage(UninstallStage::working(movingToTrashText));
+    environment.setStage(UninstallStage::working(UninstallStage::Step::movingToTrash));
     const auto root = installRoot(environment.program, environment.home);
-    if (const auto* refusal = std::get_if<std::string>(&root)) {
-        environment.setStage(UninstallStage::failed(*refusal));
+    if (const auto* refusal = std::get_if<UninstallStage>(&root)) {
+        environment.setStage(*refusal);
         return;
     }
     if (!environment.moveToTrash(std::get<fs::path>(root))) {
-        environment.setStage(UninstallStage::failed(trashFailedText));
+        environment.setStage(UninstallStage::failed(UninstallStage::Step::trashFailed));
         return;
     }
     environment.exit();
@@ -118,24 +117,20 @@ std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folder
     return items;
 }
 
-std::variant<fs::path, std::string> Uninstaller::installRoot(const fs::path& program, const fs::path& home) {
+std::variant<fs::path, UninstallStage> Uninstaller::installRoot(const fs::path& program, const fs::path& home) {
     const fs::path executable = resolved(program);
     fs::path root = executable.parent_path();
     if (root.filename() == "bin") root = root.parent_path();
 
-    const std::string prefix = "Aerlo's data was deleted, but the app wasn't moved to the Trash because ";
+    using Step = UninstallStage::Step;
     std::error_code error;
-    if (fs::exists(root / "CMakeCache.txt", error))
-        return prefix + "it runs from the build folder " + root.string() + ".";
-    if (!isWithin(root, resolved(home)))
-        return prefix + "it is installed outside your home folder, in " + root.string() +
-               ". Remove it with the tool that installed it to finish.";
+    if (fs::exists(root / "CMakeCache.txt", error)) return UninstallStage::failed(Step::runsFromBuildFolder, {root.string()});
+    if (!isWithin(root, resolved(home))) return UninstallStage::failed(Step::installedOutsideHome, {root.string()});
     // Only a folder of the app's own: a shared prefix such as ~/.local holds other programs too.
     if (!lowered(root.filename().string()).starts_with("aerlo"))
-        return prefix + "its folder " + root.string() + " holds other programs too. Delete " + executable.string() +
-               " to finish.";
+        return UninstallStage::failed(Step::sharedFolder, {root.string(), executable.string()});
     if (::access(root.c_str(), W_OK) != 0 || ::access(root.parent_path().c_str(), W_OK) != 0)
-        return std::string(trashFailedText);
+        return UninstallStage::failed(Step::trashFailed);
     return root;
 }
 

@@ -42,12 +42,6 @@ public:
         std::function<void()> exit;
     };
 
-    static constexpr const char* returningFansText = "Returning the fans to macOS…";
-    static constexpr const char* deletingDataText = "Deleting Aerlo's data…";
-    static constexpr const char* movingToTrashText = "Moving Aerlo to the Trash…";
-    static constexpr const char* trashFailedText =
-        "Aerlo's data was deleted, but the app couldn't be moved to the Trash. Drag Aerlo to the Trash to finish.";
-
     Uninstaller() = delete;
 
     static void run(Environment environment);
@@ -61,9 +55,9 @@ public:
     static std::vector<std::filesystem::path> dataItems(const std::vector<std::filesystem::path>& folders);
     // The folder to move to the Trash for a running executable: its install root (the folder holding "bin",
     // or the executable's own folder), when that is the app's own folder in the home folder and writable.
-    // Otherwise the text that tells the user why it stays.
-    static std::variant<std::filesystem::path, std::string> installRoot(const std::filesystem::path& program,
-                                                                        const std::filesystem::path& home);
+    // Otherwise the failed stage that tells the user why it stays.
+    static std::variant<std::filesystem::path, UninstallStage> installRoot(const std::filesystem::path& program,
+                                                                           const std::filesystem::path& home);
 
 private:
     static void deleteData(Environment& environment);

@@ -1,6 +1,7 @@
 // The daemon's fan primitives, its hand-back and its 2-second tick.
 
 #include "Helper/HelperDaemon.h"
+#include "Helper/HelperFailure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ bool HelperDaemon::unlockFan(int fan) {
         environment_.pause(0.1);
     }
     if (lastError) throw *lastError;
-    throw Failure("macOS did not release fan " + std::to_string(fan + 1) + " for manual control");
+    throw Failure(englishText({HelperFailure::Kind::fanNotReleased, std::to_string(fan + 1)}));
 }
 
 void HelperDaemon::driveFans(bool ignoringLimit, double level) {
@@ -148,7 +149,7 @@ void HelperDaemon::driveFans(bool ignoringLimit, double level) {
                         priorState());
         }
     }
-    if (driven == 0 && count >= 1) throw Failure("No fan could be driven");
+    if (driven == 0 && count >= 1) throw Failure(englishText({HelperFailure::Kind::noFanDriven}));
     if (!targets.empty()) smc_->writeAll(targets);
 }
 

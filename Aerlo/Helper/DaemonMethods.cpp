@@ -2,6 +2,7 @@
 // primitives. A failure answers with its text and leaves the daemon consistent.
 
 #include "Helper/HelperDaemon.h"
+#include "Helper/HelperFailure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,9 @@
 namespace aerlo {
 namespace {
 
-const char* const smcUnavailable = "The helper could not open the SMC";
+link::Text failed(HelperFailure::Kind kind, std::string detail = {}) {
+    return englishText({kind, std::move(detail)});
+}
 
 template <class T> link::Data encodedOrEmpty(const T& value) {
     try {
@@ -22,7 +25,7 @@ template <class T> link::Data encodedOrEmpty(const T& value) {
 } // namespace
 
 link::Text HelperDaemon::withSMC(const std::function<link::Text()>& work) {
-    if (!openSMC()) return smcUnavailable;
+    if (!openSMC()) return failed(HelperFailure::Kind::smcUnavailable);
     return work();
 }
 
@@ -30,13 +33,13 @@ link::Text HelperDaemon::setFan(link::Integer fan, link::Real rpm) {
     return withSMC([&]() -> link::Text {
         const FanFacts facts = fanFacts();
         if (facts.countError) return *facts.countError;
-        if (fan < 0 || fan >= facts.count) return "No such fan";
+        if (fan < 0 || fan >= facts.count) return failed(HelperFailure::Kind::noSuchFan);
         const int index = static_cast<int>(fan);
         const FanRange& range = facts.ranges[std::size_t(index)];
         if (!range.usable() || !std::isfinite(rpm))
-            return "Could not read the limits of fan " + std::to_string(index + 1);
+            return failed(HelperFailure::Kind::fanLimitsUnreadable, std::to_string(index + 1));
         if (underThermalPressure())
-            return "Your Mac is very hot, so macOS is running the fans until it cools down";
+            return failed(HelperFailure::Kind::thermalPressure);
         clearControl(); // other fans keep their mode; the tick puts back manual ones the app did not set
         try {
             setFanSpeed(index, std::clamp(rpm, *range.low, *range.high));
@@ -68,7 +71,7 @@ link::Text HelperDaemon::setAuto(link::Integer fan) {
     return withSMC([&]() -> link::Text {
         const FanFacts facts = fanFacts();
         if (facts.countError) return *facts.countError;
-        if (fan < 0 || fan >= facts.count) return "No such fan";
+        if (fan < 0 || fan >= facts.count) return failed(HelperFailure::Kind::noSuchFan);
         const int index = static_cast<int>(fan);
         if (targetTemperature_) handBack(HandoverReason::requested);
         userFans_.erase(index);
@@ -81,7 +84,7 @@ link::Text HelperDaemon::setAuto(link::Integer fan) {
 
 link::Text HelperDaemon::setAllAuto() {
     // An SMC opened here has just had every fan handed back by the start-up work.
-    if (!openSMC()) return smcUnavailable;
+    if (!openSMC()) return failed(HelperFailure::Kind::smcUnavailable);
     const auto outcomes = handBack(HandoverReason::requested);
     return FanRecovery::message(outcomes);
 }
@@ -89,10 +92,10 @@ link::Text HelperDaemon::setAllAuto() {
 link::Text HelperDaemon::setTargetTemperature(link::Real target, link::Integer sourceCode,
                                               link::Integer responsivenessCode, link::Real speedLimit) {
     return withSMC([&]() -> link::Text {
-        if (!std::isfinite(target)) return "Invalid temperature";
+        if (!std::isfinite(target)) return failed(HelperFailure::Kind::invalidTemperature);
         const TemperatureSource source = sourceFromWire(sourceCode);
         if (!sourceTemperature(source))
-            return "This Mac has no " + displayName(source) + " temperature sensor Aerlo can read";
+            return failed(HelperFailure::Kind::noSensor, displayName(source));
         target = clampTarget(source, target);
         responsiveness_ = responsivenessFromWire(responsivenessCode);
         speedLimit_ = std::isfinite(speedLimit) ? std::clamp(speedLimit, 0.2, 1.0) : 1.0;
@@ -157,7 +160,7 @@ link::Text HelperDaemon::setThermalProfile(const link::Data& data) {
     try {
         profile = json::decode<ThermalProfile>(data);
     } catch (const std::exception&) {
-        return "Invalid thermal profile";
+        return failed(HelperFailure::Kind::invalidProfile);
     }
     overallEstimator_.setProfile(profile.normalized());
     return std::nullopt;
@@ -173,7 +176,7 @@ link::Text HelperDaemon::setPowerForecast(link::Real watts, link::Real confidenc
 
 link::Text HelperDaemon::setCoolingCorrection(const link::Data& data) {
     const auto correction = CoolingCorrection::fromData(data);
-    if (!correction) return "Invalid correction";
+    if (!correction) return failed(HelperFailure::Kind::invalidCorrection);
     if (targetTemperature_ && correction->appliesTo(static_cast<int>(temperatureSource_), *targetTemperature_)) {
         const double lifetime = std::min(correction->lifetime, CoolingCorrection::longestLifetime);
         correction_ = HeldCorrection{*correction, environment_.now() + lifetime};

@@ -1,5 +1,6 @@
 #include "Helper/HelperClient.h"
 
+#include "Helper/HelperFailure.h"
 #include "Platform/Clock.h"
 #include "Platform/Link.h"
 
@@ -21,30 +22,24 @@ enum class Sending { inProgress, sent, lost };
 // How long the client waits between looks for the socket of a daemon it has just started.
 constexpr auto startPollInterval = std::chrono::milliseconds(20);
 
-const std::string timedOutText = "The helper did not answer in time.";
-const std::string interruptedText = "The connection to the helper was interrupted.";
-const std::string unreadableText = "The helper's reply could not be read.";
-const std::string closedText = "The helper connection was closed.";
+using Failure = HelperFailure::Kind;
 
-std::string connectFailureText(int error) {
-    if (error == ENOENT || error == ECONNREFUSED) return "The helper is not running.";
-    if (error == LinkConnection::foreignListenerError)
-        return "The helper's socket belongs to another user, so Aerlo did not use it.";
-    if (error == EACCES || error == EPERM) return "Aerlo may not connect to the helper.";
-    return std::string("Couldn't connect to the helper: ") + std::strerror(error) + ".";
+HelperFailure connectFailure(int error) {
+    if (error == ENOENT || error == ECONNREFUSED) return {Failure::notRunning};
+    if (error == LinkConnection::foreignListenerError) return {Failure::foreignSocket};
+    if (error == EACCES || error == EPERM) return {Failure::notPermitted};
+    return {Failure::connectFailed, std::strerror(error)};
 }
 
 // What each kind of result falls back to when the helper does not answer.
-template <class Result> Result fallback(const std::string& description);
-template <> Text fallback<Text>(const std::string& description) {
-    return helperUnavailableMessage() + ": " + description;
-}
-template <> std::optional<std::int64_t> fallback<std::optional<std::int64_t>>(const std::string&) {
+template <class Result> Result fallback(const HelperFailure& failure);
+template <> Text fallback<Text>(const HelperFailure& failure) { return englishText(failure); }
+template <> std::optional<std::int64_t> fallback<std::optional<std::int64_t>>(const HelperFailure&) {
     return std::nullopt;
 }
-template <> double fallback<double>(const std::string&) { return 0; }
-template <> std::int64_t fallback<std::int64_t>(const std::string&) { return controlStateWithoutTarget; }
-template <> std::string fallback<std::string>(const std::string&) { return {}; }
+template <> double fallback<double>(const HelperFailure&) { return 0; }
+template <> std::int64_t fallback<std::int64_t>(const HelperFailure&) { return controlStateWithoutTarget; }
+template <> std::string fallback<std::string>(const HelperFailure&) { return {}; }
 
 template <class Record> std::optional<std::string> encoded(const Record& record) {
     try {
@@ -55,11 +50,6 @@ template <class Record> std::optional<std::string> encoded(const Record& record)
 }
 
 } // namespace
-
-const std::string& helperUnavailableMessage() {
-    static const std::string message = "Helper unavailable";
-    return message;
-}
 
 // The client's state shared with the threads that finish its calls.
 struct HelperClient::Core : std::enable_shared_from_this<Core> {
@@ -80,13 +70,13 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
     // The current connection, opened first when there is none: in session mode the registered daemon is
     // started when nobody answers (again when it ends before listening), and its socket is awaited while
     // `wanted` holds. None with `failure` set.
-    std::shared_ptr<LinkConnection> connect(const std::function<bool()>& wanted, std::string& failure) {
+    std::shared_ptr<LinkConnection> connect(const std::function<bool()>& wanted, HelperFailure& failure) {
         {
             std::lock_guard guard(lock);
             if (connection) return connection;
         }
         if (closing) {
-            failure = closedText;
+            failure = {Failure::closed};
             return nullptr;
         }
         const auto& socket = service.setup().socket;
@@ -98,7 +88,7 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
             opened = LinkConnection::open(socket, error);
         }
         if (!opened) {
-            failure = closing ? closedText : connectFailureText(error);
+            failure = closing ? HelperFailure{Failure::closed} : connectFailure(error);
             return nullptr;
         }
         service.daemonAnswered();
@@ -198,7 +188,7 @@ template <class Result, class Method>
 void finishCall(HelperClient::Core& core, const typename Pending<Result>::Promise& promise, const Method& method,
                 const LinkConnection* via, std::optional<link::Json> reply) {
     if (!reply) {
-        promise.finish(fallback<Result>(interruptedText));
+        promise.finish(fallback<Result>({Failure::interrupted}));
         return;
     }
     core.answered(via);
@@ -206,7 +196,7 @@ void finishCall(HelperClient::Core& core, const typename Pending<Result>::Promis
     try {
         value = Result(link::decodeReply(method, *reply));
     } catch (const json::DecodingError&) {
-        promise.finish(fallback<Result>(unreadableText));
+        promise.finish(fallback<Result>({Failure::unreadable}));
         return;
     }
     if (!promise.claim()) return; // a reply after the timeout is dropped
@@ -226,7 +216,7 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
             if (!promise.claim()) return;
             core->didTimeOut = true;
             core->dropAfterTimeout();
-            promise.fulfil(fallback<Result>(timedOutText));
+            promise.fulfil(fallback<Result>({Failure::timedOut}));
         });
     });
     sending_.submit([core, promise, method, args = link::encodeArguments(method, arguments...)] {
@@ -234,7 +224,7 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
         // fresh connection, which starts the daemon again if needed.
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (promise.isClaimed()) return; // timed out while waiting its turn
-            std::string failure;
+            HelperFailure failure;
             auto connection = core->connect([&] { return !promise.isClaimed(); }, failure);
             if (!connection) {
                 promise.finish(fallback<Result>(failure));
@@ -257,7 +247,7 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
             // could apply the call twice, so it ends as interrupted.
             if (written) break;
         }
-        promise.finish(fallback<Result>(interruptedText));
+        promise.finish(fallback<Result>({Failure::interrupted}));
     });
     return pending;
 }

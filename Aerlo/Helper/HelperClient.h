@@ -18,9 +18,6 @@
 
 namespace aerlo {
 
-// "Helper unavailable": the start of every text a call answers when the helper could not answer it.
-const std::string& helperUnavailableMessage();
-
 // The app's only way to the privileged helper. Every operation finishes exactly once, with the helper's
 // reply, or with its fallback when the helper cannot be reached, the connection ends first or the call's
 // timeout passes; nothing throws. A timeout also drops the connection, so the next call opens a new one.
@@ -30,7 +27,7 @@ const std::string& helperUnavailableMessage();
 // registered daemon when nobody answers on its socket, as the platform's launcher would.
 class HelperClient {
 public:
-    using Text = std::optional<std::string>; // none means done
+    using Text = std::optional<std::string>; // none means done; else `englishText` of a HelperFailure
 
     struct InstallOutcome {
         enum class Kind { registered, needsApproval, failed };

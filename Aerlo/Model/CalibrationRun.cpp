@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace aerlo {
 namespace {
@@ -38,19 +37,10 @@ public:
 QString oneDecimal(double value) { return QString::fromStdString(formatDecimal(value, 1, false)); }
 QString percent(double fraction) { return QString::fromStdString(formatPercent(fraction)); }
 
-// What the meter, the test sound and the audio server below the calibrator fail with, translated where the
-// calibrator shows them; any other text (the helper's own) stays as it came.
-constexpr const char* failuresBelow[] = {
-    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator", "No microphone is available."),
-    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator", "The microphone could not be opened."),
-    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator", "The test sound could not be played."),
-    QT_TRANSLATE_NOOP("aerlo::NoiseCalibrator",
-                      "This Mac's built-in speakers aren't available for the microphone check."),
-};
-
+// The audio layers' failures in the calibrator's words; any other text (the helper's own) stays as it came.
 std::string shownFailure(const std::exception& error) {
-    for (const char* text : failuresBelow)
-        if (std::string_view(error.what()) == text) return NoiseCalibrator::tr(text).toStdString();
+    if (const auto* audio = dynamic_cast<const AudioFailure*>(&error))
+        return NoiseCalibrator::audioFailureText(audio->kind()).toStdString();
     return error.what();
 }
 
@@ -63,6 +53,17 @@ void sortByFraction(std::vector<NoiseCalibration::Point>& points) {
 std::string NoiseCalibrator::accessMessage() {
     return tr("Aerlo needs microphone access. Allow it under Privacy & Security › Microphone in System Settings.")
         .toStdString();
+}
+
+QString NoiseCalibrator::audioFailureText(AudioFailure::Kind kind) {
+    switch (kind) {
+    case AudioFailure::Kind::noMicrophone: return tr("No microphone is available.");
+    case AudioFailure::Kind::microphoneNotOpened: return tr("The microphone could not be opened.");
+    case AudioFailure::Kind::soundNotPlayed: return tr("The test sound could not be played.");
+    case AudioFailure::Kind::noBuiltInSpeakers:
+        return tr("This Mac's built-in speakers aren't available for the microphone check.");
+    }
+    return {};
 }
 
 std::unique_ptr<NoiseCalibrator> NoiseCalibrator::withoutMicrophone() {

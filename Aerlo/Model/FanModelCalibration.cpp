@@ -1,6 +1,7 @@
 // The model as the noise calibration's host, and the calibration records behind the active calibration.
 #include "Model/FanModel.h"
 
+#include "Model/FailureTexts.h"
 #include "Noise/CalibrationHistory.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ QCoro::Task<> FanModel::beginCalibration() {
     setIsCalibrating(true);
     if (const auto refused = co_await tasks_(helper().setAllAuto())) {
         setIsCalibrating(false);
-        throw NoiseFailure(*refused);
+        throw NoiseFailure(*failureTexts::shown(refused));
     }
     setIsHoldingTemperature(false); // the helper holds no target any more
 }
@@ -32,12 +33,12 @@ QCoro::Task<std::optional<std::string>> FanModel::driveFansForCalibration(double
     const auto fans = fans_; // a refresh may replace the list while a call waits
     for (const auto& fan : fans)
         if (auto refused = co_await tasks_(helper().setFan(fan.id, fan.minimum + share * (fan.maximum - fan.minimum))))
-            co_return refused;
+            co_return failureTexts::shown(refused);
     co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<std::string>> FanModel::releaseFansForCalibration() {
-    co_return co_await tasks_(helper().setAllAuto());
+    co_return failureTexts::shown(co_await tasks_(helper().setAllAuto()));
 }
 
 QCoro::Task<> FanModel::endCalibration() {

@@ -2,6 +2,7 @@
 #include "Model/FanModel.h"
 
 #include "Model/ControlTexts.h"
+#include "Model/FailureTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Noise/Curve.h"
 #include "Platform/UserDefaults.h"
@@ -166,9 +167,9 @@ QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation opera
 
 QCoro::Task<> FanModel::runSend(SendOperation operation) {
     const auto answer = co_await sendInTurn(std::move(operation));
-    setErrorMessage(answer);
+    setErrorMessage(failureTexts::shown(answer));
     if (answer) sharing_->noteEvent(UsageSharing::Event::helperError);
-    if (answer && answer->starts_with(helperUnavailableMessage())) co_await checkHelper();
+    if (answer && helperFailureOf(*answer).isUnavailable()) co_await checkHelper();
     co_await refresh();
     publishWidgetSnapshot(true);
 }

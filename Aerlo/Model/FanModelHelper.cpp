@@ -1,6 +1,7 @@
 // The helper's installation and status.
 #include "Model/FanModel.h"
 
+#include "Model/FailureTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/UserDefaults.h"
 
@@ -86,7 +87,7 @@ QCoro::Task<> FanModel::runInstallation(HelperStatus previous) {
         break;
     case HelperClient::InstallOutcome::Kind::failed:
         setHelperStatus(previous);
-        setErrorMessage(outcome.message);
+        setErrorMessage(failureTexts::shownRegistration(outcome.message));
         break;
     }
 }
@@ -94,7 +95,7 @@ QCoro::Task<> FanModel::runInstallation(HelperStatus previous) {
 QCoro::Task<> FanModel::removeHelper() {
     co_await tasks_(helper().setAllAuto());
     const auto refused = co_await tasks_(helper().uninstall());
-    if (refused) setErrorMessage(refused);
+    if (refused) setErrorMessage(failureTexts::shownRegistration(refused));
     co_await checkHelper();
     co_await refresh();
 }

@@ -1,6 +1,7 @@
 // What assigning each setting does beyond storing it.
 #include "Model/FanModel.h"
 
+#include "Model/FailureTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
@@ -154,7 +155,7 @@ void FanModel::setLaunchesAtLogin(const bool& value) {
         else loginItem_.unregisterItem();
     } catch (const std::exception& error) {
         setErrorMessage(
-            tr("Couldn't change Launch at Login: %1").arg(QString::fromStdString(error.what())).toStdString());
+            tr("Couldn't change Launch at Login: %1").arg(failureTexts::loginItemText(error)).toStdString());
         // The switch shows the real state; this second assignment agrees with it and so changes nothing.
         setLaunchesAtLogin(loginItem_.isEnabled());
     }

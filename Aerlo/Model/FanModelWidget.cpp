@@ -2,6 +2,7 @@
 // buttons run.
 #include "Model/FanModel.h"
 
+#include "Model/FailureTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/UserDefaults.h"
 
@@ -204,11 +205,11 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
         lastControlChange = Date::now();
         answer = co_await sendInTurn(*operation);
     }
-    setErrorMessage(answer);
+    setErrorMessage(failureTexts::shown(answer));
     if (answer) {
         co_await refresh();
         publishWidgetSnapshot(true);
-        throw WidgetActionError::failed(*answer);
+        throw WidgetActionError::failed(*failureTexts::shown(answer));
     }
 
     withTrigger(ControlTrigger::widget, [&] {

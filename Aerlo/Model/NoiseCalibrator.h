@@ -155,6 +155,8 @@ public:
     void cancel();
     // What a microphone check found, in a sentence: "10 dB steps read as 9.6 dB, so readings are reliable."
     static std::string verdictText(const MicrophoneCheck& check);
+    // What the meter, the test sound or the audio server failed with, in the running language.
+    static QString audioFailureText(AudioFailure::Kind kind);
     // The stand-alone microphone check; nothing while a run or another check is under way.
     QCoro::Task<> checkMicrophone();
 

@@ -12,7 +12,7 @@ NoiseMeter::~NoiseMeter() { stop(); }
 void NoiseMeter::start() {
     if (running_) return;
     const AudioFormat format = capture_->inputFormat();
-    if (!(format.sampleRate > 0) || format.channels <= 0) throw NoiseFailure("No microphone is available.");
+    if (!(format.sampleRate > 0) || format.channels <= 0) throw AudioFailure(AudioFailure::Kind::noMicrophone);
     auto analyzer = std::make_shared<FrequencyAnalyzer>(format.sampleRate);
     {
         std::lock_guard lock(shared_->lock);

@@ -45,7 +45,7 @@ public:
     NoiseMeter(const NoiseMeter&) = delete;
     NoiseMeter& operator=(const NoiseMeter&) = delete;
 
-    // Opens the input and starts the analysis. Throws NoiseFailure "No microphone is available." when there is
+    // Opens the input and starts the analysis. Throws AudioFailure (no microphone) when there is
     // no usable input, or the capture's error when it cannot open. While running it does nothing: the input
     // never carries two taps.
     void start();

@@ -49,7 +49,7 @@ std::vector<float> makeTestSound(double sampleRate, double duration, double leve
 
 void TestSoundPlayer::start() {
     device_ = devices_.builtInOutputDevice();
-    if (!device_) throw NoiseFailure("This Mac's built-in speakers aren't available for the microphone check.");
+    if (!device_) throw AudioFailure(AudioFailure::Kind::noBuiltInSpeakers);
     const double rate = playback_.outputRate(*device_);
     sampleRate_ = rate > 0 ? rate : 48000;
     savedVolume_ = devices_.volumeScalar(*device_, AudioScope::output);

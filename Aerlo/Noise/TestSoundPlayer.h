@@ -22,7 +22,7 @@ public:
     TestSoundPlayer(const TestSoundPlayer&) = delete;
     TestSoundPlayer& operator=(const TestSoundPlayer&) = delete;
 
-    // Throws NoiseFailure without built-in speakers (changing nothing), or the output's error after putting
+    // Throws AudioFailure without built-in speakers (changing nothing), or the output's error after putting
     // the volume back.
     void start();
     // Plays `duration` seconds of the test sound at `level` dBFS, after whatever is already scheduled.

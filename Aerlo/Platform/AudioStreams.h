@@ -7,10 +7,36 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace aerlo {
+
+// Why a sound could not be heard or played. The kind is what callers show in their own words; `what()` is the
+// English for logs.
+class AudioFailure : public std::runtime_error {
+public:
+    enum class Kind { noMicrophone, microphoneNotOpened, soundNotPlayed, noBuiltInSpeakers };
+    static constexpr Kind kinds[] = {Kind::noMicrophone, Kind::microphoneNotOpened, Kind::soundNotPlayed,
+                                     Kind::noBuiltInSpeakers};
+
+    explicit AudioFailure(Kind kind) : std::runtime_error(englishText(kind)), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+    static const char* englishText(Kind kind) {
+        switch (kind) {
+        case Kind::noMicrophone: return "No microphone is available.";
+        case Kind::microphoneNotOpened: return "The microphone could not be opened.";
+        case Kind::soundNotPlayed: return "The test sound could not be played.";
+        case Kind::noBuiltInSpeakers: return "This Mac's built-in speakers aren't available for the microphone check.";
+        }
+        return "";
+    }
+
+private:
+    Kind kind_;
+};
 
 struct AudioFormat {
     double sampleRate = 0; // Hz; 0 when there is no input
@@ -26,7 +52,7 @@ public:
     // The input's format; a sample rate of 0 or no channels when there is no usable input.
     virtual AudioFormat inputFormat() = 0;
     // Opens the input in `format` and runs `tap` for every buffer of about `framesPerBuffer` frames; throws
-    // std::runtime_error when the input cannot be opened. At most one tap: a later start replaces it.
+    // AudioFailure when the input cannot be opened. At most one tap: a later start replaces it.
     virtual void start(AudioFormat format, std::size_t framesPerBuffer, Tap tap) = 0;
     // Removes the tap and closes the input; nothing when not started.
     virtual void stop() = 0;
@@ -38,7 +64,7 @@ public:
     virtual ~AudioPlayback() = default;
     // The device's own sample rate; 0 when unknown.
     virtual double outputRate(const std::string& device) = 0;
-    // Opens the stream; throws std::runtime_error when it cannot.
+    // Opens the stream; throws AudioFailure when it cannot.
     virtual void start(const std::string& device, double sampleRate) = 0;
     virtual void schedule(std::vector<float> samples) = 0;
     virtual void stop() = 0;

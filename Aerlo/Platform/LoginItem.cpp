@@ -59,6 +59,24 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(std::vector<std::string> command)
     : XdgAutostartLoginItem(Paths::configHome() / "autostart" / (std::string(bundleIdentifier) + ".desktop"),
                             std::move(command)) {}
 
+namespace {
+
+std::string englishText(LoginItemError::Kind kind, const std::string& detail) {
+    switch (kind) {
+    case LoginItemError::Kind::commandNotStorable:
+        return "The login item could not be written: its command holds a control character or text that is not "
+               "UTF-8, which a desktop entry cannot hold.";
+    case LoginItemError::Kind::notWritten: return "The login item could not be written: " + detail;
+    case LoginItemError::Kind::notRemoved: return "The login item could not be removed: " + detail;
+    }
+    return detail;
+}
+
+} // namespace
+
+LoginItemError::LoginItemError(Kind kind, std::string detail)
+    : std::runtime_error(englishText(kind, detail)), kind_(kind), detail_(std::move(detail)) {}
+
 XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path entry, std::vector<std::string> command)
     : entry_(std::move(entry)), command_(std::move(command)) {}
 
@@ -72,8 +90,7 @@ void XdgAutostartLoginItem::registerItem() {
     for (const std::string& argument : command_) {
         const auto quoted = quotedArgument(argument);
         if (!quoted)
-            throw std::runtime_error("The login item could not be written: its command holds a control character "
-                                     "or text that is not UTF-8, which a desktop entry cannot hold.");
+            throw LoginItemError(LoginItemError::Kind::commandNotStorable, {});
         exec += (exec.empty() ? "" : " ") + *quoted;
     }
     const std::string text = "[Desktop Entry]\n"
@@ -84,14 +101,14 @@ void XdgAutostartLoginItem::registerItem() {
     try {
         writeFileAtomically(entry_, text);
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("The login item could not be written: ") + error.what());
+        throw LoginItemError(LoginItemError::Kind::notWritten, error.what());
     }
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
     std::error_code error;
     std::filesystem::remove(entry_, error);
-    if (error) throw std::runtime_error("The login item could not be removed: " + error.message());
+    if (error) throw LoginItemError(LoginItemError::Kind::notRemoved, error.message());
 }
 
 } // namespace aerlo

@@ -2,17 +2,31 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace aerlo {
+
+// Why the login item could not be changed; the app words the kind, `detail` is the system's reason.
+class LoginItemError : public std::runtime_error {
+public:
+    enum class Kind { commandNotStorable, notWritten, notRemoved };
+    LoginItemError(Kind kind, std::string detail);
+    Kind kind() const { return kind_; }
+    const std::string& detail() const { return detail_; }
+
+private:
+    Kind kind_;
+    std::string detail_;
+};
 
 // Whether the app opens when the user logs in.
 class LoginItem {
 public:
     virtual ~LoginItem() = default;
     virtual bool isEnabled() const = 0;
-    // Both throw std::runtime_error with a description the user can read.
+    // Both throw LoginItemError (an item of the tests' may throw any std::runtime_error).
     virtual void registerItem() = 0;
     virtual void unregisterItem() = 0;
 };

@@ -114,14 +114,14 @@ void ServiceManager::registerService() {
 void ServiceManager::unregisterService() {
     if (setup_.mode == ServiceMode::system) {
         throwIfFailed(runAsAdministrator({"disable", "--now", setup_.label + ".socket"}),
-                      "Authorization to remove the helper was refused.");
+                      ServiceFailure::Kind::removeRefused);
         std::lock_guard lock(mutex_);
         approvalRefused_ = false;
         return;
     }
     std::error_code error;
     if (fs::remove(setup_.registrationFile, error); error)
-        throw ServiceError("Could not remove the helper registration: " + error.message());
+        throw ServiceError({ServiceFailure::Kind::registrationNotRemoved, error.message()});
     stopSessionDaemon();
 }
 
@@ -213,7 +213,7 @@ int ServiceManager::installSystemHelper(const std::string& label,
 void ServiceManager::registerSystem() {
     {
         std::lock_guard lock(mutex_);
-        if (approvalPending_) throw ServiceError("The helper is already waiting for approval.");
+        if (approvalPending_) throw ServiceError({ServiceFailure::Kind::alreadyWaiting});
         approvalPending_ = true;
         approvalRefused_ = false;
     }
@@ -223,7 +223,7 @@ void ServiceManager::registerSystem() {
         approvalPending_ = false;
         approvalRefused_ = result.launched && isRefusal(result);
     }
-    throwIfFailed(result, "Authorization to install the helper was refused.");
+    throwIfFailed(result, ServiceFailure::Kind::installRefused);
 }
 
 Subprocess::Result ServiceManager::runAsAdministrator(const std::vector<std::string>& systemctlArguments) const {
@@ -232,25 +232,25 @@ Subprocess::Result ServiceManager::runAsAdministrator(const std::vector<std::str
     return setup_.run(arguments);
 }
 
-void ServiceManager::throwIfFailed(const Subprocess::Result& result, const char* refusal) {
-    if (!result.launched)
-        throw ServiceError("Changing the helper needs pkexec, which could not be started: " + result.launchError);
-    if (isRefusal(result)) throw ServiceError(refusal);
+void ServiceManager::throwIfFailed(const Subprocess::Result& result, ServiceFailure::Kind refusal) {
+    if (!result.launched) throw ServiceError({ServiceFailure::Kind::administratorToolNotStarted, result.launchError});
+    if (isRefusal(result)) throw ServiceError({refusal});
     if (result.exitStatus != 0) {
         const std::string output = trimmed(result.output);
-        throw ServiceError(output.empty() ? "systemctl ended with status " + std::to_string(result.exitStatus)
-                                          : output);
+        throw ServiceError(output.empty() ? ServiceFailure{ServiceFailure::Kind::commandEnded,
+                                                           std::to_string(result.exitStatus)}
+                                          : ServiceFailure{ServiceFailure::Kind::other, output});
     }
 }
 
 void ServiceManager::registerSession() {
     if (!isExecutable(setup_.program))
-        throw ServiceError("The helper program was not found at " + setup_.program.string() + ".");
+        throw ServiceError({ServiceFailure::Kind::programNotFound, setup_.program.string()});
     SessionRegistration registration{setup_.program.string(), {daemonArgument}};
     try {
         writeFileAtomically(setup_.registrationFile, json::encode(registration));
     } catch (const std::exception& error) {
-        throw ServiceError(std::string("Could not save the helper registration: ") + error.what());
+        throw ServiceError({ServiceFailure::Kind::registrationNotSaved, error.what()});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Clock.h"
+#include "Platform/ServiceFailure.h"
 #include "Platform/Subprocess.h"
 
 #include <filesystem>
@@ -23,9 +24,10 @@ enum class ServiceStatus { notRegistered = 0, enabled = 1, requiresApproval = 2,
 // registration is a small file under the app's data.
 enum class ServiceMode { system, session };
 
-// A registration or unregistration that failed, with the text shown to the user.
+// A registration or unregistration that failed; `what()` is the failure's English text.
 struct ServiceError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    explicit ServiceError(const ServiceFailure& failure) : std::runtime_error(englishText(failure)) {}
 };
 
 // Registers, unregisters and reports the helper daemon. Safe to call from any thread; a registration waiting
@@ -92,7 +94,7 @@ private:
     void registerSession();
     Subprocess::Result runAsAdministrator(const std::vector<std::string>& systemctlArguments) const;
     // Throws ServiceError with the reason a command failed; `refusal` when approval was refused.
-    static void throwIfFailed(const Subprocess::Result& result, const char* refusal);
+    static void throwIfFailed(const Subprocess::Result& result, ServiceFailure::Kind refusal);
     void stopSessionDaemon() const;
 
     Setup setup_;

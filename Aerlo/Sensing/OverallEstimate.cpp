@@ -11,13 +11,4 @@ std::string title(OverallEstimate::Confidence confidence) {
     return "";
 }
 
-std::string explanation(OverallEstimate::Confidence confidence) {
-    switch (confidence) {
-    case OverallEstimate::Confidence::low: return "Few sensors are available, so this is a rough estimate.";
-    case OverallEstimate::Confidence::medium: return "Sensors cover parts of your Mac.";
-    case OverallEstimate::Confidence::high: return "Sensors cover most of your Mac.";
-    }
-    return "";
-}
-
 } // namespace aerlo

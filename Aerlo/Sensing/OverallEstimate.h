@@ -42,7 +42,7 @@ struct OverallEstimate {
     bool operator==(const OverallEstimate&) const = default;
 };
 
+// The confidence's English name for the command-line tools; the app words it in its own views.
 std::string title(OverallEstimate::Confidence confidence);
-std::string explanation(OverallEstimate::Confidence confidence);
 
 } // namespace aerlo

@@ -244,6 +244,35 @@ TEST(Catalogue, TheModelWritesNoSentenceOutsideTheCatalogue) {
     EXPECT_GT(files, 20);
 }
 
+// Below the model, failures are written in English for logs, files and the helper's link, and reported as kinds
+// the model and views word through tr() (Helper/HelperFailure, Platform/ServiceFailure, the audio and login item
+// failures). Every sentence in those tables stands in the catalogue: a kind added there without words of its
+// own in the app would reach the user in English.
+TEST(Catalogue, EveryFailureTextBelowTheModelIsInTheCatalogue) {
+    QStringList sources;
+    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_de.ts")) sources << m.source;
+    ASSERT_FALSE(sources.isEmpty());
+    static const QRegularExpression comment(QStringLiteral(R"((?<![:"])//[^\n]*)"));
+    static const QRegularExpression literal(QStringLiteral(R"x("((?:[^"\\\n]|\\.)*)")x"));
+    int texts = 0;
+    for (const char* table : {"/Aerlo/Helper/HelperFailure.cpp", "/Aerlo/Platform/ServiceFailure.cpp",
+                              "/Aerlo/Platform/AudioStreams.h", "/Aerlo/Platform/LoginItem.cpp"}) {
+        QString code = readSource(sourceDir() + table);
+        ASSERT_FALSE(code.isEmpty()) << table;
+        code.remove(comment);
+        for (auto it = literal.globalMatch(code); it.hasNext();) {
+            QString text = it.next().captured(1);
+            text = text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).trimmed();
+            if (!text.contains(' ') || !text.front().isLetter()) continue; // not words: a key, a file's line
+            ++texts;
+            const bool found = std::any_of(sources.begin(), sources.end(),
+                                           [&](const QString& source) { return source.contains(text); });
+            EXPECT_TRUE(found) << table << ": \"" << text.toStdString() << "\" has no catalogue entry";
+        }
+    }
+    EXPECT_GT(texts, 30);
+}
+
 // lupdate run over copies of the catalogues with the sources the build hands it finds no text to add and none
 // to drop: every text the app shows is in every catalogue, and every entry is still shown somewhere.
 TEST(Catalogue, LupdateFindsNothingNewOrGone) {

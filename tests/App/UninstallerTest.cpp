@@ -97,21 +97,18 @@ TEST(UninstallerInstallRoot, MovesOnlyTheAppsOwnFolderInTheHomeFolder) {
     EXPECT_EQ(std::get<fs::path>(Uninstaller::installRoot(home / "opt/aerlo-1.2/Aerlo", home)),
               home / "opt/aerlo-1.2");
 
-    struct Refused {
-        fs::path program;
-        std::string reason;
+    using Step = UninstallStage::Step;
+    const std::string build = (home / "src/aerlo/build/dev").string();
+    const std::pair<fs::path, UninstallStage> refused[] = {
+        {home / ".local/bin/Aerlo",
+         UninstallStage::failed(Step::sharedFolder, {(home / ".local").string(), (home / ".local/bin/Aerlo").string()})},
+        {home / "src/aerlo/build/dev/bin/Aerlo", UninstallStage::failed(Step::runsFromBuildFolder, {build})},
+        {root / "usr/bin/Aerlo", UninstallStage::failed(Step::installedOutsideHome, {(root / "usr").string()})},
     };
-    const Refused refused[] = {
-        {home / ".local/bin/Aerlo", "holds other programs too"},
-        {home / "src/aerlo/build/dev/bin/Aerlo", "runs from the build folder"},
-        {root / "usr/bin/Aerlo", "outside your home folder"},
-    };
-    for (const auto& r : refused) {
-        const auto answer = Uninstaller::installRoot(r.program, home);
-        ASSERT_TRUE(std::holds_alternative<std::string>(answer)) << r.program;
-        const auto& text = std::get<std::string>(answer);
-        EXPECT_TRUE(text.starts_with("Aerlo's data was deleted, but the app wasn't moved to the Trash")) << text;
-        EXPECT_NE(text.find(r.reason), std::string::npos) << text;
+    for (const auto& [program, stage] : refused) {
+        const auto answer = Uninstaller::installRoot(program, home);
+        ASSERT_TRUE(std::holds_alternative<UninstallStage>(answer)) << program;
+        EXPECT_EQ(std::get<UninstallStage>(answer), stage) << program;
     }
 }
 
@@ -171,9 +168,10 @@ protected:
 TEST_F(UninstallerRun, RemovesEverythingInOrderThenExits) {
     run();
     EXPECT_EQ(events, (std::vector<std::string>{"uninstalling", "helper", "notifications", "trash Applications/Aerlo"}));
-    EXPECT_EQ(stages, (std::vector<UninstallStage>{UninstallStage::working("Returning the fans to macOS…"),
-                                                   UninstallStage::working("Deleting Aerlo's data…"),
-                                                   UninstallStage::working("Moving Aerlo to the Trash…")}));
+    using Step = UninstallStage::Step;
+    EXPECT_EQ(stages, (std::vector<UninstallStage>{UninstallStage::working(Step::returningFans),
+                                                   UninstallStage::working(Step::deletingData),
+                                                   UninstallStage::working(Step::movingToTrash)}));
     EXPECT_TRUE(exited);
     EXPECT_FALSE(loginItem.enabled);
     EXPECT_FALSE(defaults.contains("controlMode"));
@@ -186,8 +184,8 @@ TEST_F(UninstallerRun, AHelperThatStaysRegisteredStopsItBeforeAnythingIsDeleted)
     run();
     EXPECT_EQ(events, (std::vector<std::string>{"uninstalling", "helper", "not uninstalling"}));
     ASSERT_EQ(stages.size(), 2u);
-    EXPECT_EQ(stages.back(), UninstallStage::failed("Aerlo's helper couldn't be removed, so nothing was deleted: "
-                                                    "Authorization to remove the helper was refused."));
+    EXPECT_EQ(stages.back(), UninstallStage::failed(UninstallStage::Step::helperStays,
+                                                    {"Authorization to remove the helper was refused."}));
     EXPECT_FALSE(exited);
     EXPECT_TRUE(loginItem.enabled);
     EXPECT_EQ(defaults.string("controlMode"), "noise");
@@ -207,7 +205,7 @@ TEST_F(UninstallerRun, AnAppThatCannotBeTrashedAsksTheUserToFinish) {
     run();
     EXPECT_TRUE(dataIsGone());
     EXPECT_FALSE(exited);
-    EXPECT_EQ(stages.back(), UninstallStage::failed(Uninstaller::trashFailedText));
+    EXPECT_EQ(stages.back(), UninstallStage::failed(UninstallStage::Step::trashFailed));
 }
 
 TEST_F(UninstallerRun, SymbolicLinksGoButNotWhatTheyPointTo) {

@@ -179,11 +179,12 @@ TEST_F(NoiseMeterTest, RefusesToStartWithoutInputAndNeverTapsTwice) {
     try {
         meter->start();
         FAIL() << "started without input";
-    } catch (const NoiseFailure& failure) {
+    } catch (const AudioFailure& failure) {
+        EXPECT_EQ(failure.kind(), AudioFailure::Kind::noMicrophone);
         EXPECT_STREQ(failure.what(), "No microphone is available.");
     }
     input->format = {48000, 0};
-    EXPECT_THROW(meter->start(), NoiseFailure);
+    EXPECT_THROW(meter->start(), AudioFailure);
     EXPECT_EQ(input->starts, 0);
     EXPECT_FALSE(meter->analyzer());
 

@@ -148,7 +148,8 @@ TEST_F(ListeningChain, WithoutTheMicrophoneTheMeterDoesNotStart) {
     try {
         meter.start();
         FAIL() << "started without a microphone";
-    } catch (const NoiseFailure& failure) {
+    } catch (const AudioFailure& failure) {
+        EXPECT_EQ(failure.kind(), AudioFailure::Kind::noMicrophone);
         EXPECT_STREQ(failure.what(), "No microphone is available.");
     }
     PulseAudioDevices devices;

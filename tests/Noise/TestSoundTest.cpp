@@ -87,7 +87,8 @@ TEST_F(TestSoundPlayerTest, FailuresLeaveTheVolumeAsFound) {
     try {
         withoutSpeakers.start();
         FAIL() << "started without speakers";
-    } catch (const NoiseFailure& failure) {
+    } catch (const AudioFailure& failure) {
+        EXPECT_EQ(failure.kind(), AudioFailure::Kind::noBuiltInSpeakers);
         EXPECT_STREQ(failure.what(), "This Mac's built-in speakers aren't available for the microphone check.");
     }
     EXPECT_TRUE(devices.volumeWrites.empty());

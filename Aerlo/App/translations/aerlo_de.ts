@@ -2586,6 +2586,29 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo öffnet die Adresse %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>Unbekannte Schnellaktion „%1“.</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>Der Wert einer Schnellaktion muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>Eine Drehzahl ist ein Anteil am Bereich der Lüfter, von 0 bis 1.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Öffnen Sie Aerlo und aktivieren Sie das Hilfsprogramm, bevor Sie die Lüfterdrehzahl ändern.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4258,6 +4281,38 @@ Ihre Lüfter zu steuern.</translation>
         <source>Every 6 Months</source>
         <translation>Alle 6 Monate</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>Lüfter werden an macOS zurückgegeben …</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Daten von Aerlo werden gelöscht …</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Aerlo wird in den Papierkorb gelegt …</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Das Hilfsprogramm von Aerlo konnte nicht entfernt werden, daher wurde nichts gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Die Daten von Aerlo wurden gelöscht, aber die App konnte nicht in den Papierkorb gelegt werden. Ziehen Sie Aerlo in den Papierkorb, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Die Daten von Aerlo wurden gelöscht, aber die App wurde nicht in den Papierkorb gelegt, weil sie aus dem Build-Ordner %1 läuft.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Die Daten von Aerlo wurden gelöscht, aber die App wurde nicht in den Papierkorb gelegt, weil sie außerhalb Ihres Benutzerordners installiert ist, in %1. Entfernen Sie sie zum Abschluss mit dem Werkzeug, mit dem sie installiert wurde.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Die Daten von Aerlo wurden gelöscht, aber die App wurde nicht in den Papierkorb gelegt, weil ihr Ordner %1 auch andere Programme enthält. Löschen Sie %2, um den Vorgang abzuschließen.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4559,6 +4614,129 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>Der Bericht enthält Modell, Chip, macOS-Version und Sensorwerte Ihres Mac, ohne Seriennummer oder persönliche Daten. Beim Exportieren wird er nirgendwohin gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>Das Hilfsprogramm hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>Die Verbindung zum Hilfsprogramm wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>Die Antwort des Hilfsprogramms konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>Die Verbindung zum Hilfsprogramm wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>Das Hilfsprogramm läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>Der Socket des Hilfsprogramms gehört einem anderen Benutzer, daher hat Aerlo ihn nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo darf sich nicht mit dem Hilfsprogramm verbinden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>Verbindung zum Hilfsprogramm nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>Hilfsprogramm nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>Das Hilfsprogramm konnte den SMC nicht öffnen</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>Diesen Lüfter gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>Die Grenzen von Lüfter %1 konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Ihr Mac ist sehr heiß, daher steuert macOS die Lüfter, bis er abgekühlt ist</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>Dieser Mac hat keinen %1-Temperatursensor, den Aerlo lesen kann</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>Ungültige Temperatur</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>Ungültiges Wärmeprofil</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>Ungültige Korrektur</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>Kein Lüfter ließ sich steuern</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS hat Lüfter %1 nicht für die manuelle Steuerung freigegeben</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>Das Hilfsprogramm wartet bereits auf eine Genehmigung.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>Die Berechtigung zum Installieren des Hilfsprogramms wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>Die Berechtigung zum Entfernen des Hilfsprogramms wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>Zum Ändern des Hilfsprogramms wird pkexec benötigt, das nicht gestartet werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl wurde mit Status %1 beendet</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>Das Hilfsprogramm wurde unter %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>Die Registrierung des Hilfsprogramms konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>Die Registrierung des Hilfsprogramms konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>Das Anmeldeobjekt konnte nicht geschrieben werden: Sein Befehl enthält ein Steuerzeichen oder Text, der kein UTF-8 ist, was ein Desktop-Eintrag nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>Das Anmeldeobjekt konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>Das Anmeldeobjekt konnte nicht entfernt werden: %1</translation>
     </message>
 </context>
 <context>

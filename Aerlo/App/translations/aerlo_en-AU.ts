@@ -2586,6 +2586,29 @@ Cool when you need it.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo does not open the address %1.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>Unknown quick action &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>The value of a quick action must be a finite number.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>A speed is a fraction of the fans&apos; range, from 0 to 1.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Open Aerlo and enable its helper before changing fan speeds.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4258,6 +4281,38 @@ to control your fans.</translation>
         <source>Every 6 Months</source>
         <translation>Every 6 Months</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>Returning the fans to macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Deleting Aerlo&apos;s data…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Moving Aerlo to the Bin…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Bin. Drag Aerlo to the Bin to finish.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Bin because it runs from the build folder %1.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Bin because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Bin because its folder %1 holds other programs too. Delete %2 to finish.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4559,6 +4614,129 @@ to control your fans.</translation>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>The helper did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>The connection to the helper was interrupted.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>The helper&apos;s reply could not be read.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>The helper connection was closed.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>The helper is not running.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo may not connect to the helper.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>Couldn&apos;t connect to the helper: %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>Helper unavailable: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>The helper could not open the SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>No such fan</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>Could not read the limits of fan %1</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Your Mac is very hot, so macOS is running the fans until it cools down</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>This Mac has no %1 temperature sensor Aerlo can read</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>Invalid temperature</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>Invalid thermal profile</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>Invalid correction</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>No fan could be driven</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS did not release fan %1 for manual control</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>The helper is already waiting for approval.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>Authorisation to install the helper was refused.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>Authorisation to remove the helper was refused.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>Changing the helper needs pkexec, which could not be started: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl ended with status %1</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>The helper program was not found at %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>Could not save the helper registration: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>Could not remove the helper registration: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>The login item could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>The login item could not be removed: %1</translation>
     </message>
 </context>
 <context>

@@ -2586,6 +2586,29 @@ Fresco cuando lo necesites.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo no abre la dirección %1.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>Acción rápida desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>El valor de una acción rápida debe ser un número finito.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>Una velocidad es una fracción del rango de los ventiladores, de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Abre Aerlo y activa su herramienta auxiliar antes de cambiar la velocidad de los ventiladores.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4258,6 +4281,38 @@ controlar tus ventiladores.</translation>
         <source>Every 6 Months</source>
         <translation>Cada 6 meses</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>Devolviendo los ventiladores a macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Eliminando los datos de Aerlo…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Moviendo Aerlo a la papelera…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>No se pudo eliminar la herramienta auxiliar de Aerlo, así que no se borró nada: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Se eliminaron los datos de Aerlo, pero la app no se pudo mover a la papelera. Arrastra Aerlo a la papelera para terminar.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Se eliminaron los datos de Aerlo, pero la app no se movió a la papelera porque se ejecuta desde la carpeta de compilación %1.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Se eliminaron los datos de Aerlo, pero la app no se movió a la papelera porque está instalada fuera de tu carpeta de inicio, en %1. Para terminar, elimínala con la herramienta que la instaló.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Se eliminaron los datos de Aerlo, pero la app no se movió a la papelera porque su carpeta %1 también contiene otros programas. Elimina %2 para terminar.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4559,6 +4614,129 @@ controlar tus ventiladores.</translation>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>El informe contiene el modelo, el chip, la versión de macOS y las lecturas de los sensores de tu Mac, sin número de serie ni información personal. Exportarlo no lo envía a ninguna parte.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>La herramienta auxiliar no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>Se interrumpió la conexión con la herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>No se pudo leer la respuesta de la herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>Se cerró la conexión con la herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>La herramienta auxiliar no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>El socket de la herramienta auxiliar pertenece a otro usuario, así que Aerlo no lo usó.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo no tiene permiso para conectarse a la herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>No se pudo conectar con la herramienta auxiliar: %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>Herramienta auxiliar no disponible: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>La herramienta auxiliar no pudo abrir el SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>Ese ventilador no existe</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>No se pudieron leer los límites del ventilador %1</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Tu Mac está muy caliente, así que macOS controla los ventiladores hasta que se enfríe</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>Este Mac no tiene ningún sensor de temperatura de %1 que Aerlo pueda leer</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>Temperatura no válida</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>Perfil térmico no válido</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>Corrección no válida</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>No se pudo controlar ningún ventilador</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS no liberó el ventilador %1 para el control manual</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>La herramienta auxiliar ya está esperando la aprobación.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>Se denegó la autorización para instalar la herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>Se denegó la autorización para eliminar la herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>Para cambiar la herramienta auxiliar se necesita pkexec, que no se pudo iniciar: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl terminó con el estado %1</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>No se encontró la herramienta auxiliar en %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>No se pudo guardar el registro de la herramienta auxiliar: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>No se pudo eliminar el registro de la herramienta auxiliar: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>No se pudo escribir el elemento de inicio: su orden contiene un carácter de control o texto que no es UTF-8, algo que una entrada de escritorio no admite.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>No se pudo escribir el elemento de inicio: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>No se pudo eliminar el elemento de inicio: %1</translation>
     </message>
 </context>
 <context>

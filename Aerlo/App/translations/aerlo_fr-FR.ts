@@ -2586,6 +2586,29 @@ Frais quand vous en avez besoin.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo n’ouvre pas l’adresse %1.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>Action rapide inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>La valeur d’une action rapide doit être un nombre fini.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>Une vitesse est une fraction de la plage des ventilateurs, de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Ouvrez Aerlo et activez son module d’assistance avant de modifier la vitesse des ventilateurs.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4258,6 +4281,38 @@ to control your fans.</source>
         <source>Every 6 Months</source>
         <translation>Tous les 6 mois</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>Restitution des ventilateurs à macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Suppression des données d’Aerlo…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Placement d’Aerlo dans la corbeille…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Le module d’assistance d’Aerlo n’a pas pu être supprimé, rien n’a donc été effacé : %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Les données d’Aerlo ont été supprimées, mais l’app n’a pas pu être placée dans la corbeille. Faites glisser Aerlo dans la corbeille pour terminer.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Les données d’Aerlo ont été supprimées, mais l’app n’a pas été placée dans la corbeille, car elle s’exécute depuis le dossier de compilation %1.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Les données d’Aerlo ont été supprimées, mais l’app n’a pas été placée dans la corbeille, car elle est installée hors de votre dossier de départ, dans %1. Pour terminer, supprimez-la avec l’outil qui l’a installée.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Les données d’Aerlo ont été supprimées, mais l’app n’a pas été placée dans la corbeille, car son dossier %1 contient aussi d’autres programmes. Supprimez %2 pour terminer.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4559,6 +4614,129 @@ to control your fans.</source>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>Le rapport contient le modèle, la puce, la version de macOS et les mesures des capteurs de votre Mac, sans numéro de série ni information personnelle. L’exportation ne l’envoie nulle part.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>Le module d’assistance n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>La connexion au module d’assistance a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>La réponse du module d’assistance n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>La connexion au module d’assistance a été fermée.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>Le module d’assistance n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>Le socket du module d’assistance appartient à un autre utilisateur, Aerlo ne l’a donc pas utilisé.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo n’est pas autorisé à se connecter au module d’assistance.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>Impossible de se connecter au module d’assistance : %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>Module d’assistance indisponible : %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>Le module d’assistance n’a pas pu ouvrir le SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>Ce ventilateur n’existe pas</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>Impossible de lire les limites du ventilateur %1</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Votre Mac est très chaud, macOS pilote donc les ventilateurs jusqu’à ce qu’il refroidisse</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>Ce Mac n’a aucun capteur de température %1 qu’Aerlo puisse lire</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>Température non valide</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>Profil thermique non valide</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>Correction non valide</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>Aucun ventilateur n’a pu être piloté</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS n’a pas libéré le ventilateur %1 pour le contrôle manuel</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>Le module d’assistance attend déjà une autorisation.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>L’autorisation d’installer le module d’assistance a été refusée.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>L’autorisation de supprimer le module d’assistance a été refusée.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>Modifier le module d’assistance nécessite pkexec, qui n’a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl s’est terminé avec le statut %1</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>Le module d’assistance est introuvable à l’emplacement %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>Impossible d’enregistrer l’inscription du module d’assistance : %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>Impossible de supprimer l’inscription du module d’assistance : %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>L’élément de connexion n’a pas pu être écrit : sa commande contient un caractère de contrôle ou du texte qui n’est pas en UTF-8, ce qu’une entrée de bureau ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>L’élément de connexion n’a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>L’élément de connexion n’a pas pu être supprimé : %1</translation>
     </message>
 </context>
 <context>

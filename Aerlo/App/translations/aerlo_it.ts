@@ -2586,6 +2586,29 @@ Fresco quando serve.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo non apre l’indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>Azione rapida sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>Il valore di un’azione rapida deve essere un numero finito.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>Una velocità è una frazione dell’intervallo delle ventole, da 0 a 1.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Apri Aerlo e attiva lo strumento di supporto prima di cambiare la velocità delle ventole.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4258,6 +4281,38 @@ di controllare le tue ventole.</translation>
         <source>Every 6 Months</source>
         <translation>Ogni 6 mesi</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>Restituzione delle ventole a macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Eliminazione dei dati di Aerlo…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Spostamento di Aerlo nel cestino…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Non è stato possibile rimuovere lo strumento di supporto di Aerlo, quindi non è stato eliminato nulla: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>I dati di Aerlo sono stati eliminati, ma non è stato possibile spostare l’app nel cestino. Trascina Aerlo nel cestino per terminare.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>I dati di Aerlo sono stati eliminati, ma l’app non è stata spostata nel cestino perché viene eseguita dalla cartella di compilazione %1.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>I dati di Aerlo sono stati eliminati, ma l’app non è stata spostata nel cestino perché è installata fuori dalla tua cartella Inizio, in %1. Per terminare, rimuovila con lo strumento che l’ha installata.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>I dati di Aerlo sono stati eliminati, ma l’app non è stata spostata nel cestino perché la sua cartella %1 contiene anche altri programmi. Elimina %2 per terminare.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4559,6 +4614,129 @@ di controllare le tue ventole.</translation>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>Il rapporto contiene modello, chip, versione di macOS e letture dei sensori del Mac, senza numero di serie né informazioni personali. L’esportazione non lo invia da nessuna parte.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>Lo strumento di supporto non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>La connessione allo strumento di supporto è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>Non è stato possibile leggere la risposta dello strumento di supporto.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>La connessione allo strumento di supporto è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>Lo strumento di supporto non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>Il socket dello strumento di supporto appartiene a un altro utente, quindi Aerlo non l’ha usato.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo non è autorizzato a connettersi allo strumento di supporto.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>Impossibile connettersi allo strumento di supporto: %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>Strumento di supporto non disponibile: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>Lo strumento di supporto non è riuscito ad aprire l’SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>Questa ventola non esiste</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>Impossibile leggere i limiti della ventola %1</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Il Mac è molto caldo, quindi macOS gestisce le ventole finché non si raffredda</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>Questo Mac non ha un sensore di temperatura %1 che Aerlo possa leggere</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>Temperatura non valida</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>Profilo termico non valido</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>Correzione non valida</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>Non è stato possibile controllare nessuna ventola</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS non ha rilasciato la ventola %1 per il controllo manuale</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>Lo strumento di supporto è già in attesa di approvazione.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>L’autorizzazione a installare lo strumento di supporto è stata negata.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>L’autorizzazione a rimuovere lo strumento di supporto è stata negata.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>Per modificare lo strumento di supporto serve pkexec, che non è stato possibile avviare: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl è terminato con lo stato %1</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>Lo strumento di supporto non è stato trovato in %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>Impossibile salvare la registrazione dello strumento di supporto: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>Impossibile rimuovere la registrazione dello strumento di supporto: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>Impossibile scrivere l’elemento di login: il suo comando contiene un carattere di controllo o testo non UTF-8, che una voce desktop non può contenere.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>Impossibile scrivere l’elemento di login: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>Impossibile rimuovere l’elemento di login: %1</translation>
     </message>
 </context>
 <context>

@@ -2585,6 +2585,29 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerloはアドレス%1を開きません。</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>不明なクイックアクション「%1」。</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>クイックアクションの値は有限の数値でなければなりません。</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>速度はファンの範囲に対する割合で、0から1までです。</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>ファンの回転数を変更する前に、Aerloを開いてヘルパーを有効にしてください。</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4249,6 +4272,38 @@ Aerloに許可してください。</translation>
         <source>Every 6 Months</source>
         <translation>6か月ごと</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>ファンをmacOSに戻しています…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Aerloのデータを削除しています…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Aerloをゴミ箱に移動しています…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Aerloのヘルパーを削除できなかったため、何も削除されていません: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Aerloのデータは削除されましたが、アプリをゴミ箱に移動できませんでした。完了するにはAerloをゴミ箱にドラッグしてください。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Aerloのデータは削除されましたが、アプリはビルドフォルダ%1から実行されているため、ゴミ箱に移動されませんでした。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Aerloのデータは削除されましたが、アプリはホームフォルダの外（%1）にインストールされているため、ゴミ箱に移動されませんでした。完了するには、インストールしたツールで削除してください。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Aerloのデータは削除されましたが、アプリのフォルダ%1にはほかのプログラムもあるため、ゴミ箱に移動されませんでした。完了するには%2を削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4550,6 +4605,129 @@ Aerloに許可してください。</translation>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>レポートには、Macの機種、チップ、macOSのバージョン、センサーの測定値が含まれ、シリアル番号や個人情報は含まれません。書き出してもどこにも送信されません。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>ヘルパーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>ヘルパーとの接続が中断されました。</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>ヘルパーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>ヘルパーとの接続が閉じられました。</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>ヘルパーが実行されていません。</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>ヘルパーのソケットが別のユーザのものなので、Aerloは使用しませんでした。</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerloはヘルパーに接続できません。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>ヘルパーに接続できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>ヘルパーを利用できません: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>ヘルパーがSMCを開けませんでした</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>そのファンはありません</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>ファン%1の上限と下限を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Macが非常に熱いため、冷えるまでmacOSがファンを制御しています</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>このMacにはAerloが読み取れる%1の温度センサーがありません</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>無効な温度</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>無効なサーマルプロファイル</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>無効な補正</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>どのファンも制御できませんでした</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOSがファン%1を手動制御用に解放しませんでした</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>ヘルパーはすでに承認を待っています。</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>ヘルパーのインストールが許可されませんでした。</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>ヘルパーの削除が許可されませんでした。</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>ヘルパーの変更にはpkexecが必要ですが、起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctlがステータス%1で終了しました</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>ヘルパープログラムが%1に見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>ヘルパーの登録を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>ヘルパーの登録を削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>ログイン項目を書き込めませんでした: コマンドに制御文字かUTF-8ではないテキストが含まれており、デスクトップエントリに記述できません。</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>ログイン項目を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>ログイン項目を削除できませんでした: %1</translation>
     </message>
 </context>
 <context>

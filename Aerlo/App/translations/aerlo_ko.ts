@@ -2585,6 +2585,29 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo는 주소 %1을(를) 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>알 수 없는 빠른 동작 ‘%1’.</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>빠른 동작의 값은 유한한 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>속도는 팬 범위에 대한 비율로, 0부터 1까지입니다.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>팬 속도를 변경하기 전에 Aerlo를 열고 도우미를 활성화하세요.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4249,6 +4272,38 @@ to control your fans.</source>
         <source>Every 6 Months</source>
         <translation>6개월마다</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>팬을 macOS에 돌려주는 중…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Aerlo 데이터를 삭제하는 중…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Aerlo를 휴지통으로 옮기는 중…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Aerlo의 도우미를 제거할 수 없어 아무것도 삭제하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Aerlo 데이터는 삭제했지만 앱을 휴지통으로 옮길 수 없습니다. 마치려면 Aerlo를 휴지통으로 드래그하세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Aerlo 데이터는 삭제했지만 앱이 빌드 폴더 %1에서 실행되고 있어 휴지통으로 옮기지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Aerlo 데이터는 삭제했지만 앱이 홈 폴더 밖인 %1에 설치되어 있어 휴지통으로 옮기지 않았습니다. 마치려면 앱을 설치한 도구로 제거하세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Aerlo 데이터는 삭제했지만 앱 폴더 %1에 다른 프로그램도 있어 휴지통으로 옮기지 않았습니다. 마치려면 %2을(를) 삭제하세요.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4550,6 +4605,129 @@ to control your fans.</source>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>보고서에는 Mac의 모델, 칩, macOS 버전, 센서 측정값이 포함되며, 일련번호나 개인정보는 포함되지 않습니다. 내보내기만으로는 어디에도 전송되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>도우미가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>도우미와의 연결이 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>도우미의 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>도우미 연결이 닫혔습니다.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>도우미가 실행되고 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>도우미의 소켓이 다른 사용자의 것이므로 Aerlo가 사용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo는 도우미에 연결할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>도우미에 연결할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>도우미를 사용할 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>도우미가 SMC를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>해당 팬이 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>팬 %1의 한계를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Mac이 매우 뜨거워 식을 때까지 macOS가 팬을 제어합니다</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>이 Mac에는 Aerlo가 읽을 수 있는 %1 온도 센서가 없습니다</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>잘못된 온도</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>잘못된 열 프로필</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>잘못된 보정값</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>제어할 수 있는 팬이 없습니다</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS가 팬 %1을(를) 수동 제어용으로 넘겨주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>도우미가 이미 승인을 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>도우미 설치 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>도우미 제거 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>도우미를 변경하려면 pkexec이 필요하지만 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl이 상태 %1(으)로 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>%1에서 도우미 프로그램을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>도우미 등록을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>도우미 등록을 제거할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>로그인 항목을 기록할 수 없습니다: 명령에 제어 문자나 UTF-8이 아닌 텍스트가 있어 데스크톱 항목에 담을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>로그인 항목을 기록할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>로그인 항목을 제거할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -2586,6 +2586,29 @@ Fresco quando você precisa.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>O Aerlo não abre o endereço %1.</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>Ação rápida desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>O valor de uma ação rápida deve ser um número finito.</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>Uma velocidade é uma fração do intervalo das ventoinhas, de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>Abra o Aerlo e ative a ferramenta auxiliar antes de alterar a velocidade das ventoinhas.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4258,6 +4281,38 @@ controle suas ventoinhas.</translation>
         <source>Every 6 Months</source>
         <translation>A Cada 6 Meses</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>Devolvendo as ventoinhas ao macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>Apagando os dados do Aerlo…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>Movendo o Aerlo para o Lixo…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>Não foi possível remover a ferramenta auxiliar do Aerlo, então nada foi apagado: %1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Os dados do Aerlo foram apagados, mas não foi possível mover o app para o Lixo. Arraste o Aerlo para o Lixo para concluir.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Os dados do Aerlo foram apagados, mas o app não foi movido para o Lixo porque é executado a partir da pasta de compilação %1.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Os dados do Aerlo foram apagados, mas o app não foi movido para o Lixo porque está instalado fora da sua pasta pessoal, em %1. Para concluir, remova-o com a ferramenta que o instalou.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Os dados do Aerlo foram apagados, mas o app não foi movido para o Lixo porque a pasta %1 também contém outros programas. Apague %2 para concluir.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4559,6 +4614,129 @@ controle suas ventoinhas.</translation>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>O relatório contém o modelo, o chip, a versão do macOS e as leituras dos sensores do Mac, sem número de série nem informações pessoais. Exportar não o envia a lugar nenhum.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>A ferramenta auxiliar não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>A conexão com a ferramenta auxiliar foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>Não foi possível ler a resposta da ferramenta auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>A conexão com a ferramenta auxiliar foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>A ferramenta auxiliar não está em execução.</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>O socket da ferramenta auxiliar pertence a outro usuário, então o Aerlo não o usou.</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>O Aerlo não tem permissão para se conectar à ferramenta auxiliar.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>Não foi possível conectar à ferramenta auxiliar: %1.</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>Ferramenta auxiliar indisponível: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>A ferramenta auxiliar não conseguiu abrir o SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>Essa ventoinha não existe</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>Não foi possível ler os limites da ventoinha %1</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>Seu Mac está muito quente, então o macOS controla as ventoinhas até que ele esfrie</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>Este Mac não tem um sensor de temperatura de %1 que o Aerlo possa ler</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>Temperatura inválida</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>Perfil térmico inválido</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>Correção inválida</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>Nenhuma ventoinha pôde ser controlada</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>O macOS não liberou a ventoinha %1 para o controle manual</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>A ferramenta auxiliar já está aguardando aprovação.</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>A autorização para instalar a ferramenta auxiliar foi recusada.</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>A autorização para remover a ferramenta auxiliar foi recusada.</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>Alterar a ferramenta auxiliar requer o pkexec, que não pôde ser iniciado: %1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>O systemctl terminou com o status %1</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>A ferramenta auxiliar não foi encontrada em %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>Não foi possível salvar o registro da ferramenta auxiliar: %1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>Não foi possível remover o registro da ferramenta auxiliar: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>Não foi possível gravar o item de início de sessão: o comando contém um caractere de controle ou um texto que não é UTF-8, o que uma entrada de área de trabalho não comporta.</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>Não foi possível gravar o item de início de sessão: %1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>Não foi possível remover o item de início de sessão: %1</translation>
     </message>
 </context>
 <context>

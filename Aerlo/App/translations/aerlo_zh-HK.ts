@@ -2585,6 +2585,29 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo不會開啟地址%1。</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>不明的快速動作「%1」。</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>快速動作的值必須是有限的數字。</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>速度是風扇範圍的比例，由0至1。</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>更改風扇轉速前，請開啟Aerlo並啟用其輔助程式。</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4249,6 +4272,38 @@ to control your fans.</source>
         <source>Every 6 Months</source>
         <translation>每6個月</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>正在將風扇交還macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>正在刪除Aerlo的資料…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>正在將Aerlo移到垃圾桶…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>無法移除Aerlo的輔助程式，因此沒有刪除任何內容：%1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Aerlo的資料已刪除，但無法將App移到垃圾桶。請將Aerlo拖到垃圾桶以完成。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Aerlo的資料已刪除，但App是從建置檔案夾%1執行，因此沒有移到垃圾桶。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Aerlo的資料已刪除，但App安裝在你的個人檔案夾以外（%1），因此沒有移到垃圾桶。請使用安裝它的工具將其移除以完成。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Aerlo的資料已刪除，但其檔案夾%1亦包含其他程式，因此沒有將App移到垃圾桶。請刪除%2以完成。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4550,6 +4605,129 @@ to control your fans.</source>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>報告包含Mac的機型、晶片、macOS版本及其感應器讀數，不含序號或個人資訊。匯出不會將其發送到任何地方。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>輔助程式未有及時回應。</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>與輔助程式的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>無法讀取輔助程式的回應。</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>與輔助程式的連線已關閉。</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>輔助程式未在執行。</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>輔助程式的通訊端屬於另一位使用者，因此Aerlo沒有使用它。</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo無權連線至輔助程式。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>無法連線至輔助程式：%1。</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>無法使用輔助程式：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>輔助程式無法開啟SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>沒有此風扇</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>無法讀取風扇%1的限制</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>你的Mac非常熱，因此macOS會控制風扇直至降溫</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>此Mac沒有Aerlo可讀取的%1溫度感應器</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>溫度無效</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>散熱設定檔無效</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>修正無效</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>無法控制任何風扇</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS未有釋出風扇%1供手動控制</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>輔助程式已在等待批准。</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>安裝輔助程式的授權被拒絕。</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>移除輔助程式的授權被拒絕。</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>更改輔助程式需要pkexec，但無法啟動：%1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl以狀態%1結束</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>在%1找不到輔助程式。</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>無法儲存輔助程式的登記：%1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>無法移除輔助程式的登記：%1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>無法寫入登入項目：其指令包含控制字元或非UTF-8文字，桌面項目無法容納。</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>無法寫入登入項目：%1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>無法移除登入項目：%1</translation>
     </message>
 </context>
 <context>

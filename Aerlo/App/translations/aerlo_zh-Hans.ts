@@ -2585,6 +2585,29 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppService</name>
+    <message>
+        <source>Aerlo does not open the address %1.</source>
+        <translation>Aerlo不会打开地址%1。</translation>
+    </message>
+    <message>
+        <source>Unknown quick action &quot;%1&quot;.</source>
+        <translation>未知的快速操作“%1”。</translation>
+    </message>
+    <message>
+        <source>The value of a quick action must be a finite number.</source>
+        <translation>快速操作的值必须是有限数字。</translation>
+    </message>
+    <message>
+        <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
+        <translation>速度是风扇范围的比例，从0到1。</translation>
+    </message>
+    <message>
+        <source>Open Aerlo and enable its helper before changing fan speeds.</source>
+        <translation>更改风扇转速前，请打开Aerlo并启用其辅助程序。</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::BenchmarkPresenter</name>
     <message>
         <source>The benchmark ended before completing (%1). No results were saved.</source>
@@ -4249,6 +4272,38 @@ to control your fans.</source>
         <source>Every 6 Months</source>
         <translation>每6个月</translation>
     </message>
+    <message>
+        <source>Returning the fans to macOS…</source>
+        <translation>正在将风扇交还给macOS…</translation>
+    </message>
+    <message>
+        <source>Deleting Aerlo&apos;s data…</source>
+        <translation>正在删除Aerlo的数据…</translation>
+    </message>
+    <message>
+        <source>Moving Aerlo to the Trash…</source>
+        <translation>正在将Aerlo移到废纸篓…</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s helper couldn&apos;t be removed, so nothing was deleted: %1</source>
+        <translation>无法移除Aerlo的辅助程序，因此未删除任何内容：%1</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app couldn&apos;t be moved to the Trash. Drag Aerlo to the Trash to finish.</source>
+        <translation>Aerlo的数据已删除，但无法将App移到废纸篓。请将Aerlo拖到废纸篓以完成。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it runs from the build folder %1.</source>
+        <translation>Aerlo的数据已删除，但App是从构建文件夹%1运行的，因此未移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because it is installed outside your home folder, in %1. Remove it with the tool that installed it to finish.</source>
+        <translation>Aerlo的数据已删除，但App安装在你的个人文件夹之外（%1），因此未移到废纸篓。请使用安装它的工具将其移除以完成。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
+        <translation>Aerlo的数据已删除，但其文件夹%1还包含其他程序，因此未将App移到废纸篓。请删除%2以完成。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::TemperatureModeSettings</name>
@@ -4550,6 +4605,129 @@ to control your fans.</source>
     <message>
         <source>The report contains your Mac&apos;s model, chip, macOS version and its sensor readings, with no serial number or personal information. Exporting doesn&apos;t send it anywhere.</source>
         <translation>报告包含Mac的机型、芯片、macOS版本及其传感器读数，不含序列号或个人信息。导出不会将其发送到任何地方。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::failureTexts</name>
+    <message>
+        <source>The helper did not answer in time.</source>
+        <translation>辅助程序未及时响应。</translation>
+    </message>
+    <message>
+        <source>The connection to the helper was interrupted.</source>
+        <translation>与辅助程序的连接已中断。</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s reply could not be read.</source>
+        <translation>无法读取辅助程序的响应。</translation>
+    </message>
+    <message>
+        <source>The helper connection was closed.</source>
+        <translation>与辅助程序的连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The helper is not running.</source>
+        <translation>辅助程序未在运行。</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s socket belongs to another user, so Aerlo did not use it.</source>
+        <translation>辅助程序的套接字属于其他用户，因此Aerlo未使用它。</translation>
+    </message>
+    <message>
+        <source>Aerlo may not connect to the helper.</source>
+        <translation>Aerlo无权连接到辅助程序。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the helper: %1.</source>
+        <translation>无法连接到辅助程序：%1。</translation>
+    </message>
+    <message>
+        <source>Helper unavailable: %1</source>
+        <translation>辅助程序不可用：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not open the SMC</source>
+        <translation>辅助程序无法打开SMC</translation>
+    </message>
+    <message>
+        <source>No such fan</source>
+        <translation>没有此风扇</translation>
+    </message>
+    <message>
+        <source>Could not read the limits of fan %1</source>
+        <translation>无法读取风扇%1的限制</translation>
+    </message>
+    <message>
+        <source>Your Mac is very hot, so macOS is running the fans until it cools down</source>
+        <translation>你的Mac非常热，因此macOS会控制风扇直到降温</translation>
+    </message>
+    <message>
+        <source>This Mac has no %1 temperature sensor Aerlo can read</source>
+        <translation>此Mac没有Aerlo可读取的%1温度传感器</translation>
+    </message>
+    <message>
+        <source>Invalid temperature</source>
+        <translation>温度无效</translation>
+    </message>
+    <message>
+        <source>Invalid thermal profile</source>
+        <translation>散热配置文件无效</translation>
+    </message>
+    <message>
+        <source>Invalid correction</source>
+        <translation>修正无效</translation>
+    </message>
+    <message>
+        <source>No fan could be driven</source>
+        <translation>无法控制任何风扇</translation>
+    </message>
+    <message>
+        <source>macOS did not release fan %1 for manual control</source>
+        <translation>macOS未释放风扇%1以供手动控制</translation>
+    </message>
+    <message>
+        <source>The helper is already waiting for approval.</source>
+        <translation>辅助程序已在等待批准。</translation>
+    </message>
+    <message>
+        <source>Authorization to install the helper was refused.</source>
+        <translation>安装辅助程序的授权被拒绝。</translation>
+    </message>
+    <message>
+        <source>Authorization to remove the helper was refused.</source>
+        <translation>移除辅助程序的授权被拒绝。</translation>
+    </message>
+    <message>
+        <source>Changing the helper needs pkexec, which could not be started: %1</source>
+        <translation>更改辅助程序需要pkexec，但无法启动：%1</translation>
+    </message>
+    <message>
+        <source>systemctl ended with status %1</source>
+        <translation>systemctl以状态%1结束</translation>
+    </message>
+    <message>
+        <source>The helper program was not found at %1.</source>
+        <translation>在%1找不到辅助程序。</translation>
+    </message>
+    <message>
+        <source>Could not save the helper registration: %1</source>
+        <translation>无法保存辅助程序的注册：%1</translation>
+    </message>
+    <message>
+        <source>Could not remove the helper registration: %1</source>
+        <translation>无法移除辅助程序的注册：%1</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: its command holds a control character or text that is not UTF-8, which a desktop entry cannot hold.</source>
+        <translation>无法写入登录项：其命令包含控制字符或非UTF-8文本，桌面条目无法容纳。</translation>
+    </message>
+    <message>
+        <source>The login item could not be written: %1</source>
+        <translation>无法写入登录项：%1</translation>
+    </message>
+    <message>
+        <source>The login item could not be removed: %1</source>
+        <translation>无法移除登录项：%1</translation>
     </message>
 </context>
 <context>

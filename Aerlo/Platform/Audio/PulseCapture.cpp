@@ -40,11 +40,11 @@ AudioFormat PulseCapture::inputFormat() {
 void PulseCapture::start(AudioFormat format, std::size_t framesPerBuffer, Tap tap) {
     stop();
     const auto name = source();
-    if (!name || !connection_) throw std::runtime_error("No microphone is available.");
+    if (!name || !connection_) throw AudioFailure(AudioFailure::Kind::noMicrophone);
     PulseConnection::Lock lock(*connection_);
     const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, std::uint32_t(format.sampleRate), std::uint8_t(format.channels)};
     stream_ = pa_stream_new(connection_->context(), "Noise measurement", &sampleFormat, nullptr);
-    if (!stream_) throw std::runtime_error("The microphone could not be opened.");
+    if (!stream_) throw AudioFailure(AudioFailure::Kind::microphoneNotOpened);
     tap_ = std::move(tap);
     channels_ = format.channels;
     framesPerBuffer_ = framesPerBuffer;
@@ -61,7 +61,7 @@ void PulseCapture::start(AudioFormat format, std::size_t framesPerBuffer, Tap ta
     if (!ready) {
         PulseConnection::release(stream_);
         tap_ = nullptr;
-        throw std::runtime_error("The microphone could not be opened.");
+        throw AudioFailure(AudioFailure::Kind::microphoneNotOpened);
     }
 }
 

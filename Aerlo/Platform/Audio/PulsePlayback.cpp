@@ -36,11 +36,17 @@ double PulsePlayback::outputRate(const std::string& device) {
 
 void PulsePlayback::start(const std::string& device, double sampleRate) {
     stop();
-    auto& pulse = connection();
+    PulseConnection* server = nullptr;
+    try {
+        server = &connection();
+    } catch (const std::runtime_error&) {
+        throw AudioFailure(AudioFailure::Kind::soundNotPlayed); // no audio server
+    }
+    auto& pulse = *server;
     PulseConnection::Lock lock(pulse);
     const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, std::uint32_t(sampleRate), 1};
     stream_ = pa_stream_new(pulse.context(), "Microphone check", &sampleFormat, nullptr);
-    if (!stream_) throw std::runtime_error("The test sound could not be played.");
+    if (!stream_) throw AudioFailure(AudioFailure::Kind::soundNotPlayed);
     queued_.clear();
     pa_stream_set_write_callback(
         stream_, [](pa_stream*, std::size_t bytes, void* self) { static_cast<PulsePlayback*>(self)->write(bytes); },
@@ -58,7 +64,7 @@ void PulsePlayback::start(const std::string& device, double sampleRate) {
         pulse.awaitReady(stream_);
     if (!ready) {
         PulseConnection::release(stream_);
-        throw std::runtime_error("The test sound could not be played.");
+        throw AudioFailure(AudioFailure::Kind::soundNotPlayed);
     }
 }
 

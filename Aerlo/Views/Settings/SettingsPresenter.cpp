@@ -2,6 +2,7 @@
 
 #include "Health/FanCheckReminder.h"
 #include "Helper/HelperClient.h"
+#include "Model/FailureTexts.h"
 #include "Model/FanModel.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/JsonCoding.h"
@@ -166,7 +167,42 @@ QString SettingsPresenter::uninstallStage() const {
 
 QString SettingsPresenter::uninstallText() const {
     const auto& stage = model_.uninstallStage();
-    return stage ? tr(stage->text.c_str()) : QString();
+    return stage ? uninstallStepText(*stage) : QString();
+}
+
+QString SettingsPresenter::uninstallStepText(const UninstallStage& stage) {
+    const auto detail = [&](std::size_t index) {
+        return index < stage.details.size() ? QString::fromStdString(stage.details[index]) : QString();
+    };
+    using Step = UninstallStage::Step;
+    switch (stage.step) {
+    case Step::none: break;
+    case Step::returningFans: return tr("Returning the fans to macOS…");
+    case Step::deletingData: return tr("Deleting Aerlo's data…");
+    case Step::movingToTrash: return tr("Moving Aerlo to the Trash…");
+    case Step::helperStays: {
+        const auto reason = failureTexts::shownRegistration(stage.details.empty() ? std::string()
+                                                                                       : stage.details.front());
+        return tr("Aerlo's helper couldn't be removed, so nothing was deleted: %1")
+            .arg(QString::fromStdString(reason.value_or("")));
+    }
+    case Step::trashFailed:
+        return tr("Aerlo's data was deleted, but the app couldn't be moved to the Trash. Drag Aerlo to the Trash to "
+                  "finish.");
+    case Step::runsFromBuildFolder:
+        return tr("Aerlo's data was deleted, but the app wasn't moved to the Trash because it runs from the build "
+                  "folder %1.")
+            .arg(detail(0));
+    case Step::installedOutsideHome:
+        return tr("Aerlo's data was deleted, but the app wasn't moved to the Trash because it is installed outside "
+                  "your home folder, in %1. Remove it with the tool that installed it to finish.")
+            .arg(detail(0));
+    case Step::sharedFolder:
+        return tr("Aerlo's data was deleted, but the app wasn't moved to the Trash because its folder %1 holds "
+                  "other programs too. Delete %2 to finish.")
+            .arg(detail(0), detail(1));
+    }
+    return {};
 }
 
 void SettingsPresenter::push(const QString& destination) {

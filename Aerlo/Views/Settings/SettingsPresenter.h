@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/UninstallStage.h"
 #include "Sensing/HardwareInfo.h"
 #include "Views/Health/HealthSettings.h"
 #include "Views/Insights/InsightsPresenter.h"
@@ -178,6 +179,8 @@ public:
     // "", "confirm", "working" or "failed".
     QString uninstallStage() const;
     QString uninstallText() const;
+    // An uninstall stage in the running language.
+    static QString uninstallStepText(const UninstallStage& stage);
 
     // The detail column's stack.
     Q_INVOKABLE void push(const QString& destination);

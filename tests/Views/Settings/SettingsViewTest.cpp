@@ -457,7 +457,7 @@ private slots:
         presenter->requestUninstall();
         QTRY_VERIFY(popupOpen("uninstallSheet"));
         click("confirmUninstall");
-        QTRY_COMPARE(text("uninstallStep"), QString(Uninstaller::returningFansText));
+        QTRY_COMPARE(text("uninstallStep"), QString("Returning the fans to macOS…"));
         QVERIFY(finishHelper);
         QTest::keyClick(window, Qt::Key_Escape); // nothing closes a running step
         QVERIFY(popupOpen("uninstallSheet"));
@@ -1010,9 +1010,9 @@ private slots:
 
             model().setUninstallStage(UninstallStage::confirm());
             shoot("sheet-uninstall-confirm", dark);
-            model().setUninstallStage(UninstallStage::working(Uninstaller::deletingDataText));
+            model().setUninstallStage(UninstallStage::working(UninstallStage::Step::deletingData));
             shoot("sheet-uninstall-working", dark);
-            model().setUninstallStage(UninstallStage::failed(Uninstaller::trashFailedText));
+            model().setUninstallStage(UninstallStage::failed(UninstallStage::Step::trashFailed));
             shoot("sheet-uninstall-failed", dark);
             model().setUninstallStage(std::nullopt);
 
