@@ -1,5 +1,7 @@
 #include "Helper/FanRecovery.h"
 
+#include "Helper/HelperFailure.h"
+
 #include "Sensing/SMC.h"
 
 #include <algorithm>
@@ -66,15 +68,12 @@ std::optional<std::string> FanRecovery::message(const std::vector<RestoreOutcome
         if (outcomes[i] == RestoreOutcome::unverified) unchecked.push_back(number);
     }
     if (failed.empty() && unchecked.empty()) return std::nullopt;
-    const auto joined = [](const std::vector<std::string>& items, const char* separator) {
+    const auto listed = [](const std::vector<std::string>& numbers) {
         std::string text;
-        for (const auto& item : items) text += (text.empty() ? "" : separator) + item;
+        for (const auto& number : numbers) text += (text.empty() ? "" : ", ") + number;
         return text;
     };
-    std::vector<std::string> parts;
-    if (!failed.empty()) parts.push_back("fan " + joined(failed, ", ") + " still manual");
-    if (!unchecked.empty()) parts.push_back("fan " + joined(unchecked, ", ") + " couldn't be checked");
-    return "macOS hasn't confirmed control of every fan (" + joined(parts, "; ") + "). Aerlo keeps trying.";
+    return englishText({HelperFailure::Kind::fansUnconfirmed, UnconfirmedFans{listed(failed), listed(unchecked)}.detail()});
 }
 
 } // namespace aerlo

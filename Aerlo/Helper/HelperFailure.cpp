@@ -33,12 +33,49 @@ constexpr Pattern patterns[] = {
     {Kind::invalidCorrection, {"Invalid correction", "", false}},
     {Kind::noFanDriven, {"No fan could be driven", "", false}},
     {Kind::fanNotReleased, {"macOS did not release fan ", " for manual control", true}},
+    // The SMC's own words when the fan count does not read.
+    {Kind::fanCountUndecodable, {"The SMC's fan count could not be decoded", "", false}},
+    {Kind::fanCountImplausible, {"The SMC's fan count is more than a Mac has", "", false}},
 };
+
+constexpr TextPattern unconfirmed{"macOS hasn't confirmed control of every fan (", "). Aerlo keeps trying.", true};
+constexpr TextPattern stillManual{"fan ", " still manual", true};
+constexpr TextPattern unchecked{"fan ", " couldn't be checked", true};
+
+std::string unconfirmedText(const std::string& detail) {
+    const auto fans = UnconfirmedFans::of(detail);
+    std::string parts;
+    if (!fans.stillManual.empty()) parts = stillManual.composed(fans.stillManual);
+    if (!fans.unchecked.empty()) parts += (parts.empty() ? "" : "; ") + unchecked.composed(fans.unchecked);
+    return unconfirmed.composed(parts);
+}
+
+// The fans the text names, read back only when composing them gives the same text.
+std::optional<HelperFailure> unconfirmedOf(std::string_view text) {
+    const auto parts = unconfirmed.detailOf(text);
+    if (!parts) return std::nullopt;
+    UnconfirmedFans fans;
+    const auto split = parts->find("; ");
+    for (const std::string& part : {parts->substr(0, split), split == std::string::npos ? "" : parts->substr(split + 2)}) {
+        if (auto manual = stillManual.detailOf(part)) fans.stillManual = std::move(*manual);
+        else if (auto numbers = unchecked.detailOf(part)) fans.unchecked = std::move(*numbers);
+    }
+    HelperFailure failure{Kind::fansUnconfirmed, fans.detail()};
+    if (unconfirmedText(failure.detail) != text) return std::nullopt;
+    return failure;
+}
 
 } // namespace
 
+UnconfirmedFans UnconfirmedFans::of(std::string_view detail) {
+    const auto split = detail.find(';');
+    if (split == std::string_view::npos) return {std::string(detail), {}};
+    return {std::string(detail.substr(0, split)), std::string(detail.substr(split + 1))};
+}
+
 std::string englishText(const HelperFailure& failure) {
     if (failure.kind == Kind::other) return failure.detail;
+    if (failure.kind == Kind::fansUnconfirmed) return unconfirmedText(failure.detail);
     for (const auto& pattern : patterns)
         if (pattern.kind == failure.kind) {
             const std::string text = pattern.text.composed(failure.detail);
@@ -50,6 +87,7 @@ std::string englishText(const HelperFailure& failure) {
 HelperFailure helperFailureOf(std::string_view text) {
     const bool unavailable = text.starts_with(unavailablePrefix);
     const std::string_view rest = unavailable ? text.substr(unavailablePrefix.size()) : text;
+    if (auto fans = unconfirmedOf(text)) return std::move(*fans);
     for (const auto& pattern : patterns) {
         if (HelperFailure{pattern.kind}.isUnavailable() != unavailable) continue;
         if (auto detail = pattern.text.detailOf(rest)) return {pattern.kind, std::move(*detail)};

@@ -29,6 +29,9 @@ struct HelperFailure {
         invalidCorrection,
         noFanDriven,
         fanNotReleased,
+        fanCountUndecodable,
+        fanCountImplausible,
+        fansUnconfirmed,
         other,
     };
     Kind kind = Kind::other;
@@ -37,6 +40,15 @@ struct HelperFailure {
     // Whether the client could not reach the helper at all.
     bool isUnavailable() const { return kind <= Kind::connectFailed; }
     bool operator==(const HelperFailure&) const = default;
+};
+
+// `fansUnconfirmed`'s detail: the numbers of the fans still manual and of those that couldn't be checked, each
+// listed as the English text lists them ("1, 2"), joined by ';'.
+struct UnconfirmedFans {
+    std::string stillManual, unchecked;
+
+    static UnconfirmedFans of(std::string_view detail);
+    std::string detail() const { return stillManual + ';' + unchecked; }
 };
 
 // The English text the link and the logs carry.

@@ -19,6 +19,20 @@ QString sourceName(const std::string& englishName) {
     return QString::fromStdString(englishName);
 }
 
+// Whole sentences, so each language words the two lists its own way.
+QString unconfirmedText(const UnconfirmedFans& fans) {
+    const QString manual = QString::fromStdString(fans.stillManual);
+    const QString unchecked = QString::fromStdString(fans.unchecked);
+    if (unchecked.isEmpty())
+        return tr("macOS hasn't confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.").arg(manual);
+    if (manual.isEmpty())
+        return tr("macOS hasn't confirmed control of every fan (fan %1 couldn't be checked). Aerlo keeps trying.")
+            .arg(unchecked);
+    return tr("macOS hasn't confirmed control of every fan (fan %1 still manual; fan %2 couldn't be checked). Aerlo "
+              "keeps trying.")
+        .arg(manual, unchecked);
+}
+
 QString unavailableReason(const HelperFailure& failure) {
     using Kind = HelperFailure::Kind;
     switch (failure.kind) {
@@ -51,6 +65,9 @@ QString text(const HelperFailure& failure) {
     case Kind::invalidCorrection: return tr("Invalid correction");
     case Kind::noFanDriven: return tr("No fan could be driven");
     case Kind::fanNotReleased: return tr("macOS did not release fan %1 for manual control").arg(detail(failure));
+    case Kind::fanCountUndecodable: return tr("The SMC's fan count could not be decoded");
+    case Kind::fanCountImplausible: return tr("The SMC's fan count is more than a Mac has");
+    case Kind::fansUnconfirmed: return unconfirmedText(UnconfirmedFans::of(failure.detail));
     default: break;
     }
     return detail(failure);

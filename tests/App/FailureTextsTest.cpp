@@ -30,6 +30,11 @@ std::vector<Shown> everyKind() {
         const HelperFailure failure{HelperFailure::Kind(kind), kind == int(HelperFailure::Kind::noSensor) ? "GPU" : "2"};
         all.push_back({"helper failure", [failure] { return failureTexts::text(failure); }});
     }
+    // The fans macOS has not confirmed are worded by whichever lists there are: the other two sentences.
+    for (const auto* fans : {";2", "1;2"}) {
+        const HelperFailure failure{HelperFailure::Kind::fansUnconfirmed, fans};
+        all.push_back({"unconfirmed fans", [failure] { return failureTexts::text(failure); }});
+    }
     for (int kind = 0; kind < int(ServiceFailure::Kind::other); ++kind) {
         const ServiceFailure failure{ServiceFailure::Kind(kind), "/opt/Aerlo"};
         all.push_back({"registration failure", [failure] { return failureTexts::text(failure); }});
@@ -89,6 +94,11 @@ private slots:
                  QString("Dieser Mac hat keinen GPU-Temperatursensor, den Aerlo lesen kann"));
         QCOMPARE(QString::fromStdString(*failureTexts::shown(std::string("Helper unavailable: The helper is not running."))),
                  QString("Hilfsprogramm nicht verfügbar: Das Hilfsprogramm läuft nicht."));
+        QCOMPARE(QString::fromStdString(*failureTexts::shown(std::string(
+                     "macOS hasn't confirmed control of every fan (fan 1, 2 still manual; fan 3 couldn't be checked). "
+                     "Aerlo keeps trying."))),
+                 QString("macOS hat noch nicht für jeden Lüfter die Steuerung bestätigt (Lüfter 1, 2 noch manuell; "
+                         "Lüfter 3 konnte nicht geprüft werden). Aerlo versucht es weiter."));
         // The helper's own words the app does not know stay as they came.
         QCOMPARE(failureTexts::shown(std::string("SMC error 0x84")), std::optional<std::string>("SMC error 0x84"));
         QCOMPARE(SettingsPresenter::uninstallStepText(UninstallStage::failed(

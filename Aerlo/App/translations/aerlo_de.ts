@@ -4695,6 +4695,26 @@ Ihre Lüfter zu steuern.</translation>
         <translation>macOS hat Lüfter %1 nicht für die manuelle Steuerung freigegeben</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>Die Lüfteranzahl des SMC konnte nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>Die Lüfteranzahl des SMC ist höher, als ein Mac haben kann</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS hat noch nicht für jeden Lüfter die Steuerung bestätigt (Lüfter %1 noch manuell). Aerlo versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS hat noch nicht für jeden Lüfter die Steuerung bestätigt (Lüfter %1 konnte nicht geprüft werden). Aerlo versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS hat noch nicht für jeden Lüfter die Steuerung bestätigt (Lüfter %1 noch manuell; Lüfter %2 konnte nicht geprüft werden). Aerlo versucht es weiter.</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>Das Hilfsprogramm wartet bereits auf eine Genehmigung.</translation>
     </message>

@@ -4695,6 +4695,26 @@ controlar tus ventiladores.</translation>
         <translation>macOS no liberó el ventilador %1 para el control manual</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>No se pudo descodificar el número de ventiladores del SMC</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>El número de ventiladores del SMC es mayor del que puede tener un Mac</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS aún no ha confirmado el control de todos los ventiladores (el ventilador %1 sigue en manual). Aerlo lo sigue intentando.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS aún no ha confirmado el control de todos los ventiladores (no se pudo comprobar el ventilador %1). Aerlo lo sigue intentando.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS aún no ha confirmado el control de todos los ventiladores (el ventilador %1 sigue en manual; no se pudo comprobar el ventilador %2). Aerlo lo sigue intentando.</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>La herramienta auxiliar ya está esperando la aprobación.</translation>
     </message>

@@ -4695,6 +4695,26 @@ to control your fans.</source>
         <translation>macOS n’a pas libéré le ventilateur %1 pour le contrôle manuel</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>Le nombre de ventilateurs du SMC n’a pas pu être décodé</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>Le nombre de ventilateurs du SMC dépasse ce qu’un Mac peut avoir</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS n’a pas encore confirmé le contrôle de chaque ventilateur (ventilateur %1 toujours en manuel). Aerlo continue d’essayer.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS n’a pas encore confirmé le contrôle de chaque ventilateur (le ventilateur %1 n’a pas pu être vérifié). Aerlo continue d’essayer.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS n’a pas encore confirmé le contrôle de chaque ventilateur (ventilateur %1 toujours en manuel ; le ventilateur %2 n’a pas pu être vérifié). Aerlo continue d’essayer.</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>Le module d’assistance attend déjà une autorisation.</translation>
     </message>

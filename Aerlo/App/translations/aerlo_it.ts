@@ -4695,6 +4695,26 @@ di controllare le tue ventole.</translation>
         <translation>macOS non ha rilasciato la ventola %1 per il controllo manuale</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>Impossibile decodificare il numero di ventole dell’SMC</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>Il numero di ventole dell’SMC supera quello che un Mac può avere</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS non ha ancora confermato il controllo di ogni ventola (ventola %1 ancora in manuale). Aerlo continua a provare.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS non ha ancora confermato il controllo di ogni ventola (impossibile verificare la ventola %1). Aerlo continua a provare.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS non ha ancora confermato il controllo di ogni ventola (ventola %1 ancora in manuale; impossibile verificare la ventola %2). Aerlo continua a provare.</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>Lo strumento di supporto è già in attesa di approvazione.</translation>
     </message>

@@ -4686,6 +4686,26 @@ Aerloに許可してください。</translation>
         <translation>macOSがファン%1を手動制御用に解放しませんでした</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>SMCのファン数をデコードできませんでした</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>SMCのファン数がMacにあり得る数を超えています</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOSはまだすべてのファンの制御を確認していません（ファン%1は手動のままです）。Aerloは再試行を続けます。</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOSはまだすべてのファンの制御を確認していません（ファン%1を確認できませんでした）。Aerloは再試行を続けます。</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOSはまだすべてのファンの制御を確認していません（ファン%1は手動のまま、ファン%2は確認できませんでした）。Aerloは再試行を続けます。</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>ヘルパーはすでに承認を待っています。</translation>
     </message>

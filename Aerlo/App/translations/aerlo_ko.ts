@@ -4686,6 +4686,26 @@ to control your fans.</source>
         <translation>macOS가 팬 %1을(를) 수동 제어용으로 넘겨주지 않았습니다</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>SMC의 팬 개수를 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>SMC의 팬 개수가 Mac이 가질 수 있는 수보다 많습니다</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(팬 %1은(는) 아직 수동 상태). Aerlo가 계속 시도합니다.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(팬 %1을(를) 확인할 수 없음). Aerlo가 계속 시도합니다.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(팬 %1은(는) 아직 수동 상태, 팬 %2을(를) 확인할 수 없음). Aerlo가 계속 시도합니다.</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>도우미가 이미 승인을 기다리고 있습니다.</translation>
     </message>

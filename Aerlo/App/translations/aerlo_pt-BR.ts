@@ -4695,6 +4695,26 @@ controle suas ventoinhas.</translation>
         <translation>O macOS não liberou a ventoinha %1 para o controle manual</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>Não foi possível decodificar o número de ventoinhas do SMC</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>O número de ventoinhas do SMC é maior do que um Mac pode ter</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (ventoinha %1 ainda no manual). O Aerlo continua tentando.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (não foi possível verificar a ventoinha %1). O Aerlo continua tentando.</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (ventoinha %1 ainda no manual; não foi possível verificar a ventoinha %2). O Aerlo continua tentando.</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>A ferramenta auxiliar já está aguardando aprovação.</translation>
     </message>

@@ -4686,6 +4686,26 @@ to control your fans.</source>
         <translation>macOS未有釋出風扇%1供手動控制</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>無法解讀SMC的風扇數目</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>SMC的風扇數目超出Mac可有的數量</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS尚未確認控制每個風扇（風扇%1仍為手動）。Aerlo會繼續嘗試。</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS尚未確認控制每個風扇（無法檢查風扇%1）。Aerlo會繼續嘗試。</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS尚未確認控制每個風扇（風扇%1仍為手動；無法檢查風扇%2）。Aerlo會繼續嘗試。</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>輔助程式已在等待批准。</translation>
     </message>

@@ -4686,6 +4686,26 @@ to control your fans.</source>
         <translation>macOS未释放风扇%1以供手动控制</translation>
     </message>
     <message>
+        <source>The SMC&apos;s fan count could not be decoded</source>
+        <translation>无法解码SMC的风扇数量</translation>
+    </message>
+    <message>
+        <source>The SMC&apos;s fan count is more than a Mac has</source>
+        <translation>SMC的风扇数量超出了Mac可能拥有的数量</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
+        <translation>macOS尚未确认对每个风扇的控制（风扇%1仍为手动）。Aerlo会继续尝试。</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS尚未确认对每个风扇的控制（无法检查风扇%1）。Aerlo会继续尝试。</translation>
+    </message>
+    <message>
+        <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
+        <translation>macOS尚未确认对每个风扇的控制（风扇%1仍为手动；无法检查风扇%2）。Aerlo会继续尝试。</translation>
+    </message>
+    <message>
         <source>The helper is already waiting for approval.</source>
         <translation>辅助程序已在等待批准。</translation>
     </message>
