@@ -73,7 +73,8 @@ std::optional<std::string> FanRecovery::message(const std::vector<RestoreOutcome
         for (const auto& number : numbers) text += (text.empty() ? "" : ", ") + number;
         return text;
     };
-    return englishText({HelperFailure::Kind::fansUnconfirmed, UnconfirmedFans{listed(failed), listed(unchecked)}.detail()});
+    const UnconfirmedFans unconfirmed{listed(failed), listed(unchecked)};
+    return englishText({HelperFailure::Kind::fansUnconfirmed, unconfirmed.detail()});
 }
 
 } // namespace aerlo

@@ -56,7 +56,8 @@ std::optional<HelperFailure> unconfirmedOf(std::string_view text) {
     if (!parts) return std::nullopt;
     UnconfirmedFans fans;
     const auto split = parts->find("; ");
-    for (const std::string& part : {parts->substr(0, split), split == std::string::npos ? "" : parts->substr(split + 2)}) {
+    const std::string second = split == std::string::npos ? "" : parts->substr(split + 2);
+    for (const std::string& part : {parts->substr(0, split), second}) {
         if (auto manual = stillManual.detailOf(part)) fans.stillManual = std::move(*manual);
         else if (auto numbers = unchecked.detailOf(part)) fans.unchecked = std::move(*numbers);
     }
