@@ -1,6 +1,7 @@
 // The windows as a desktop shows them: on a virtual display under openbox (tests/Support/with-window-manager),
 // which holds a window to the size limits it was given. The main window's height follows the panel as it
-// changes, the window manager agreeing, with every fan row inside it; the windows open on the screen.
+// changes, the window manager agreeing, with every fan row inside it; the windows open on the screen and a window
+// that grows stays on it, its frame included.
 
 #include "AppFixture.h"
 #include "Screenshot.h"
@@ -39,9 +40,9 @@ bool insideWindow(QQuickItem& item, QQuickWindow& window) {
            box.right() <= window.width() + 0.5;
 }
 
-// The window with its frame lies on its screen.
+// The window with its frame lies on its screen, clear of the desktop's panels.
 bool onScreen(QQuickWindow& window) {
-    return window.screen() && window.screen()->geometry().contains(window.frameGeometry());
+    return window.screen() && window.screen()->availableGeometry().contains(window.frameGeometry());
 }
 
 QString frameText(QQuickWindow& window) {
@@ -97,6 +98,13 @@ private slots:
         const int withoutFans = window->height();
         saveScreenshot(*window, "wm-main-window-without-fans");
 
+        // Standing on the bottom edge of the screen, frame and all, the window has to move up as it grows; the
+        // frame's bottom border reaches past the edge when only the window itself is kept on the screen.
+        QTRY_VERIFY(window->frameMargins().bottom() > 0);
+        const int bottom = window->screen()->availableGeometry().bottom();
+        window->setY(bottom + 1 - window->height() - window->frameMargins().bottom());
+        QTRY_COMPARE(window->frameGeometry().bottom(), bottom);
+
         mac->fault("serviceAbsent", {}, false);
         QTRY_VERIFY_WITH_TIMEOUT(!model.fans().empty() && !model.errorMessage(), 20000);
         // The panel lays its new rows out when it next draws, which on a busy machine can come after the model
@@ -106,6 +114,7 @@ private slots:
         const auto rows = visibleItems(*window, "fanSlider");
         QCOMPARE(rows.size(), qsizetype(model.fans().size()));
         for (auto* row : rows) QVERIFY(insideWindow(*row, *window));
+        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
         saveScreenshot(*window, "wm-main-window-fans");
 
         // Closing the per-fan rows shrinks the window; opening them grows it again.
