@@ -3,11 +3,12 @@
 // Sets or removes one environment variable for the test's lifetime and restores it afterwards. TZ changes are
 // announced to the C library at once.
 //
-// Adding or removing a variable can move or shift the environment's array under a thread reading it. In a Qt
+// Adding or removing a variable can move or shift the environment's array under a thread reading it;
+// replacing the value of one that exists swaps one pointer, and the C library keeps the old text. In a Qt
 // program every change takes Qt's environment lock, which Qt's own readers (Qt Test's watchdog, its time zone
-// and locale code) take too; the code under test's own threads start after the scope opens and end before it
-// closes. A program without Qt has no threads but the test's, so a change is made only while the test runs
-// alone on its thread, which is checked.
+// and locale code) take too; the code under test's threads start after the scope opens and end before it
+// closes. A program without Qt adds or removes a variable only while the test runs alone on its thread, which
+// is checked; ctest starts those programs with TZ set, so a test's zone only replaces it.
 
 #include <cstdlib>
 #include <ctime>
@@ -45,7 +46,7 @@ private:
         if (value) qputenv(name_.c_str(), QByteArray::fromStdString(*value));
         else qunsetenv(name_.c_str());
 #else
-        requireOneThread();
+        if (!value || !std::getenv(name_.c_str())) requireOneThread();
         if (value) ::setenv(name_.c_str(), value->c_str(), 1);
         else ::unsetenv(name_.c_str());
 #endif
