@@ -79,7 +79,8 @@ function(aerlo_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # TZ is set from the start, so a test's zone only ever replaces it, never adds it under another thread.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "TZ=UTC;AERLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;AERLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   aerlo_clear_inherited_environment(${name})
 endfunction()
 

@@ -6,6 +6,7 @@
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
 #include "Formatting/InterfaceLanguage.h"
+#include "Support/ScopedEnvironment.h"
 #include "Model/ControlLog.h"
 #include "Views/Panel/PanelModel.h"
 #include "Views/Settings/SettingsPresenter.h"
@@ -22,6 +23,9 @@ using aerlo::testing::AppFixture;
 class AerloAppTest : public QObject {
     Q_OBJECT
 
+    // Set before any test, and so before any thread of the app's.
+    aerlo::testing::ScopedEnvironment onboardingUnasked =
+        aerlo::testing::ScopedEnvironment::unset(appLaunch::showOnboardingVariable);
     std::unique_ptr<AppFixture> fixture;
 
     AerloApp& freshApp(bool completedOnboarding = true) {
@@ -31,7 +35,6 @@ class AerloAppTest : public QObject {
     }
 
 private slots:
-    void init() { ::unsetenv(appLaunch::showOnboardingVariable); }
     void cleanup() { fixture.reset(); }
 
     void firstLaunchShowsOnlyOnboarding() {

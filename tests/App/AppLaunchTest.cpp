@@ -11,7 +11,7 @@ namespace {
 TEST(AppLaunch, OnboardingShowsUntilCompletedOrWhenTheVariableIsSet) {
     testing::TemporaryDirectory folder;
     UserDefaults defaults(folder / "defaults.json");
-    ::unsetenv(appLaunch::showOnboardingVariable);
+    auto unasked = testing::ScopedEnvironment::unset(appLaunch::showOnboardingVariable);
 
     EXPECT_TRUE(appLaunch::showsOnboarding(defaults)); // first launch
     defaults.set(appLaunch::hasCompletedOnboardingKey, false);

@@ -1,6 +1,7 @@
 // The windows as a desktop shows them: on a virtual display under openbox (tests/Support/with-window-manager),
 // which holds a window to the size limits it was given. The main window's height follows the panel as it
-// changes, the window manager agreeing, with every fan row inside it; the windows open on the screen.
+// changes, the window manager agreeing, with every fan row inside it; the windows open on the screen and a window
+// that grows stays on it, its frame included.
 
 #include "AppFixture.h"
 #include "Screenshot.h"
@@ -13,6 +14,7 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using namespace aerlo;
@@ -39,9 +41,9 @@ bool insideWindow(QQuickItem& item, QQuickWindow& window) {
            box.right() <= window.width() + 0.5;
 }
 
-// The window with its frame lies on its screen.
+// The window with its frame lies on its screen, clear of the desktop's panels.
 bool onScreen(QQuickWindow& window) {
-    return window.screen() && window.screen()->geometry().contains(window.frameGeometry());
+    return window.screen() && window.screen()->availableGeometry().contains(window.frameGeometry());
 }
 
 QString frameText(QQuickWindow& window) {
@@ -52,6 +54,23 @@ QString frameText(QQuickWindow& window) {
 }
 
 int fittedHeight(QQuickWindow& window) { return window.property("fittedHeight").toInt(); }
+
+QString rowsText(QQuickWindow& window, std::size_t fans) {
+    QStringList rows;
+    for (auto* row : visibleItems(window, "fanSlider")) {
+        const QRectF box = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        rows << QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    }
+    return QStringLiteral("%1 fans; window %2x%3, fitted %4; rows %5")
+        .arg(fans).arg(window.width()).arg(window.height()).arg(fittedHeight(window)).arg(rows.join("; "));
+}
+
+// Runs the event loop until `state` holds, at most `turns` times round: a bound on the work the app is given,
+// which a busy machine stretches in time but not in turns.
+bool turnsUntil(const std::function<bool()>& state, int turns = 500) {
+    for (int turn = 0; turn < turns && !state(); ++turn) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return state();
+}
 
 } // namespace
 
@@ -97,15 +116,27 @@ private slots:
         const int withoutFans = window->height();
         saveScreenshot(*window, "wm-main-window-without-fans");
 
+        // Standing on the bottom edge of the screen, frame and all, the window has to move up as it grows; the
+        // frame's bottom border reaches past the edge when only the window itself is kept on the screen.
+        QTRY_VERIFY(window->frameMargins().bottom() > 0);
+        const int bottom = window->screen()->availableGeometry().bottom();
+        window->setY(bottom + 1 - window->height() - window->frameMargins().bottom());
+        QTRY_COMPARE(window->frameGeometry().bottom(), bottom);
+
         mac->fault("serviceAbsent", {}, false);
         QTRY_VERIFY_WITH_TIMEOUT(!model.fans().empty() && !model.errorMessage(), 20000);
         // The panel lays its new rows out when it next draws, which on a busy machine can come after the model
         // has its fans: the window is looked at once the panel has grown by them.
         QTRY_VERIFY2(fittedHeight(*window) > withoutFans + 100, qPrintable(QString::number(fittedHeight(*window))));
-        QTRY_COMPARE(window->height(), fittedHeight(*window));
-        const auto rows = visibleItems(*window, "fanSlider");
-        QCOMPARE(rows.size(), qsizetype(model.fans().size()));
-        for (auto* row : rows) QVERIFY(insideWindow(*row, *window));
+        // The rows take their places when the panel is next polished, which can come after the window took its
+        // new height.
+        const auto fansInside = [&] {
+            const auto rows = visibleItems(*window, "fanSlider");
+            return rows.size() == qsizetype(model.fans().size()) && window->height() == fittedHeight(*window) &&
+                   std::all_of(rows.begin(), rows.end(), [&](QQuickItem* row) { return insideWindow(*row, *window); });
+        };
+        QVERIFY2(turnsUntil(fansInside), qPrintable(rowsText(*window, model.fans().size())));
+        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
         saveScreenshot(*window, "wm-main-window-fans");
 
         // Closing the per-fan rows shrinks the window; opening them grows it again.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <mutex>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,6 +46,22 @@ pid_t spawn(std::vector<std::string> arguments) {
     return pid;
 }
 
+// Whether a socket listens at `path`. Its file appears when it is bound, a moment before it listens, and a
+// connection in between is refused.
+bool listeningAt(const std::filesystem::path& path) {
+    std::ifstream table("/proc/net/unix");
+    std::string line;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, references, protocol, flags, type, state, inode, name;
+        if (!(fields >> slot >> references >> protocol >> flags >> type >> state >> inode >> name)) continue;
+        constexpr unsigned long acceptsConnections = 0x10000;
+        if (name == path.string() && (std::stoul(flags, nullptr, 16) & acceptsConnections) != 0) return true;
+    }
+    return false;
+}
+
 // One daemon process serving `socket`: one it makes itself, or, when `handedOver` is given, that listening
 // socket passed to it the way systemd's socket activation does.
 class DaemonProcess {
@@ -74,8 +91,8 @@ public:
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
-        const auto& made = handedOver ? program : socket_;
-        if (!eventually([&] { return std::filesystem::exists(made) || !running(); }))
+        const auto serving = [&] { return handedOver ? std::filesystem::exists(program) : listeningAt(socket_); };
+        if (!eventually([&] { return serving() || !running(); }))
             throw std::runtime_error("the daemon did not come up");
     }
     ~DaemonProcess() {

@@ -89,6 +89,16 @@ protected:
     std::unique_ptr<HelperClient> client = std::make_unique<HelperClient>();
 };
 
+// The service mode and helper socket each test points elsewhere exist, empty (read as unset), from before main,
+// so a test only replaces their values while a thread of the test before may still read them.
+struct PresentVariables {
+    PresentVariables() {
+        ::setenv("AERLO_SERVICE_MODE", "", 0);
+        ::setenv("AERLO_HELPER_SOCKET", "", 0);
+    }
+};
+PresentVariables presentVariables;
+
 TEST_F(HelperClientSession, EveryMethodRoundTripsThroughADaemonStartedOnDemand) {
     EXPECT_EQ(client->version(5).get(), std::nullopt) << "not registered: nothing runs";
     client->service().registerService();

@@ -15,7 +15,7 @@ namespace {
 
 TEST(Paths, EverythingMovesUnderAerloHome) {
     testing::TemporaryHome home;
-    ::unsetenv("AERLO_SMC_SOCKET");
+    auto socket = testing::ScopedEnvironment::unset("AERLO_SMC_SOCKET");
     EXPECT_EQ(Paths::thermalFolder(), home.path() / "data/com.mellorin.aerlo/Thermal");
     EXPECT_EQ(Paths::workloadsFolder(), home.path() / "data/com.mellorin.aerlo/Workloads");
     EXPECT_EQ(Paths::appGroupContainer(), home.path() / "data/QHT90315RW.com.mellorin.aerlo");
@@ -23,18 +23,16 @@ TEST(Paths, EverythingMovesUnderAerloHome) {
     EXPECT_EQ(Paths::cacheHome(), home.path() / "cache");
     EXPECT_EQ(Paths::stateHome(), home.path() / "state");
     EXPECT_EQ(Paths::smcSocket(), home.path() / "run/aerlo-smc.sock");
-    ::setenv("AERLO_SMC_SOCKET", "/tmp/elsewhere.sock", 1);
+    testing::ScopedEnvironment elsewhere("AERLO_SMC_SOCKET", "/tmp/elsewhere.sock");
     EXPECT_EQ(Paths::smcSocket(), "/tmp/elsewhere.sock");
-    ::unsetenv("AERLO_SMC_SOCKET");
 }
 
 TEST(Paths, WithoutARuntimeFolderNamedTheFallbackIsPrivateNeverTmp) {
     testing::TemporaryDirectory folder;
-    testing::ScopedEnvironment home("HOME", folder.path()), runtime("XDG_RUNTIME_DIR", ""),
-        aerloHome("AERLO_HOME", ""), cache("XDG_CACHE_HOME", "");
-    ::unsetenv("XDG_RUNTIME_DIR");
-    ::unsetenv("AERLO_HOME");
-    ::unsetenv("XDG_CACHE_HOME");
+    testing::ScopedEnvironment home("HOME", folder.path());
+    auto runtime = testing::ScopedEnvironment::unset("XDG_RUNTIME_DIR");
+    auto aerloHome = testing::ScopedEnvironment::unset("AERLO_HOME");
+    auto cache = testing::ScopedEnvironment::unset("XDG_CACHE_HOME");
     const auto chosen = Paths::runtimeDirectory();
     EXPECT_NE(chosen.parent_path(), "/tmp");
     EXPECT_NE(chosen, std::filesystem::temp_directory_path());

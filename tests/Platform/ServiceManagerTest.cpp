@@ -253,7 +253,7 @@ TEST(ServiceManagerSystem, TheInstallMakesTheGroupAddsTheCallerAndEnablesTheSock
         EXPECT_EQ(status, failing < steps.size() ? 1 : 0) << failing;
         EXPECT_EQ(errors.str(), failing < steps.size() ? "no luck\n" : "") << failing;
     }
-    ::unsetenv("PKEXEC_UID");
+    auto noCaller = testing::ScopedEnvironment::unset("PKEXEC_UID");
     std::ostringstream errors;
     EXPECT_EQ(ServiceManager::installSystemHelper(label, [](const Arguments&) { return finished(0); }, errors), 1)
         << "without pkexec naming the caller nobody is added";
@@ -339,8 +339,10 @@ TEST(ServiceManagerMode, UnitsShippedBesideTheProgramMeanSystemModeUnlessOverrid
     testing::TemporaryDirectory prefix;
     const fs::path program = prefix / "bin/Aerlo";
     makeExecutable(program);
-    ::unsetenv("AERLO_SERVICE_MODE");
-    EXPECT_EQ(ServiceManager::installedMode(program, label), ServiceMode::session);
+    {
+        auto unforced = testing::ScopedEnvironment::unset("AERLO_SERVICE_MODE");
+        EXPECT_EQ(ServiceManager::installedMode(program, label), ServiceMode::session);
+    }
 
     fs::create_directories(prefix / "lib/systemd/system");
     std::ofstream(prefix / "lib/systemd/system" / (label + ".socket")) << "[Socket]\n";
@@ -357,7 +359,7 @@ TEST(ServiceManagerMode, UnitsShippedBesideTheProgramMeanSystemModeUnlessOverrid
 TEST(ServiceManagerMode, TheInstalledSetupKeepsEverythingUnderTheAppsFolders) {
     testing::TemporaryHome home;
     testing::ScopedEnvironment mode("AERLO_SERVICE_MODE", "session");
-    ::unsetenv("AERLO_HELPER_SOCKET");
+    auto defaultSocket = testing::ScopedEnvironment::unset("AERLO_HELPER_SOCKET");
     const auto setup = ServiceManager::installedSetup(label + ".plist");
     EXPECT_EQ(setup.label, label);
     EXPECT_EQ(setup.mode, ServiceMode::session);

@@ -64,13 +64,12 @@ TEST(Translator, ARefusalOrAnAnswerOutsideTheSchemaFailsTheWholeBatch) {
 TEST(Translator, TheSystemsServiceIsTheNamedModelServerOrNone) {
     testing::TemporaryDirectory folder;
     UserDefaults defaults(folder / "defaults.json");
-    {
-        testing::ScopedEnvironment url("AERLO_LANGUAGE_MODEL_URL", "");
-        EXPECT_FALSE(Translator::system(defaults)->isAvailable());
-        EXPECT_THROW(Translator::system(defaults)->translate({"en", "de"}, batch), TranslationError);
-    }
+    // Set before the server's thread starts; the server is then named by the setting.
+    testing::ScopedEnvironment noUrl("AERLO_LANGUAGE_MODEL_URL", "");
+    EXPECT_FALSE(Translator::system(defaults)->isAvailable());
+    EXPECT_THROW(Translator::system(defaults)->translate({"en", "de"}, batch), TranslationError);
     FakeHttpServer server({}, testing::markingTranslator("[de] "));
-    testing::ScopedEnvironment url("AERLO_LANGUAGE_MODEL_URL", server.url());
+    defaults.set(std::string(LanguageModel::urlKey), server.url());
     const auto translator = Translator::system(defaults);
     ASSERT_TRUE(translator->isAvailable());
     const auto responses = translator->translate({"en", "de"}, batch);

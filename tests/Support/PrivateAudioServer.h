@@ -2,8 +2,10 @@
 
 // An audio server of the test's own: a PulseAudio daemon without its default configuration, serving only
 // its native protocol on a socket in a temporary folder, stopped with the object. While it lives,
-// PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else.
+// PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else. It is
+// made before the clients that look for it and ended after them.
 
+#include "Support/ScopedEnvironment.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -26,12 +28,9 @@ namespace aerlo::testing {
 
 class PrivateAudioServer {
 public:
-    PrivateAudioServer() : socket_(folder_ / "native") {
-        for (const char* name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
-            if (const char* old = std::getenv(name)) saved_.emplace_back(name, old);
-            else saved_.emplace_back(name, std::nullopt);
-        ::setenv("PULSE_RUNTIME_PATH", folder_.path().c_str(), 1);
-        ::setenv("PULSE_STATE_PATH", folder_.path().c_str(), 1);
+    PrivateAudioServer()
+        : socket_(folder_ / "native"), runtime_("PULSE_RUNTIME_PATH", folder_.path()),
+          state_("PULSE_STATE_PATH", folder_.path()) {
 
         std::vector<std::string> arguments{
             "pulseaudio", "-n", "--daemonize=no", "--system=false", "--disallow-exit", "--exit-idle-time=-1",
@@ -50,14 +49,9 @@ public:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        if (pid_ > 0) ::setenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str(), 1);
+        if (pid_ > 0) server_.emplace("PULSE_SERVER", "unix:" + socket_.string());
     }
-    ~PrivateAudioServer() {
-        stop();
-        for (const auto& [name, value] : saved_)
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
-    }
+    ~PrivateAudioServer() { stop(); }
     PrivateAudioServer(const PrivateAudioServer&) = delete;
     PrivateAudioServer& operator=(const PrivateAudioServer&) = delete;
 
@@ -77,7 +71,9 @@ private:
 
     TemporaryDirectory folder_;
     std::filesystem::path socket_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    ScopedEnvironment runtime_;
+    ScopedEnvironment state_;
+    std::optional<ScopedEnvironment> server_;
     pid_t pid_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "Platform/Displays.h"
 #include "Platform/JsonCoding.h"
 #include "Platform/PowerSource.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -27,22 +28,12 @@ struct FixedDisplays : DisplayList {
 
 class WorkloadSettingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) previousZone = tz;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    void TearDown() override {
-        if (previousZone) ::setenv("TZ", previousZone->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
     // 2024-01-03 was a Wednesday, 2024-01-06 a Saturday.
     static Date at(int day, int hour, int minute) {
         return Date::fromUnix(1704067200.0 + (day - 1) * 86400.0 + hour * 3600.0 + minute * 60.0);
     }
 
-    std::optional<std::string> previousZone;
+    aerlo::testing::ScopedEnvironment zone{"TZ", "UTC"};
     FixedPower power;
     FixedDisplays displays;
 };

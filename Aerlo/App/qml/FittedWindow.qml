@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Aerlo.App
 
 // A window exactly `fittedWidth` by `fittedHeight`, which its content sets, and kept on its screen. A window
 // manager holds a window to the size limits it was last given, so the limits move with the content: widened
@@ -33,15 +34,9 @@ ApplicationWindow {
             keepOnScreen()
     }
 
-    // Moves the window back inside its screen when it would reach past an edge, the top-left corner first.
+    // Moves the window back onto its screen when its frame would reach past an edge, the top-left corner first.
     function keepOnScreen() {
-        const left = screen.virtualX
-        const top = screen.virtualY
-        const placedX = Math.max(left, Math.min(x, left + screen.width - width))
-        const placedY = Math.max(top, Math.min(y, top + screen.height - height))
-        if (placedX !== x)
-            x = placedX
-        if (placedY !== y)
-            y = placedY
+        const fitted = fittedWidth > 0 && fittedHeight > 0
+        WindowPlacement.keepOnScreen(window, fitted ? Qt.size(fittedWidth, fittedHeight) : Qt.size(width, height))
     }
 }

@@ -1,4 +1,5 @@
 #include "Platform/Desktop/SceneRenderer.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,13 @@ TEST(SceneRenderer, SoftwareWhereOpenGLWouldRunOnTheProcessor) {
 }
 
 TEST(SceneRenderer, ReadsTheUsersChoiceAndThePlatform) {
-    ::setenv("QT_QUICK_BACKEND", "software", 1);
-    const Machine chosen = thisMachine("offscreen");
-    ::unsetenv("QT_QUICK_BACKEND");
-    EXPECT_TRUE(chosen.userChoice);
-    EXPECT_EQ(chosen.platform, "offscreen");
+    {
+        aerlo::testing::ScopedEnvironment backend("QT_QUICK_BACKEND", "software");
+        const Machine chosen = thisMachine("offscreen");
+        EXPECT_TRUE(chosen.userChoice);
+        EXPECT_EQ(chosen.platform, "offscreen");
+    }
+    auto noBackend = aerlo::testing::ScopedEnvironment::unset("QT_QUICK_BACKEND");
     EXPECT_FALSE(thisMachine("offscreen").userChoice);
 }
 
