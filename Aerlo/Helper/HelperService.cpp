@@ -135,7 +135,13 @@ int runHelperDaemon(HelperServiceOptions options) {
     daemon.setUp(readManualFansMarker(marker));
     sleep.emplace(loop, [&] { daemon.willSleep(); });
 
+    // A client on its way in remains as much as one connected: looked at in the order a connection moves
+    // (the listener's backlog and admission, then `opening`, then the daemon's count), none is missed.
+    const LinkListener* listener = nullptr;
+    std::atomic<int> opening = 0;
     const auto endIfReady = [&] {
+        if (listener && listener->hasArrivals()) return;
+        if (opening > 0) return;
         if (daemon.readyToEnd()) loop.stop();
     };
     loop.every(2.0, 2.0, [&] {
@@ -145,7 +151,13 @@ int runHelperDaemon(HelperServiceOptions options) {
     });
 
     LinkListener::Handlers handlers;
-    handlers.connected = [&](std::uint64_t) { loop.post([&] { daemon.connectionOpened(); }); };
+    handlers.connected = [&](std::uint64_t) {
+        ++opening;
+        loop.post([&] {
+            daemon.connectionOpened();
+            --opening;
+        });
+    };
     handlers.disconnected = [&](std::uint64_t) {
         loop.post([&] {
             daemon.connectionEnded();
@@ -169,8 +181,9 @@ int runHelperDaemon(HelperServiceOptions options) {
             }
         });
     };
-    LinkListener listener(std::move(listening->socket), helperSchema(), admission, std::move(handlers),
-                          "aerlo.helper.link");
+    const LinkListener linkListener(std::move(listening->socket), helperSchema(), admission, std::move(handlers),
+                                    "aerlo.helper.link");
+    listener = &linkListener;
 
     loop.after(options.idleDelay, [&] {
         daemon.checkIdle();

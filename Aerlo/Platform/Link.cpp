@@ -2,10 +2,12 @@
 
 #include "Platform/Clock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <future>
 #include <map>
 #include <mutex>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -44,10 +46,13 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
     // whose file is slow to read never holds up the calls of those already admitted.
     void acceptPeers() {
         for (;;) {
+            ++arriving; // before the accept, so a peer leaving the backlog stays in sight of `hasArrivals`
             FileDescriptor fd(::accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-            if (!fd) return; // EAGAIN, or a peer that vanished while waiting
-            if (!admission.admitsUser(fd.get()) || pendingAdmissions >= maxPendingAdmissions)
+            if (!fd) return void(--arriving); // EAGAIN, or a peer that vanished while waiting
+            if (!admission.admitsUser(fd.get()) || pendingAdmissions >= maxPendingAdmissions) {
+                --arriving;
                 continue; // closed unread, never counted
+            }
             ++pendingAdmissions;
             auto peer = std::make_shared<FileDescriptor>(std::move(fd));
             admissions->submit([weak = weak_from_this(), rule = admission, peer] {
@@ -62,12 +67,13 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
 
     void admitted(FileDescriptor fd, bool admitted) {
         --pendingAdmissions;
-        if (!admitted || !fd) return;
+        if (!admitted || !fd) return void(--arriving);
         const std::uint64_t id = nextId++;
         const int raw = fd.get();
         peers[id] = Peer{std::move(fd), {}, {}};
         loop.watch(raw, EPOLLIN | EPOLLRDHUP, [this, id](std::uint32_t events) { peerReady(id, events); });
         if (handlers.connected) handlers.connected(id);
+        --arriving; // only once `connected` has run, so the peer is always counted somewhere
     }
 
     void peerReady(std::uint64_t id, std::uint32_t events) {
@@ -144,6 +150,8 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
     std::map<std::uint64_t, Peer> peers;
     std::uint64_t nextId = 1;
     int pendingAdmissions = 0;
+    // Peers between their accept and `connected` (or their refusal); read from other threads.
+    std::atomic<int> arriving = 0;
     // Owned by the listener, which ends it before letting go of the core, so no check outlives the core
     // and the core is never released on the queue's own thread.
     SerialQueue* admissions = nullptr;
@@ -156,6 +164,13 @@ LinkListener::LinkListener(FileDescriptor listening, link::Schema schema, PeerAd
                                    std::move(handlers), std::move(label))) {
     core_->admissions = admissions_.get();
     core_->begin();
+}
+
+bool LinkListener::hasArrivals() const {
+    // The backlog first: a peer moves from it to `arriving` only after being counted there.
+    pollfd backlog{core_->listening.get(), POLLIN, 0};
+    if (::poll(&backlog, 1, 0) > 0 && (backlog.revents & POLLIN)) return true;
+    return core_->arriving.load() > 0;
 }
 
 LinkListener::~LinkListener() {

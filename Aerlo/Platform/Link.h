@@ -63,6 +63,10 @@ public:
     LinkListener(const LinkListener&) = delete;
     LinkListener& operator=(const LinkListener&) = delete;
 
+    // Whether a peer is on its way in: waiting to be accepted, or accepted and not yet through `connected` or
+    // refused. Safe from any thread; a server that ends with its last peer looks here first.
+    bool hasArrivals() const;
+
     struct Core;
 
 private:

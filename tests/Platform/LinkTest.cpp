@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace aerlo {
@@ -134,6 +135,33 @@ TEST_F(LinkTest, TheSameExecutableIsServedAndCountedPerConnection) {
     first.reset();
     EXPECT_TRUE(seen->waitFor([](Seen& s) { return s.disconnected == 1; }));
     EXPECT_EQ(second->call("add:to:", Json::array({1, 1}), 10), Json(2));
+}
+
+// A server that ends with its last peer must not end while another is still on its way in.
+TEST_F(LinkTest, APeerIsArrivingFromItsConnectUntilItsConnectedHandlerHasRun) {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    LinkListener::Handlers handlers;
+    handlers.connected = [&](std::uint64_t) {
+        entered.set_value();
+        released.wait();
+    };
+    LinkListener listener(UnixSocket::listen(socket), testSchema, PeerAdmission::sameExecutable(),
+                          std::move(handlers));
+    EXPECT_FALSE(listener.hasArrivals());
+
+    int error = 0;
+    FileDescriptor peer = UnixSocket::connect(socket, error);
+    EXPECT_TRUE(peer) << "errno " << error;
+    EXPECT_TRUE(listener.hasArrivals()); // in the backlog, or accepted and being admitted
+    entered.get_future().wait();
+    EXPECT_TRUE(listener.hasArrivals()); // `connected` has not returned yet
+    release.set_value();
+
+    const auto givenUp = uptime() + 10;
+    while (listener.hasArrivals() && uptime() < givenUp) std::this_thread::yield();
+    EXPECT_FALSE(listener.hasArrivals());
 }
 
 TEST_F(LinkTest, RepliesMayComeInAnyOrder) {
