@@ -76,7 +76,7 @@ std::shared_ptr<ActivityBackend> activityBackend() {
 // The data folder's lock file: held while an Aerlo runs on the folder.
 constexpr const char* instanceLockName = "instance.lock";
 // As often as the model's sampling pass.
-constexpr int lockCheckMilliseconds = 1500;
+constexpr int lockCheckMilliseconds = 3000; // twice a pass, so it waits while passes run
 
 // The running instance is ending, or does not answer (it may be ending). It gets a few seconds to finish its
 // saves and let the name go; then this start goes on, or says why it cannot.
@@ -106,6 +106,10 @@ int runApp(int argc, char** argv) {
     // waits for the server (a round trip) before each frame that repaints the last one's region, as the
     // turning fan symbols do 15 times a second. The frames are small; a setting the user made stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // A window asks for its next frame when something in it changed; drawn in the same wakeup instead of 5 ms
+    // later, a tick of the turning symbols wakes the app once, not twice. Frames still come no faster than the
+    // changes (the animations' own clock, the display's).
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication application(argc, argv);
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -150,15 +154,19 @@ int runApp(int argc, char** argv) {
         return 1;
     }
     // Looked at again on the model's beat: a lock file removed or replaced is taken again, so a later copy still
-    // finds it held. A copy that took a fresh one in between holds the folder now, and this one ends.
+    // finds it held. A copy that took a fresh one in between holds the folder now, and this one ends. Until the
+    // model runs its passes (and should they stop) a timer of its own looks.
     QTimer lockCheck;
-    QObject::connect(&lockCheck, &QTimer::timeout, [&instance, &lockCheck] {
-        if (instance.keep() != InstanceLock::Outcome::heldByOther) return;
+    bool lockLost = false;
+    const auto checkLock = [&instance, &lockCheck, &lockLost] {
+        if (lockLost || instance.keep() != InstanceLock::Outcome::heldByOther) return;
+        lockLost = true;
         lockCheck.stop();
         std::cerr << "Aerlo's lock on its data folder (" << Paths::applicationSupport().string()
                   << ") was replaced, and another copy holds it now. This one quits.\n";
         QCoreApplication::quit();
-    });
+    };
+    QObject::connect(&lockCheck, &QTimer::timeout, checkLock);
     lockCheck.start(lockCheckMilliseconds);
 
     // Quitting ends every wait on the network, the SMC and the simulated Mac at once (the model's termination
@@ -249,6 +257,10 @@ int runApp(int argc, char** argv) {
         .microphoneAvailable = [] { return PulseAudioDevices(AudioRoute::current()).defaultInputDevice().has_value(); },
         .openSoundSettings = startCommand(soundSettings),
         .notificationBus = QDBusConnection::sessionBus(),
+    });
+    QObject::connect(&app.model(), &FanModel::passed, [&checkLock, &lockCheck, &lockLost] {
+        checkLock();
+        if (!lockLost) lockCheck.start(); // not due while the passes run
     });
     app.launch(urls, background);
     QApplication::exec();

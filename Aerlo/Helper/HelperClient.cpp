@@ -58,6 +58,7 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
     ServiceManager service;
     std::atomic<bool> didTimeOut = false;
     std::atomic<bool> closing = false;
+    std::atomic<int> queued = 0; // calls on the sending queue that have not gone yet
 
     mutable std::mutex lock; // guards everything below
     std::shared_ptr<LinkConnection> connection;
@@ -103,6 +104,12 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
             if (auto core = weak.lock()) core->lost(raw);
         });
         return shared;
+    }
+
+    // The open connection, none without one (nothing is opened).
+    std::shared_ptr<LinkConnection> current() const {
+        std::lock_guard guard(lock);
+        return connection;
     }
 
     // A connection ended: forget it, unless a newer one has already replaced it.
@@ -154,13 +161,11 @@ struct HelperClient::Core : std::enable_shared_from_this<Core> {
 };
 
 HelperClient::HelperClient(ServiceManager::Setup service, double callTimeout)
-    : callTimeout_(callTimeout), core_(std::make_shared<Core>(std::move(service))) {
-    timers_.start();
-}
+    : callTimeout_(callTimeout), core_(std::make_shared<Core>(std::move(service))) {}
 
 HelperClient::~HelperClient() {
     core_->closing = true;
-    timers_.stop();
+    deadlines_.stop();
     // Waiting calls end with their fallbacks; calls still queued find the client closing.
     core_->drop();
 }
@@ -204,6 +209,29 @@ void finishCall(HelperClient::Core& core, const typename Pending<Result>::Promis
     promise.fulfil(std::move(*value));
 }
 
+// How a frame fared: sent (or the call otherwise finished), not written (the connection had ended: another may
+// take it), or interrupted (written, then the connection ended: sending it again could apply it twice).
+enum class Sent { written, notWritten, interrupted };
+
+template <class Result, class Method>
+Sent sendOn(const std::shared_ptr<HelperClient::Core>& core, const typename Pending<Result>::Promise& promise,
+            const Method& method, const link::Json& args, const std::shared_ptr<LinkConnection>& connection) {
+    auto sending = std::make_shared<std::atomic<Sending>>(Sending::inProgress);
+    const bool written = connection->call(
+        std::string(method.name), args,
+        [core, promise, method, via = connection.get(), sending](std::optional<link::Json> reply) {
+            auto state = Sending::inProgress;
+            if (!reply && (sending->compare_exchange_strong(state, Sending::lost) || state == Sending::lost))
+                return; // the sender decides
+            finishCall<Result>(*core, promise, method, via, std::move(reply));
+        });
+    auto state = Sending::inProgress;
+    if (written && sending->compare_exchange_strong(state, Sending::sent)) return Sent::written;
+    sending->store(Sending::lost);
+    core->lost(connection.get());
+    return written ? Sent::interrupted : Sent::notWritten;
+}
+
 } // namespace
 
 template <class Result, class Method, class... Arguments>
@@ -211,43 +239,43 @@ Pending<Result> HelperClient::call(double timeout, const Method& method, const A
     auto [pending, promise] = Pending<Result>::make();
     auto core = core_;
     const double deadline = uptime() + timeout;
-    timers_.post([this, core, promise, deadline] {
-        timers_.after(deadline - uptime(), [core, promise] {
-            if (!promise.claim()) return;
-            core->didTimeOut = true;
-            core->dropAfterTimeout();
-            promise.fulfil(fallback<Result>({Failure::timedOut}));
-        });
+    deadlines_.add(deadline, [promise] { return promise.isClaimed(); }, [core, promise] {
+        if (!promise.claim()) return;
+        core->didTimeOut = true;
+        core->dropAfterTimeout();
+        promise.fulfil(fallback<Result>({Failure::timedOut}));
     });
-    sending_.submit([core, promise, method, args = link::encodeArguments(method, arguments...)] {
+    auto args = link::encodeArguments(method, arguments...);
+    // While no call waits on the sending queue and a connection is open, the frame goes out from the caller's
+    // thread, so the queue's thread need not wake for it; a call queued earlier keeps `queued` above 0 until it
+    // went, so the calls of one thread keep their order.
+    if (core->queued == 0 && !core->closing) {
+        if (auto connection = core->current()) {
+            const auto sent = sendOn<Result>(core, promise, method, args, connection);
+            if (sent == Sent::interrupted) promise.finish(fallback<Result>({Failure::interrupted}));
+            if (sent != Sent::notWritten) return pending;
+        }
+    }
+    ++core->queued;
+    sending_.submit([core, promise, method, args = std::move(args)] {
         // A call that cannot be sent because its connection's daemon has gone (killed, say) goes once more on a
         // fresh connection, which starts the daemon again if needed.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (promise.isClaimed()) return; // timed out while waiting its turn
-            HelperFailure failure;
-            auto connection = core->connect([&] { return !promise.isClaimed(); }, failure);
-            if (!connection) {
-                promise.finish(fallback<Result>(failure));
-                return;
+        const auto sent = [&] {
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                if (promise.isClaimed()) return Sent::written; // timed out while waiting its turn
+                HelperFailure failure;
+                auto connection = core->connect([&] { return !promise.isClaimed(); }, failure);
+                if (!connection) {
+                    promise.finish(fallback<Result>(failure));
+                    return Sent::written;
+                }
+                const auto outcome = sendOn<Result>(core, promise, method, args, connection);
+                if (outcome != Sent::notWritten) return outcome;
             }
-            auto sending = std::make_shared<std::atomic<Sending>>(Sending::inProgress);
-            const bool written = connection->call(
-                std::string(method.name), args,
-                [core, promise, method, via = connection.get(), sending](std::optional<link::Json> reply) {
-                    auto state = Sending::inProgress;
-                    if (!reply && (sending->compare_exchange_strong(state, Sending::lost) || state == Sending::lost))
-                        return; // the sender decides
-                    finishCall<Result>(*core, promise, method, via, std::move(reply));
-                });
-            auto state = Sending::inProgress;
-            if (written && sending->compare_exchange_strong(state, Sending::sent)) return;
-            sending->store(Sending::lost);
-            core->lost(connection.get());
-            // A frame that went out may have reached the daemon before its connection ended: sending it again
-            // could apply the call twice, so it ends as interrupted.
-            if (written) break;
-        }
-        promise.finish(fallback<Result>({Failure::interrupted}));
+            return Sent::interrupted;
+        }();
+        if (sent == Sent::interrupted) promise.finish(fallback<Result>({Failure::interrupted}));
+        --core->queued;
     });
     return pending;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Helper/CallDeadlines.h"
 #include "Helper/CoolingCorrection.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/Pending.h"
-#include "Platform/EventLoop.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/ServiceManager.h"
 #include "Sensing/TemperatureSource.h"
@@ -96,7 +96,7 @@ private:
     // Declared last: destroyed first, so no timer or queued call outlives what it uses.
     SerialQueue registration_{"aerlo.helper.registration"};
     SerialQueue sending_{"aerlo.helper.client"};
-    EventLoop timers_{"aerlo.helper.timeouts"};
+    CallDeadlines deadlines_{"aerlo.helper.timeouts"};
 };
 
 } // namespace aerlo

@@ -468,6 +468,8 @@ public:
     void start();
     // One pass: the sampling pass applied, the helper's gated jobs, the upkeep.
     QCoro::Task<> refresh();
+    // After each pass, for work that can ride on its wakeup rather than wake the app on a clock of its own.
+    Q_SIGNAL void passed();
     // The part of a pass that follows the sampling pass: its readings into the properties.
     void applySnapshot(const SensorReader::Snapshot& snapshot);
     // Re-applies a saved control that the helper dropped.

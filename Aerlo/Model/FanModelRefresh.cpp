@@ -80,6 +80,7 @@ void FanModel::start() {
 QCoro::Task<> FanModel::refreshLoop() {
     for (;;) {
         co_await refresh();
+        emit passed();
         co_await tasks_.sleep(refreshInterval);
     }
 }
@@ -88,11 +89,15 @@ QCoro::Task<> FanModel::refresh() {
     if (isUninstalling) co_return;
     // The sensor profiler follows the usage-sharing choice; on unless the user turned it off.
     const bool profileSensors = defaults_.boolean(settingsKey::sharesImprovementData).value_or(true);
-    // One job asks which app is in front, has the reader make the pass and waits for it: each thread wakes once
-    // for it. The waiter ends before the reader goes (declared after it).
-    // Built before the await: g++ 12 destroys a lambda made inside an awaited expression twice.
-    auto passed = pendingOn(snapshotWaiter_, [ask = frontmost_, reader = reader_.get(), setting = workloadSetting_(),
-                                              profileSensors] { return reader->snapshot(ask(), setting, profileSensors).get(); });
+    // One job asks which app is in front (off the main thread: it may wait on the desktop) and hands the pass to
+    // the reader, which delivers the snapshot itself: each thread wakes once for it and none waits for another.
+    // The waiter ends before the reader goes (declared after it).
+    auto [passed, delivered] = Pending<SensorReader::Snapshot>::make();
+    snapshotWaiter_.submit([ask = frontmost_, reader = reader_.get(), setting = workloadSetting_(), profileSensors,
+                            delivered] {
+        reader->snapshot(ask(), setting, profileSensors,
+                         [delivered](SensorReader::Snapshot snapshot) { delivered.finish(std::move(snapshot)); });
+    });
     const auto snapshot = co_await tasks_(std::move(passed));
     applySnapshot(snapshot);
 

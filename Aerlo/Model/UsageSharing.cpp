@@ -7,6 +7,7 @@
 #include "Sharing/ReportEncoding.h"
 #include "Sharing/UploadRules.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMetaObject>
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,6 @@ namespace aerlo {
 namespace {
 
 constexpr double saveInterval = 60;  // s between the tick's saves
-constexpr int heartbeatMilliseconds = 500;
 
 } // namespace
 
@@ -69,7 +69,10 @@ void UsageSharing::start() {
             },
             Qt::QueuedConnection);
     };
-    connect(&heartbeat_, &QTimer::timeout, this, [collector = crashes_.get()] { collector->beat(); });
+    // Answered as soon as the main thread takes it, which it does at once unless it hangs.
+    crashes_->probe = [this] {
+        QMetaObject::invokeMethod(this, [collector = crashes_.get()] { collector->beat(); }, Qt::QueuedConnection);
+    };
     crashes_->start();
     started_ = true;
     watchHangs();
@@ -77,13 +80,18 @@ void UsageSharing::start() {
 
 void UsageSharing::watchHangs() {
     if (!crashes_ || !started_) return;
-    // Hangs are counted only into a shared usage period: with sharing off neither the heartbeat nor the
-    // watchdog wakes.
-    if (sharesAnalytics_ && !heartbeat_.isActive()) {
-        heartbeat_.start(heartbeatMilliseconds);
+    // Hangs are counted only into a shared usage period: with sharing off the watchdog does not wake. The main
+    // thread beats each time its event loop has run what woke it (the passes wake it often enough), so the
+    // heartbeat costs it no wakeup of its own.
+    if (sharesAnalytics_ && !watching_) {
+        watching_ = true;
+        if (auto* loop = QAbstractEventDispatcher::instance(thread()))
+            heartbeat_ = connect(loop, &QAbstractEventDispatcher::awake, this,
+                                 [collector = crashes_.get()] { collector->beat(); });
         crashes_->startWatching();
-    } else if (!sharesAnalytics_ && heartbeat_.isActive()) {
-        heartbeat_.stop();
+    } else if (!sharesAnalytics_ && watching_) {
+        watching_ = false;
+        disconnect(heartbeat_);
         crashes_->stopWatching();
     }
 }

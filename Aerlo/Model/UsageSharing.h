@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,7 +63,7 @@ public:
     // Once per run: counts an unclean end of the previous run, marks this one running and starts collecting
     // crashes, and hangs while usage is shared.
     void start();
-    bool watchesForHangs() const { return heartbeat_.isActive(); }
+    bool watchesForHangs() const { return watching_; }
     // Counts the time since the previous pass for `mode`; saves at most once a minute.
     void tick(Mode mode);
     void noteEvent(Event event);
@@ -88,7 +87,8 @@ private:
         return true;
     }
     bool canUpload(const FanModel& model) const;
-    // Runs the heartbeat and the hang watchdog while usage is shared, once started.
+    // Runs the hang watchdog while usage is shared, once started: the main thread beats whenever its event loop
+    // wakes, and the watchdog asks for a beat only after a silence.
     void watchHangs();
     QCoro::Task<bool> send(const FanModel& model, bool force);
     Date now() const { return now_(); }
@@ -101,7 +101,8 @@ private:
     std::string language_;
     // Grows whenever a new period starts, so an upload can tell that the period it copied is gone.
     int period_ = 0;
-    QTimer heartbeat_;
+    QMetaObject::Connection heartbeat_; // the beat on each wake, while watching
+    bool watching_ = false;
     bool started_ = false;
     SerialQueue uploads_{"aerlo.sharing.upload"};
     // Declared last, so it ends first: an upload still waiting unwinds while everything else is there.

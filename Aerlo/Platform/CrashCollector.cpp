@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -125,13 +126,23 @@ void CrashCollector::watch() {
     // Wakes when the silence since the last beat would reach the limit, and looks again from the newest beat:
     // a thread that beats costs this one about a wakeup per limit. While hung it looks once per limit.
     bool hung = false;
+    std::optional<double> asked; // when the probe went out, while it waits for a beat
     std::unique_lock lock(mutex_);
     for (;;) {
-        const double silence = uptime() - lastBeat_.load();
+        const double now = uptime();
+        const double last = lastBeat_.load();
+        if (asked && last >= *asked) asked.reset();
+        const double silence = now - (asked ? *asked : last);
         const bool silent = silence >= hangSeconds_;
-        // One hang per stretch of silence, however long it lasts.
-        if (silent && !hung && onReport) onReport(0, 1, {});
-        hung = silent;
+        if (silent && probe && !asked) {
+            // Silent, but perhaps only asleep: a hang is an ask that waits the limit.
+            asked = now;
+            probe();
+        } else {
+            // One hang per stretch of silence, however long it lasts.
+            if (silent && !hung && onReport) onReport(0, 1, {});
+            hung = silent;
+        }
         const std::chrono::duration<double> wait(silent ? hangSeconds_ : hangSeconds_ - silence);
         if (wake_.wait_for(lock, wait, [this] { return stopping_; })) return;
     }

@@ -3,7 +3,9 @@
 // Crash and hang counts for the usage report, where no system service delivers them: a fatal signal appends a
 // one-line record to a file (written with async-signal-safe calls only) that the next start hands over, and a
 // watchdog thread, while asked to watch, counts the main thread as hung when its heartbeat stops for
-// `hangSeconds`. The watchdog sleeps until a silence would reach that limit, not on a clock of its own.
+// `hangSeconds`. The watchdog sleeps until a silence would reach that limit, not on a clock of its own. With a
+// `probe`, the watched thread need not beat on a clock either (it beats whenever it wakes anyway): after a
+// silence of the limit the watchdog asks it to beat, and counts a hang only when that ask waits the limit.
 
 #include <atomic>
 #include <chrono>
@@ -31,6 +33,8 @@ public:
     CrashCollector& operator=(const CrashCollector&) = delete;
 
     Report onReport;
+    // Asks the watched thread to beat soon (posts it a beat); called on the watchdog's thread.
+    std::function<void()> probe;
 
     // Once: hands over the records an earlier run left (then removes them) and installs the fatal-signal
     // handlers.

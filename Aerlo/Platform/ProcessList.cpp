@@ -32,10 +32,28 @@ const ProcessList& ProcessList::system() {
 
 ProcFsProcessList::ProcFsProcessList(std::string root) : root_(std::move(root)) {
     rootFd_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd_ >= 0) loadFd_ = ::openat(rootFd_, "loadavg", O_RDONLY | O_CLOEXEC);
 }
 
 ProcFsProcessList::~ProcFsProcessList() {
+    if (loadFd_ >= 0) ::close(loadFd_);
     if (rootFd_ >= 0) ::close(rootFd_);
+}
+
+std::optional<std::int32_t> ProcFsProcessList::newestID() const {
+    if (loadFd_ < 0) return std::nullopt;
+    std::array<char, 128> text{};
+    const ssize_t length = ::pread(loadFd_, text.data(), text.size(), 0);
+    if (length <= 0) return std::nullopt;
+    // "0.42 2.43 5.56 1/345 12345\n": the newest id is the last field.
+    std::string_view line(text.data(), std::size_t(length));
+    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+    const auto space = line.rfind(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(line.data() + space + 1, line.data() + line.size(), id);
+    if (error != std::errc() || end != line.data() + line.size()) return std::nullopt;
+    return id;
 }
 
 std::int32_t ProcFsProcessList::ownID() const { return std::int32_t(::getpid()); }
@@ -90,12 +108,25 @@ std::optional<std::vector<std::int32_t>> ProcFsProcessList::processIDs() const {
 bool ProcFsProcessList::cpuTimes(std::vector<ProcessTime>& into) const {
     into.clear();
     std::lock_guard lock(mutex_);
-    return listLive([&into](std::int32_t pid, const Known& known) {
+    const auto read = [&into](std::int32_t pid, const Known& known) {
         timespec time{};
-        // One that ended since the listing is left out; the next listing forgets it.
-        if (::clock_gettime(known.clock, &time) == 0)
-            into.push_back({pid, std::uint64_t(time.tv_sec) * 1'000'000'000u + std::uint64_t(time.tv_nsec)});
-    });
+        if (::clock_gettime(known.clock, &time) != 0) return false; // it ended
+        into.push_back({pid, std::uint64_t(time.tv_sec) * 1'000'000'000u + std::uint64_t(time.tv_nsec)});
+        return true;
+    };
+    const auto newest = newestID();
+    if (newest && newest == listedNewest_) {
+        // Nobody was born since the listing: the known processes are all there are, less the ones that ended
+        // (an id comes back only after the kernel has handed out newer ones).
+        std::erase_if(known_, [&read](const auto& entry) {
+            return !entry.second.kernelThread && !read(entry.first, entry.second);
+        });
+        return true;
+    }
+    // One that ended since the listing is left out; the next listing forgets it.
+    if (!listLive([&read](std::int32_t pid, const Known& known) { read(pid, known); })) return false;
+    listedNewest_ = newest;
+    return true;
 }
 
 std::optional<ProcFsProcessList::Known> ProcFsProcessList::learn(std::int32_t pid) const {

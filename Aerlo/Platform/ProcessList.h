@@ -44,7 +44,9 @@ public:
 // the kernel's work, not an application's, as the kernel's process is on other systems. Each process's CPU
 // time is read from its CPU clock, to the nanosecond, in one system call that formats nothing; a process's
 // "stat" file is read once in its life, to tell a kernel thread. The folder stays open and is listed in one
-// read into a buffer kept for the next time. Safe to use from several threads.
+// read into a buffer kept for the next time; `cpuTimes` lists it only when a process or thread was born since
+// (the newest id the kernel handed out, the last field of "loadavg", moved), so on a quiet host a sample costs
+// one clock read per process and no listing. Safe to use from several threads.
 class ProcFsProcessList final : public ProcessList {
 public:
     explicit ProcFsProcessList(std::string root = "/proc");
@@ -75,8 +77,13 @@ private:
     // longer listed; false when the folder cannot be read. Under `mutex_`.
     template <class Visit> bool listLive(Visit visit) const;
 
+    // The newest process id handed out, none when "loadavg" cannot be read.
+    std::optional<std::int32_t> newestID() const;
+
     std::string root_;
     int rootFd_ = -1; // listed again and again, and each read resolves a short relative path
+    int loadFd_ = -1;
+    mutable std::optional<std::int32_t> listedNewest_; // the newest id when the folder was last listed
     mutable std::mutex mutex_;
     mutable std::vector<char> listing_;
     mutable std::uint64_t listings_ = 0;

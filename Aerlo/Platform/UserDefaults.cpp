@@ -207,6 +207,9 @@ void UserDefaults::keepUndecodable(const std::string& key) const {
 
 void UserDefaults::set(const std::string& key, json::Json value) {
     std::lock_guard lock(mutex_);
+    // The same value again (the passes set some on every round) changes nothing on disk: no write is queued.
+    const auto held = values_.find(key);
+    if (held != values_.end() && *held == value && held->type() == value.type() && !keptAside_.contains(key)) return;
     keptAside_.erase(key);
     pieces_[key] = memberText(key, value);
     values_[key] = std::move(value);

@@ -43,6 +43,13 @@ std::future<SensorReader::Snapshot> SensorReader::snapshot(std::optional<std::st
     });
 }
 
+void SensorReader::snapshot(std::optional<std::string> frontmost, std::optional<WorkloadSetting> setting,
+                            bool profileSensors, std::function<void(Snapshot)> done) {
+    queue_.submit([this, frontmost = std::move(frontmost), setting, profileSensors, done = std::move(done)] {
+        done(pass(frontmost, setting, profileSensors));
+    });
+}
+
 void SensorReader::setFansSetByAerlo(bool value) {
     std::lock_guard lock(steeringMutex_);
     steering_.fansSetByAerlo = value;

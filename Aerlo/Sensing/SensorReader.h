@@ -93,6 +93,9 @@ public:
     // profiler sample. Never fails: when the SMC cannot be opened the snapshot carries only `error`.
     std::future<Snapshot> snapshot(std::optional<std::string> frontmost, std::optional<WorkloadSetting> setting,
                                    bool profileSensors);
+    // The same pass handing its snapshot to `done` on the reader's thread, so nobody has to wait for it.
+    void snapshot(std::optional<std::string> frontmost, std::optional<WorkloadSetting> setting, bool profileSensors,
+                  std::function<void(Snapshot)> done);
 
     // What the app tells the passes; the next pass to start takes the newest values, without a job on the
     // queue of its own (the app sets them on every pass).

@@ -167,5 +167,31 @@ TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
     collector.stopWatching();
 }
 
+// With a probe the watched thread beats only when it wakes: a long sleep is no hang while it answers the
+// probe, and a probe left unanswered for the limit is one.
+TEST(CrashCollector, ASilenceIsAHangOnlyWhenTheProbeGoesUnanswered) {
+    TemporaryDirectory folder;
+    std::atomic<int> hangs = 0;
+    std::atomic<int> probes = 0;
+    std::atomic<bool> answers = true;
+    CrashCollector collector(folder / "crash-records.txt", "1.4", 0.3);
+    collector.onReport = [&](long long, long long counted, std::vector<std::string>) { hangs += int(counted); };
+    collector.probe = [&] {
+        ++probes;
+        if (answers) collector.beat();
+    };
+    collector.startWatching();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (probes < 4 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(probes, 4);
+    EXPECT_EQ(hangs, 0);
+    answers = false;
+    while (hangs < 1 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(hangs, 1);
+    collector.stopWatching();
+}
+
 } // namespace
 } // namespace aerlo

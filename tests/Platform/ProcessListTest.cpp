@@ -66,5 +66,33 @@ TEST(ProcFsProcessList, ReadsTheProcessCpuTime) {
     EXPECT_EQ(list.cpuTicks(child), std::nullopt) << "a process that ended";
 }
 
+// A sample lists /proc again only when an id was handed out since the last listing: a process born since is in
+// the next sample, and one that ended meanwhile (which hands out no id) is gone from it.
+TEST(ProcFsProcessList, SamplesFollowBirthsAndEndsWithoutAListingInBetween) {
+    const ProcFsProcessList list;
+    const auto has = [&list](pid_t pid) {
+        std::vector<ProcessList::ProcessTime> times;
+        EXPECT_TRUE(list.cpuTimes(times));
+        return std::any_of(times.begin(), times.end(), [pid](const auto& time) { return time.pid == pid; });
+    };
+    EXPECT_TRUE(has(::getpid()));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[1]);
+        char byte = 0;
+        (void)::read(ready[0], &byte, 1); // until the parent closes its end
+        _exit(0);
+    }
+    ::close(ready[0]);
+    EXPECT_TRUE(has(child));
+    EXPECT_TRUE(has(child)) << "still there in a sample without a listing";
+    ::close(ready[1]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(has(child));
+    EXPECT_TRUE(has(::getpid()));
+}
+
 } // namespace
 } // namespace aerlo

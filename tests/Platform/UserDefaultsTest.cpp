@@ -192,6 +192,36 @@ int writesOf(int watch, const std::string& name) {
     return writes;
 }
 
+// The passes set some values on every round: the value a key already holds queues no save, another value does,
+// and so does one of another type that compares equal (1 is not 1.0 in the file).
+TEST(UserDefaults, TheValueAKeyHoldsIsNotSavedAgain) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+    UserDefaults defaults(file);
+    defaults.writeInBackground();
+    defaults.set("total", 3);
+    defaults.setRecord("point", Point{1200, 0.25});
+    defaults.flush();
+    EXPECT_EQ(writesOf(watch, "domain.json"), 1);
+    for (int i = 0; i < 50; ++i) {
+        defaults.set("total", 3);
+        defaults.setRecord("point", Point{1200, 0.25});
+        defaults.flush();
+    }
+    EXPECT_EQ(writesOf(watch, "domain.json"), 0);
+    defaults.set("total", 3.0);
+    defaults.flush();
+    EXPECT_EQ(writesOf(watch, "domain.json"), 1);
+    defaults.set("total", 4);
+    defaults.flush();
+    EXPECT_EQ(writesOf(watch, "domain.json"), 1);
+    EXPECT_EQ(UserDefaults(file).integer("total"), 4);
+    ::close(watch);
+}
+
 // A save writes in a moment: a file past the limit (a 15 MB one, each of whose saves held the window for over a
 // second, was under the old one) is set aside; the one that loads is written back in the same text, value by
 // value. In the background, a burst of assignments folds into a few writes, and every one reaches the file by the

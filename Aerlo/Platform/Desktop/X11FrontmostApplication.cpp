@@ -27,6 +27,7 @@ bool X11FrontmostApplication::connect() {
     if (connection_ && !xcb_connection_has_error(connection_)) return true;
     if (connection_) xcb_disconnect(connection_);
     connection_ = nullptr;
+    known_ = false;
     const char* name = display_.empty() ? std::getenv("DISPLAY") : display_.c_str();
     if (!name || !*name) return false;
     int screenNumber = 0;
@@ -38,7 +39,29 @@ bool X11FrontmostApplication::connect() {
     root_ = screens.data->root;
     activeWindow_ = internAtom(connection_, "_NET_ACTIVE_WINDOW");
     processId_ = internAtom(connection_, "_NET_WM_PID");
-    return true;
+    return listenTo(root_);
+}
+
+bool X11FrontmostApplication::listenTo(std::uint32_t window) {
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_generic_error_t* error =
+        xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &mask));
+    std::free(error); // a window gone meanwhile: the active window's change says so
+    return !xcb_connection_has_error(connection_);
+}
+
+bool X11FrontmostApplication::changedSinceLastLook() {
+    bool changed = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if ((notice->window == root_ && notice->atom == activeWindow_) ||
+                (notice->window == window_ && notice->atom == processId_))
+                changed = true;
+        }
+        std::free(event);
+    }
+    return changed;
 }
 
 std::optional<std::uint32_t> X11FrontmostApplication::cardinal(std::uint32_t window, std::uint32_t property,
@@ -57,11 +80,16 @@ std::optional<std::uint32_t> X11FrontmostApplication::cardinal(std::uint32_t win
 
 std::optional<std::string> X11FrontmostApplication::name() {
     if (!connect() || activeWindow_ == XCB_ATOM_NONE || processId_ == XCB_ATOM_NONE) return std::nullopt;
-    const auto window = cardinal(root_, activeWindow_, XCB_ATOM_WINDOW);
-    if (!window || *window == XCB_WINDOW_NONE) return std::nullopt;
-    const auto pid = cardinal(*window, processId_, XCB_ATOM_CARDINAL);
-    if (!pid) return std::nullopt;
-    return applicationNameOfProcess(long(*pid));
+    if (changedSinceLastLook() || !known_) {
+        const auto window = cardinal(root_, activeWindow_, XCB_ATOM_WINDOW).value_or(XCB_WINDOW_NONE);
+        if (window != window_ && window != XCB_WINDOW_NONE && !listenTo(window)) return std::nullopt;
+        window_ = window;
+        // Read after listening, so a change in between comes as an event.
+        pid_ = window_ == XCB_WINDOW_NONE ? std::nullopt : cardinal(window_, processId_, XCB_ATOM_CARDINAL);
+        known_ = !xcb_connection_has_error(connection_);
+    }
+    if (!pid_) return std::nullopt;
+    return applicationNameOfProcess(long(*pid_));
 }
 
 } // namespace aerlo
