@@ -184,6 +184,7 @@ void Server::run() {
         const int ready = ::poll(watched.data(), watched.size(), int(tickSeconds * 1000));
         if (ready < 0 && errno != EINTR) break;
         if (watched[0].revents & POLLIN) break;
+        if (parent_ && ::getppid() != *parent_) break;
 
         if (!machine_.virtualClock()) {
             const double now = uptime();

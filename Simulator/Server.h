@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sys/types.h>
@@ -22,6 +23,8 @@ public:
 
     // Serves until SIGINT or SIGTERM, then removes its sockets.
     void run();
+    // Also ends once `parent` is no longer its parent process: a test that crashed leaves none behind.
+    void endWithParent(pid_t parent) { parent_ = parent; }
 
     // Longest control line accepted; a longer one is answered with an error and the connection closed.
     static constexpr std::size_t maximumLine = 64 * 1024;
@@ -54,6 +57,7 @@ private:
     FileDescriptor signals_;
     std::list<Client> clients_;
     double lastTick_ = 0;
+    std::optional<pid_t> parent_;
     // Every SMC record served, by client process, the writes that answered them, and the reads by key;
     // "smcCalls" reports them.
     std::map<pid_t, std::uint64_t> callsByProcess_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <string>
 
@@ -16,14 +17,15 @@ namespace {
 
 void usage(std::ostream& out) {
     out << "usage: aerlo-simmac --machine FILE [--socket PATH] [--control PATH] [--workload W] [--virtual-clock]\n"
-           "                    [--seed N] [--no-sound]\n"
+           "                    [--seed N] [--no-sound] [--parent PID]\n"
            "  --socket    the SMC socket (default: AERLO_SMC_SOCKET or <runtime dir>/aerlo-smc.sock)\n"
            "  --control   the control socket (default: beside the SMC socket, \"-control\" added to its name)\n"
            "  --workload  host (this computer's CPU use, the default), idle, constant:CPU[:GPU] with shares 0-1,\n"
            "              or a timeline file {\"steps\":[{\"at\":0,\"cpu\":0.9,\"gpu\":0.2},...],\"repeat\":true}\n"
            "  --virtual-clock  time stands still until the control channel sends {\"cmd\":\"step\",\"seconds\":N}\n"
            "  --no-sound  make no speakers or microphone on the audio server (by default the room's sound,\n"
-           "              fans included, plays into a microphone of its own there)\n";
+           "              fans included, plays into a microphone of its own there)\n"
+           "  --parent    end as well once process PID is no longer this one's parent\n";
 }
 
 } // namespace
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     std::string machinePath, workload = "host", controlPath;
     bool virtualClock = false, sound = true;
     std::uint64_t seed = 1;
+    std::optional<pid_t> parent;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         auto next = [&]() -> std::string {
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
         else if (argument == "--virtual-clock") virtualClock = true;
         else if (argument == "--seed") seed = std::stoull(next());
         else if (argument == "--no-sound") sound = false;
+        else if (argument == "--parent") parent = pid_t(std::stol(next()));
         else if (argument == "--help" || argument == "-h") {
             usage(std::cout);
             return 0;
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
         const auto smcPath = Paths::smcSocket();
         if (smcPath.parent_path() == Paths::runtimeDirectory()) Paths::preparePrivateFolder(smcPath.parent_path());
         sim::Server server(machine, smcPath, controlPath.empty() ? Paths::simulatorControlSocket() : std::filesystem::path(controlPath));
+        if (parent) server.endWithParent(*parent);
         std::cerr << "aerlo-simmac: " << machinePath << " on " << smcPath.string() << "\n";
         server.run();
     } catch (const std::exception& error) {

@@ -5,12 +5,20 @@
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/SMC.h"
 #include "Support/SimulatedMac.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <fstream>
+#include <cstdio>
+#include <unistd.h>
+#include <thread>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <csignal>
 
 namespace aerlo {
 namespace {
@@ -276,6 +284,49 @@ TEST(SimulatedMac, InjectedFaults) {
     mac.request({{"cmd", "clearFaults"}});
     EXPECT_EQ(smc.readNumber("FNum"), 2.0); // the connection is made again
     EXPECT_TRUE(systemPower(smc));
+}
+
+// The process that started it may crash: it must not stay behind holding that process's output open.
+TEST(SimulatedMac, EndsOnceItsParentHasGone) {
+    testing::TemporaryDirectory folder;
+    const std::string program = (SimulatedMac::binDirectory() / "aerlo-simmac").string();
+    const std::string machine = SimulatedMac::machineFile("mac15-6").string();
+    const std::string socket = (folder / "smc.sock").string(), control = (folder / "control.sock").string();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t parent = ::fork();
+    ASSERT_GE(parent, 0);
+    if (parent == 0) {
+        char self[16];
+        std::snprintf(self, sizeof self, "%d", int(::getpid()));
+        const char* argv[] = {program.c_str(), "--machine", machine.c_str(), "--socket", socket.c_str(),
+                              "--control", control.c_str(), "--workload", "idle", "--virtual-clock",
+                              "--no-sound", "--parent", self, nullptr};
+        pid_t child = -1;
+        if (::posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) child = -1;
+        (void)!::write(ends[1], &child, sizeof child);
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    pid_t simulator = 0;
+    ASSERT_EQ(::read(ends[0], &simulator, sizeof simulator), ssize_t(sizeof simulator));
+    ::close(ends[0]);
+    ::waitpid(parent, nullptr, 0);
+    ASSERT_GT(simulator, 0);
+
+    // Reparented, it ends by itself (a zombie until whoever adopted it reaps it).
+    const auto gone = [simulator] {
+        std::ifstream stat("/proc/" + std::to_string(simulator) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) return true;
+        const auto close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+    };
+    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!gone() && std::chrono::steady_clock::now() < givenUp) std::this_thread::yield();
+    const bool ended = gone();
+    if (!ended) ::kill(simulator, SIGKILL);
+    EXPECT_TRUE(ended);
 }
 
 TEST(SimulatedMac, GarbageLeavesItServing) {

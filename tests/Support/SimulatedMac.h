@@ -60,7 +60,10 @@ public:
                                            "--socket", smcSocket_.string(),
                                            "--control", controlSocket_.string(),
                                            "--workload", options.workload,
-                                           "--seed", std::to_string(options.seed)};
+                                           "--seed", std::to_string(options.seed),
+                                           // a test that crashes takes it along rather than leave it holding
+                                           // the test runner's output open
+                                           "--parent", std::to_string(::getpid())};
         if (options.virtualClock) arguments.push_back("--virtual-clock");
         if (!options.sound) arguments.push_back("--no-sound");
         std::vector<char*> argv;
