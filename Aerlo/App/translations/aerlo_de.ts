@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>Listening, take %1</source>
-        <translation>Messung, Durchgang %1</translation>
+        <translation>Messung %1</translation>
     </message>
     <message>
         <source>Getting ready</source>
@@ -3376,7 +3376,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation>%1 · Messung, Durchgang %2</translation>
+        <translation>%1 · Messung %2</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
@@ -3412,7 +3412,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Lüfter bei %1 U/min · Messung, bis der Wert stabil ist (3 bis 6 Durchgänge)</translation>
+        <translation>Lüfter bei %1 U/min · Messung, bis der Wert stabil ist (3 bis 6 Messungen)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
