@@ -92,13 +92,16 @@ QCoro::Task<> FanModel::refresh() {
     // One job asks which app is in front (off the main thread: it may wait on the desktop) and hands the pass to
     // the reader, which delivers the snapshot itself: each thread wakes once for it and none waits for another.
     // The waiter ends before the reader goes (declared after it).
-    auto [passed, delivered] = Pending<SensorReader::Snapshot>::make();
+    // Shared, since a pending outcome keeps a copy of what it hands on.
+    auto [passed, delivered] = Pending<std::shared_ptr<const SensorReader::Snapshot>>::make();
     snapshotWaiter_.submit([ask = frontmost_, reader = reader_.get(), setting = workloadSetting_(), profileSensors,
                             delivered] {
-        reader->snapshot(ask(), setting, profileSensors,
-                         [delivered](SensorReader::Snapshot snapshot) { delivered.finish(std::move(snapshot)); });
+        reader->snapshot(ask(), setting, profileSensors, [delivered](SensorReader::Snapshot snapshot) {
+            delivered.finish(std::make_shared<const SensorReader::Snapshot>(std::move(snapshot)));
+        });
     });
-    const auto snapshot = co_await tasks_(std::move(passed));
+    const auto passedSnapshot = co_await tasks_(std::move(passed));
+    const SensorReader::Snapshot& snapshot = *passedSnapshot;
     applySnapshot(snapshot);
 
     if (helperStatus_ == HelperStatus::needsApproval) {
@@ -136,8 +139,10 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     setTemperatures(snapshot.temperatures);
     setOverallEstimate(snapshot.overall);
     updateProfilePower(snapshot.overall ? snapshot.overall->powerRange : std::nullopt);
-    setCoolingModels(snapshot.cooling);
-    storeCoolingModels(snapshot.cooling);
+    static const std::vector<CoolingModel> noModels;
+    const auto& cooling = snapshot.cooling ? *snapshot.cooling : noModels;
+    setCoolingModels(cooling);
+    storeCoolingModels(cooling);
     setWorkloads(snapshot.workloads);
     setWorkloadForecast(snapshot.forecast);
     setWorkloadSampleCount(snapshot.workloadSamples);
@@ -157,7 +162,7 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
     if (Date::now().hasElapsedSince(lastReminderSchedule, reminderReplanInterval)) rescheduleFanCheckReminder();
     hasPowerTelemetry = snapshot.hasPowerTelemetry;
     if (snapshot.sensors && !sensors_) {
-        setSensors(snapshot.sensors);
+        setSensors(*snapshot.sensors);
         generateThermalProfile(false);
     }
     setSmcUnreachable(snapshot.smcUnreachable);

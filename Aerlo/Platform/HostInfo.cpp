@@ -4,9 +4,9 @@
 #include "Platform/SimulatorControl.h"
 
 #include <array>
+#include <charconv>
 #include <fcntl.h>
 #include <mutex>
-#include <sstream>
 #include <string_view>
 #include <unistd.h>
 
@@ -60,17 +60,25 @@ std::optional<ThermalState> thermalStateIn(const nlohmann::json& message) {
     return ThermalState(state);
 }
 
-std::optional<CpuLoadTicks> parseCpuLoadTicks(const std::string& procStat) {
-    std::istringstream lines(procStat);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string label;
-        fields >> label;
-        if (label != "cpu") continue;
-        std::uint64_t user = 0, nice = 0, system = 0, idle = 0, ioWait = 0, irq = 0, softIrq = 0;
-        if (!(fields >> user >> nice >> system >> idle)) return std::nullopt;
-        fields >> ioWait >> irq >> softIrq; // absent on very old kernels
+// Read every pass: no streams, nothing allocated.
+std::optional<CpuLoadTicks> parseCpuLoadTicks(std::string_view procStat) {
+    while (!procStat.empty()) {
+        const auto end = procStat.find('\n');
+        std::string_view line = procStat.substr(0, end);
+        procStat = end == std::string_view::npos ? std::string_view() : procStat.substr(end + 1);
+        if (!line.starts_with("cpu ")) continue;
+        line.remove_prefix(4);
+        // user nice system idle, then iowait irq softirq, absent on very old kernels
+        std::uint64_t values[7] = {};
+        int read = 0;
+        for (; read < 7; ++read) {
+            while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+            const auto [next, error] = std::from_chars(line.data(), line.data() + line.size(), values[read]);
+            if (error != std::errc()) break;
+            line.remove_prefix(std::size_t(next - line.data()));
+        }
+        if (read < 4) return std::nullopt;
+        const auto [user, nice, system, idle, ioWait, irq, softIrq] = values;
         return CpuLoadTicks{user, system + irq + softIrq, idle + ioWait, nice};
     }
     return std::nullopt;
@@ -85,7 +93,7 @@ std::optional<CpuLoadTicks> cpuLoadTicks() {
     const ssize_t length = ::pread(file, text.data(), text.size(), 0);
     if (length <= 0) return std::nullopt;
     const std::string_view read(text.data(), std::size_t(length));
-    return parseCpuLoadTicks(std::string(read.substr(0, read.find('\n'))));
+    return parseCpuLoadTicks(read.substr(0, read.find('\n')));
 }
 
 } // namespace aerlo::HostInfo

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace aerlo {
 
@@ -42,7 +43,7 @@ std::optional<ThermalState> thermalStateIn(const nlohmann::json& message);
 // none when unreadable.
 std::optional<CpuLoadTicks> cpuLoadTicks();
 // The same from a /proc/stat text, for tests.
-std::optional<CpuLoadTicks> parseCpuLoadTicks(const std::string& procStat);
+std::optional<CpuLoadTicks> parseCpuLoadTicks(std::string_view procStat);
 
 } // namespace HostInfo
 } // namespace aerlo

@@ -90,17 +90,20 @@ void CoolingLearner::learnFromWindow(TemperatureSource source, const std::vector
     for (const auto& timed : recent)
         if (timed.time <= uptime - lookBack) previous = timed.reading;
 
+    ++revision_;
     auto& model = models_.try_emplace(source, source).first->second;
     if (auto reading = model.update(*slope * 60, mean(points), fanLevel, power, fansSetByAerlo, previous))
         recent.push_back({uptime, *reading});
 }
 
 void CoolingLearner::adopt(const std::vector<CoolingModel>& models) {
+    ++revision_;
     for (const auto& model : models)
         if (const auto source = temperatureSourceFromIndex(model.source)) models_.try_emplace(*source, model);
 }
 
 void CoolingLearner::reset() {
+    ++revision_;
     models_.clear();
     history_.clear();
     readings_.clear();

@@ -3,6 +3,7 @@
 #include "Sensing/CoolingModel.h"
 #include "Sensing/TemperatureSource.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     void reset();
 
     const std::map<TemperatureSource, CoolingModel>& models() const { return models_; }
+    // Moves whenever `models` may have changed.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     struct Clocks {
@@ -47,6 +50,7 @@ private:
                          std::optional<double> power, bool fansSetByAerlo, double uptime);
 
     std::map<TemperatureSource, CoolingModel> models_;
+    std::uint64_t revision_ = 0;
     std::map<TemperatureSource, std::vector<Point>> history_;
     std::vector<Point> fanHistory_;
     std::vector<Point> powerHistory_;

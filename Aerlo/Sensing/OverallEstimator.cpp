@@ -66,13 +66,18 @@ OverallEstimate::Confidence confidenceOf(double coverage, int referenceRegions) 
 } // namespace
 
 std::optional<RobustTemperature> robustTemperature(std::vector<double> values) {
+    std::vector<double> deviations;
+    return robustTemperature(values, deviations);
+}
+
+std::optional<RobustTemperature> robustTemperature(std::vector<double>& values, std::vector<double>& deviations) {
     std::erase_if(values, [](double v) { return !std::isfinite(v) || v < 10 || v > 115; });
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     if (values.empty()) return std::nullopt;
 
     const double middle = median(values);
-    std::vector<double> deviations;
+    deviations.clear();
     for (double v : values) deviations.push_back(std::abs(v - middle));
     std::sort(deviations.begin(), deviations.end());
     const double limit = std::max(4 * median(deviations), 6.0);
@@ -125,7 +130,7 @@ OverallEstimator::updatePower(std::optional<double> reading, double dt, const Th
 
 // A key whose value has not changed for a long time is ignored while some other key of its region still moves;
 // a region whose keys are all frozen keeps them all.
-std::vector<double> OverallEstimator::unstuckValues(const std::map<std::string, double>& readings) {
+std::vector<double>& OverallEstimator::unstuckValues(const std::map<std::string, double>& readings) {
     frozen_.clear();
     std::size_t moving = 0;
     for (const auto& [key, value] : readings) {
@@ -134,8 +139,8 @@ std::vector<double> OverallEstimator::unstuckValues(const std::map<std::string, 
         frozen_.push_back(found->second.count >= frozenAfterRepeats);
         if (!frozen_.back()) ++moving;
     }
-    std::vector<double> values;
-    values.reserve(readings.size());
+    auto& values = values_;
+    values.clear();
     std::size_t index = 0;
     for (const auto& [key, value] : readings) {
         const bool frozen = frozen_[index++];
@@ -168,7 +173,8 @@ std::optional<OverallEstimate> OverallEstimator::update(const RegionReadings& re
     for (const auto& region : profile.regions) {
         if (region.weight <= 0) continue;
         auto found = readings.find(region.region);
-        auto robust = found == readings.end() ? std::nullopt : robustTemperature(unstuckValues(found->second));
+        auto robust =
+            found == readings.end() ? std::nullopt : robustTemperature(unstuckValues(found->second), deviations_);
         if (!robust) {
             unobserved.push_back(region.region);
             continue;

@@ -19,6 +19,8 @@ struct RobustTemperature {
     int sensorsUsed = 0;
 };
 std::optional<RobustTemperature> robustTemperature(std::vector<double> values);
+// The same in place: `values` is left with the kept ones; `deviations` is scratch, for an owner that keeps it.
+std::optional<RobustTemperature> robustTemperature(std::vector<double>& values, std::vector<double>& deviations);
 
 // The Overall temperature: a weighted blend of low-pass-filtered region temperatures in which slow, large parts
 // dominate and hotspots count with their lasting heat and with how hard the Mac works. Keeps its filters,
@@ -53,7 +55,8 @@ private:
 
     static ThermalProfile standardProfile(const RegionReadings& readings, bool hasFanLevel, bool hasPower);
     std::optional<PowerFigures> updatePower(std::optional<double> reading, double dt, const ThermalProfile& profile);
-    std::vector<double> unstuckValues(const std::map<std::string, double>& readings);
+    // Into `values_`.
+    std::vector<double>& unstuckValues(const std::map<std::string, double>& readings);
 
     std::optional<ThermalProfile> profile_;
     std::map<ThermalRegion, double> filtered_;
@@ -65,6 +68,8 @@ private:
     int powerSamples_ = 0;
     std::map<std::string, Repeats, std::less<>> stuck_;
     std::vector<bool> frozen_; // by key of the region at hand, kept for its storage
+    std::vector<double> values_;     // likewise
+    std::vector<double> deviations_; // likewise
     std::optional<OverallEstimate> latest_;
 };
 

@@ -105,7 +105,7 @@ SMCParamStruct writeRequest(std::uint32_t code, const SMCParamStruct::KeyInfo& i
 } // namespace
 
 void SMC::write(const std::string& key, double value) {
-    passReadings_.clear();
+    forgetPassReadings();
     const std::uint32_t code = fourCharCode(key);
     const SMCParamStruct::KeyInfo info = keyInfo(code, key);
     const std::string type = keyText(info.dataType);
@@ -116,7 +116,7 @@ void SMC::write(const std::string& key, double value) {
 
 void SMC::writeAll(std::span<const Write> writes) {
     if (writes.size() == 1) return write(writes.front().key, writes.front().value);
-    passReadings_.clear();
+    forgetPassReadings();
     std::vector<std::optional<SMCError>> errors(writes.size());
     std::vector<std::size_t> sent;
     std::vector<SmcRecord> requests;
@@ -158,63 +158,75 @@ void SMC::writeAll(std::span<const Write> writes) {
 }
 
 std::optional<std::optional<double>> SMC::passReading(const std::string& key) const {
-    if (readingPasses_ == 0) return std::nullopt;
-    const auto known = passReadings_.find(fourCharCode(key));
-    if (known == passReadings_.end()) return std::nullopt;
-    return known->second;
+    return passReading(fourCharCode(key));
 }
 
 std::optional<double> SMC::readNumber(const std::string& key) {
     const std::uint32_t code = fourCharCode(key);
-    if (readingPasses_ > 0)
-        if (const auto known = passReadings_.find(code); known != passReadings_.end()) return known->second;
+    if (const auto known = passReading(code)) return *known;
     std::optional<double> number;
     try {
         const SMCValue value = read(key);
         number = decode(value.type, value.bytes);
     } catch (const SMCError&) {
     }
-    if (readingPasses_ > 0) passReadings_.emplace(code, number);
+    if (readingPasses_ > 0) keepPassReading(code, number);
     return number;
 }
 
 void SMC::prefetch(std::span<const std::string> keys) {
     if (readingPasses_ == 0) return;
-    std::vector<const std::string*> asked;
-    std::vector<std::uint32_t> codes;
-    std::vector<SmcRecord> requests;
+    // The batch's buffers are kept: a pass every second and a half would otherwise allocate them each time.
+    Batch& batch = batch_;
+    batch.codes.clear();
+    batch.infos.clear();
+    batch.requests.clear();
     for (const std::string& key : keys) {
         const std::uint32_t code = fourCharCode(key);
         const auto info = keyInfoCache_.find(code);
-        if (info == keyInfoCache_.end() || passReadings_.count(code) ||
-            std::find(codes.begin(), codes.end(), code) != codes.end())
+        if (info == keyInfoCache_.end() || passReading(code) ||
+            std::find(batch.codes.begin(), batch.codes.end(), code) != batch.codes.end())
             continue;
         const SMCParamStruct request = readRequest(code, info->second);
-        asked.push_back(&key);
-        codes.push_back(code);
-        std::memcpy(requests.emplace_back().data(), &request, sizeof(request));
+        batch.codes.push_back(code);
+        batch.infos.push_back(info->second);
+        std::memcpy(batch.requests.emplace_back().data(), &request, sizeof(request));
     }
-    if (requests.empty()) return;
-    std::vector<SmcRecord> replies(requests.size());
-    std::vector<std::int32_t> results(requests.size());
-    connection_->callMany(smcStructSelector, requests, replies, results);
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        if (results[i] != KernReturn::success) continue;
+    if (batch.requests.empty()) return;
+    batch.replies.resize(batch.requests.size());
+    batch.results.assign(batch.requests.size(), 0);
+    connection_->callMany(smcStructSelector, batch.requests, batch.replies, batch.results);
+    for (std::size_t i = 0; i < batch.requests.size(); ++i) {
+        if (batch.results[i] != KernReturn::success) continue;
         SMCParamStruct reply;
-        std::memcpy(&reply, replies[i].data(), sizeof(reply));
+        std::memcpy(&reply, batch.replies[i].data(), sizeof(reply));
         std::optional<double> number; // a result the controller refused reads as none, as in `readNumber`
         if (reply.result == SMCResult::success) {
-            const SMCValue value = valueRead(*asked[i], keyInfoCache_.at(codes[i]), reply);
-            number = decode(value.type, value.bytes);
+            const std::size_t count = std::min<std::size_t>(batch.infos[i].dataSize, sizeof(reply.bytes));
+            number = decode(keyText(batch.infos[i].dataType), std::span<const std::uint8_t>(reply.bytes, count));
         }
-        passReadings_.emplace(codes[i], number);
+        keepPassReading(batch.codes[i], number);
     }
 }
 
-SMC::ReadingPass::ReadingPass(SMC& smc) : smc_(smc) { ++smc_.readingPasses_; }
+SMC::ReadingPass::ReadingPass(SMC& smc) : smc_(smc) {
+    if (smc_.readingPasses_++ == 0) smc_.forgetPassReadings();
+}
 
-SMC::ReadingPass::~ReadingPass() {
-    if (--smc_.readingPasses_ == 0) smc_.passReadings_.clear();
+SMC::ReadingPass::~ReadingPass() { --smc_.readingPasses_; }
+
+// The entries stay for the next pass, which reads the same keys: only their pass number tells they are current.
+void SMC::forgetPassReadings() { ++currentPass_; }
+
+std::optional<std::optional<double>> SMC::passReading(std::uint32_t code) const {
+    if (readingPasses_ == 0) return std::nullopt;
+    const auto known = passReadings_.find(code);
+    if (known == passReadings_.end() || known->second.pass != currentPass_) return std::nullopt;
+    return known->second.value;
+}
+
+void SMC::keepPassReading(std::uint32_t code, std::optional<double> value) {
+    passReadings_.insert_or_assign(code, PassReading{value, currentPass_});
 }
 
 std::vector<std::string> SMC::allKeys() {

@@ -127,11 +127,30 @@ public:
     static std::optional<std::vector<std::uint8_t>> encode(std::string_view type, double value);
 
 private:
+    struct PassReading {
+        std::optional<double> value;
+        std::uint64_t pass = 0;
+    };
+    // One prefetch's exchange.
+    struct Batch {
+        std::vector<std::uint32_t> codes;
+        std::vector<SMCParamStruct::KeyInfo> infos;
+        std::vector<SmcRecord> requests;
+        std::vector<SmcRecord> replies;
+        std::vector<std::int32_t> results;
+    };
+
+    void forgetPassReadings();
+    std::optional<std::optional<double>> passReading(std::uint32_t code) const;
+    void keepPassReading(std::uint32_t code, std::optional<double> value);
+
     std::unique_ptr<SmcConnection> connection_;
     std::unordered_map<std::uint32_t, SMCParamStruct::KeyInfo> keyInfoCache_;
     std::unordered_map<int, std::string> fanModeKeys_;
     int readingPasses_ = 0;
-    std::unordered_map<std::uint32_t, std::optional<double>> passReadings_;
+    std::unordered_map<std::uint32_t, PassReading> passReadings_;
+    std::uint64_t currentPass_ = 0;
+    Batch batch_;
 };
 
 // Fan i's key with the given suffix: fanKey(0, "Ac") is "F0Ac".

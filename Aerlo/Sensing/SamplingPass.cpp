@@ -52,17 +52,17 @@ constexpr TemperatureSource measuredSources[] = {TemperatureSource::cpu, Tempera
                                                  TemperatureSource::battery, TemperatureSource::ssd,
                                                  TemperatureSource::memory};
 
-// What every pass reads whatever the readings turn out to be, for one exchange before the reads.
-std::vector<std::string> keysOfEveryPass(const std::optional<TemperatureSensors>& sensors) {
-    std::vector<std::string> keys{"FNum"};
-    if (!sensors) return keys;
+// What every pass reads whatever the readings turn out to be, for one exchange before the reads; into `keys`,
+// whose storage the reader keeps from pass to pass.
+void collectKeysOfEveryPass(std::vector<std::string>& keys, const TemperatureSensors* sensors) {
+    keys.clear();
+    keys.emplace_back("FNum");
+    if (!sensors) return;
     for (TemperatureSource source : measuredSources)
         if (const auto found = sensors->keys.find(source); found != sensors->keys.end())
             keys.insert(keys.end(), found->second.begin(), found->second.end());
-    const auto regionKeys = sensors->regionKeys();
-    keys.insert(keys.end(), regionKeys.begin(), regionKeys.end());
-    keys.push_back("PSTR");
-    return keys;
+    sensors->appendRegionKeys(keys);
+    keys.emplace_back("PSTR");
 }
 
 // The keys of the fans the last pass counted, so they come in the pass's first exchange: the count rarely changes,
@@ -73,6 +73,12 @@ void appendFanKeys(std::vector<std::string>& keys, SMC& smc, int fans) {
         for (const char* suffix : {"Ac", "Mn", "Mx", "Tg"}) keys.push_back(fanKey(fan, suffix));
         if (const auto mode = smc.settledFanModeKey(fan)) keys.push_back(*mode);
     }
+}
+
+int settledModeKeys(const SMC& smc, int fans) {
+    int settled = 0;
+    for (int fan = 0; fan < fans; ++fan) settled += smc.settledFanModeKey(fan).has_value();
+    return settled;
 }
 
 // Why a pass found no fans when the SMC stopped answering (the connection broke or timed out): without it the
@@ -87,7 +93,7 @@ std::optional<std::string> lostContact(SMC& smc) {
     return std::nullopt;
 }
 
-// The activities the learners hold, for a pass that may not ask them (no sensors yet, a benchmark under way, no
+// The activities the learners hold, for a pass that did not ask them (no sensors yet, a benchmark under way, no
 // SMC): the model shows and saves the list a pass names, so an empty one would replace the stored activities.
 std::vector<WorkloadPredictor::Entry> heldWorkloads(const UsageLearning& usage) {
     std::vector<WorkloadPredictor::Entry> entries;
@@ -120,18 +126,23 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
     }
 
     SMC::ReadingPass reading(*smc_); // each key once, however many parts of the pass use it
-    auto keys = keysOfEveryPass(sensors_);
-    appendFanKeys(keys, *smc_, countedFans_);
-    smc_->prefetch(keys);
+    // The list changes only with the sensors, the fan count or a fan's mode key once settled.
+    const PassKeysMade made{sensors_.get(), countedFans_, settledModeKeys(*smc_, countedFans_)};
+    if (made != passKeysMade_) {
+        collectKeysOfEveryPass(passKeys_, sensors_.get());
+        appendFanKeys(passKeys_, *smc_, countedFans_);
+        passKeysMade_ = made;
+    }
+    smc_->prefetch(passKeys_);
     Snapshot snapshot;
-    snapshot.workloads = heldWorkloads(*usage_); // a pass that asks the learners replaces it
     snapshot.fans = readFans(*smc_);
     countedFans_ = smc_->fanCount();
     if (snapshot.fans.empty()) {
         snapshot.error = lostContact(*smc_);
         snapshot.smcUnreachable = snapshot.error.has_value();
     }
-    if (sensors_) readSensors(snapshot, frontmost, setting, profileSensors);
+    const bool askedLearners = sensors_ && readSensors(snapshot, frontmost, setting, profileSensors);
+    if (!askedLearners) snapshot.workloads = heldWorkloads(*usage_);
     if (auto cpu = snapshot.temperatures.find(TemperatureSource::cpu); cpu != snapshot.temperatures.end())
         snapshot.cpuTemperature = cpu->second;
     snapshot.sensors = sensors_;
@@ -140,10 +151,10 @@ SensorReader::Snapshot SensorReader::pass(const std::optional<std::string>& fron
 
 void SensorReader::discoverSensors() {
     if (!smc_) return;
-    sensors_ = TemperatureSensors::discover(*smc_, chipFamily_());
+    sensors_ = std::make_shared<const TemperatureSensors>(TemperatureSensors::discover(*smc_, chipFamily_()));
 }
 
-void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::string>& frontmost,
+bool SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::string>& frontmost,
                                const std::optional<WorkloadSetting>& setting, bool profileSensors) {
     SMC& smc = *smc_;
     const TemperatureSensors& sensors = *sensors_;
@@ -151,9 +162,10 @@ void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::stri
         if (const auto celsius = sensors.read(source, smc)) snapshot.temperatures[source] = *celsius;
 
     const auto power = systemPower(smc);
+    const auto fanLevel = meanFanLevel(smc);
     snapshot.hasPowerTelemetry = power.has_value();
     sensors.readRegions(smc, regionReadings_);
-    snapshot.overall = estimator_.update(regionReadings_, meanFanLevel(smc), power, uptime_());
+    snapshot.overall = estimator_.update(regionReadings_, fanLevel, power, uptime_());
     if (snapshot.overall) snapshot.temperatures[TemperatureSource::overall] = snapshot.overall->celsius;
 
     if (profileSensors) {
@@ -161,14 +173,27 @@ void SensorReader::readSensors(Snapshot& snapshot, const std::optional<std::stri
         if (profiler_->observe(sensors, smc, uptime_())) snapshot.sensorProfile = profiler_->profile();
     }
 
-    const PassReadings readings{snapshot.temperatures, power, meanFanLevel(smc), passSteering_.fansSetByAerlo, now_(), uptime_()};
+    const PassReadings readings{snapshot.temperatures, power, fanLevel, passSteering_.fansSetByAerlo, now_(), uptime_()};
     learner_.ingest(readings.temperatures, readings.meanFanLevel, power, passSteering_.fansSetByAerlo, readings.uptime,
                     readings.now.secondsSinceReference);
     traces_->ingest(readings, passSteering_.holdTarget, passSteering_.benchmarkActive);
     snapshot.traceCount = traces_->count();
-    for (const auto& [source, model] : learner_.models()) snapshot.cooling.push_back(model);
+    snapshot.cooling = coolingModels();
 
-    if (setting && !passSteering_.benchmarkActive) observeUsage(snapshot, readings, frontmost, *setting);
+    if (!setting || passSteering_.benchmarkActive) return false;
+    observeUsage(snapshot, readings, frontmost, *setting);
+    return true;
+}
+
+// The models change only when a learning window closes, so passes in between hand on the same list.
+std::shared_ptr<const std::vector<CoolingModel>> SensorReader::coolingModels() {
+    if (!cooling_ || coolingRevision_ != learner_.revision()) {
+        auto models = std::make_shared<std::vector<CoolingModel>>();
+        for (const auto& [source, model] : learner_.models()) models->push_back(model);
+        cooling_ = std::move(models);
+        coolingRevision_ = learner_.revision();
+    }
+    return cooling_;
 }
 
 UsageReadings usageReadings(const PassReadings& readings) {

@@ -41,10 +41,10 @@ public:
         std::vector<Fan> fans;                       // the readable fans, by index
         std::optional<double> cpuTemperature;        // the `cpu` entry of `temperatures`
         std::map<TemperatureSource, double> temperatures; // °C per source read; `overall` is the estimate
-        std::optional<TemperatureSensors> sensors;   // once discovered
+        std::shared_ptr<const TemperatureSensors> sensors; // once discovered
         std::optional<OverallEstimate> overall;
         bool hasPowerTelemetry = false;              // system power was read in this pass
-        std::vector<CoolingModel> cooling;           // the cooling learner's models by source
+        std::shared_ptr<const std::vector<CoolingModel>> cooling; // the cooling learner's models by source
         std::optional<WorkloadForecast> forecast;    // the power forecast in force
         std::vector<WorkloadPredictor::Entry> workloads; // most recently seen first
         int workloadSamples = 0;
@@ -143,8 +143,10 @@ private:
     Snapshot pass(const std::optional<std::string>& frontmost, const std::optional<WorkloadSetting>& setting,
                   bool profileSensors);
     void discoverSensors();
-    void readSensors(Snapshot& snapshot, const std::optional<std::string>& frontmost,
+    // True when the pass asked the usage learners.
+    bool readSensors(Snapshot& snapshot, const std::optional<std::string>& frontmost,
                      const std::optional<WorkloadSetting>& setting, bool profileSensors);
+    std::shared_ptr<const std::vector<CoolingModel>> coolingModels();
     void observeUsage(Snapshot& snapshot, const PassReadings& readings, const std::optional<std::string>& frontmost,
                       const WorkloadSetting& setting);
     void writeLearning(bool sync);
@@ -159,12 +161,22 @@ private:
     std::shared_ptr<TraceLearning> traces_;
 
     std::unique_ptr<SMC> smc_;
-    std::optional<TemperatureSensors> sensors_;
+    std::shared_ptr<const TemperatureSensors> sensors_;
+    struct PassKeysMade {
+        const TemperatureSensors* sensors = nullptr;
+        int fans = -1;
+        int settledModeKeys = 0;
+        bool operator==(const PassKeysMade&) const = default;
+    };
+    std::vector<std::string> passKeys_; // what every pass reads first, as of `passKeysMade_`
+    PassKeysMade passKeysMade_;
     int countedFans_ = 0; // by the last pass
     bool discoveringTemperatureKeys_ = false; // never cleared: discovery is queued once per reader
     OverallEstimator estimator_;
     RegionReadings regionReadings_; // the last pass's, updated in place
     CoolingLearner learner_;
+    std::shared_ptr<const std::vector<CoolingModel>> cooling_; // as of `coolingRevision_`
+    std::uint64_t coolingRevision_ = 0;
     ForecastLog forecastLog_;
     std::optional<SensorProfiler> profiler_;
     struct Steering {

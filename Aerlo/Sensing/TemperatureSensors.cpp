@@ -151,10 +151,17 @@ void TemperatureSensors::readRegions(SMC& smc, RegionReadings& readings) const {
 
 std::vector<std::string> TemperatureSensors::regionKeys() const {
     std::vector<std::string> all;
+    std::size_t count = 0;
+    for (const auto& [region, keys] : regions) count += keys.size();
+    all.reserve(count);
+    appendRegionKeys(all);
+    return all;
+}
+
+void TemperatureSensors::appendRegionKeys(std::vector<std::string>& keys) const {
     for (auto region : allThermalRegions)
         if (const auto found = regions.find(region); found != regions.end())
-            all.insert(all.end(), found->second.begin(), found->second.end());
-    return all;
+            keys.insert(keys.end(), found->second.begin(), found->second.end());
 }
 
 } // namespace aerlo

@@ -55,6 +55,7 @@ struct TemperatureSensors {
     void readRegions(SMC& smc, RegionReadings& readings) const;
     // The keys `readRegions` reads, in its order.
     std::vector<std::string> regionKeys() const;
+    void appendRegionKeys(std::vector<std::string>& keys) const;
 
     bool operator==(const TemperatureSensors&) const = default;
 };

@@ -17,6 +17,11 @@ TEST(HostInfo, LoadTicksFoldInterruptsIntoSystemAndWaitIntoIdle) {
     EXPECT_EQ(ticks->idle, 1020u);
     EXPECT_FALSE(HostInfo::parseCpuLoadTicks("intr 1 2 3\n"));
     EXPECT_FALSE(HostInfo::parseCpuLoadTicks("cpu 1 2\n"));
+    EXPECT_FALSE(HostInfo::parseCpuLoadTicks("cpu 1 2 x 4\n"));
+    const auto oldKernel = HostInfo::parseCpuLoadTicks("cpu 1 2 3 4\n");
+    ASSERT_TRUE(oldKernel);
+    EXPECT_EQ(oldKernel->system, 3u);
+    EXPECT_EQ(oldKernel->idle, 4u);
     EXPECT_TRUE(HostInfo::cpuLoadTicks());
 }
 

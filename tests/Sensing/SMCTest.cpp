@@ -337,6 +337,13 @@ TEST_F(SMCWithKeys, AReadingPassReadsEachKeyOnceUntilAWrite) {
     }
     fake.setNumber("F0Ac", "flt ", 2200);
     EXPECT_EQ(smc->readNumber("F0Ac"), 2200.0); // outside a pass every read asks
+    for (const double rpm : {2300.0, 2400.0}) {
+        SMC::ReadingPass next(*smc);
+        fake.setNumber("F0Ac", "flt ", rpm);
+        smc->prefetch(std::vector<std::string>{"F0Ac", "TX9Z"});
+        EXPECT_EQ(smc->readNumber("F0Ac"), rpm) << "each pass reads afresh";
+        EXPECT_EQ(smc->readNumber("TX9Z"), std::nullopt);
+    }
 }
 
 TEST_F(SMCWithKeys, FanLevels) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -45,7 +46,7 @@ TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
     EXPECT_LT(first.fans[0].minimum, first.fans[0].maximum);
     EXPECT_FALSE(first.fans[0].isManual);
     EXPECT_TRUE(first.temperatures.empty());
-    EXPECT_EQ(first.sensors, std::nullopt);
+    EXPECT_EQ(first.sensors, nullptr);
     EXPECT_EQ(first.overall, std::nullopt);
 
     const auto second = take(reader);
@@ -57,6 +58,15 @@ TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
     EXPECT_EQ(second.temperatures.at(S::overall), second.overall->celsius);
     EXPECT_TRUE(second.hasPowerTelemetry);
     EXPECT_EQ(second.fans.size(), 2u);
+
+    // Once the keys are known, a pass reads them all in one exchange.
+    const auto exchanges = [&mac] {
+        return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
+    };
+    take(reader);
+    const auto before = exchanges();
+    for (int pass = 0; pass < 5; ++pass) take(reader);
+    EXPECT_EQ(exchanges() - before, 5u);
 }
 
 TEST(SensorReader, PassesFollowTheWorkloadAndFeedTheCoolingLearner) {
@@ -86,10 +96,11 @@ TEST(SensorReader, PassesFollowTheWorkloadAndFeedTheCoolingLearner) {
     EXPECT_GT(*busy.overall->power, *idle.overall->power + 10);
     EXPECT_GT(busy.fans[0].actual, idle.fans[0].actual);
 
-    ASSERT_FALSE(busy.cooling.empty());
-    for (std::size_t i = 1; i < busy.cooling.size(); ++i) EXPECT_LT(busy.cooling[i - 1].source, busy.cooling[i].source);
-    EXPECT_EQ(busy.cooling.front().source, int(S::overall));
-    for (const auto& model : busy.cooling) EXPECT_GT(model.samples, 20) << model.source;
+    ASSERT_TRUE(busy.cooling && !busy.cooling->empty());
+    const auto& cooling = *busy.cooling;
+    for (std::size_t i = 1; i < cooling.size(); ++i) EXPECT_LT(cooling[i - 1].source, cooling[i].source);
+    EXPECT_EQ(cooling.front().source, int(S::overall));
+    for (const auto& model : cooling) EXPECT_GT(model.samples, 20) << model.source;
 }
 
 TEST(SensorReader, AnSmcThatCannotBeOpenedGivesTheSnapshotsErrorAndIsTriedAgain) {
@@ -442,13 +453,16 @@ TEST_F(ReaderWithLearners, ResettingThermalLearningForgetsModelsAndTraces) {
     profile.formFactor = std::string(ThermalProfile::desktop);
     profile.cooling = std::vector<CoolingModel>{CoolingModel(S::battery)};
     reader->setThermalProfile(profile);
-    EXPECT_EQ(pass().cooling.size(), 1u);
+    const auto adopted = pass().cooling;
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->size(), 1u);
+    EXPECT_EQ(pass().cooling, adopted) << "passes that learn nothing hand on the same list";
 
     traces->addedCount = 80;
     reader->resetThermal();
     drain();
     EXPECT_EQ(traces->resets, 1);
-    EXPECT_TRUE(pass().cooling.empty());
+    EXPECT_TRUE(pass().cooling->empty());
     traces->addedCount = 1; // saved count starts again from nothing
     reader->saveLearning(true);
     EXPECT_EQ(traces->saves, 1);

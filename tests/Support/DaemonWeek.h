@@ -223,7 +223,7 @@ struct DaemonWeek {
         // most once a minute), the profile made once the sensors are known and its observed power range.
         void apply(const SensorReader::Snapshot& snapshot) {
             estimate = snapshot.overall;
-            coolingModels = snapshot.cooling;
+            coolingModels = snapshot.cooling ? *snapshot.cooling : std::vector<CoolingModel>{};
             if (!profile && snapshot.sensors) {
                 MachineDescription machine;
                 machine.model = machine.marketingName = options.week.machine;
@@ -240,10 +240,10 @@ struct DaemonWeek {
             if (snapshot.overall && snapshot.overall->powerRange)
                 if (auto updated = profileWithPowerRange(*profile, *snapshot.overall->powerRange))
                     installProfile(*updated);
-            if (!snapshot.cooling.empty() && uptime - lastCoolingStore >= 60) {
+            if (snapshot.cooling && !snapshot.cooling->empty() && uptime - lastCoolingStore >= 60) {
                 lastCoolingStore = uptime;
                 auto withCooling = *profile;
-                withCooling.cooling = snapshot.cooling;
+                withCooling.cooling = *snapshot.cooling;
                 installProfile(withCooling);
             }
         }

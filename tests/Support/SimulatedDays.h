@@ -99,7 +99,8 @@ public:
             mac.advance(options.pauseMinutes * 60);
             clock += options.pauseMinutes * 60;
         }
-        if (learned) *learned = reader.snapshot(std::nullopt, std::nullopt, false).get().cooling;
+        if (learned)
+            if (const auto cooling = reader.snapshot(std::nullopt, std::nullopt, false).get().cooling) *learned = *cooling;
         reader.saveLearning(true);
         return reader.traces().get();
     }
