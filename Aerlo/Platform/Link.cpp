@@ -269,8 +269,13 @@ struct LinkConnection::State {
         link::FrameReader frames;
         char buffer[64 * 1024];
         for (;;) {
-            const ssize_t got = ::recv(fd.get(), buffer, sizeof(buffer), 0);
-            if (got < 0 && errno == EINTR) continue;
+            // Waits in poll, which only something to read ends: a recv blocked on a Unix socket also wakes each
+            // time the peer takes what we sent (there is room to write again), so every call would wake this
+            // thread twice.
+            pollfd readable{fd.get(), POLLIN, 0};
+            if (::poll(&readable, 1, -1) < 0 && errno != EINTR) break;
+            const ssize_t got = ::recv(fd.get(), buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
             if (got <= 0) break;
             frames.append(buffer, std::size_t(got));
             bool broken = false;
