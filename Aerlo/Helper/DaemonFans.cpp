@@ -85,10 +85,13 @@ std::optional<double> HelperDaemon::meanLevel() {
 }
 
 bool HelperDaemon::hasFanTestKey() {
+    if (noFanTestKey_) return false;
     try {
         smc_->keyInfo(SMC::fourCharCode("Ftst"), "Ftst");
         return true;
-    } catch (const SMCError&) {
+    } catch (const SMCError& error) {
+        // Only the controller saying it has no such key settles it; anything else is asked again next time.
+        noFanTestKey_ = error.kind() == SMCError::Kind::smcResult && error.code() == SMCResult::keyNotFound;
         return false;
     }
 }
@@ -97,6 +100,7 @@ void HelperDaemon::clearForceTest() {
     if (!hasFanTestKey()) return;
     const auto modes = fanModes();
     if (std::find(modes.begin(), modes.end(), FanMode::manual) != modes.end()) return; // still needed
+    if (smc_->passReading("Ftst") == std::optional<std::optional<double>>(0.0)) return; // clear already this tick
     try {
         smc_->write("Ftst", 0);
     } catch (const SMCError&) {
@@ -252,6 +256,7 @@ void HelperDaemon::prefetchTick(double now) {
     std::vector<std::string> keys;
     for (int fan = 0; fan < fanFacts_->count; ++fan)
         if (auto key = smc_->settledFanModeKey(fan)) keys.push_back(std::move(*key));
+    keys.push_back("Ftst"); // so a tick that finds it clear already need not write it
     if (targetTemperature_ && !appSilent(now)) {
         for (int fan = 0; fan < fanFacts_->count; ++fan) {
             keys.push_back(fanKey(fan, "Ac"));

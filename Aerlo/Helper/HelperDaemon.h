@@ -168,6 +168,7 @@ private:
 
     Environment environment_;
     std::unique_ptr<SMC> smc_;
+    bool noFanTestKey_ = false; // the controller said it has no "Ftst" (Apple silicon): not asked each tick
     std::vector<int> leftManual_; // handed back first when the SMC opens
     std::optional<FanFacts> fanFacts_;
     int knownFanCount_ = 0; // the last fan count that read, for a hand-back while the SMC does not answer

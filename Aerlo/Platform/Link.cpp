@@ -23,13 +23,23 @@ constexpr int maxPendingAdmissions = 16;
 
 } // namespace
 
+// What waits to go out to one peer, shared with the responders of its calls. Every write to the peer's socket
+// happens under `mutex`, from whichever thread holds it, so frames go out whole and in the order they were
+// sent; the socket is closed only once `open` is false.
+struct LinkOutbox {
+    std::mutex mutex;
+    int fd = -1;
+    std::string waiting; // what the socket did not take yet; the listener's thread sends it when it can
+    bool open = true;
+};
+
 // ---- Listener ------------------------------------------------------------------------------------------
 
 struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
     struct Peer {
         FileDescriptor fd;
         link::FrameReader reader;
-        std::string output;
+        std::shared_ptr<LinkOutbox> outbox;
     };
 
     Core(FileDescriptor socket, link::Schema calls, PeerAdmission rule, Handlers on, std::string label)
@@ -70,7 +80,9 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
         if (!admitted || !fd) return void(--arriving);
         const std::uint64_t id = nextId++;
         const int raw = fd.get();
-        peers[id] = Peer{std::move(fd), {}, {}};
+        auto outbox = std::make_shared<LinkOutbox>();
+        outbox->fd = raw;
+        peers[id] = Peer{std::move(fd), {}, std::move(outbox)};
         loop.watch(raw, EPOLLIN | EPOLLRDHUP, [this, id](std::uint32_t events) { peerReady(id, events); });
         if (handlers.connected) handlers.connected(id);
         --arriving; // only once `connected` has run, so the peer is always counted somewhere
@@ -106,40 +118,82 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
             auto call = link::parseCall(*payload, schema);
             if (!call) return drop(id), false;
             const std::int64_t callId = call->id;
-            if (handlers.call) handlers.call(std::move(*call), LinkResponder(weak_from_this(), id, callId));
+            if (handlers.call)
+                handlers.call(std::move(*call), LinkResponder(weak_from_this(), found->second.outbox, id, callId));
         }
     }
 
-    void send(std::uint64_t id, const std::string& frame) {
-        auto found = peers.find(id);
-        if (found == peers.end()) return;
-        Peer& peer = found->second;
-        if (peer.output.size() + frame.size() > maxPendingOutput) return drop(id);
-        peer.output += frame;
-        flush(id);
+    // Sends `frame` to the peer from the calling thread, after whatever still waits for it; what the socket
+    // does not take waits for the listener's thread. An empty frame, or one that would leave too much waiting
+    // for a peer that does not read, drops the connection.
+    void reply(LinkOutbox& outbox, std::uint64_t id, const std::string& frame) {
+        enum class Then { nothing, flush, drop } then = Then::nothing;
+        {
+            std::lock_guard lock(outbox.mutex);
+            if (!outbox.open) return;
+            if (frame.empty() || outbox.waiting.size() + frame.size() > maxPendingOutput) {
+                then = Then::drop;
+            } else if (!outbox.waiting.empty()) {
+                outbox.waiting += frame; // the listener's thread is already due to send it
+            } else {
+                outbox.waiting = frame;
+                if (!sendWaiting(outbox)) then = Then::drop;
+                else if (!outbox.waiting.empty()) then = Then::flush;
+            }
+            if (then == Then::drop) outbox.open = false; // nothing more goes out on it
+        }
+        if (then == Then::nothing) return;
+        loop.post([weak = weak_from_this(), id, then] {
+            auto alive = weak.lock();
+            if (!alive) return;
+            if (then == Then::drop) alive->drop(id);
+            else alive->flush(id);
+        });
     }
 
+    // Sends what waits until the socket takes no more; false when the peer is gone. Under the outbox's lock.
+    static bool sendWaiting(LinkOutbox& outbox) {
+        while (!outbox.waiting.empty()) {
+            const ssize_t sent = ::send(outbox.fd, outbox.waiting.data(), outbox.waiting.size(), MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR) continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+            if (sent <= 0) return false;
+            outbox.waiting.erase(0, std::size_t(sent));
+        }
+        return true;
+    }
+
+    // On the listener's thread: sends what waits, and watches for room while some still does.
     void flush(std::uint64_t id) {
         auto found = peers.find(id);
         if (found == peers.end()) return;
-        Peer& peer = found->second;
-        while (!peer.output.empty()) {
-            const ssize_t sent = ::send(peer.fd.get(), peer.output.data(), peer.output.size(), MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR) continue;
-            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-            if (sent <= 0) return drop(id);
-            peer.output.erase(0, std::size_t(sent));
+        LinkOutbox& outbox = *found->second.outbox;
+        {
+            std::lock_guard lock(outbox.mutex);
+            if (!outbox.open) return; // its drop is on the way
+            if (sendWaiting(outbox)) {
+                const auto room = outbox.waiting.empty() ? 0u : std::uint32_t(EPOLLOUT);
+                loop.changeEvents(outbox.fd, EPOLLIN | EPOLLRDHUP | room);
+                return;
+            }
+            outbox.open = false;
         }
-        const std::uint32_t events = EPOLLIN | EPOLLRDHUP | (peer.output.empty() ? 0u : std::uint32_t(EPOLLOUT));
-        loop.changeEvents(peer.fd.get(), events);
+        drop(id);
     }
 
     void drop(std::uint64_t id) {
         auto found = peers.find(id);
         if (found == peers.end()) return;
+        closeOutbox(*found->second.outbox);
         loop.unwatch(found->second.fd.get());
         peers.erase(found);
         if (handlers.disconnected) handlers.disconnected(id);
+    }
+
+    // No responder writes to the peer's socket after this, so it may be closed.
+    static void closeOutbox(LinkOutbox& outbox) {
+        std::lock_guard lock(outbox.mutex);
+        outbox.open = false;
     }
 
     EventLoop loop;
@@ -176,6 +230,8 @@ bool LinkListener::hasArrivals() const {
 LinkListener::~LinkListener() {
     core_->loop.stop();
     admissions_.reset(); // finishes the checks under way; their results find the loop stopped
+    // The loop has ended, so the peers are ours to look at; a reply sent from now on goes nowhere.
+    for (auto& [id, peer] : core_->peers) Core::closeOutbox(*peer.outbox);
 }
 
 void LinkResponder::send(link::Json value) const {
@@ -185,23 +241,15 @@ void LinkResponder::send(link::Json value) const {
     } catch (const std::exception&) {
         frame.clear(); // cannot go out: the peer loses the connection rather than wait forever
     }
-    deliver(std::move(frame));
+    deliver(frame);
 }
 
 void LinkResponder::abandon() const { deliver({}); }
 
-void LinkResponder::deliver(std::string frame) const {
+void LinkResponder::deliver(const std::string& frame) const {
     auto core = std::static_pointer_cast<LinkListener::Core>(core_.lock());
-    if (!core) return;
-    std::weak_ptr<LinkListener::Core> weak = core;
-    core->loop.post([weak, connection = connection_, frame = std::move(frame)] {
-        auto alive = weak.lock();
-        if (!alive) return;
-        if (frame.empty())
-            alive->drop(connection);
-        else
-            alive->send(connection, frame);
-    });
+    auto outbox = outbox_.lock();
+    if (core && outbox) core->reply(*outbox, connection_, frame);
 }
 
 // ---- Connection ----------------------------------------------------------------------------------------
@@ -221,8 +269,13 @@ struct LinkConnection::State {
         link::FrameReader frames;
         char buffer[64 * 1024];
         for (;;) {
-            const ssize_t got = ::recv(fd.get(), buffer, sizeof(buffer), 0);
-            if (got < 0 && errno == EINTR) continue;
+            // Waits in poll, which only something to read ends: a recv blocked on a Unix socket also wakes each
+            // time the peer takes what we sent (there is room to write again), so every call would wake this
+            // thread twice.
+            pollfd readable{fd.get(), POLLIN, 0};
+            if (::poll(&readable, 1, -1) < 0 && errno != EINTR) break;
+            const ssize_t got = ::recv(fd.get(), buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
             if (got <= 0) break;
             frames.append(buffer, std::size_t(got));
             bool broken = false;

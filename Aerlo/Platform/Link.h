@@ -20,8 +20,12 @@
 
 namespace aerlo {
 
+struct LinkOutbox;
+
 // The way back for one call: sends its reply, from any thread. Sending after the connection or the
-// listener has gone does nothing.
+// listener has gone does nothing. A reply goes out from the sending thread itself when nothing of that
+// connection waits to go out before it, so the listener's thread need not wake for it; replies keep the
+// order in which they were sent.
 class LinkResponder {
 public:
     void send(link::Json value) const;
@@ -31,12 +35,14 @@ public:
 
 private:
     friend class LinkListener;
-    LinkResponder(std::weak_ptr<void> core, std::uint64_t connection, std::int64_t call)
-        : core_(std::move(core)), connection_(connection), call_(call) {}
-    // Sends `frame` on the listener's thread; an empty frame drops the connection.
-    void deliver(std::string frame) const;
+    LinkResponder(std::weak_ptr<void> core, std::weak_ptr<LinkOutbox> outbox, std::uint64_t connection,
+                  std::int64_t call)
+        : core_(std::move(core)), outbox_(std::move(outbox)), connection_(connection), call_(call) {}
+    // Sends `frame`; an empty frame drops the connection.
+    void deliver(const std::string& frame) const;
 
     std::weak_ptr<void> core_;
+    std::weak_ptr<LinkOutbox> outbox_;
     std::uint64_t connection_;
     std::int64_t call_;
 };

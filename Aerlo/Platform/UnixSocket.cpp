@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -121,10 +122,23 @@ bool writeAll(int fd, const void* data, std::size_t size) {
 }
 
 bool readExactly(int fd, void* data, std::size_t size) {
+    // Waits in poll, which only something to read ends: a recv blocked on a Unix socket also wakes when the peer
+    // takes what we sent (there is room to write again), so an exchange would wake the caller twice. The
+    // socket's receive time limit bounds each wait, as it would bound a recv.
+    timeval limit{};
+    socklen_t length = sizeof(limit);
+    int timeout = -1;
+    if (::getsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, &length) == 0 && (limit.tv_sec > 0 || limit.tv_usec > 0))
+        timeout = int(limit.tv_sec * 1000 + (limit.tv_usec + 999) / 1000);
     auto* bytes = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t received = ::recv(fd, bytes, size, 0);
-        if (received < 0 && errno == EINTR) continue;
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, timeout);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) errno = EAGAIN; // as a recv past its time limit says
+        if (ready <= 0) return false;
+        const ssize_t received = ::recv(fd, bytes, size, MSG_DONTWAIT);
+        if (received < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         if (received <= 0) return false;
         bytes += received;
         size -= std::size_t(received);

@@ -480,6 +480,38 @@ TEST_F(DaemonOnSimulatedMac, WhileHoldingTheRangesAreNotReadAgainAndOtherKeysOnc
     EXPECT_EQ(modes(), (std::vector<int>{1, 1}));
 }
 
+// A resting hold releases the fans every tick and makes sure the fan test key ("Ftst") is clear; with the key
+// already clear, or on a Mac without one, that costs no exchange of its own: the tick's reads are its one
+// exchange.
+TEST_F(DaemonOnSimulatedMac, ARestingHoldCostsOneExchangeATick) {
+    for (const bool fanTestKey : {true, false}) {
+        SCOPED_TRACE(fanTestKey ? "with the fan test key" : "without it");
+        mac.fault("noFanTest", nlohmann::json::object(), !fanTestKey);
+        HelperDaemon helper{environment()};
+        helper.setUp();
+        setTemperature("cpu", 40);
+        const auto perform = [&](const auto& method, const auto&... arguments) {
+            return link::decodeReply(method, helper.perform(method.name, link::encodeArguments(method, arguments...)));
+        };
+        ASSERT_EQ(perform(link::setTargetTemperature, 90.0, std::int64_t(1), std::int64_t(0), 1.0), std::nullopt);
+        clock += 2;
+        helper.tick();
+        ASSERT_EQ(perform(link::getControlState), std::int64_t(FanController::State::resting));
+        const std::string self = std::to_string(::getpid());
+        const auto exchanges = [&] {
+            return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(self, std::uint64_t(0));
+        };
+        const auto before = exchanges();
+        for (int ticks = 0; ticks < 10; ++ticks) {
+            clock += 2;
+            perform(link::getControlState);
+            helper.tick();
+        }
+        EXPECT_EQ(exchanges() - before, 10u);
+        EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
+    }
+}
+
 // Passes every call through and counts the records that write a key.
 class WriteCounting final : public SmcTransport {
 public:

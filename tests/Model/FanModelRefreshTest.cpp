@@ -155,19 +155,25 @@ private slots:
         QCOMPARE(f->log().back(), std::string("resume: Saved speeds: fan 2 4000 RPM"));
     }
 
-    void theHoldStateIsReadWhileATargetIsHeld() {
-        f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0);
+    // A pass asks the helper its control state once, which tells both whether it holds a target and how; it never
+    // asks the target as well.
+    void aPassAsksTheHelperOnlyItsControlState() {
         f->daemon->answer(std::string(link::getControlState.name), 1);
         auto& model = f->readyModel();
         QCOMPARE(model.isHoldingTemperature(), true);
         QCOMPARE(model.holdState(), std::optional(FanController::State::resting));
-        f->daemon->answer(std::string(link::getControlState.name), 7);
+        const auto asked = f->count(link::getControlState.name);
+        f->daemon->answer(std::string(link::getControlState.name), 7); // held, in a state this app does not know
         pass();
+        QCOMPARE(model.isHoldingTemperature(), true);
         QCOMPARE(model.holdState(), std::nullopt);
-        f->daemon->answer(std::string(link::getTargetTemperature.name), 0.0);
+        QCOMPARE(f->count(link::getControlState.name), asked + 1);
+
+        f->daemon->answer(std::string(link::getControlState.name), controlStateWithoutTarget);
         pass();
         QCOMPARE(model.isHoldingTemperature(), false);
-        QCOMPARE(f->count(link::getControlState.name), std::size_t(2));
+        QCOMPARE(model.holdState(), std::nullopt);
+        QCOMPARE(f->count(link::getTargetTemperature.name), std::size_t(0));
     }
 
     // An outdated helper is checked again at most every 30 s while its service is enabled.

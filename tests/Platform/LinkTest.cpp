@@ -12,6 +12,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <numeric>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -29,6 +30,7 @@ const link::Schema testSchema = {
     {"add:to:", {Argument::integer, Argument::integer}},
     {"hold:", {}},
     {"ping:", {}},
+    {"occupy:", {}},
 };
 
 // What the listener's handlers saw, shared with the test thread.
@@ -39,6 +41,7 @@ struct Seen {
     int disconnected = 0;
     int calls = 0;
     std::vector<LinkResponder> held;
+    std::shared_future<void> occupied; // what an "occupy:" call keeps the listener's thread waiting for
 
     template <class Predicate> bool waitFor(Predicate predicate) {
         std::unique_lock lock(mutex);
@@ -91,6 +94,12 @@ protected:
             if (call.method == "add:to:") responder.send(call.args[0].get<int>() + call.args[1].get<int>());
             if (call.method == "ping:") responder.send(true);
             if (call.method == "hold:") note(*shared, [&](Seen& s) { s.held.push_back(responder); });
+            if (call.method == "occupy:") {
+                std::shared_future<void> until;
+                note(*shared, [&](Seen& s) { until = s.occupied; });
+                until.wait();
+                responder.send("free");
+            }
         };
         return std::make_unique<LinkListener>(UnixSocket::listen(socket), testSchema, std::move(admission),
                                               std::move(handlers));
@@ -174,6 +183,94 @@ TEST_F(LinkTest, RepliesMayComeInAnyOrder) {
     EXPECT_EQ(connection->call("add:to:", Json::array({20, 22}), 10), Json(42)); // answered past the held call
     seen->held[0].send("late");
     EXPECT_EQ(held.get_future().get(), Json("late"));
+}
+
+// A reply goes out from the thread that sends it, so the listener's thread need not wake for it: here that
+// thread is busy with another call all along.
+TEST_F(LinkTest, AReplyGoesOutFromTheThreadThatSendsIt) {
+    auto listener = listen(PeerAdmission::sameExecutable());
+    auto connection = connect();
+    std::promise<std::optional<Json>> held;
+    connection->call("hold:", Json::array(), [&](std::optional<Json> reply) { held.set_value(reply); });
+    ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == 1; }));
+    std::promise<void> release;
+    seen->occupied = release.get_future().share();
+    std::promise<std::optional<Json>> freed;
+    connection->call("occupy:", Json::array(), [&](std::optional<Json> reply) { freed.set_value(reply); });
+    ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.calls == 2; }));
+
+    seen->held[0].send("direct");
+    auto reply = held.get_future();
+    const bool came = reply.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(came) << "the reply waited for the listener's thread";
+    EXPECT_EQ(reply.get(), Json("direct"));
+    EXPECT_EQ(freed.get_future().get(), Json("free"));
+}
+
+// What the socket does not take at once waits for the listener's thread; replies sent meanwhile, from any thread,
+// queue behind it, so a peer reads every reply whole and in the order they were sent.
+TEST_F(LinkTest, RepliesKeepTheirOrderWhileSomeWaitForThePeer) {
+    auto listener = listen(PeerAdmission::sameExecutable());
+    int error = 0;
+    FileDescriptor peer = UnixSocket::connect(socket, error);
+    ASSERT_TRUE(peer) << "errno " << error;
+    UnixSocket::setTimeouts(peer.get(), 10);
+    constexpr int calls = 12;
+    for (int id = 1; id <= calls; ++id) {
+        const auto frame = link::frameCall({id, "hold:", Json::array()});
+        ASSERT_TRUE(UnixSocket::writeAll(peer.get(), frame.data(), frame.size()));
+    }
+    ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == calls; }));
+
+    // 64 kB each, 768 kB in all: more than the socket takes, less than a peer may leave waiting.
+    const auto body = [](std::int64_t id) { return std::string(64 * 1024, char('a' + id)); };
+    for (int id = 1; id <= 4; ++id) seen->held[id - 1].send(body(id)); // the peer does not read yet
+    std::vector<std::int64_t> ids;
+    std::thread reading([&] {
+        link::FrameReader frames;
+        char buffer[16 * 1024];
+        for (ssize_t got; ids.size() < calls && (got = ::recv(peer.get(), buffer, sizeof(buffer), 0)) > 0;) {
+            frames.append(buffer, std::size_t(got));
+            while (auto payload = frames.next()) {
+                auto reply = link::parseReply(*payload);
+                ids.push_back(reply && reply->value == Json(body(reply->id)) ? reply->id : -1);
+            }
+            if (frames.failed()) break;
+        }
+    });
+    for (int id = 5; id <= calls; ++id) {
+        if (id % 2 == 0) seen->held[id - 1].send(body(id));
+        else std::thread([&] { seen->held[id - 1].send(body(id)); }).join();
+    }
+    reading.join();
+    std::vector<std::int64_t> expected(calls);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(ids, expected); // -1 for a reply that did not arrive whole
+    std::lock_guard lock(seen->mutex);
+    EXPECT_EQ(seen->disconnected, 0);
+}
+
+// A peer that stops reading is dropped once more than 1 MB waits for it.
+TEST_F(LinkTest, APeerThatStopsReadingIsDropped) {
+    auto listener = listen(PeerAdmission::sameExecutable());
+    int error = 0;
+    FileDescriptor peer = UnixSocket::connect(socket, error);
+    ASSERT_TRUE(peer) << "errno " << error;
+    constexpr int calls = 8;
+    for (int id = 1; id <= calls; ++id) {
+        const auto frame = link::frameCall({id, "hold:", Json::array()});
+        ASSERT_TRUE(UnixSocket::writeAll(peer.get(), frame.data(), frame.size()));
+    }
+    ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == calls; }));
+
+    for (auto& responder : seen->held) responder.send(std::string(200 * 1024, 'x'));
+    ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.disconnected == 1; }));
+    UnixSocket::setTimeouts(peer.get(), 10);
+    char buffer[64 * 1024];
+    ssize_t got = 0;
+    while ((got = ::recv(peer.get(), buffer, sizeof(buffer), 0)) > 0) {}
+    EXPECT_EQ(got, 0); // closed, not timed out
 }
 
 TEST_F(LinkTest, ForeignExecutableIsClosedBeforeAnythingRuns) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <sys/socket.h>
 #include <thread>
@@ -71,6 +73,35 @@ TEST(SocketSmcTransport, ABatchBrokenPartWayFailsWholeAndTheNextOneIsAnsweredInO
     opened.connection->callMany(smcStructSelector, requests, replies, results);
     EXPECT_EQ(results, std::vector<std::int32_t>(requests.size(), KernReturn::success));
     EXPECT_EQ(replies, requests);
+}
+
+// Reading waits for what the peer sends, in as many pieces as it comes, for at most the socket's time limit at a
+// time; a peer that stays silent past it reads as a time-out (EAGAIN, which the transport reports as its own
+// time-out), a peer that leaves as the end.
+TEST(UnixSocketReading, ReadsWhatComesInPiecesAndTellsATimeOutFromAnEnd) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    FileDescriptor reader(ends[0]), writer(ends[1]);
+    UnixSocket::setTimeouts(reader.get(), 0.05);
+    char bytes[8] = {};
+
+    errno = 0;
+    EXPECT_FALSE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes)));
+    EXPECT_EQ(errno, EAGAIN);
+
+    std::thread sending([&] {
+        UnixSocket::writeAll(writer.get(), "abc", 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        UnixSocket::writeAll(writer.get(), "defgh", 5);
+    });
+    UnixSocket::setTimeouts(reader.get(), 10);
+    EXPECT_TRUE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes)));
+    sending.join();
+    EXPECT_EQ(std::string(bytes, sizeof(bytes)), "abcdefgh");
+
+    UnixSocket::writeAll(writer.get(), "ab", 2);
+    writer.reset();
+    EXPECT_FALSE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes)));
 }
 
 } // namespace
