@@ -180,19 +180,20 @@ void FanModel::applySnapshot(const SensorReader::Snapshot& snapshot) {
 }
 
 QCoro::Task<> FanModel::pollHelper() {
-    // One call a pass: the control state says both whether the helper holds a target (−1 when it holds none or
-    // does not answer) and how it holds it.
-    const auto raw = co_await tasks_(helper().controlState());
-    const bool holding = raw >= 0;
+    auto& client = helper();
+    const double target = co_await tasks_(client.targetTemperature());
     // The helper dropped a hold the user still wants: say so at once, with its reason when it gave one.
-    if (isHoldingTemperature_ && !holding && saved.holdsTemperature) co_await fetchHandoverLog(true);
-    setIsHoldingTemperature(holding);
+    if (isHoldingTemperature_ && !(target > 0) && saved.holdsTemperature) co_await fetchHandoverLog(true);
+    setIsHoldingTemperature(target > 0);
     if (Date::now().hasElapsedSince(lastHandoverPoll, handoverPollInterval)) {
         lastHandoverPoll = Date::now();
         co_await fetchHandoverLog(false);
     }
     std::optional<FanController::State> state;
-    if (raw >= 0 && raw <= 3) state = static_cast<FanController::State>(raw);
+    if (target > 0) {
+        const auto raw = co_await tasks_(client.controlState());
+        if (raw >= 0 && raw <= 3) state = static_cast<FanController::State>(raw);
+    }
     setHoldState(state);
     tallyHoldPerformance();
     resumeSavedControl();

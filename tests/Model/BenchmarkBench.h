@@ -29,7 +29,7 @@ struct Bench {
             load = std::make_shared<FakeBenchmarkLoad::State>();
             return std::make_unique<FakeBenchmarkLoad>(load);
         };
-        f.daemon->answer(std::string(link::getControlState.name), 0);
+        f.daemon->answer(std::string(link::getTargetTemperature.name), 70.0);
         // The CPU from the start: changing the source later would send a hold, and its refresh would read the
         // simulated Mac's own temperatures in the middle of a test.
         f.models.defaults().set(settingsKey::temperatureSource, 1);

@@ -95,7 +95,7 @@ private slots:
         auto& model = f.readyModel();
         QVERIFY(system->held.empty());
 
-        f.daemon->answer(std::string(link::getControlState.name), 0);
+        f.daemon->answer(std::string(link::getTargetTemperature.name), 70.0);
         QCoro::waitFor(model.refresh());
         QCoro::waitFor(model.refresh());
         QCOMPARE(system->held, std::vector<std::string>{"Aerlo is controlling the fans"});
@@ -110,13 +110,13 @@ private slots:
         QCoro::waitFor(model.refresh());
         QVERIFY(!model.benchmark());
         QCOMPARE(system->held.size(), std::size_t(1));
-        f.daemon->answer(std::string(link::getControlState.name), controlStateWithoutTarget);
+        f.daemon->answer(std::string(link::getTargetTemperature.name), 0.0);
         QCoro::waitFor(model.refresh());
         QVERIFY(system->held.empty());
         QCOMPARE(system->kinds.size(), std::size_t(2));
 
         // Not ready: nothing is held whatever the helper said last.
-        f.daemon->answer(std::string(link::getControlState.name), 0);
+        f.daemon->answer(std::string(link::getTargetTemperature.name), 70.0);
         QCoro::waitFor(model.refresh());
         QCOMPARE(system->held.size(), std::size_t(1));
         model.setHelperStatus(FanModel::HelperStatus::notInstalled);

@@ -35,7 +35,7 @@ struct Holding {
 
     Holding() {
         writeTraces();
-        f.daemon->answer(std::string(link::getControlState.name), 0);
+        f.daemon->answer(std::string(link::getTargetTemperature.name), 70.0);
         f.daemon->answer(std::string(link::getControlTelemetry.name),
                          json::encode(ControlTelemetry{.reference = 0.3, .reactiveFloor = 0.25, .applied = 0.3}));
         f.models.defaults().set(settingsKey::temperatureSource, 1);

@@ -155,25 +155,19 @@ private slots:
         QCOMPARE(f->log().back(), std::string("resume: Saved speeds: fan 2 4000 RPM"));
     }
 
-    // A pass asks the helper its control state once, which tells both whether it holds a target and how; it never
-    // asks the target as well.
-    void aPassAsksTheHelperOnlyItsControlState() {
+    void theHoldStateIsReadWhileATargetIsHeld() {
+        f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0);
         f->daemon->answer(std::string(link::getControlState.name), 1);
         auto& model = f->readyModel();
         QCOMPARE(model.isHoldingTemperature(), true);
         QCOMPARE(model.holdState(), std::optional(FanController::State::resting));
-        const auto asked = f->count(link::getControlState.name);
-        f->daemon->answer(std::string(link::getControlState.name), 7); // held, in a state this app does not know
+        f->daemon->answer(std::string(link::getControlState.name), 7);
         pass();
-        QCOMPARE(model.isHoldingTemperature(), true);
         QCOMPARE(model.holdState(), std::nullopt);
-        QCOMPARE(f->count(link::getControlState.name), asked + 1);
-
-        f->daemon->answer(std::string(link::getControlState.name), controlStateWithoutTarget);
+        f->daemon->answer(std::string(link::getTargetTemperature.name), 0.0);
         pass();
         QCOMPARE(model.isHoldingTemperature(), false);
-        QCOMPARE(model.holdState(), std::nullopt);
-        QCOMPARE(f->count(link::getTargetTemperature.name), std::size_t(0));
+        QCOMPARE(f->count(link::getControlState.name), std::size_t(2));
     }
 
     // An outdated helper is checked again at most every 30 s while its service is enabled.

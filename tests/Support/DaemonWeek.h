@@ -203,7 +203,7 @@ struct DaemonWeek {
             if (woke) wake(p);
             considerTraining(p, snapshot);
 
-            const auto state = FanController::stateFromIndex(call(link::getControlState));
+            call(link::getTargetTemperature);
             const auto telemetry =
                 json::tryDecode<ControlTelemetry>(json::parseOrDiscarded(call(link::getControlTelemetry)));
             reader.setFansSetByAerlo(std::any_of(snapshot.fans.begin(), snapshot.fans.end(),
@@ -211,6 +211,7 @@ struct DaemonWeek {
             sendPowerForecast(snapshot);
             const auto temperature = snapshot.cpuTemperature;
             if (telemetry && std::abs(telemetry->appliedDelta) > 0.005) ++result.appliedPasses;
+            const auto state = FanController::stateFromIndex(call(link::getControlState));
             if (temperature) tally(p, *temperature, meanFanLevel(smc).value_or(0), state);
             if (options.corrections != Corrections::none) cycle(p, snapshot, telemetry);
             if (snapshot.surge) today().surgeModel = true;
