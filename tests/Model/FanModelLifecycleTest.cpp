@@ -242,6 +242,10 @@ private slots:
         QCOMPARE(f.defaults().boolean("sharingRunning"), std::optional<bool>(true));
 
         model.start();
+        // The first pass names the learners' activities (none here): it lands before the list set below.
+        for (int turn = 0; turn < 1000 && !model.hasLoaded(); ++turn)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QVERIFY(model.hasLoaded());
         model.setWorkloads({WorkloadPredictor::Entry{}});
         quit();
         QCOMPARE(f.defaults().boolean("sharingRunning"), std::optional<bool>(false));
