@@ -1,6 +1,5 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
@@ -8,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+
+#include <semaphore.h>
 
 namespace aerlo {
 
@@ -45,7 +46,9 @@ private:
 
     std::string label_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    // One count per submitted job, and one for the stop. A condition variable would hand the woken worker its
+    // mutex marked contended, so every job would cost the worker a futile wake call as it let go of it.
+    sem_t wake_;
     std::deque<std::function<void()>> pending_;
     bool stopping_ = false;
     std::thread worker_;

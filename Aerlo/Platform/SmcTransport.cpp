@@ -65,7 +65,7 @@ private:
             }
             errno = 0;
             if (UnixSocket::writeAll(fd_.get(), frames_.data(), frames_.size()) &&
-                UnixSocket::readExactly(fd_.get(), frames_.data(), frames_.size())) {
+                UnixSocket::readExactly(fd_.get(), frames_.data(), frames_.size(), timeoutSeconds_)) {
                 for (std::size_t i = 0; i < requests.size(); ++i) {
                     results[i] = std::int32_t(getLittleEndian(&frames_[i * frameSize]));
                     std::memcpy(replies[i].data(), &frames_[i * frameSize + 4], smcRecordSize);
@@ -85,18 +85,23 @@ private:
         const double allowed = waitAllowance(SocketSmcTransport::callTimeoutSeconds);
         if (allowed <= 0) return KernReturn::timeout;
         if (!fd_ && !reconnect()) return KernReturn::notResponding;
-        if (allowed < SocketSmcTransport::callTimeoutSeconds) UnixSocket::setTimeouts(fd_.get(), allowed);
+        if (allowed < timeoutSeconds_) {
+            timeoutSeconds_ = allowed;
+            UnixSocket::setTimeouts(fd_.get(), allowed);
+        }
         return KernReturn::success;
     }
 
     bool reconnect() {
         int error = 0;
         fd_ = UnixSocket::connect(path_, error, SocketSmcTransport::callTimeoutSeconds);
+        timeoutSeconds_ = SocketSmcTransport::callTimeoutSeconds;
         return fd_.valid();
     }
 
     std::filesystem::path path_;
     FileDescriptor fd_;
+    double timeoutSeconds_ = SocketSmcTransport::callTimeoutSeconds; // the socket's send and receive limit
     std::vector<std::uint8_t> frames_;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/UnixSocket.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -121,27 +122,27 @@ bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-bool readExactly(int fd, void* data, std::size_t size) {
-    // Waits in poll, which only something to read ends: a recv blocked on a Unix socket also wakes when the peer
-    // takes what we sent (there is room to write again), so an exchange would wake the caller twice. The
-    // socket's receive time limit bounds each wait, as it would bound a recv.
-    timeval limit{};
-    socklen_t length = sizeof(limit);
-    int timeout = -1;
-    if (::getsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, &length) == 0 && (limit.tv_sec > 0 || limit.tv_usec > 0))
-        timeout = int(limit.tv_sec * 1000 + (limit.tv_usec + 999) / 1000);
+bool readExactly(int fd, void* data, std::size_t size, double timeoutSeconds) {
+    // What has come is taken at once; only then does the caller wait, in poll, which only something to read
+    // ends: a recv blocked on a Unix socket also wakes when the peer takes what we sent (there is room to write
+    // again), so an exchange would wake the caller twice.
+    const int timeout = timeoutSeconds > 0 ? int(std::ceil(timeoutSeconds * 1000)) : -1;
     auto* bytes = static_cast<char*>(data);
     while (size > 0) {
+        const ssize_t received = ::recv(fd, bytes, size, MSG_DONTWAIT);
+        if (received > 0) {
+            bytes += received;
+            size -= std::size_t(received);
+            continue;
+        }
+        if (received == 0) return false;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
         pollfd readable{fd, POLLIN, 0};
         const int ready = ::poll(&readable, 1, timeout);
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0) errno = EAGAIN; // as a recv past its time limit says
         if (ready <= 0) return false;
-        const ssize_t received = ::recv(fd, bytes, size, MSG_DONTWAIT);
-        if (received < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        if (received <= 0) return false;
-        bytes += received;
-        size -= std::size_t(received);
     }
     return true;
 }

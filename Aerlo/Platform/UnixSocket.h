@@ -52,8 +52,9 @@ void setNonBlocking(int fd);
 
 // Writes all of `data`; false when the peer is gone or the time limit passed. Never raises SIGPIPE.
 bool writeAll(int fd, const void* data, std::size_t size);
-// Reads exactly `size` bytes; false on end of stream, error or time limit.
-bool readExactly(int fd, void* data, std::size_t size);
+// Reads exactly `size` bytes; false on end of stream, error, or a wait longer than `timeoutSeconds` (none
+// when 0) for the next bytes, with errno EAGAIN as a recv past its time limit sets it.
+bool readExactly(int fd, void* data, std::size_t size, double timeoutSeconds);
 
 } // namespace UnixSocket
 } // namespace aerlo

@@ -32,8 +32,10 @@ TEST(SerialQueue, DrainsOnDestructionAndCarriesErrors) {
         queue.submit([] { throw std::runtime_error("plain job failing"); });
         for (int i = 0; i < 10; ++i) queue.submit([&] { ++done; });
         failing = queue.async([]() -> int { throw std::runtime_error("boom"); });
+        // Work that a job submits, also once the queue is being destroyed, runs too.
+        queue.submit([&] { queue.submit([&] { ++done; }); });
     }
-    EXPECT_EQ(done, 10);
+    EXPECT_EQ(done, 11);
     EXPECT_THROW(failing.get(), std::runtime_error);
 }
 

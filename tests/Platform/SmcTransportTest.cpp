@@ -31,7 +31,7 @@ private:
             FileDescriptor client(::accept(listener_.get(), nullptr, nullptr));
             if (!client) return;
             std::uint8_t frame[4 + smcRecordSize];
-            for (std::size_t replies = 0; UnixSocket::readExactly(client.get(), frame, sizeof(frame)); ++replies) {
+            for (std::size_t replies = 0; UnixSocket::readExactly(client.get(), frame, sizeof(frame), 0); ++replies) {
                 if (connection == 0 && replies == repliesBeforeDrop_) break;
                 std::memset(frame, 0, 4);
                 UnixSocket::writeAll(client.get(), frame, sizeof(frame));
@@ -75,18 +75,17 @@ TEST(SocketSmcTransport, ABatchBrokenPartWayFailsWholeAndTheNextOneIsAnsweredInO
     EXPECT_EQ(replies, requests);
 }
 
-// Reading waits for what the peer sends, in as many pieces as it comes, for at most the socket's time limit at a
+// Reading waits for what the peer sends, in as many pieces as it comes, for at most the given time limit at a
 // time; a peer that stays silent past it reads as a time-out (EAGAIN, which the transport reports as its own
 // time-out), a peer that leaves as the end.
 TEST(UnixSocketReading, ReadsWhatComesInPiecesAndTellsATimeOutFromAnEnd) {
     int ends[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     FileDescriptor reader(ends[0]), writer(ends[1]);
-    UnixSocket::setTimeouts(reader.get(), 0.05);
     char bytes[8] = {};
 
     errno = 0;
-    EXPECT_FALSE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes)));
+    EXPECT_FALSE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes), 0.05));
     EXPECT_EQ(errno, EAGAIN);
 
     std::thread sending([&] {
@@ -94,14 +93,13 @@ TEST(UnixSocketReading, ReadsWhatComesInPiecesAndTellsATimeOutFromAnEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         UnixSocket::writeAll(writer.get(), "defgh", 5);
     });
-    UnixSocket::setTimeouts(reader.get(), 10);
-    EXPECT_TRUE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes)));
+    EXPECT_TRUE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes), 10));
     sending.join();
     EXPECT_EQ(std::string(bytes, sizeof(bytes)), "abcdefgh");
 
     UnixSocket::writeAll(writer.get(), "ab", 2);
     writer.reset();
-    EXPECT_FALSE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes)));
+    EXPECT_FALSE(UnixSocket::readExactly(reader.get(), bytes, sizeof(bytes), 10));
 }
 
 } // namespace

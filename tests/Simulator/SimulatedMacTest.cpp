@@ -339,8 +339,7 @@ TEST(SimulatedMac, GarbageLeavesItServing) {
         std::uint8_t frame[84] = {7};
         ASSERT_TRUE(UnixSocket::writeAll(raw.get(), frame, sizeof(frame)));
         std::uint8_t reply[84];
-        UnixSocket::setTimeouts(raw.get(), 2);
-        ASSERT_TRUE(UnixSocket::readExactly(raw.get(), reply, sizeof(reply)));
+        ASSERT_TRUE(UnixSocket::readExactly(raw.get(), reply, sizeof(reply), 2));
         std::int32_t code;
         std::memcpy(&code, reply, 4);
         EXPECT_EQ(code, KernReturn::badArgument);
