@@ -87,6 +87,8 @@ bool SensorProfiler::observe(const TemperatureSensors& sensors, SMC& smc, double
     for (const auto& [key, label] : sensors.informational) keys.insert(key);
     keys.insert(sensors.unknownKeys.begin(), sensors.unknownKeys.end());
 
+    // In one exchange within the sampling pass, rather than a call per key the pass has not read.
+    smc.prefetch(std::vector<std::string>(keys.begin(), keys.end()));
     std::map<std::string, double> readings;
     for (const auto& key : keys)
         if (const auto value = smc.readNumber(key); value && plausible(*value)) readings[key] = *value;

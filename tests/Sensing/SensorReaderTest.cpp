@@ -69,6 +69,35 @@ TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
     EXPECT_EQ(exchanges() - before, 5u);
 }
 
+// The pass that takes a sensor-profile sample reads the keys the pass itself does not in one more exchange, not
+// in a call each.
+TEST(SensorReader, APassThatSamplesTheSensorProfileTakesOneMoreExchange) {
+    SimulatedMac mac({.machine = "mac15-6"});
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults(folder / "defaults.json");
+    TestClock clock;
+    std::uint64_t idleTicks = 0;
+    SensorReader::Services services{.transport = &mac.transport(), .defaults = &defaults,
+                                    .loadTicks = [&idleTicks] { return std::optional(CpuLoadTicks{0, 0, idleTicks += 100, 0}); }};
+    clock.install(services);
+    SensorReader reader(services);
+    const auto exchanges = [&mac] {
+        return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
+    };
+
+    take(reader);
+    take(reader); // the keys are known from here
+    std::optional<SensorProfile> profile;
+    for (int passes = 0; passes < 60 && !profile; ++passes) {
+        clock.seconds += 1.5;
+        const auto before = exchanges();
+        profile = take(reader, std::nullopt, true).sensorProfile;
+        EXPECT_EQ(exchanges() - before, profile ? 2u : 1u) << "pass " << passes;
+    }
+    ASSERT_TRUE(profile) << "no idle sample in a minute and a half of idle use";
+    EXPECT_GT(profile->keys.size(), 30u);
+}
+
 TEST(SensorReader, PassesFollowTheWorkloadAndFeedTheCoolingLearner) {
     SimulatedMac mac({.machine = "mac15-6"});
     testing::TemporaryDirectory folder;
