@@ -17,11 +17,7 @@ SerialQueue::SerialQueue(std::string label) : label_(std::move(label)) {
 }
 
 SerialQueue::~SerialQueue() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    ::sem_post(&wake_);
+    ::sem_post(&wake_); // the stop's count: no job comes with it
     worker_.join();
     ::sem_destroy(&wake_);
 }

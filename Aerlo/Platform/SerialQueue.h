@@ -50,7 +50,6 @@ private:
     // mutex marked contended, so every job would cost the worker a futile wake call as it let go of it.
     sem_t wake_;
     std::deque<std::function<void()>> pending_;
-    bool stopping_ = false;
     std::thread worker_;
 };
 
