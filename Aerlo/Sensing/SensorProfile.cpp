@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <vector>
 
 namespace aerlo {
 namespace {
@@ -82,13 +82,15 @@ bool SensorProfiler::observe(const TemperatureSensors& sensors, SMC& smc, double
     if (last && now - *last < sampleGap) return false;
     last = now;
 
-    std::set<std::string> keys;
-    for (const auto& [source, sourceKeys] : sensors.keys) keys.insert(sourceKeys.begin(), sourceKeys.end());
-    for (const auto& [key, label] : sensors.informational) keys.insert(key);
-    keys.insert(sensors.unknownKeys.begin(), sensors.unknownKeys.end());
+    std::vector<std::string> keys;
+    for (const auto& [source, sourceKeys] : sensors.keys) keys.insert(keys.end(), sourceKeys.begin(), sourceKeys.end());
+    for (const auto& [key, label] : sensors.informational) keys.push_back(key);
+    keys.insert(keys.end(), sensors.unknownKeys.begin(), sensors.unknownKeys.end());
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 
     // In one exchange within the sampling pass, rather than a call per key the pass has not read.
-    smc.prefetch(std::vector<std::string>(keys.begin(), keys.end()));
+    smc.prefetch(keys);
     std::map<std::string, double> readings;
     for (const auto& key : keys)
         if (const auto value = smc.readNumber(key); value && plausible(*value)) readings[key] = *value;

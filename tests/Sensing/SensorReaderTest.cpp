@@ -33,6 +33,11 @@ SensorReader::Snapshot take(SensorReader& reader, std::optional<WorkloadSetting>
     return reader.snapshot(std::nullopt, setting, profileSensors).get();
 }
 
+// The SMC exchanges this process has made with the simulated Mac.
+std::uint64_t exchangesOfThisProcess(SimulatedMac& mac) {
+    return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
+}
+
 TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
     SimulatedMac mac({.machine = "mac15-6"});
     testing::TemporaryDirectory folder;
@@ -60,13 +65,10 @@ TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
     EXPECT_EQ(second.fans.size(), 2u);
 
     // Once the keys are known, a pass reads them all in one exchange.
-    const auto exchanges = [&mac] {
-        return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
-    };
     take(reader);
-    const auto before = exchanges();
+    const auto before = exchangesOfThisProcess(mac);
     for (int pass = 0; pass < 5; ++pass) take(reader);
-    EXPECT_EQ(exchanges() - before, 5u);
+    EXPECT_EQ(exchangesOfThisProcess(mac) - before, 5u);
 }
 
 // The pass that takes a sensor-profile sample reads the keys the pass itself does not in one more exchange, not
@@ -77,22 +79,19 @@ TEST(SensorReader, APassThatSamplesTheSensorProfileTakesOneMoreExchange) {
     UserDefaults defaults(folder / "defaults.json");
     TestClock clock;
     std::uint64_t idleTicks = 0;
-    SensorReader::Services services{.transport = &mac.transport(), .defaults = &defaults,
-                                    .loadTicks = [&idleTicks] { return std::optional(CpuLoadTicks{0, 0, idleTicks += 100, 0}); }};
+    const auto idleUse = [&idleTicks] { return std::optional(CpuLoadTicks{0, 0, idleTicks += 100, 0}); };
+    SensorReader::Services services{.transport = &mac.transport(), .defaults = &defaults, .loadTicks = idleUse};
     clock.install(services);
     SensorReader reader(services);
-    const auto exchanges = [&mac] {
-        return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
-    };
 
     take(reader);
     take(reader); // the keys are known from here
     std::optional<SensorProfile> profile;
     for (int passes = 0; passes < 60 && !profile; ++passes) {
         clock.seconds += 1.5;
-        const auto before = exchanges();
+        const auto before = exchangesOfThisProcess(mac);
         profile = take(reader, std::nullopt, true).sensorProfile;
-        EXPECT_EQ(exchanges() - before, profile ? 2u : 1u) << "pass " << passes;
+        EXPECT_EQ(exchangesOfThisProcess(mac) - before, profile ? 2u : 1u) << "pass " << passes;
     }
     ASSERT_TRUE(profile) << "no idle sample in a minute and a half of idle use";
     EXPECT_GT(profile->keys.size(), 30u);
