@@ -26,8 +26,10 @@ inline std::vector<LoadThread> loadThreads() {
         LoadThread thread{task.path().filename().string()};
         std::getline(std::ifstream(task.path() / "comm"), thread.name);
         if (thread.name.rfind("aerlo-load-", 0) != 0) continue;
-        std::ifstream statFile(task.path() / "stat");
-        const std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+        // One line; getline, unlike a stream-buffer iterator, turns the read error of a thread that has just
+        // ended (ESRCH) into a failed stream rather than an exception.
+        std::string stat;
+        std::getline(std::ifstream(task.path() / "stat"), stat);
         const auto close = stat.rfind(')');
         if (close == std::string::npos || close + 2 >= stat.size()) continue; // it ended while being read
         std::istringstream fields(stat.substr(close + 2));
