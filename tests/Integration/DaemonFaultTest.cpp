@@ -497,17 +497,13 @@ TEST_F(DaemonOnSimulatedMac, ARestingHoldCostsOneExchangeATick) {
         clock += 2;
         helper.tick();
         ASSERT_EQ(perform(link::getControlState), std::int64_t(FanController::State::resting));
-        const std::string self = std::to_string(::getpid());
-        const auto exchanges = [&] {
-            return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(self, std::uint64_t(0));
-        };
-        const auto before = exchanges();
+        const auto before = mac.exchangesOfThisProcess();
         for (int ticks = 0; ticks < 10; ++ticks) {
             clock += 2;
             perform(link::getControlState);
             helper.tick();
         }
-        EXPECT_EQ(exchanges() - before, 10u);
+        EXPECT_EQ(mac.exchangesOfThisProcess() - before, 10u);
         EXPECT_EQ(modes(), (std::vector<int>{0, 0}));
     }
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <map>
-#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -31,11 +30,6 @@ struct TestClock {
 SensorReader::Snapshot take(SensorReader& reader, std::optional<WorkloadSetting> setting = std::nullopt,
                             bool profileSensors = false) {
     return reader.snapshot(std::nullopt, setting, profileSensors).get();
-}
-
-// The SMC exchanges this process has made with the simulated Mac.
-std::uint64_t exchangesOfThisProcess(SimulatedMac& mac) {
-    return mac.request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
 }
 
 TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
@@ -66,9 +60,9 @@ TEST(SensorReader, TheFirstPassHasFansAndTheNextAddsTemperatures) {
 
     // Once the keys are known, a pass reads them all in one exchange.
     take(reader);
-    const auto before = exchangesOfThisProcess(mac);
+    const auto before = mac.exchangesOfThisProcess();
     for (int pass = 0; pass < 5; ++pass) take(reader);
-    EXPECT_EQ(exchangesOfThisProcess(mac) - before, 5u);
+    EXPECT_EQ(mac.exchangesOfThisProcess() - before, 5u);
 }
 
 // The pass that takes a sensor-profile sample reads the keys the pass itself does not in one more exchange, not
@@ -89,9 +83,9 @@ TEST(SensorReader, APassThatSamplesTheSensorProfileTakesOneMoreExchange) {
     std::optional<SensorProfile> profile;
     for (int passes = 0; passes < 60 && !profile; ++passes) {
         clock.seconds += 1.5;
-        const auto before = exchangesOfThisProcess(mac);
+        const auto before = mac.exchangesOfThisProcess();
         profile = take(reader, std::nullopt, true).sensorProfile;
-        EXPECT_EQ(exchangesOfThisProcess(mac) - before, profile ? 2u : 1u) << "pass " << passes;
+        EXPECT_EQ(mac.exchangesOfThisProcess() - before, profile ? 2u : 1u) << "pass " << passes;
     }
     ASSERT_TRUE(profile) << "no idle sample in a minute and a half of idle use";
     EXPECT_GT(profile->keys.size(), 30u);

@@ -117,6 +117,10 @@ public:
     std::optional<nlohmann::json> tryRequest(const nlohmann::json& message) { return control_.request(message); }
 
     nlohmann::json state() { return request({{"cmd", "state"}})["state"]; }
+    // The SMC exchanges this process has made with it.
+    std::uint64_t exchangesOfThisProcess() {
+        return request({{"cmd", "smcCalls"}})["exchangesByProcess"].value(std::to_string(::getpid()), std::uint64_t(0));
+    }
     void step(double seconds) { request({{"cmd", "step"}, {"seconds", seconds}}); }
     void setWorkload(double cpu, double gpu = 0) {
         request({{"cmd", "setWorkload"}, {"workload", {{"kind", "constant"}, {"cpu", cpu}, {"gpu", gpu}}}});
