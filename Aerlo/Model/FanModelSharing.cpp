@@ -4,15 +4,17 @@
 namespace aerlo {
 namespace {
 
+// One of the six names report servers know. A registered helper that stops answering is reported as the
+// outdated one it counts as there; only the app itself tells the two apart.
 std::string helperStatusName(FanModel::HelperStatus status) {
     switch (status) {
     case FanModel::HelperStatus::checking: return "checking";
     case FanModel::HelperStatus::ready: return "ready";
     case FanModel::HelperStatus::notInstalled: return "notInstalled";
     case FanModel::HelperStatus::needsApproval: return "needsApproval";
-    case FanModel::HelperStatus::outdated: return "outdated";
+    case FanModel::HelperStatus::outdated:
+    case FanModel::HelperStatus::notResponding: return "outdated";
     case FanModel::HelperStatus::installing: return "installing";
-    case FanModel::HelperStatus::notResponding: return "notResponding";
     }
     return "checking";
 }

@@ -1,4 +1,5 @@
 #include "HelperFixture.h"
+#include "Sharing/ReportEncoding.h"
 
 #include <QtTest>
 
@@ -49,7 +50,8 @@ private slots:
     }
 
     // A registered helper that takes the call and stays silent (a stopped process) is not responding, not outdated,
-    // and is asked once within the check's bound rather than twice; once it runs again it is ready.
+    // and is asked once within the check's bound rather than twice; once it runs again it is ready. The usage
+    // report names it with the word report servers know for it: outdated.
     void aSilentHelperIsNotRespondingAndAskedOnce() {
         f->registerDaemon();
         f->models.defaults().set("helperRegistration", 2);
@@ -57,6 +59,9 @@ private slots:
         QCoro::waitFor(f->model().checkHelper(1));
         QCOMPARE(f->model().helperStatus(), Status::notResponding);
         QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
+        const auto report = json::Json::parse(
+            uploadBody(makeUsageReport(f->model().reportFacts(), Usage{}, "install", Date::now())));
+        QCOMPARE(report["helper"].get<std::string>(), std::string("outdated"));
         f->daemon->resume();
         QCOMPARE(check(), Status::ready);
     }
