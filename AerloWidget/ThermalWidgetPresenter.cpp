@@ -35,8 +35,8 @@ QVariantList fanRows(const WidgetSnapshot& snapshot) {
     for (std::size_t i = 0; i < snapshot.fans.size() && i < 2; ++i) {
         const auto& fan = snapshot.fans[i];
         rows.append(QVariantMap{{"name", tr("Fan %1").arg(fan.id + 1)},
-                                {"speed", tr("%1 RPM").arg(thermalWidget::speed(fan.rpm))},
-                                {"digits", thermalWidget::speed(fan.rpm)}});
+                                {"speed", tr("%1 RPM").arg(thermalWidget::groupedSpeed(fan.rpm))},
+                                {"digits", thermalWidget::plainSpeed(fan.rpm)}});
     }
     return rows;
 }
@@ -85,7 +85,7 @@ QVariantMap thermalWidgetContent(const ThermalEntry& entry, WidgetSize family) {
     QString topFan = tr("No fans found");
     if (!s.fans.empty()) {
         const auto top = std::max_element(s.fans.begin(), s.fans.end(), [](auto& a, auto& b) { return a.rpm < b.rpm; });
-        topFan = tr("%1 RPM").arg(speed(top->rpm));
+        topFan = tr("%1 RPM").arg(plainSpeed(top->rpm));
     }
     return {
         {"large", large},

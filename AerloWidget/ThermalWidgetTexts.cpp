@@ -135,9 +135,11 @@ ChartDomain chartDomain(const WidgetSnapshot& snapshot) {
 
 bool showsTargetLine(const WidgetSnapshot& snapshot) { return holds(snapshot); }
 
-QString speed(double rpm) {
+QString groupedSpeed(double rpm) {
     if (!std::isfinite(rpm) || std::abs(rpm) > 9e15) return QStringLiteral("—");
-    return QString::fromStdString(formatSpeed(rpm));
+    return QString::fromStdString(formatDecimal(rpm, 0, true));
 }
+
+QString plainSpeed(double rpm) { return wholeNumber(rpm); }
 
 } // namespace aerlo::thermalWidget

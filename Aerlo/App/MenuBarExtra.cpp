@@ -2,7 +2,6 @@
 
 #include "Model/FanModel.h"
 #include "App/WindowManager.h"
-#include "Formatting/Formatting.h"
 #include "Platform/Desktop/X11Windows.h"
 
 #include <QCursor>
@@ -83,7 +82,7 @@ void MenuBarExtra::updateLabel() { icon_.setToolTip(toolTipFor(label())); }
 QString MenuBarExtra::toolTipFor(const QString& label) {
     bool isNumber = false;
     const qlonglong rpm = label.toLongLong(&isNumber);
-    return isNumber ? tr("%1 RPM").arg(QString::fromStdString(formatSpeed(double(rpm)))) : QStringLiteral("Aerlo");
+    return isNumber ? tr("%1 RPM").arg(rpm) : QStringLiteral("Aerlo");
 }
 
 void MenuBarExtra::placePanel(QQuickWindow& window) const {

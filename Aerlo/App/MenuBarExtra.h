@@ -46,8 +46,8 @@ public:
     QString note() const;
     // The label: the highest fan speed as plain digits, empty without fans.
     QString label() const;
-    // What the icon's tooltip shows for it: the speed as every view writes one, with its unit ("4,259 RPM");
-    // "Aerlo" without fans.
+    // What the icon's tooltip shows for it: the label's plain digits with the unit ("4259 RPM"); "Aerlo"
+    // without fans.
     QString toolTip() const { return icon_.toolTip(); }
     static QString toolTipFor(const QString& label);
     // The panel window, made on first use.

@@ -92,8 +92,6 @@ std::string formatDecimal(double value, int fractionDigits, bool grouped) {
     return utf8(text);
 }
 
-std::string formatSpeed(double rpm) { return formatDecimal(rpm, 0, true); }
-
 std::string formatSignedDecimal(double value, int fractionDigits) {
     const double shownSteps = std::round(value * std::pow(10.0, std::clamp(fractionDigits, 0, 6)));
     if (shownSteps == 0) value = 0; // -0.04 shows as +0.0

@@ -41,9 +41,6 @@ std::string formatLongDateTime(Date date);
 // A number with exactly `fractionDigits` digits, halves rounded away from zero, in the current locale; with or
 // without the locale's digit grouping ("5,820" or "5820").
 std::string formatDecimal(double value, int fractionDigits, bool grouped);
-// A fan speed as every view writes one: rounded half away from zero, with the current locale's digit grouping
-// ("5,779", "5.779", "5 779").
-std::string formatSpeed(double rpm);
 // A change with its sign, ungrouped: "+1.4", "-0.6", and "+0.0" for one that rounds to zero, never "-0.0".
 std::string formatSignedDecimal(double value, int fractionDigits);
 

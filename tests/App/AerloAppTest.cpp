@@ -285,11 +285,11 @@ private slots:
         QCOMPARE(app.menuBarExtra().toolTip(), QString("Aerlo"));
         app.model().setFans({{0, 1499.5, 1200, 6000, 0, false}, {1, 4259.4, 1200, 6000, 0, false}});
         QCOMPARE(app.menuBarExtra().label(), QString("4259"));
-        // Trays show no text beside the icon, so the tooltip carries the speed, with its unit.
-        // The speed follows the interface language's number format, as every fan speed does.
+        // Trays show no text beside the icon, so the tooltip carries the speed, with its unit, as the plain
+        // digits of the label.
         useInterfaceLanguage("en");
         app.model().setFans({{0, 4259.4, 1200, 6000, 0, false}});
-        QCOMPARE(app.menuBarExtra().toolTip(), QString("4,259 RPM"));
+        QCOMPARE(app.menuBarExtra().toolTip(), QString("4259 RPM"));
         useInterfaceLanguage({});
 
         auto* panel = app.menuBarExtra().panel();

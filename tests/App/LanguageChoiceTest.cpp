@@ -143,53 +143,66 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    // A fan speed reads the same in the main window, the calibration sheet, the Health page, the tray, the
-    // activity cards and every size of widget: grouped as the language groups. Only the All Fans label keeps
-    // plain digits.
-    void everyFanSpeedIsWrittenOneWay() {
+    // Each place writes a fan speed as its own rule says: grouped the language's way only in the Health page's
+    // top-speed line, the large widget's fan list and the live activity's rings; plain digits everywhere else.
+    void eachPlaceWritesAFanSpeedItsOwnWay_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("German") << "de" << "5.779";
+        QTest::newRow("English") << "en-GB" << "5,779";
+    }
+
+    void eachPlaceWritesAFanSpeedItsOwnWay() {
+        QFETCH(QString, code);
+        QFETCH(QString, grouped);
         testing::ScopedEnvironment c("LC_ALL", "C");
+        UserDefaults defaults(folder / (code.toStdString() + "-speeds.json"));
+        LanguageChoice(defaults, [] {}).apply(code.toStdString());
+        LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+        const QString plain = QStringLiteral("5779");
+        const QVariantMap fan{{"id", 0}, {"actual", 5779.4}, {"minimum", 1200}, {"maximum", 6200},
+                              {"target", 5779.4}, {"isManual", false}};
+        const QVariantMap second{{"id", 1}, {"actual", 6241}, {"minimum", 1200}, {"maximum", 6400},
+                                 {"target", 6241}, {"isManual", false}};
+        PanelLogic panel;
+        NoiseLogic noise;
+        WidgetSnapshot snapshot;
+        snapshot.date = Date::now();
+        snapshot.fans = {{0, 5779.4}};
+        const ThermalEntry entry{snapshot.date, snapshot};
+        FanTopSpeed top;
+        top.latest = 5779.4;
+        top.baseline = 5779.4;
+        top.change = 0;
+        const auto widgetFan = [&](WidgetSize size, const char* key) {
+            return thermalWidgetContent(entry, size).value("fans").toList().value(0).toMap().value(key).toString();
+        };
         const struct {
-            const char* code;
-            const char* speed;
-        } cases[] = {{"de", "5.779"}, {"en-GB", "5,779"}, {"fr-FR", "5\u202f779"}, {"es-ES", "5779"}, {"ja", "5,779"}};
-        for (const auto& l : cases) {
-            UserDefaults defaults(folder / (std::string(l.code) + "-speeds.json"));
-            LanguageChoice(defaults, [] {}).apply(l.code);
-            LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
-            const QString speed = QString::fromUtf8(l.speed);
-            const QVariantMap fan{{"id", 0}, {"actual", 5779.4}, {"minimum", 1200}, {"maximum", 6200},
-                                  {"target", 5779.4}, {"isManual", false}};
-            const QVariantMap second{{"id", 1}, {"actual", 6241}, {"minimum", 1200}, {"maximum", 6400},
-                                     {"target", 6241}, {"isManual", false}};
-            PanelLogic panel;
-            NoiseLogic noise;
-            WidgetSnapshot snapshot;
-            snapshot.date = Date::now();
-            snapshot.fans = {{0, 5779.4}};
-            const ThermalEntry entry{snapshot.date, snapshot};
-            FanTopSpeed top;
-            top.latest = 5779.4;
-            top.baseline = 5779.4;
-            top.change = 0;
-            const auto widgetFan = [&](WidgetSize size, const char* key) {
-                return thermalWidgetContent(entry, size).value("fans").toList().value(0).toMap().value(key).toString();
-            };
-            const QStringList shown{
-                panel.fanTileSpeed(5779.4),
-                panel.fanRowLabel(fan, false, 0),
-                noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
-                healthTexts::whineSpeed(5779.4),
-                healthTexts::topSpeedRow(top).subtitle,
-                MenuBarExtra::toolTipFor(QStringLiteral("5779")),
-                ActivityShapes::speed(5779.4),
-                thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(),
-                widgetFan(WidgetSize::medium, "digits"),
-                widgetFan(WidgetSize::large, "speed"),
-            };
-            for (const QString& text : shown)
-                QVERIFY2(text.contains(speed), qPrintable(QStringLiteral("%1: %2 lacks %3").arg(l.code, text, speed)));
-            QVERIFY(panel.allFansLabel({fan, second}, false, 0).startsWith(QStringLiteral("5779 / 6241 ")));
+            const char* place;
+            QString text;
+            bool isGrouped;
+        } places[] = {
+            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), false},
+            {"fan tile", panel.fanTileSpeed(5779.4), false},
+            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), false},
+            {"fan row", panel.fanRowLabel(fan, false, 0), false},
+            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), false},
+            {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
+             false},
+            {"New Whine", healthTexts::whineSpeed(5779.4), false},
+            {"top speed", healthTexts::topSpeedRow(top).subtitle, true},
+            {"large widget", widgetFan(WidgetSize::large, "speed"), true},
+            {"medium widget", widgetFan(WidgetSize::medium, "digits"), false},
+            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), false},
+            {"live activity rings", ActivityShapes::speed(5779.4), true},
+        };
+        for (const auto& p : places) {
+            const QString wanted = p.isGrouped ? grouped : plain;
+            const QString other = p.isGrouped ? plain : grouped;
+            QVERIFY2(p.text.contains(wanted) && !p.text.contains(other),
+                     qPrintable(QStringLiteral("%1: \"%2\" wants %3").arg(p.place, p.text, wanted)));
         }
+        QVERIFY(panel.allFansLabel({fan, second}, false, 0).startsWith(QStringLiteral("5779 / 6241 ")));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());
     }

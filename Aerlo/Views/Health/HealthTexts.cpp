@@ -54,7 +54,7 @@ QString summary(const FanHealthReport& report) {
             .arg(QString::number(weak->fan + 1), text(formatMonthYear(weak->since)));
     case Finding::newWhine:
         return tr("A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.")
-            .arg(text(formatSpeed(*report.newWhineRPM)));
+            .arg(text(formatDecimal(*report.newWhineRPM, 0, false)));
     case Finding::fansSlower:
         return tr("Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.").arg(first);
     case Finding::louder:
@@ -79,18 +79,18 @@ QString loudnessChange(double decibels) {
     return tr("%1 dB").arg(text(formatSignedDecimal(decibels, 1)));
 }
 
-QString whineSpeed(double rpm) { return tr("%1 RPM").arg(text(formatSpeed(rpm))); }
+QString whineSpeed(double rpm) { return tr("%1 RPM").arg(text(formatDecimal(rpm, 0, false))); }
 
 TopSpeedRow topSpeedRow(const std::optional<FanTopSpeed>& entry) {
     if (!entry) return {"gray", tr("Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max."), {}};
-    const QString latest = text(formatSpeed(entry->latest));
+    const QString latest = text(formatDecimal(entry->latest, 0, true));
     if (!entry->change)
         return {"gray", tr("%1 RPM at full speed. Aerlo compares once it has a few more weeks.").arg(latest),
                 tr("Learning")};
     const double change = *entry->change;
     const QString tint = change <= -0.10 ? "red" : change <= -0.05 ? "orange" : "green";
     const QString subtitle = tr("%1 RPM at full speed, %2 RPM in %3.")
-                                 .arg(latest, text(formatSpeed(entry->baseline)),
+                                 .arg(latest, text(formatDecimal(entry->baseline, 0, true)),
                                       text(formatMonthYear(entry->since)));
     return {tint, subtitle, signedText(change, 0.01, text(formatPercent(change)))};
 }

@@ -27,7 +27,7 @@ QString summary(const FanHealthReport& report);
 QString statusSubtitle(const FanHealthReport& report, const std::optional<std::string>& narration);
 // "+1.4 dB", "-0.6 dB", and "+0.0 dB" for no change.
 QString loudnessChange(double decibels);
-// "2,140 RPM": a fan speed as every view writes one.
+// "2140 RPM", never grouped.
 QString whineSpeed(double rpm);
 
 // One fan's Top Speed row, from its entry in the report (none when the fan was never seen at full speed).

@@ -67,12 +67,6 @@ inline QString whole(double value) {
     return QString::number(static_cast<long long>(std::llround(value)));
 }
 
-// A fan speed's digits as every view writes them (grouped); the no-value text for what is not a finite number.
-inline QString speed(double rpm) {
-    if (!std::isfinite(rpm) || std::fabs(rpm) > 9e18) return noValue;
-    return QString::fromStdString(formatSpeed(rpm));
-}
-
 // A fraction as a percentage; the no-value text for what is not a finite number.
 inline QString percent(double fraction) {
     if (!std::isfinite(fraction)) return noValue;

@@ -149,7 +149,7 @@ QString NoiseLogic::takesText(const QVariantList& takes) const {
 
 QVariantMap NoiseLogic::activityRow(const QVariantMap& activity, const QVariantList& rpms) const {
     QStringList speeds;
-    for (const QVariant& rpm : rpms) speeds.append(views::speed(rpm.toDouble()));
+    for (const QVariant& rpm : rpms) speeds.append(views::whole(rpm.toDouble()));
     const QString fans = tr("Fans at %1 RPM").arg(speeds.join(QStringLiteral(" / ")));
     const QString kind = activity.value("kind").toString();
     const auto row = [](const char* symbol, const char* tint, const QString& subtitle) {

@@ -100,8 +100,8 @@ QString PanelLogic::fanRowLabel(const QVariantMap& map, bool isDragging, double 
     const Fan f = fan(map);
     if (!hasLimits(f)) return noValue;
     if (isDragging)
-        return fanReleaseIsAuto(map, sliderValue) ? tr("Auto") : tr("Target %1 RPM").arg(speed(sliderValue));
-    const QString digits = speed(f.actual);
+        return fanReleaseIsAuto(map, sliderValue) ? tr("Auto") : tr("Target %1 RPM").arg(whole(sliderValue));
+    const QString digits = whole(f.actual);
     return digits == noValue ? noValue : tr("%1 RPM").arg(digits);
 }
 

@@ -98,7 +98,7 @@ QString PanelLogic::fanStatusSentence(const QVariantList& list, bool holdsNoise,
 QString PanelLogic::fanTileSpeed(const QVariant& rpm) const {
     const auto actual = reading(rpm);
     if (!actual) return noValue;
-    const QString digits = speed(*actual);
+    const QString digits = whole(*actual);
     return digits == noValue ? noValue : tr("%1 RPM").arg(digits);
 }
 

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(page.status()["tint"].toString(), QString("orange"));
         QCOMPARE(page.status()["subtitle"].toString(), healthTexts::summary(report));
         QCOMPARE(page.status()["change"].toString(), QString("+1.4 dB"));
-        QCOMPARE(page.whine(), QString("2,140 RPM"));
+        QCOMPARE(page.whine(), QString("2140 RPM"));
         QCOMPARE(field(page.topSpeeds(), "tint"), QStringList({"gray", "orange"}));
         QCOMPARE(field(page.topSpeeds(), "value"), QStringList({"", "-7%"}));
         QVERIFY(page.chart().isEmpty()); // one check compares with nothing

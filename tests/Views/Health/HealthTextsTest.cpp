@@ -63,7 +63,7 @@ TEST_F(HealthTexts, SummaryWordsEveryFinding) {
         {Status::watch, 2, topSpeed(1, -0.07), 2400, -0.06,
          "Fan 2 reaches a slightly lower top speed than in February 2001. Keep an eye on it."},
         {Status::watch, 2, {}, 2412.5, -0.06,
-         "A new whine appeared around 2,413 RPM. Keep an eye on it and check again in a few weeks."},
+         "A new whine appeared around 2413 RPM. Keep an eye on it and check again in a few weeks."},
         {Status::watch, 2, {}, {}, -0.06,
          "Your fans reach a slightly lower top speed than in January 2001. Check again in a few weeks."},
         {Status::watch, 2, {}, {}, -0.04,
@@ -95,8 +95,8 @@ TEST_F(HealthTexts, ChangesAndSpeedsAreSignedAndRoundedAsShown) {
     EXPECT_EQ(str(healthTexts::loudnessChange(-0.6)), "-0.6 dB");
     EXPECT_EQ(str(healthTexts::loudnessChange(0)), "+0.0 dB");
     EXPECT_EQ(str(healthTexts::loudnessChange(-0.03)), "+0.0 dB"); // no "-0.0"
-    EXPECT_EQ(str(healthTexts::whineSpeed(2139.5)), "2,140 RPM");
-    EXPECT_EQ(str(healthTexts::whineSpeed(12400.2)), "12,400 RPM"); // grouped as every fan speed
+    EXPECT_EQ(str(healthTexts::whineSpeed(2139.5)), "2140 RPM");
+    EXPECT_EQ(str(healthTexts::whineSpeed(12400.2)), "12400 RPM"); // never grouped
 }
 
 TEST_F(HealthTexts, TopSpeedRowsByEntryAndChange) {

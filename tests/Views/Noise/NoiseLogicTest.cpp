@@ -139,14 +139,14 @@ TEST_F(NoiseLogicTest, ActivityRows) {
         {activity("testSound", 3), rpms, "speaker.wave.2.fill", "purple",
          "Built-in speakers at 50%, -25 dBFS. Checks that 10 dB steps read as 10 dB."},
         {activity("listening", 2), rpms, "ear.fill", "pink",
-         "Fans at 1,800 / 1,820 RPM · listening until the reading is steady (3 to 6 takes)"},
+         "Fans at 1800 / 1820 RPM · listening until the reading is steady (3 to 6 takes)"},
         {activity("listening", 1), {}, "ear.fill", "pink",
          "Fans at  RPM · listening until the reading is steady (3 to 6 takes)"},
         {activity("waitingForFansToStop"), rpms, "fan.slash.fill", "blue",
-         "Fans at 1,800 / 1,820 RPM. The room is measured with the fans off."},
-        {activity("preparing"), rpms, "hourglass", "blue", "Fans at 1,800 / 1,820 RPM"},
-        {activity("settling"), rpms, "fan.fill", "blue", "Fans at 1,800 / 1,820 RPM"},
-        {activity("done"), rpms, "checkmark.circle.fill", "green", "Fans at 1,800 / 1,820 RPM"},
+         "Fans at 1800 / 1820 RPM. The room is measured with the fans off."},
+        {activity("preparing"), rpms, "hourglass", "blue", "Fans at 1800 / 1820 RPM"},
+        {activity("settling"), rpms, "fan.fill", "blue", "Fans at 1800 / 1820 RPM"},
+        {activity("done"), rpms, "checkmark.circle.fill", "green", "Fans at 1800 / 1820 RPM"},
     };
     for (const Case& c : cases) {
         const QVariantMap row = logic.activityRow(c.activity, c.rpms);

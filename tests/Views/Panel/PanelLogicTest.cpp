@@ -144,7 +144,7 @@ TEST_F(PanelLogicTest, ReleasesAtTheBottomTwoPercentMeanAuto) {
     EXPECT_TRUE(logic.allFansReleaseIsAuto(0.02));
     EXPECT_FALSE(logic.allFansReleaseIsAuto(0.021));
     EXPECT_EQ(logic.fanRowLabel(range, true, 1100), "Auto");
-    EXPECT_EQ(logic.fanRowLabel(range, true, 1100.5), "Target 1,101 RPM");
+    EXPECT_EQ(logic.fanRowLabel(range, true, 1100.5), "Target 1101 RPM");
     EXPECT_EQ(logic.allFansLabel({}, true, 0.01), "Auto");
     EXPECT_EQ(logic.allFansLabel({}, true, 0.6), "Target 60%");
 }
@@ -152,8 +152,8 @@ TEST_F(PanelLogicTest, ReleasesAtTheBottomTwoPercentMeanAuto) {
 TEST_F(PanelLogicTest, RowsShowLiveSpeedsAndHowFarTheFansAre) {
     const QVariantList fans{fan(0, 1850.5), fan(1, 1900.4)};
     EXPECT_EQ(logic.allFansLabel(fans, false, 0), "1851 / 1900 RPM");
-    EXPECT_EQ(logic.fanRowLabel(fans[0].toMap(), false, 0), "1,851 RPM");
-    EXPECT_EQ(logic.fanTileSpeed(1234.5), "1,235 RPM");
+    EXPECT_EQ(logic.fanRowLabel(fans[0].toMap(), false, 0), "1851 RPM");
+    EXPECT_EQ(logic.fanTileSpeed(1234.5), "1235 RPM");
 
     // One fan held at 3500 of 1000…6000, one automatic at its minimum: (0.5 + 0) / 2.
     const QVariantList mixed{fan(0, 3100, 1000, 6000, 3500, true), fan(1, 1000)};

@@ -14,7 +14,7 @@ Row {
             readonly property var fan: rings.health.fans[index]
             spacing: 3
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("%1 RPM").arg(Shapes.speed(fan.rpm))
+            Accessible.name: qsTr("%1 RPM").arg(fan.rpm)
             Ring {
                 size: rings.size
                 fill: fan.position
