@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct GenerationOptions {
     std::optional<double> temperature;
     // Shows the answer's schema to the model in the prompt as well, not only as a constraint.
     bool includeSchemaInPrompt = false;
+    // Ends the exchange early, from any thread, with LanguageModelError::Kind::cancelled.
+    std::stop_token stop;
 };
 
 class LanguageModelError : public std::runtime_error {

@@ -179,6 +179,32 @@ Parsed parse(const std::string& raw, bool ended) {
     return parsed;
 }
 
+// One request and its response on a connected socket.
+HttpResponse exchange(int fd, const HttpUrl& url, const std::string& contentType, const std::string& body,
+                      Clock::time_point deadline, std::size_t maxResponseBytes) {
+    const std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
+    sendAll(fd,
+            "POST " + url.path + " HTTP/1.1\r\nHost: " + host + ":" + std::to_string(url.port) +
+                "\r\nContent-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) +
+                "\r\nAccept: application/json\r\nConnection: close\r\n\r\n" + body,
+            deadline);
+
+    std::string raw;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) throw HttpError("the connection failed");
+            await(fd, POLLIN, deadline);
+            continue;
+        }
+        raw.append(buffer, std::size_t(n));
+        if (raw.size() > maxResponseBytes) throw HttpError("the answer is too large");
+        Parsed parsed = parse(raw, n == 0);
+        if (parsed.complete) return std::move(parsed.response);
+    }
+}
+
 } // namespace
 
 std::optional<HttpUrl> HttpUrl::parse(std::string_view text) {
@@ -213,31 +239,20 @@ std::optional<HttpUrl> HttpUrl::parse(std::string_view text) {
 }
 
 HttpResponse postToLoopback(const HttpUrl& url, const std::string& contentType, const std::string& body,
-                            double timeoutSeconds, std::size_t maxResponseBytes) {
+                            double timeoutSeconds, std::size_t maxResponseBytes, std::stop_token stop) {
     checkNotEnding();
+    if (stop.stop_requested()) throw HttpStopped();
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(std::max(timeoutSeconds, 0.0)));
     FileDescriptor fd = connectLoopback(url, deadline);
-    const std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
-    sendAll(fd.get(),
-            "POST " + url.path + " HTTP/1.1\r\nHost: " + host + ":" + std::to_string(url.port) +
-                "\r\nContent-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) +
-                "\r\nAccept: application/json\r\nConnection: close\r\n\r\n" + body,
-            deadline);
-
-    std::string raw;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::recv(fd.get(), buffer, sizeof buffer, 0);
-        if (n < 0) {
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) throw HttpError("the connection failed");
-            await(fd.get(), POLLIN, deadline);
-            continue;
-        }
-        raw.append(buffer, std::size_t(n));
-        if (raw.size() > maxResponseBytes) throw HttpError("the answer is too large");
-        Parsed parsed = parse(raw, n == 0);
-        if (parsed.complete) return std::move(parsed.response);
+    // Shutting the socket down wakes the wait at once and tells the server the request is gone; the descriptor
+    // stays open until the callback is gone, so the call never touches a closed or reused one.
+    const std::stop_callback onStop(stop, [socket = fd.get()] { ::shutdown(socket, SHUT_RDWR); });
+    try {
+        return exchange(fd.get(), url, contentType, body, deadline, maxResponseBytes);
+    } catch (const HttpError&) {
+        if (stop.stop_requested()) throw HttpStopped();
+        throw;
     }
 }
 

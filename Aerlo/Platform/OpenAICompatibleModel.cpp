@@ -45,7 +45,7 @@ public:
         if (!modelName_.empty()) request["model"] = modelName_;
         if (options.temperature) request["temperature"] = *options.temperature;
 
-        const std::string answerText = exchange(request.dump());
+        const std::string answerText = exchange(request.dump(), options.stop);
         json::Json answer = json::parseOrDiscarded(answerText);
         if (answer.is_discarded())
             throw LanguageModelError(LanguageModelError::Kind::malformedAnswer, "the answer is not JSON");
@@ -62,11 +62,13 @@ public:
 
 private:
     // The assistant's text of one chat completion.
-    std::string exchange(const std::string& body) {
+    std::string exchange(const std::string& body, std::stop_token stop) {
         HttpResponse response;
         try {
             response = postToLoopback(endpoint_, "application/json", body, limits_.timeoutSeconds,
-                                      limits_.maxResponseBytes);
+                                      limits_.maxResponseBytes, std::move(stop));
+        } catch (const HttpStopped& stopped) {
+            throw LanguageModelError(LanguageModelError::Kind::cancelled, stopped.what());
         } catch (const HttpError& error) {
             throw LanguageModelError(LanguageModelError::Kind::failed, error.what());
         }

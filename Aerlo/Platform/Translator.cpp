@@ -33,7 +33,8 @@ std::shared_ptr<Translator> Translator::system(const UserDefaults& defaults) {
 }
 
 std::vector<TranslationResponse> LanguageModelTranslator::translate(const TranslationLanguages& languages,
-                                                                    const std::vector<TranslationRequest>& batch) {
+                                                                    const std::vector<TranslationRequest>& batch,
+                                                                    std::stop_token stop) {
     if (batch.empty()) return {};
     json::Json texts = json::Json::array();
     for (const auto& request : batch) texts.push_back({{"id", request.clientIdentifier}, {"text", request.sourceText}});
@@ -42,7 +43,7 @@ std::vector<TranslationResponse> LanguageModelTranslator::translate(const Transl
     try {
         answer = model_->makeSession(instructions(languages))
                      ->respond(message.dump(), answerSchema(batch.size()),
-                               {.temperature = 0, .includeSchemaInPrompt = true});
+                               {.temperature = 0, .includeSchemaInPrompt = true, .stop = std::move(stop)});
     } catch (const LanguageModelError& error) {
         throw TranslationError(error.what());
     }

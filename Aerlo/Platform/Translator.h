@@ -41,9 +41,10 @@ public:
     virtual ~Translator() = default;
     // False when no batch can succeed (no service here), so asking is pointless.
     virtual bool isAvailable() const = 0;
-    // Blocks until the whole batch is answered; any thread. Throws TranslationError.
+    // Blocks until the whole batch is answered or `stop` is requested; any thread. Throws TranslationError.
     virtual std::vector<TranslationResponse> translate(const TranslationLanguages& languages,
-                                                       const std::vector<TranslationRequest>& batch) = 0;
+                                                       const std::vector<TranslationRequest>& batch,
+                                                       std::stop_token stop = {}) = 0;
 
     // The system's service: the local language model (LanguageModel::system), bounded per batch.
     static std::shared_ptr<Translator> system(const UserDefaults& defaults);
@@ -57,7 +58,8 @@ public:
     explicit LanguageModelTranslator(std::shared_ptr<LanguageModel> model) : model_(std::move(model)) {}
     bool isAvailable() const override { return model_->isAvailable(); }
     std::vector<TranslationResponse> translate(const TranslationLanguages& languages,
-                                               const std::vector<TranslationRequest>& batch) override;
+                                               const std::vector<TranslationRequest>& batch,
+                                               std::stop_token stop = {}) override;
 
 private:
     std::shared_ptr<LanguageModel> model_;

@@ -50,9 +50,10 @@ std::vector<TextToTranslate> pendingTexts(const std::vector<ReleaseNotes::Releas
     const auto add = [&](const std::optional<std::string>& text, std::size_t longest) {
         if (text && !translations.contains(*text) && seen.insert(*text).second) texts.push_back({*text, longest});
     };
-    for (const auto& release : releases) add(release.title, ReleaseNotesLimits::title);
+    // The open release first, so the first batch always covers what the pane shows.
     if (selected && *selected < releases.size()) {
         const auto& release = releases[*selected];
+        add(release.title, ReleaseNotesLimits::title);
         add(release.summary, ReleaseNotesLimits::summary);
         for (const auto& section : release.sections) {
             add(section.title, ReleaseNotesLimits::title);
@@ -62,7 +63,49 @@ std::vector<TextToTranslate> pendingTexts(const std::vector<ReleaseNotes::Releas
             }
         }
     }
+    for (const auto& release : releases) add(release.title, ReleaseNotesLimits::title);
     return texts;
+}
+
+namespace {
+
+// The code point starting at `at` and its length in bytes; a byte that starts no well-formed sequence is one
+// code point of its own that no text keeps.
+std::pair<char32_t, std::size_t> codePoint(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80            ? 1
+                               : (lead >> 5) == 0x06 ? 2
+                               : (lead >> 4) == 0x0E ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || at + length > text.size()) return {0xFFFFFFFF, 1};
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {0xFFFFFFFF, 1};
+        value = (value << 6) | (byte(at + i) & 0x3F);
+    }
+    return {value, length};
+}
+
+bool isHiddenControl(char32_t c) {
+    return (c < 0x20 && c != U'\t' && c != U'\n') || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0x202A && c <= 0x202E) || // embeddings, overrides and their end
+           (c >= 0x2066 && c <= 0x206F) || // isolates and the deprecated format controls
+           (c >= 0xFFF9 && c <= 0xFFFB) || c > 0x10FFFF;
+}
+
+} // namespace
+
+std::string plainTranslation(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [c, length] = codePoint(text, at);
+        if (!isHiddenControl(c)) kept.append(text.substr(at, length));
+        at += length;
+    }
+    return kept;
 }
 
 } // namespace aerlo::releaseNotesRules

@@ -45,11 +45,16 @@ struct TextToTranslate {
     bool operator==(const TextToTranslate&) const = default;
 };
 
-// The texts still to translate: every release title, then the selected release's summary and its sections'
-// own titles, item titles and details, without those already translated and without repeats.
+// The texts still to translate: the selected release's title, summary and its sections' own titles, item titles
+// and details, then every release title, without those already translated and without repeats.
 std::vector<TextToTranslate> pendingTexts(const std::vector<ReleaseNotes::Release>& releases,
                                           std::optional<std::size_t> selected,
                                           const std::map<std::string, std::string>& translations);
+
+// A translation as the sheet shows it: without control characters (tab and line feed aside), bidirectional
+// embeddings, overrides and isolates, or other invisible format controls a server may slip in, which would
+// reverse the text on screen or show as boxes. Marks that set the direction of a right-to-left language stay.
+std::string plainTranslation(std::string_view text);
 
 } // namespace releaseNotesRules
 

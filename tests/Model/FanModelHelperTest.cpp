@@ -1,5 +1,5 @@
 #include "HelperFixture.h"
-#include "Sharing/ReportEncoding.h"
+#include "Sharing/UsageReports.h"
 
 #include <QtTest>
 
@@ -59,8 +59,7 @@ private slots:
         QCoro::waitFor(f->model().checkHelper(1));
         QCOMPARE(f->model().helperStatus(), Status::notResponding);
         QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
-        const auto report = json::Json::parse(
-            uploadBody(makeUsageReport(f->model().reportFacts(), Usage{}, "install", Date::now())));
+        const auto report = json::toJson(makeUsageReport(f->model().reportFacts(), Usage{}, "install", Date::now()));
         QCOMPARE(report["helper"].get<std::string>(), std::string("outdated"));
         f->daemon->resume();
         QCOMPARE(check(), Status::ready);

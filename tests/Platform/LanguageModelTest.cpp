@@ -7,6 +7,7 @@
 #include "Platform/UserDefaults.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/SilentHttpServer.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <chrono>
@@ -117,6 +118,41 @@ TEST(LoopbackHttp, GivesUpOnSilenceAndOnOversizedAnswers) {
     }
     FakeHttpServer large({FakeHttpServer::json(200, std::string(10000, ' ') + "{}")});
     EXPECT_THROW(postToLoopback(*HttpUrl::parse(large.url()), "application/json", "{}", 5, 4096), HttpError);
+}
+
+// A stop asked for on another thread ends an exchange with a server that never answers at once and closes its
+// connection; a stop asked for before starts none. A session ends the same way, as cancelled.
+TEST(LoopbackHttp, AStopEndsTheExchangeAndItsConnection) {
+    testing::SilentHttpServer silent;
+    const auto url = *HttpUrl::parse(silent.url());
+    // Once the server holds the `connection`-th request whole.
+    const auto stopOnceAsked = [&](std::stop_source& stop, std::size_t connection) {
+        return std::thread([&silent, &stop, connection] {
+            while (silent.accepted() < connection || silent.newestRequest().find("\r\n\r\n") == std::string::npos)
+                std::this_thread::yield();
+            stop.request_stop();
+        });
+    };
+    std::stop_source stop;
+    std::thread stopper = stopOnceAsked(stop, 1);
+    EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096, stop.get_token()), HttpStopped);
+    stopper.join();
+    while (silent.open() != 0) std::this_thread::yield();
+
+    EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096, stop.get_token()), HttpStopped);
+    EXPECT_EQ(silent.accepted(), std::size_t(1));
+
+    std::stop_source second;
+    stopper = stopOnceAsked(second, 2);
+    OpenAICompatibleModel model(*OpenAICompatibleModel::endpoint(silent.url()), "", {60, 4096});
+    try {
+        model.makeSession("Be brief.")->respond("Which?", pointSchema, {.stop = second.get_token()});
+        ADD_FAILURE() << "answered";
+    } catch (const LanguageModelError& error) {
+        EXPECT_EQ(error.kind(), Kind::cancelled);
+    }
+    stopper.join();
+    EXPECT_EQ(silent.mostOpen(), std::size_t(1));
 }
 
 // A quitting app (Clock.h's endWaitsBy) ends an exchange under way with a silent or trickling server at once,

@@ -75,6 +75,7 @@ TEST(ReleaseNotesRulesTest, ChangeCountsAddUpSectionsOfAKindInOrder) {
               (Counts{{Kind::improved, 1}, {Kind::fixed, 5}, {Kind::other, 1}}));
 }
 
+// The open release's texts come first, so the first batch covers the pane whatever the number of releases.
 TEST(ReleaseNotesRulesTest, PendingTextsAreTheVisibleOnesNotYetTranslated) {
     auto first = release(42, {section(Kind::added, 2, "Headline"), section(Kind::fixed, 1)});
     first.title = "Big";
@@ -88,15 +89,36 @@ TEST(ReleaseNotesRulesTest, PendingTextsAreTheVisibleOnesNotYetTranslated) {
     const auto title = ReleaseNotesLimits::title;
     EXPECT_EQ(pendingTexts(releases, 0, {}),
               (std::vector<TextToTranslate>{{"Big", title},
-                                            {"Small", title},
                                             {"Summary", ReleaseNotesLimits::summary},
                                             {"Headline", title},
                                             {"item 0", title},
                                             {"item 1", title},
-                                            {"Detail", ReleaseNotesLimits::detail}}));
+                                            {"Detail", ReleaseNotesLimits::detail},
+                                            {"Small", title}}));
+    EXPECT_EQ(pendingTexts(releases, 1, {}),
+              (std::vector<TextToTranslate>{
+                  {"Small", title}, {"Not selected", ReleaseNotesLimits::summary}, {"Big", title}}));
     EXPECT_EQ(pendingTexts(releases, 1, {{"Big", "Gross"}, {"Small", "Klein"}}),
               (std::vector<TextToTranslate>{{"Not selected", ReleaseNotesLimits::summary}}));
     EXPECT_TRUE(pendingTexts({release(1)}, 0, {}).empty());
+}
+
+// What a server slips into a translation to turn it around or ring a bell goes; the words and their own
+// direction stay.
+TEST(ReleaseNotesRulesTest, TranslationsLoseHiddenControls) {
+    const struct {
+        std::string answer;
+        std::string shown;
+    } cases[] = {
+        {"\u202Ereverse me\u202C", "reverse me"},
+        {"a\u202Ab\u202Bc\u202Dd\u2066e\u2067f\u2068g\u2069h", "abcdefgh"},
+        {"bell\aesc\x1b[31mred\x7f\u0085!", "bellesc[31mred!"},
+        {"two\nlines\tand a tab\r", "two\nlines\tand a tab"},
+        {"\u05E9\u05DC\u05D5\u05DD \u200Fv2\u200E", "\u05E9\u05DC\u05D5\u05DD \u200Fv2\u200E"},
+        {"Leisere N\u00e4chte \U0001F319", "Leisere N\u00e4chte \U0001F319"},
+        {"cut\xE2\x80", "cut"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plainTranslation(c.answer), c.shown) << c.answer;
 }
 
 TEST(ReleaseNotesRulesTest, OnlyAnotherLanguageThanEnglishIsTranslated) {

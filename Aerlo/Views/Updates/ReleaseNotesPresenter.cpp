@@ -123,6 +123,11 @@ QString ReleaseNotesPresenter::message() const {
     return {};
 }
 
+ReleaseNotesPresenter::~ReleaseNotesPresenter() {
+    // Its thread ends within moments and finds no presenter to answer.
+    if (exchange_) exchange_->stop.request_stop();
+}
+
 void ReleaseNotesPresenter::setSelectedBuild(std::optional<std::int64_t> build) {
     if (build == selectedBuild_) return;
     selectedBuild_ = build;
@@ -190,6 +195,20 @@ void ReleaseNotesPresenter::prepareTranslation() {
     if (!needsTranslation_ || !translator_->isAvailable() ||
         store_.state().kind != ReleaseNotesStore::State::Kind::loaded)
         return;
+    auto texts = nextBatch();
+    if (texts.empty()) return;
+    if (exchange_) {
+        // One asking for these very texts is left to finish; any other is stopped, and this batch follows it.
+        if (!exchange_->stop.stop_requested() && exchange_->texts == texts) return;
+        exchange_->stop.request_stop();
+        startsNext_ = true;
+        setTranslating(true);
+        return;
+    }
+    startBatch(std::move(texts));
+}
+
+std::vector<releaseNotesRules::TextToTranslate> ReleaseNotesPresenter::nextBatch() const {
     const auto& releases = store_.state().releases;
     auto texts = releaseNotesRules::pendingTexts(
         releases, releaseNotesRules::selectedRelease(releases, selectedBuild_, runningBuild_), translations_);
@@ -197,55 +216,69 @@ void ReleaseNotesPresenter::prepareTranslation() {
     while (count < texts.size() && count < batchTexts && (bytes += texts[count].text.size()) <= batchBytes)
         ++count;
     texts.resize(count);
-    // A batch under way for these very texts is left to finish; one for others gives way to a new one.
-    if (texts.empty() || (isTranslating_ && texts == batchTexts_)) return;
-    const std::uint64_t batch = ++batch_;
-    batchTexts_ = texts;
-    isTranslating_ = true;
-    Q_EMIT translationChanged();
+    return texts;
+}
+
+void ReleaseNotesPresenter::startBatch(std::vector<releaseNotesRules::TextToTranslate> texts) {
     std::vector<TranslationRequest> requests;
     for (std::size_t i = 0; i < texts.size(); ++i) requests.push_back({texts[i].text, std::to_string(i)});
-    // The answer comes back on the main thread, where a closed sheet or a newer batch has moved `batch_` on;
-    // a quitting app ends the exchange at once (Clock.h's endWaitsBy) and never waits for this thread.
-    std::thread([self = QPointer(this), translator = translator_, batch, texts = std::move(texts),
+    exchange_ = Exchange{std::move(texts), {}};
+    setTranslating(true);
+    // The answer comes back on the main thread. A stop closes the connection at once, so this thread ends within
+    // moments of it; a quitting app ends the exchange too (Clock.h's endWaitsBy) and never waits for it.
+    std::thread([self = QPointer(this), translator = translator_, stop = exchange_->stop.get_token(),
                  languages = TranslationLanguages{appLanguage::sourceLocalization, interfaceLanguage_},
                  requests = std::move(requests)] {
         std::optional<std::vector<TranslationResponse>> responses;
         try {
-            responses = translator->translate(languages, requests);
+            responses = translator->translate(languages, requests, stop);
         } catch (const std::exception&) {
             // Dropped: the notes stay in their source text.
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, batch, texts, responses = std::move(responses)] {
-                if (self) self->finishTranslation(batch, texts, responses);
+            [self, responses = std::move(responses)] {
+                if (self) self->finishTranslation(responses);
             },
             Qt::QueuedConnection);
     }).detach();
 }
 
-void ReleaseNotesPresenter::finishTranslation(std::uint64_t batch,
-                                              const std::vector<releaseNotesRules::TextToTranslate>& texts,
-                                              const std::optional<std::vector<TranslationResponse>>& responses) {
-    if (batch != batch_) return;
-    isTranslating_ = false;
-    if (responses) {
+void ReleaseNotesPresenter::finishTranslation(const std::optional<std::vector<TranslationResponse>>& responses) {
+    if (!exchange_) return;
+    const Exchange done = std::move(*exchange_);
+    exchange_.reset();
+    bool gained = false;
+    if (responses && !done.stop.stop_requested()) {
         auto merged = translations_;
         for (const auto& response : *responses)
-            if (const auto at = position(response.clientIdentifier, texts.size()))
-                merged[texts[*at].text] = cutText(response.targetText, texts[*at].longest);
+            if (const auto at = position(response.clientIdentifier, done.texts.size()))
+                merged[done.texts[*at].text] = cutText(releaseNotesRules::plainTranslation(response.targetText),
+                                                       done.texts[*at].longest);
+        gained = merged.size() > translations_.size();
         const bool changed = merged != translations_;
         translations_ = std::move(merged);
         if (changed && !showsOriginal_) reword();
     }
+    // Texts still pending go out at once. A batch that failed or brought nothing new ends the round, so a
+    // server that answers nothing useful is not asked the same again and again.
+    if (startsNext_ || gained) {
+        startsNext_ = false;
+        prepareTranslation();
+    }
+    if (!exchange_) setTranslating(false);
     Q_EMIT translationChanged();
 }
 
 void ReleaseNotesPresenter::cancelTranslation() {
-    ++batch_;
-    if (!isTranslating_) return;
-    isTranslating_ = false;
+    startsNext_ = false;
+    if (exchange_) exchange_->stop.request_stop();
+    setTranslating(false);
+}
+
+void ReleaseNotesPresenter::setTranslating(bool on) {
+    if (on == isTranslating_) return;
+    isTranslating_ = on;
     Q_EMIT translationChanged();
 }
 

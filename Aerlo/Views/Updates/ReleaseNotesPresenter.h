@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <stop_token>
 
 namespace aerlo {
 
@@ -21,9 +22,10 @@ class UserDefaults;
 
 // What the release-notes sheet shows of the store: its state and message, the versions list and the selected
 // release laid out for the detail pane. Remote texts go out as they are; the views show them as plain text.
-// In an interface language other than English it has the notes translated, a batch of the texts not yet
-// translated at each start (the sheet appears, the notes load or go, another release is picked), and shows
-// every release text by its translation unless the user asked for the original.
+// In an interface language other than English it has every text of the notes translated, batch after batch,
+// the open release's texts first, and shows every release text by its translation unless the user asked for the
+// original. One exchange with the translator at a time: a batch that another release or a closed sheet makes
+// pointless is stopped, and the next starts once it has ended.
 class ReleaseNotesPresenter final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,7 +56,7 @@ class ReleaseNotesPresenter final : public QObject {
                    NOTIFY showsWhatsNewAfterUpdateChanged)
 
 public:
-    // The most texts, and bytes of source text, one batch asks for; the rest waits for the next start.
+    // The most texts, and bytes of source text, one batch asks for; the rest goes in the batches after it.
     static constexpr std::size_t batchTexts = 200;
     static constexpr std::size_t batchBytes = 48 * 1024;
 
@@ -62,6 +64,7 @@ public:
     ReleaseNotesPresenter(ReleaseNotesStore& store, UserDefaults& defaults, std::int64_t runningBuild,
                           std::shared_ptr<Translator> translator = {}, std::string interfaceLanguage = "en",
                           QObject* parent = nullptr);
+    ~ReleaseNotesPresenter() override;
 
     QString state() const;
     QString message() const;
@@ -98,7 +101,8 @@ public:
     Q_SIGNAL void versionsChanged();
     Q_SIGNAL void rowsChanged();
     Q_SIGNAL void showsWhatsNewAfterUpdateChanged();
-    // The button's state; `reworded` after the texts shown changed language (the header's `selected` too).
+    // The button's state; `reworded` after the texts shown changed language (the header's `selected` too),
+    // which the views show as a crossfade.
     Q_SIGNAL void translationChanged();
     Q_SIGNAL void reworded();
 
@@ -111,11 +115,16 @@ private:
     QString shown(const std::string& source) const;
     QString shown(const std::optional<std::string>& source) const;
     void reword();
-    // Starts a batch of the texts not yet translated, in place of one under way for other texts.
+    // Starts a batch of the texts not yet translated; one under way for other texts is stopped, and the new
+    // one starts when it has ended.
     void prepareTranslation();
-    void finishTranslation(std::uint64_t batch, const std::vector<releaseNotesRules::TextToTranslate>& texts,
-                           const std::optional<std::vector<TranslationResponse>>& responses);
+    // The next batch: the first pending texts within the bounds.
+    std::vector<releaseNotesRules::TextToTranslate> nextBatch() const;
+    void startBatch(std::vector<releaseNotesRules::TextToTranslate> texts);
+    void finishTranslation(const std::optional<std::vector<TranslationResponse>>& responses);
+    // Stops the batch under way and starts none after it.
     void cancelTranslation();
+    void setTranslating(bool on);
 
     ReleaseNotesStore& store_;
     UserDefaults& defaults_;
@@ -138,9 +147,14 @@ private:
     std::map<std::string, std::string> translations_;
     bool showsOriginal_ = false;
     bool isTranslating_ = false;
-    // The batch under way, by number and texts; an answer to any other number is dropped.
-    std::uint64_t batch_ = 0;
-    std::vector<releaseNotesRules::TextToTranslate> batchTexts_;
+    // The one exchange with the translator, while its thread runs (also once asked to stop).
+    struct Exchange {
+        std::vector<releaseNotesRules::TextToTranslate> texts;
+        std::stop_source stop;
+    };
+    std::optional<Exchange> exchange_;
+    // A batch starts as soon as the exchange under way has ended.
+    bool startsNext_ = false;
 };
 
 } // namespace aerlo

@@ -3,6 +3,7 @@
 #include "Platform/Translator.h"
 #include "Platform/UserDefaults.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/SilentHttpServer.h"
 #include "Support/SheetTexts.h"
 #include "Support/TemporaryDirectory.h"
 #include "Support/TranslatingServer.h"
@@ -57,10 +58,29 @@ const char* translatedNotes = R"({"releases": [
   {"version": "2.0", "build": 40}
 ]})";
 
-std::shared_ptr<Translator> translatorAt(const testing::FakeHttpServer& server) {
+template <class Server> std::shared_ptr<Translator> translatorAt(const Server& server) {
     return std::make_shared<LanguageModelTranslator>(std::make_shared<OpenAICompatibleModel>(
         *OpenAICompatibleModel::endpoint(server.url()), "", OpenAICompatibleModel::Limits{10, 1 << 20}));
 }
+
+// `count` releases, newest first, each with a title; the installed one (41) with a summary and a section of
+// changes too.
+std::string manyReleases(int count) {
+    json::Json releases = json::Json::array();
+    for (int build = count; build >= 1; --build) {
+        json::Json release = {{"version", "1." + std::to_string(build)}, {"build", build},
+                              {"title", "Title of " + std::to_string(build)}};
+        if (build == 41) {
+            release["summary"] = "Summary of 41";
+            release["sections"] = {{{"kind", "added"}, {"title", "Section of 41"},
+                                    {"items", {{{"title", "Item a"}, {"detail", "Detail a"}}, {{"title", "Item b"}}}}}};
+        }
+        releases.push_back(release);
+    }
+    return json::Json{{"releases", releases}}.dump();
+}
+
+QQuickItem* itemNamed(QQuickWindow* window, const char* name) { return window->findChild<QQuickItem*>(name); }
 
 // Answers each request once the test lets it, so the sheet can be seen translating.
 struct Gate {
@@ -216,8 +236,8 @@ private slots:
         testing::saveScreenshot(*window, "updates/release-notes-translating");
         using Asked = std::vector<testing::AskedText>;
         QCOMPARE(testing::askedTexts(server.requests()[0]),
-                 (Asked{{"0", "Quieter nights"}, {"1", "Quieter fans"}, {"2", "Less noise under load."},
-                        {"3", "Calmer"}, {"4", "Softer ramps"}, {"5", "Speeds change gently."}}));
+                 (Asked{{"0", "Quieter fans"}, {"1", "Less noise under load."}, {"2", "Calmer"},
+                        {"3", "Softer ramps"}, {"4", "Speeds change gently."}, {"5", "Quieter nights"}}));
 
         gate.opened.set_value();
         QTRY_VERIFY(shownTexts(window.get()).contains("Show Original"));
@@ -230,7 +250,14 @@ private slots:
         for (const char* text : {"Quieter nights", "Softer ramps", "Translating"}) QVERIFY2(!shown.contains(text), text);
         testing::saveScreenshot(*window, "updates/release-notes-translated");
 
+        // The switch crossfades: the headline fades out and back in with the other words.
+        auto* headline = itemNamed(window.get(), "headline");
+        QVERIFY(headline);
+        QCOMPARE(headline->opacity(), 1.0);
         QMetaObject::invokeMethod(button, "clicked");
+        QTRY_VERIFY(headline->opacity() < 0.9);
+        QTRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
+        QTRY_COMPARE(headline->opacity(), 1.0);
         QTRY_VERIFY(shownTexts(window.get()).contains("Show Translation"));
         shown = shownTexts(window.get());
         for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
@@ -305,6 +332,84 @@ private slots:
         QVERIFY(!window->findChild<QQuickItem*>("translationButton")->isVisible());
         QCOMPARE(german.selected().value("build").toLongLong(), 41);
         if (answer.isEmpty()) testing::saveScreenshot(*window, "updates/release-notes-no-translator");
+        window->close();
+        http.body = notes;
+    }
+
+    // With more texts than one batch takes, batches follow one another until every text is translated; the
+    // first holds the open release's texts.
+    void everyTextIsTranslatedBatchAfterBatchTheOpenReleaseFirst() {
+        http.body = manyReleases(230);
+        FakeHttpServer server({}, testing::markingTranslator("[de] "));
+        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
+        auto window = sheetOver(german);
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window.get(), "present");
+        // 230 titles and the open release's summary, section title, two item titles and one detail.
+        QTRY_COMPARE(german.translations().size(), std::size_t(235));
+        QTRY_VERIFY(!german.isTranslating());
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), std::size_t(2));
+        const auto first = testing::askedTexts(requests[0]);
+        QCOMPARE(first.size(), ReleaseNotesPresenter::batchTexts);
+        using Asked = std::vector<testing::AskedText>;
+        QCOMPARE(Asked(first.begin(), first.begin() + 7),
+                 (Asked{{"0", "Title of 41"}, {"1", "Summary of 41"}, {"2", "Section of 41"}, {"3", "Item a"},
+                        {"4", "Detail a"}, {"5", "Item b"}, {"6", "Title of 230"}}));
+        QCOMPARE(testing::askedTexts(requests[1]).size(), std::size_t(35));
+        for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
+        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Detail a"));
+        for (const char* text : {"[de] Title of 41", "[de] Summary of 41", "[de] Section of 41", "[de] Item b",
+                                 "[de] Title of 230", "Show Original"})
+            QVERIFY2(shownTexts(window.get()).contains(text), text);
+        testing::saveScreenshot(*window, "updates/release-notes-230-translated");
+        window->close();
+        http.body = notes;
+    }
+
+    // Against a server that never answers, quick version changes stop each batch they replace: one exchange is
+    // open at any moment, and after the last change it asks for the chosen release. Closing ends it.
+    void versionChangesLeaveOneExchangeOpen() {
+        http.body = translatedNotes;
+        testing::SilentHttpServer server;
+        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
+        german.open();
+        QTRY_COMPARE(server.accepted(), std::size_t(1));
+        for (int i = 0; i < 100; ++i) {
+            german.select(i % 3);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(german.selected().value("build").toLongLong(), 42);
+        QTRY_VERIFY(server.open() == 1 &&
+                    server.newestRequest().find("Fans rest while the Mac sleeps.") != std::string::npos);
+        QVERIFY(german.isTranslating());
+        QCOMPARE(server.mostOpen(), std::size_t(1));
+        QVERIFY(server.accepted() <= 101);
+        german.close();
+        QTRY_COMPARE(server.open(), std::size_t(0));
+        QVERIFY(!german.isTranslating());
+        http.body = notes;
+    }
+
+    // A translation is shown without the controls a server slipped in: a right-to-left override would show it
+    // backwards, a bell or an escape as boxes.
+    void hiddenControlsInATranslationAreDropped() {
+        http.body = translatedNotes;
+        FakeHttpServer server({}, [](const FakeHttpServer::Request& request) {
+            return testing::translationAnswer(testing::askedTexts(request), [](const std::string& text) {
+                return "\u202E[de] " + text + "\u202C\a\x1b";
+            });
+        });
+        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
+        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
+        auto window = sheetOver(german);
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window.get(), "present");
+        QTRY_COMPARE(german.translations().size(), std::size_t(6));
+        for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
+        QTRY_COMPARE(itemNamed(window.get(), "headline")->property("text").toString(), QString("[de] Quieter fans"));
         window->close();
         http.body = notes;
     }

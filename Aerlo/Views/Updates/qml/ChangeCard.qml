@@ -28,14 +28,14 @@ Rectangle {
         Column {
             width: row.width - 32 - row.spacing
             spacing: 3
-            PanelText {
+            NoteText {
                 width: parent.width
                 text: card.item.title
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }
-            PanelText {
+            NoteText {
                 width: parent.width
                 visible: text.length > 0
                 text: card.item.detail

@@ -45,7 +45,7 @@ ListView {
             height: 80
             sourceSize: Qt.size(160, 160)
         }
-        PanelText {
+        NoteText {
             objectName: "headline"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -78,7 +78,7 @@ ListView {
             }
         }
         Item { width: 1; height: 2; visible: summary.visible }
-        PanelText {
+        NoteText {
             id: summary
             objectName: "summary"
             width: parent.width
@@ -126,7 +126,7 @@ ListView {
         width: pane.columnWidth
         topPadding: isHeading ? 24 : 10
 
-        PanelText {
+        NoteText {
             visible: row.isHeading
             leftPadding: 4
             width: parent.width

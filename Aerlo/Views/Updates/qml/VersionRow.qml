@@ -59,7 +59,7 @@ T.AbstractButton {
                 }
             }
         }
-        PanelText {
+        NoteText {
             width: parent.width
             visible: text.length > 0
             text: row.releaseTitle
