@@ -7,6 +7,8 @@
 //     FakeHttpServer server({FakeHttpServer::json(200, R"({"ok":true})")});
 //     post("http://127.0.0.1:" + std::to_string(server.port()) + "/v1/chat/completions");
 
+#include "Support/LoopbackListener.h"
+
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -52,15 +54,9 @@ public:
     // given, makes every response instead.
     explicit FakeHttpServer(std::vector<std::string> responses, Responder responder = {})
         : responses_(std::move(responses)), responder_(std::move(responder)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            throw std::runtime_error("cannot listen on 127.0.0.1");
-        port_ = ntohs(address.sin_port);
+        const auto listener = listenOnLoopback(8);
+        listener_ = listener.fd;
+        port_ = listener.port;
         thread_ = std::thread([this] { serve(); });
     }
     ~FakeHttpServer() {

@@ -82,6 +82,15 @@ std::string manyReleases(int count) {
 
 QQuickItem* itemNamed(QQuickWindow* window, const char* name) { return window->findChild<QQuickItem*>(name); }
 
+// The notes as a German user gets them, translated by `translator`, with build 41 installed.
+struct GermanNotes {
+    ReleaseNotesStore store;
+    ReleaseNotesPresenter presenter;
+    GermanNotes(HttpFetcher& http, UserDefaults& defaults, std::shared_ptr<Translator> translator)
+        : store{http, "https://example.com/aerlo/release-notes.json"},
+          presenter{store, defaults, 41, std::move(translator), "de"} {}
+};
+
 // Answers each request once the test lets it, so the sheet can be seen translating.
 struct Gate {
     std::promise<void> opened;
@@ -120,6 +129,12 @@ private slots:
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
             component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&notes))}})));
         if (!window) qWarning("%s", qPrintable(component.errorString()));
+        return window;
+    }
+
+    std::unique_ptr<QQuickWindow> presented(ReleaseNotesPresenter& notes) {
+        auto window = sheetOver(notes);
+        if (window) QMetaObject::invokeMethod(window.get(), "present");
         return window;
     }
 
@@ -341,11 +356,10 @@ private slots:
     void everyTextIsTranslatedBatchAfterBatchTheOpenReleaseFirst() {
         http.body = manyReleases(230);
         FakeHttpServer server({}, testing::markingTranslator("[de] "));
-        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
-        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
-        auto window = sheetOver(german);
+        GermanNotes notes{http, defaults, translatorAt(server)};
+        auto& german = notes.presenter;
+        auto window = presented(german);
         QVERIFY(window);
-        QMetaObject::invokeMethod(window.get(), "present");
         // 230 titles and the open release's summary, section title, two item titles and one detail.
         QTRY_COMPARE(german.translations().size(), std::size_t(235));
         QTRY_VERIFY(!german.isTranslating());
@@ -373,8 +387,8 @@ private slots:
     void versionChangesLeaveOneExchangeOpen() {
         http.body = translatedNotes;
         testing::SilentHttpServer server;
-        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
-        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
+        GermanNotes notes{http, defaults, translatorAt(server)};
+        auto& german = notes.presenter;
         german.open();
         QTRY_COMPARE(server.accepted(), std::size_t(1));
         for (int i = 0; i < 100; ++i) {
@@ -402,11 +416,10 @@ private slots:
                 return "\u202E[de] " + text + "\u202C\a\x1b";
             });
         });
-        ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
-        ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
-        auto window = sheetOver(german);
+        GermanNotes notes{http, defaults, translatorAt(server)};
+        auto& german = notes.presenter;
+        auto window = presented(german);
         QVERIFY(window);
-        QMetaObject::invokeMethod(window.get(), "present");
         QTRY_COMPARE(german.translations().size(), std::size_t(6));
         for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
         QTRY_COMPARE(itemNamed(window.get(), "headline")->property("text").toString(), QString("[de] Quieter fans"));
