@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, grouped);
         testing::ScopedEnvironment c("LC_ALL", "C");
         UserDefaults defaults(folder / (code.toStdString() + "-speeds.json"));
-        LanguageChoice(defaults, [] {}).apply(code.toStdString());
+        LanguageChoice(defaults, [] {}).apply(code);
         LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
         const QString plain = QStringLiteral("5779");
         const QVariantMap fan{{"id", 0}, {"actual", 5779.4}, {"minimum", 1200}, {"maximum", 6200},

@@ -268,7 +268,7 @@ private slots:
         // The switch crossfades: the headline fades out and back in with the other words.
         auto* headline = itemNamed(window.get(), "headline");
         QVERIFY(headline);
-        QCOMPARE(headline->opacity(), 1.0);
+        QTRY_COMPARE(headline->opacity(), 1.0); // the translation's own fade has settled
         QMetaObject::invokeMethod(button, "clicked");
         QTRY_VERIFY(headline->opacity() < 0.9);
         QTRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
@@ -356,8 +356,8 @@ private slots:
     void everyTextIsTranslatedBatchAfterBatchTheOpenReleaseFirst() {
         http.body = manyReleases(230);
         FakeHttpServer server({}, testing::markingTranslator("[de] "));
-        GermanNotes notes{http, defaults, translatorAt(server)};
-        auto& german = notes.presenter;
+        GermanNotes inGerman{http, defaults, translatorAt(server)};
+        auto& german = inGerman.presenter;
         auto window = presented(german);
         QVERIFY(window);
         // 230 titles and the open release's summary, section title, two item titles and one detail.
@@ -387,8 +387,8 @@ private slots:
     void versionChangesLeaveOneExchangeOpen() {
         http.body = translatedNotes;
         testing::SilentHttpServer server;
-        GermanNotes notes{http, defaults, translatorAt(server)};
-        auto& german = notes.presenter;
+        GermanNotes inGerman{http, defaults, translatorAt(server)};
+        auto& german = inGerman.presenter;
         german.open();
         QTRY_COMPARE(server.accepted(), std::size_t(1));
         for (int i = 0; i < 100; ++i) {
@@ -416,8 +416,8 @@ private slots:
                 return "\u202E[de] " + text + "\u202C\a\x1b";
             });
         });
-        GermanNotes notes{http, defaults, translatorAt(server)};
-        auto& german = notes.presenter;
+        GermanNotes inGerman{http, defaults, translatorAt(server)};
+        auto& german = inGerman.presenter;
         auto window = presented(german);
         QVERIFY(window);
         QTRY_COMPARE(german.translations().size(), std::size_t(6));
