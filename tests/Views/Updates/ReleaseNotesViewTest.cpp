@@ -72,7 +72,7 @@ std::string manyReleases(int count) {
                               {"title", "Title of " + std::to_string(build)}};
         if (build == 41) {
             release["summary"] = "Summary of 41";
-            release["sections"] = {{{"kind", "added"}, {"title", "Section of 41"},
+            release["sections"] = {{{"kind", "new"}, {"title", "Section of 41"},
                                     {"items", {{{"title", "Item a"}, {"detail", "Detail a"}}, {{"title", "Item b"}}}}}};
         }
         releases.push_back(release);
@@ -263,12 +263,12 @@ private slots:
                                  "[de] Softer ramps", "Version 2.1 (41)", "Fixed", "1 improved"})
             QVERIFY2(shown.contains(text), text);
         for (const char* text : {"Quieter nights", "Softer ramps", "Translating"}) QVERIFY2(!shown.contains(text), text);
-        testing::saveScreenshot(*window, "updates/release-notes-translated");
-
         // The switch crossfades: the headline fades out and back in with the other words.
         auto* headline = itemNamed(window.get(), "headline");
         QVERIFY(headline);
         QTRY_COMPARE(headline->opacity(), 1.0); // the translation's own fade has settled
+        testing::saveScreenshot(*window, "updates/release-notes-translated");
+
         QMetaObject::invokeMethod(button, "clicked");
         QTRY_VERIFY(headline->opacity() < 0.9);
         QTRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
@@ -377,6 +377,7 @@ private slots:
         for (const char* text : {"[de] Title of 41", "[de] Summary of 41", "[de] Section of 41", "[de] Item b",
                                  "[de] Title of 230", "Show Original"})
             QVERIFY2(shownTexts(window.get()).contains(text), text);
+        QTRY_COMPARE(itemNamed(window.get(), "headline")->opacity(), 1.0); // the last words have faded in
         testing::saveScreenshot(*window, "updates/release-notes-230-translated");
         window->close();
         http.body = notes;
