@@ -1,5 +1,6 @@
 #include "App/AppService.h"
 
+#include "App/AppLaunch.h"
 #include "App/QuickActionRequest.h"
 #include "Widgets/QuickActionIntent.h"
 
@@ -73,8 +74,10 @@ void AppService::Activate() {
 }
 
 void AppService::OpenURL(const QString& url) {
-    if (onOpenUrl && !onOpenUrl(url))
-        sendErrorReply(QDBusError::InvalidArgs, tr("Aerlo does not open the address %1.").arg(url));
+    // Each UTF-16 unit is at least one byte of the address: one this long is refused unread.
+    const bool tooLong = url.size() > qsizetype(appLaunch::maximumUrlLength);
+    if (tooLong || (onOpenUrl && !onOpenUrl(url)))
+        sendErrorReply(QDBusError::InvalidArgs, tr("Aerlo does not open the address %1.").arg(shownPrefix(url)));
 }
 
 void AppService::PerformQuickAction(const QString& action) { perform(action, std::nullopt); }
@@ -91,11 +94,18 @@ QString AppService::errorName(WidgetActionError::Kind kind) {
 
 QString AppService::refusalText(QuickActionRefusal refusal, const QString& action) {
     switch (refusal) {
-    case QuickActionRefusal::unknownAction: return tr("Unknown quick action \"%1\".").arg(action);
+    case QuickActionRefusal::unknownAction: return tr("Unknown quick action \"%1\".").arg(shownPrefix(action));
     case QuickActionRefusal::valueNotFinite: return tr("The value of a quick action must be a finite number.");
     case QuickActionRefusal::speedOutOfRange: return tr("A speed is a fraction of the fans' range, from 0 to 1.");
     }
     return {};
+}
+
+QString AppService::shownPrefix(const QString& text, qsizetype length) {
+    if (text.size() <= length) return text;
+    auto cut = length;
+    if (text.at(cut - 1).isHighSurrogate()) --cut; // never half a character
+    return text.left(cut) + QStringLiteral("…");
 }
 
 QString AppService::failureText(const WidgetActionError& failure) {
@@ -108,6 +118,10 @@ QString AppService::failureText(const WidgetActionError& failure) {
 void AppService::reloadTimelines(const QString& kind) { Q_EMIT ReloadTimelines(kind); }
 
 void AppService::perform(const QString& action, std::optional<double> value) {
+    if (action.size() > maximumActionLength) {
+        sendErrorReply(QDBusError::InvalidArgs, refusalText(QuickActionRefusal::unknownAction, action));
+        return;
+    }
     auto checked = validateQuickAction(action.toStdString(), value, temperatureSource());
     if (const auto* refusal = std::get_if<QuickActionRefusal>(&checked)) {
         sendErrorReply(QDBusError::InvalidArgs, refusalText(*refusal, action));

@@ -170,6 +170,42 @@ private slots:
         service.release();
     }
 
+    // An argument far longer than any real one is refused with a short reply that carries no copy of it, and
+    // the service answers the next call as before.
+    void anOversizedArgumentIsRefusedWithoutItsCopy() {
+        AppService service(connect());
+        int opened = 0;
+        int activations = 0;
+        service.onOpenUrl = [&](const QString&) { return ++opened, true; };
+        service.onActivate = [&] { ++activations; };
+        FanQuickActionIntent::handler = [](WidgetAction, std::optional<double>, auto done) { done(std::nullopt); };
+        QVERIFY(service.claim());
+        auto bus = connect();
+        const QString huge = QStringLiteral("aerlo://open?") + QString(4 << 20, QChar('x'));
+        const struct {
+            QString method;
+            QVariantList arguments;
+        } cases[] = {
+            {"OpenURL", {huge}},
+            {"PerformQuickAction", {huge}},
+            {"PerformQuickActionWithValue", {huge, 0.5}},
+            {"OpenURL", {QStringLiteral("aerlo://open?") + QString(2000, QChar(u'é'))}},
+        };
+        for (const auto& c : cases) {
+            const auto reply = call(bus, c.method, c.arguments);
+            QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+            QVERIFY2(reply.errorMessage().size() < 200, qPrintable(c.method));
+            QVERIFY(reply.errorMessage().contains(QStringLiteral("aerlo://open?xxx")) ||
+                    reply.errorMessage().contains(QStringLiteral("aerlo://open?ééé")));
+            QVERIFY(reply.errorMessage().contains(QStringLiteral("…")));
+            QCOMPARE(call(bus, "Activate", {}).type(), QDBusMessage::ReplyMessage);
+        }
+        QCOMPARE(opened, 0);
+        QCOMPARE(activations, int(std::size(cases)));
+        QCOMPARE(call(bus, "PerformQuickAction", {"maximum"}).type(), QDBusMessage::ReplyMessage);
+        service.release();
+    }
+
     void failuresReachTheCallerWithTheirText() {
         AppService service(connect());
         QVERIFY(service.claim());

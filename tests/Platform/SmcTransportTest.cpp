@@ -75,6 +75,85 @@ TEST(SocketSmcTransport, ABatchBrokenPartWayFailsWholeAndTheNextOneIsAnsweredInO
     EXPECT_EQ(replies, requests);
 }
 
+// A peer that echoes each request with success, but spoils the first reply of its first connection.
+class SpoilingPeer {
+public:
+    enum class Fault { extraBytesWithIt, extraBytesAfterIt, anotherKey, anotherCommand };
+    SpoilingPeer(const std::filesystem::path& path, Fault fault)
+        : listener_(UnixSocket::listen(path)), fault_(fault), thread_([this] { serve(); }) {}
+    ~SpoilingPeer() {
+        ::shutdown(listener_.get(), SHUT_RDWR);
+        thread_.join();
+    }
+
+private:
+    void serve() {
+        for (int connection = 0;; ++connection) {
+            FileDescriptor client(::accept(listener_.get(), nullptr, nullptr));
+            if (!client) return;
+            std::vector<std::uint8_t> frame(4 + smcRecordSize);
+            for (std::size_t replies = 0; UnixSocket::readExactly(client.get(), frame.data(), 4 + smcRecordSize, 0);
+                 ++replies) {
+                std::memset(frame.data(), 0, 4);
+                auto reply = frame;
+                const bool spoiled = connection == 0 && replies == 0;
+                if (spoiled && fault_ == Fault::extraBytesWithIt) reply.insert(reply.end(), 7, 0x5a);
+                if (spoiled && fault_ == Fault::anotherKey) reply[4] ^= 0xff;
+                if (spoiled && fault_ == Fault::anotherCommand) reply[4 + smcCommandOffset] = 9;
+                UnixSocket::writeAll(client.get(), reply.data(), reply.size());
+                if (spoiled && fault_ == Fault::extraBytesAfterIt) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    const std::uint8_t extra[7] = {1, 2, 3, 4, 5, 6, 7};
+                    UnixSocket::writeAll(client.get(), extra, sizeof(extra));
+                }
+            }
+        }
+    }
+
+    FileDescriptor listener_;
+    Fault fault_;
+    std::thread thread_;
+};
+
+// A reply longer than asked, or one for another key or command, is never taken as an answer, and the stream
+// reads right again by the next call but one: the connection it came on is ended and a new one made.
+TEST(SocketSmcTransport, AReplyThatDoesNotFitItsRequestEndsTheConnection) {
+    using Fault = SpoilingPeer::Fault;
+    const struct {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"extra bytes in the reply's write", Fault::extraBytesWithIt},
+        {"extra bytes after the reply", Fault::extraBytesAfterIt},
+        {"a reply for another key", Fault::anotherKey},
+        {"a reply for another command", Fault::anotherCommand},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TemporaryDirectory folder;
+        SpoilingPeer peer(folder.path() / "smc.sock", c.fault);
+        SocketSmcTransport transport(folder.path() / "smc.sock");
+        SmcOpenResult opened = transport.open();
+        ASSERT_TRUE(opened.connection);
+        auto requests = numberedRecords(12);
+        for (auto& request : requests) request[smcCommandOffset] = 5;
+
+        int failed = 0;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (i == 1) std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the late bytes are in
+            SmcRecord reply{};
+            const auto result = opened.connection->call(smcStructSelector, requests[i], reply);
+            if (result != KernReturn::success) {
+                ++failed;
+                EXPECT_LE(i, 1u);
+                continue;
+            }
+            EXPECT_EQ(reply, requests[i]) << "call " << i;
+        }
+        EXPECT_LE(failed, 1);
+    }
+}
+
 // Reading waits for what the peer sends, in as many pieces as it comes, for at most the given time limit at a
 // time; a peer that stays silent past it reads as a time-out (EAGAIN, which the transport reports as its own
 // time-out), a peer that leaves as the end.
