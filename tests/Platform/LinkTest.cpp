@@ -455,9 +455,15 @@ TEST(LinkConnectionReplies, AReplyToNothingAskedEndsTheConnection) {
         if (answeredId != 1) frames.clear();
         frames += link::frameReply({answeredId, "stray"});
         ASSERT_TRUE(UnixSocket::writeAll(peer.get(), frames.data(), frames.size()));
-        if (answeredId == 1) EXPECT_EQ(first.get_future().get(), Json("one"));
-        else EXPECT_EQ(first.get_future().get(), std::nullopt);
-        EXPECT_EQ(second.get_future().get(), std::nullopt);
+        if (answeredId == 1) {
+            EXPECT_EQ(first.get_future().get(), Json("one"));
+        }
+        auto secondReply = second.get_future();
+        ASSERT_EQ(secondReply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(secondReply.get(), std::nullopt);
+        if (answeredId != 1) {
+            EXPECT_EQ(first.get_future().get(), std::nullopt);
+        }
         EXPECT_FALSE(connection->isOpen());
     }
 }
