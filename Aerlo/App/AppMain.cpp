@@ -170,6 +170,13 @@ int runApp(int argc, char** argv) {
                   << "), in another session. Quit it there and try again.\n";
         return 1;
     }
+    // Without any lock a second copy could run beside this one on the same files.
+    if (instance.outcome() == InstanceLock::Outcome::unavailable) {
+        std::cerr << "Aerlo cannot lock its data folder (" << Paths::applicationSupport().string()
+                  << "): " << instance.problem()
+                  << ". It does not start without that lock, so that two copies never share the folder.\n";
+        return 1;
+    }
     // Looked at again on the model's beat: a lock file removed or replaced is taken again, so a later copy still
     // finds it held. A copy that took a fresh one in between holds the folder now, and this one ends. Until the
     // model runs its passes (and should they stop) a timer of its own looks.
