@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <cstdint>
+#include <functional>
 #include <sys/socket.h>
 #include <thread>
 #include <vector>
@@ -15,11 +17,14 @@ namespace aerlo {
 namespace {
 
 // A peer that answers each request with its own record and success, one reply per frame as it reads them.
-// The first connection it takes is dropped after `repliesBeforeDrop` replies.
+// The first connection it takes is dropped after `repliesBeforeDrop` replies; `answerFirst`, when given, sends
+// the first reply of that connection in its place (spoilt).
 class EchoPeer {
 public:
-    EchoPeer(const std::filesystem::path& path, std::size_t repliesBeforeDrop)
-        : listener_(UnixSocket::listen(path)), repliesBeforeDrop_(repliesBeforeDrop), thread_([this] { serve(); }) {}
+    using Answer = std::function<void(int fd, std::vector<std::uint8_t> reply)>;
+    EchoPeer(const std::filesystem::path& path, std::size_t repliesBeforeDrop, Answer answerFirst = {})
+        : listener_(UnixSocket::listen(path)), repliesBeforeDrop_(repliesBeforeDrop),
+          answerFirst_(std::move(answerFirst)), thread_([this] { serve(); }) {}
     ~EchoPeer() {
         ::shutdown(listener_.get(), SHUT_RDWR); // ends the wait for another connection
         thread_.join();
@@ -30,17 +35,20 @@ private:
         for (int connection = 0;; ++connection) {
             FileDescriptor client(::accept(listener_.get(), nullptr, nullptr));
             if (!client) return;
-            std::uint8_t frame[4 + smcRecordSize];
-            for (std::size_t replies = 0; UnixSocket::readExactly(client.get(), frame, sizeof(frame), 0); ++replies) {
+            std::vector<std::uint8_t> frame(4 + smcRecordSize);
+            for (std::size_t replies = 0; UnixSocket::readExactly(client.get(), frame.data(), frame.size(), 0);
+                 ++replies) {
                 if (connection == 0 && replies == repliesBeforeDrop_) break;
-                std::memset(frame, 0, 4);
-                UnixSocket::writeAll(client.get(), frame, sizeof(frame));
+                std::memset(frame.data(), 0, 4);
+                if (connection == 0 && replies == 0 && answerFirst_) answerFirst_(client.get(), frame);
+                else UnixSocket::writeAll(client.get(), frame.data(), frame.size());
             }
         }
     }
 
     FileDescriptor listener_;
     std::size_t repliesBeforeDrop_;
+    Answer answerFirst_;
     std::thread thread_;
 };
 
@@ -75,63 +83,42 @@ TEST(SocketSmcTransport, ABatchBrokenPartWayFailsWholeAndTheNextOneIsAnsweredInO
     EXPECT_EQ(replies, requests);
 }
 
-// A peer that echoes each request with success, but spoils the first reply of its first connection.
-class SpoilingPeer {
-public:
-    enum class Fault { extraBytesWithIt, extraBytesAfterIt, anotherKey, anotherCommand };
-    SpoilingPeer(const std::filesystem::path& path, Fault fault)
-        : listener_(UnixSocket::listen(path)), fault_(fault), thread_([this] { serve(); }) {}
-    ~SpoilingPeer() {
-        ::shutdown(listener_.get(), SHUT_RDWR);
-        thread_.join();
-    }
-
-private:
-    void serve() {
-        for (int connection = 0;; ++connection) {
-            FileDescriptor client(::accept(listener_.get(), nullptr, nullptr));
-            if (!client) return;
-            std::vector<std::uint8_t> frame(4 + smcRecordSize);
-            for (std::size_t replies = 0; UnixSocket::readExactly(client.get(), frame.data(), 4 + smcRecordSize, 0);
-                 ++replies) {
-                std::memset(frame.data(), 0, 4);
-                auto reply = frame;
-                const bool spoiled = connection == 0 && replies == 0;
-                if (spoiled && fault_ == Fault::extraBytesWithIt) reply.insert(reply.end(), 7, 0x5a);
-                if (spoiled && fault_ == Fault::anotherKey) reply[4] ^= 0xff;
-                if (spoiled && fault_ == Fault::anotherCommand) reply[4 + smcCommandOffset] = 9;
-                UnixSocket::writeAll(client.get(), reply.data(), reply.size());
-                if (spoiled && fault_ == Fault::extraBytesAfterIt) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    const std::uint8_t extra[7] = {1, 2, 3, 4, 5, 6, 7};
-                    UnixSocket::writeAll(client.get(), extra, sizeof(extra));
-                }
-            }
-        }
-    }
-
-    FileDescriptor listener_;
-    Fault fault_;
-    std::thread thread_;
-};
+// Ways to spoil a reply.
+void withExtraBytes(int fd, std::vector<std::uint8_t> reply) {
+    reply.insert(reply.end(), 7, 0x5a);
+    UnixSocket::writeAll(fd, reply.data(), reply.size());
+}
+void withExtraBytesLater(int fd, std::vector<std::uint8_t> reply) {
+    UnixSocket::writeAll(fd, reply.data(), reply.size());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uint8_t extra[7] = {1, 2, 3, 4, 5, 6, 7};
+    UnixSocket::writeAll(fd, extra, sizeof(extra));
+}
+void forAnotherKey(int fd, std::vector<std::uint8_t> reply) {
+    reply[4] ^= 0xff;
+    UnixSocket::writeAll(fd, reply.data(), reply.size());
+}
+void forAnotherCommand(int fd, std::vector<std::uint8_t> reply) {
+    reply[4 + smcCommandOffset] = 9;
+    UnixSocket::writeAll(fd, reply.data(), reply.size());
+}
 
 // A reply longer than asked, or one for another key or command, is never taken as an answer, and the stream
 // reads right again by the next call but one: the connection it came on is ended and a new one made.
 TEST(SocketSmcTransport, AReplyThatDoesNotFitItsRequestEndsTheConnection) {
-    using Fault = SpoilingPeer::Fault;
     const struct {
         const char* what;
-        Fault fault;
+        EchoPeer::Answer spoil;
     } cases[] = {
-        {"extra bytes in the reply's write", Fault::extraBytesWithIt},
-        {"extra bytes after the reply", Fault::extraBytesAfterIt},
-        {"a reply for another key", Fault::anotherKey},
-        {"a reply for another command", Fault::anotherCommand},
+        {"extra bytes in the reply's write", withExtraBytes},
+        {"extra bytes after the reply", withExtraBytesLater},
+        {"a reply for another key", forAnotherKey},
+        {"a reply for another command", forAnotherCommand},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testing::TemporaryDirectory folder;
-        SpoilingPeer peer(folder.path() / "smc.sock", c.fault);
+        EchoPeer peer(folder.path() / "smc.sock", SIZE_MAX, c.spoil);
         SocketSmcTransport transport(folder.path() / "smc.sock");
         SmcOpenResult opened = transport.open();
         ASSERT_TRUE(opened.connection);
