@@ -7,8 +7,31 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <dlfcn.h>
 
 namespace aerlo {
+
+namespace {
+
+// libdbus stops reading once the messages received and not yet freed pass 63 MiB, and starts again from the
+// thread that frees the last of them: here the main thread, which Qt's bus thread, owning the socket's watch,
+// never hears (it says "Socket notifiers cannot be enabled or disabled from another thread"), so one argument
+// that size would leave the app deaf on the bus for good. Raised above what several of the longest messages
+// the protocol allows (128 MiB each) take, the watch is never turned off for what one caller sends.
+constexpr long maximumUnfreedBusBytes = 1L << 30;
+
+void keepReadingWhileMessagesAreHeld(const QDBusConnection& bus) {
+    using SetMaxReceivedSize = void (*)(void* connection, long size);
+    void* connection = bus.internalPointer();
+    // The library the bus module already loaded; its headers are not needed for one call.
+    void* library = ::dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (connection == nullptr || library == nullptr) return;
+    if (auto set = reinterpret_cast<SetMaxReceivedSize>(::dlsym(library, "dbus_connection_set_max_received_size")))
+        set(connection, maximumUnfreedBusBytes);
+    ::dlclose(library);
+}
+
+} // namespace
 
 AppService::AppService(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
 
@@ -16,6 +39,7 @@ AppService::~AppService() { release(); }
 
 bool AppService::claim() {
     if (!bus_.isConnected()) return true;
+    keepReadingWhileMessagesAreHeld(bus_);
     // The object first, so that a call arriving the moment the name is ours finds it.
     bus_.registerObject(objectPath, this,
                         QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals);
