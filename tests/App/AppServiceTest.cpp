@@ -14,7 +14,8 @@ using namespace aerlo;
 class AppServiceTest : public QObject {
     Q_OBJECT
 
-    testing::PrivateBus bus;
+    // Messages up to the protocol's largest (128 MiB), as the desktop's session bus allows.
+    testing::PrivateBus bus{QString(), 128 << 20};
     int connections = 0;
 
     QDBusConnection connect() { return bus.connect(QStringLiteral("connection-%1").arg(++connections)); }
@@ -171,7 +172,7 @@ private slots:
     }
 
     // An argument far longer than any real one is refused with a short reply that carries no copy of it, and
-    // the service answers the next call as before.
+    // the service answers the next call as before, on the same connection.
     void anOversizedArgumentIsRefusedWithoutItsCopy() {
         AppService service(connect());
         int opened = 0;
@@ -181,7 +182,8 @@ private slots:
         FanQuickActionIntent::handler = [](WidgetAction, std::optional<double>, auto done) { done(std::nullopt); };
         QVERIFY(service.claim());
         auto bus = connect();
-        const QString huge = QStringLiteral("aerlo://open?") + QString(4 << 20, QChar('x'));
+        // Past the 63 MiB after which the bus library stops reading until the message is freed.
+        const QString huge = QStringLiteral("aerlo://open?") + QString(70 << 20, QChar('x'));
         const struct {
             QString method;
             QVariantList arguments;
