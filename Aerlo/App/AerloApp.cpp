@@ -81,7 +81,8 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     // Before any window shows: the widget's buttons act through the model from now on.
     FanQuickActionIntent::handler = [model = model_.get()](WidgetAction action, std::optional<double> value,
                                                            FanQuickActionIntent::Done done) {
-        runQuickAction(*model, action, value, std::move(done));
+        // Answered within the helper call's bound, whatever the helper or the Mac does.
+        runQuickAction(*model, action, value, model->boundWidgetAnswer(std::move(done)));
     };
     connect(&terminationSignals_, &TerminationSignals::requested, this, [this] { services_.quit(); });
 

@@ -30,9 +30,15 @@ bool isAppUrl(std::string_view url) { return scheme(url) == urlScheme; }
 
 std::vector<std::string> urlArguments(const std::vector<std::string_view>& arguments) {
     std::vector<std::string> urls;
-    for (std::size_t i = 1; i < arguments.size(); ++i)
+    for (std::size_t i = 1; i < arguments.size() && urls.size() < maximumUrlArguments; ++i)
         if (!scheme(arguments[i]).empty()) urls.emplace_back(arguments[i]);
     return urls;
+}
+
+std::size_t urlArgumentsLeftOut(const std::vector<std::string_view>& arguments) {
+    const auto withScheme = std::count_if(arguments.begin() + std::min<std::ptrdiff_t>(1, std::ssize(arguments)),
+                                          arguments.end(), [](auto argument) { return !scheme(argument).empty(); });
+    return std::size_t(withScheme) - std::min<std::size_t>(std::size_t(withScheme), maximumUrlArguments);
 }
 
 bool startsInBackground(const std::vector<std::string_view>& arguments) {

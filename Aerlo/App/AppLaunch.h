@@ -26,8 +26,12 @@ bool showsOnboarding(const UserDefaults& defaults);
 std::string_view scheme(std::string_view url);
 // Only the scheme "aerlo", exactly as written, reaches the app; host and path do not matter.
 bool isAppUrl(std::string_view url);
-// The arguments after the program that carry a URL: what a desktop passes when it opens one with the app.
+// The arguments after the program that carry a URL: what a desktop passes when it opens one with the app. Only
+// the first `maximumUrlArguments` count: a start is one click, and each address opens a window.
+inline constexpr std::size_t maximumUrlArguments = 16;
 std::vector<std::string> urlArguments(const std::vector<std::string_view>& arguments);
+// How many URL arguments `urlArguments` left out.
+std::size_t urlArgumentsLeftOut(const std::vector<std::string_view>& arguments);
 // "--background": the session bus starts the app for a call (a widget button's), which it answers without
 // opening a window.
 inline constexpr std::string_view backgroundOption = "--background";

@@ -122,7 +122,22 @@ int runApp(int argc, char** argv) {
 
     const std::vector<std::string_view> arguments(argv, argv + argc);
     QStringList urls;
-    for (const auto& url : appLaunch::urlArguments(arguments)) urls.append(QString::fromStdString(url));
+    bool refusedHere = false;
+    for (const auto& url : appLaunch::urlArguments(arguments)) {
+        // One the app does not open is not sent on, nor printed whole.
+        if (url.size() <= appLaunch::maximumUrlLength) {
+            urls.append(QString::fromStdString(url));
+            continue;
+        }
+        std::cerr << "Aerlo: Aerlo does not open the address "
+                  << AppService::shownPrefix(QString::fromStdString(url.substr(0, 2 * AppService::shownPrefixLength)))
+                         .toStdString()
+                  << " (longer than " << appLaunch::maximumUrlLength << " bytes).\n";
+        refusedHere = true;
+    }
+    if (const auto leftOut = appLaunch::urlArgumentsLeftOut(arguments))
+        std::cerr << "Aerlo opens the first " << appLaunch::maximumUrlArguments << " addresses it is given; " << leftOut
+                  << " more were left out.\n";
 
     const bool background = appLaunch::startsInBackground(arguments);
 
@@ -135,9 +150,11 @@ int runApp(int argc, char** argv) {
         bool ending = AppService::isEnding(QDBusConnection::sessionBus());
         if (!ending) {
             const auto forwarded = AppService::forward(QDBusConnection::sessionBus(), urls);
-            if (forwarded.outcome == AppService::Forwarded::Outcome::delivered) return 0;
+            if (forwarded.outcome == AppService::Forwarded::Outcome::delivered) return refusedHere ? 1 : 0;
             if (forwarded.outcome == AppService::Forwarded::Outcome::refused) {
-                std::cerr << "Aerlo: " << forwarded.message.toStdString() << '\n';
+                // Whoever holds the name wrote it: printed as far as a sentence goes.
+                std::cerr << "Aerlo: " << AppService::shownPrefix(forwarded.message, 4 * AppService::shownPrefixLength).toStdString()
+                          << '\n';
                 return 1;
             }
             ending = AppService::isEnding(QDBusConnection::sessionBus());
@@ -151,6 +168,13 @@ int runApp(int argc, char** argv) {
     if (instance.outcome() == InstanceLock::Outcome::heldByOther) {
         std::cerr << "Aerlo is already running with this data folder (" << Paths::applicationSupport().string()
                   << "), in another session. Quit it there and try again.\n";
+        return 1;
+    }
+    // Without any lock a second copy could run beside this one on the same files.
+    if (instance.outcome() == InstanceLock::Outcome::unavailable) {
+        std::cerr << "Aerlo cannot lock its data folder (" << Paths::applicationSupport().string()
+                  << "): " << instance.problem()
+                  << ". It does not start without that lock, so that two copies never share the folder.\n";
         return 1;
     }
     // Looked at again on the model's beat: a lock file removed or replaced is taken again, so a later copy still

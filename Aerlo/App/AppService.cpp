@@ -1,13 +1,37 @@
 #include "App/AppService.h"
 
+#include "App/AppLaunch.h"
 #include "App/QuickActionRequest.h"
 #include "Widgets/QuickActionIntent.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <dlfcn.h>
 
 namespace aerlo {
+
+namespace {
+
+// libdbus stops reading once the messages received and not yet freed pass 63 MiB, and starts again from the
+// thread that frees the last of them: here the main thread, which Qt's bus thread, owning the socket's watch,
+// never hears (it says "Socket notifiers cannot be enabled or disabled from another thread"), so one argument
+// that size would leave the app deaf on the bus for good. Raised above what several of the longest messages
+// the protocol allows (128 MiB each) take, the watch is never turned off for what one caller sends.
+constexpr long maximumUnfreedBusBytes = 1L << 30;
+
+void keepReadingWhileMessagesAreHeld(const QDBusConnection& bus) {
+    using SetMaxReceivedSize = void (*)(void* connection, long size);
+    void* connection = bus.internalPointer();
+    // The library the bus module already loaded; its headers are not needed for one call.
+    void* library = ::dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (connection == nullptr || library == nullptr) return;
+    if (auto set = reinterpret_cast<SetMaxReceivedSize>(::dlsym(library, "dbus_connection_set_max_received_size")))
+        set(connection, maximumUnfreedBusBytes);
+    ::dlclose(library);
+}
+
+} // namespace
 
 AppService::AppService(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
 
@@ -15,6 +39,7 @@ AppService::~AppService() { release(); }
 
 bool AppService::claim() {
     if (!bus_.isConnected()) return true;
+    keepReadingWhileMessagesAreHeld(bus_);
     // The object first, so that a call arriving the moment the name is ours finds it.
     bus_.registerObject(objectPath, this,
                         QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals);
@@ -73,8 +98,10 @@ void AppService::Activate() {
 }
 
 void AppService::OpenURL(const QString& url) {
-    if (onOpenUrl && !onOpenUrl(url))
-        sendErrorReply(QDBusError::InvalidArgs, tr("Aerlo does not open the address %1.").arg(url));
+    // Each UTF-16 unit is at least one byte of the address: one this long is refused unread.
+    const bool tooLong = url.size() > qsizetype(appLaunch::maximumUrlLength);
+    if (tooLong || (onOpenUrl && !onOpenUrl(url)))
+        sendErrorReply(QDBusError::InvalidArgs, tr("Aerlo does not open the address %1.").arg(shownPrefix(url)));
 }
 
 void AppService::PerformQuickAction(const QString& action) { perform(action, std::nullopt); }
@@ -91,11 +118,18 @@ QString AppService::errorName(WidgetActionError::Kind kind) {
 
 QString AppService::refusalText(QuickActionRefusal refusal, const QString& action) {
     switch (refusal) {
-    case QuickActionRefusal::unknownAction: return tr("Unknown quick action \"%1\".").arg(action);
+    case QuickActionRefusal::unknownAction: return tr("Unknown quick action \"%1\".").arg(shownPrefix(action));
     case QuickActionRefusal::valueNotFinite: return tr("The value of a quick action must be a finite number.");
     case QuickActionRefusal::speedOutOfRange: return tr("A speed is a fraction of the fans' range, from 0 to 1.");
     }
     return {};
+}
+
+QString AppService::shownPrefix(const QString& text, qsizetype length) {
+    if (text.size() <= length) return text;
+    auto cut = length;
+    if (text.at(cut - 1).isHighSurrogate()) --cut; // never half a character
+    return text.left(cut) + QStringLiteral("…");
 }
 
 QString AppService::failureText(const WidgetActionError& failure) {
@@ -108,6 +142,10 @@ QString AppService::failureText(const WidgetActionError& failure) {
 void AppService::reloadTimelines(const QString& kind) { Q_EMIT ReloadTimelines(kind); }
 
 void AppService::perform(const QString& action, std::optional<double> value) {
+    if (action.size() > maximumActionLength) {
+        sendErrorReply(QDBusError::InvalidArgs, refusalText(QuickActionRefusal::unknownAction, action));
+        return;
+    }
     auto checked = validateQuickAction(action.toStdString(), value, temperatureSource());
     if (const auto* refusal = std::get_if<QuickActionRefusal>(&checked)) {
         sendErrorReply(QDBusError::InvalidArgs, refusalText(*refusal, action));

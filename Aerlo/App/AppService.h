@@ -39,6 +39,12 @@ public:
     static QString errorName(WidgetActionError::Kind kind);
     // What the caller is told, in the running language.
     static QString refusalText(QuickActionRefusal refusal, const QString& action);
+    // What a reply or a message shows of a caller's text: its start, marked when cut, so a refusal never
+    // carries a huge argument back (nor a second start prints one whole).
+    static constexpr qsizetype shownPrefixLength = 64;
+    static QString shownPrefix(const QString& text, qsizetype length = shownPrefixLength);
+    // Longer than any action's name: refused before anything else looks at it.
+    static constexpr qsizetype maximumActionLength = 32;
     static QString failureText(const WidgetActionError& failure);
 
     explicit AppService(QDBusConnection bus, QObject* parent = nullptr);

@@ -340,6 +340,11 @@ public:
     // The snapshot last written, against which a pass decides whether the widget must hear of it at once.
     std::optional<WidgetSnapshot> lastWidgetSnapshot;
     bool widgetActionInProgress = false;
+    // What the running press waits for, and its number: a press answered at its bound is let go, so that a
+    // later one runs, and stops at its next step.
+    enum class WidgetActionWait { helper, mac, nothing };
+    WidgetActionWait widgetActionWaitsFor = WidgetActionWait::nothing;
+    int widgetActionNumber = 0;
     CoolingEpisode coolingEpisode;
     CoolingStandby coolingStandby;
     std::optional<std::string> calibrationActivityID;
@@ -530,6 +535,13 @@ public:
     // A widget button or the quick-action call, one at a time: the model started and the helper checked, the
     // fans set and the change logged and saved. Throws WidgetActionError; a call while one runs does nothing.
     QCoro::Task<> performWidgetAction(WidgetAction action, std::optional<double> value);
+    // A press is answered within one helper call's bound, whatever the helper or the Mac does. The returned call
+    // answers `done` once; when the action has not answered by the bound, the model answers for it: success
+    // once the helper took the change, else with what the action still waits for (the Mac's readings, the
+    // helper), and the action then stops before its next step.
+    using WidgetActionDone = std::function<void(std::optional<WidgetActionError>)>;
+    static constexpr double widgetActionBound = HelperClient::defaultCallTimeout;
+    WidgetActionDone boundWidgetAnswer(WidgetActionDone done);
 
     // Live activities (FanModelLiveActivity.cpp): after every pass, the one activity that fits the model's state
     // started, updated or ended; and the card a Thermal Benchmark leaves when it ends.

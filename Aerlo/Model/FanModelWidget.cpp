@@ -7,6 +7,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -140,24 +141,62 @@ void FanModel::publishHandedBackWidgetSnapshot() {
     if (reloadWidget_) reloadWidget_();
 }
 
+FanModel::WidgetActionDone FanModel::boundWidgetAnswer(WidgetActionDone done) {
+    auto pending = std::make_shared<WidgetActionDone>(std::move(done));
+    // A press that does not start (one runs) is answered at once, so one still unanswered here is the one running.
+    QTimer::singleShot(std::chrono::milliseconds(std::lround(widgetActionBound * 1000)), this, [this, pending] {
+        auto answer = std::exchange(*pending, nullptr);
+        if (!answer) return;
+        const auto waited = widgetActionWaitsFor;
+        widgetActionInProgress = false;
+        widgetActionWaitsFor = WidgetActionWait::nothing;
+        ++widgetActionNumber;
+        switch (waited) {
+        case WidgetActionWait::nothing: answer(std::nullopt); return; // the helper took the change
+        case WidgetActionWait::mac:
+            answer(WidgetActionError::failed(tr("Your Mac isn't answering. Try again in a moment.").toStdString()));
+            return;
+        case WidgetActionWait::helper:
+            answer(WidgetActionError::failed(tr("Aerlo's helper isn't answering. Try again in a moment.").toStdString()));
+            return;
+        }
+    });
+    return [pending](std::optional<WidgetActionError> outcome) {
+        if (auto answer = std::exchange(*pending, nullptr)) answer(std::move(outcome));
+    };
+}
+
 QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<double> value) {
     // A second press while one runs changes nothing and is no failure: the first one's outcome follows.
     if (widgetActionInProgress) co_return;
     if (value && !std::isfinite(*value))
         throw WidgetActionError::failed(tr("The value must be a number.").toStdString());
     widgetActionInProgress = true;
+    widgetActionWaitsFor = WidgetActionWait::helper;
+    const int number = ++widgetActionNumber;
+    // False once the press was answered at its bound and let go: it takes no further step.
+    const auto current = [this, number] { return number == widgetActionNumber; };
     const bool restored = std::exchange(didRestore, true);
     bool succeeded = false;
     // Every way out ends the action; one that did not succeed also lets the refresh restore the saved control.
     const auto settle = qScopeGuard([&] {
-        widgetActionInProgress = false;
         if (!succeeded) didRestore = restored;
+        if (!current()) return;
+        widgetActionInProgress = false;
+        widgetActionWaitsFor = WidgetActionWait::nothing;
     });
 
     if (!started_) start();
     // Within one call's bound: a helper that takes the call and stays silent is not asked twice.
     co_await checkHelper(HelperClient::defaultCallTimeout);
-    co_await refresh();
+    if (!current()) co_return;
+    // Auto needs no readings: it goes to the helper even while the Mac's readings do not come.
+    if (action != WidgetAction::automatic) {
+        widgetActionWaitsFor = WidgetActionWait::mac;
+        co_await refresh();
+        if (!current()) co_return;
+        widgetActionWaitsFor = WidgetActionWait::helper;
+    }
     // The helper handed the fans back for the sleep: they stay with the Mac until the wake, as with every change.
     if (isAsleep)
         throw WidgetActionError::failed(
@@ -171,7 +210,11 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
         throw WidgetActionError::failed(
             tr("Aerlo's helper isn't answering. Auto applies as soon as it answers again.").toStdString());
     }
-    if (helperStatus_ != HelperStatus::ready || fans_.empty()) throw WidgetActionError::unavailable();
+    if (helperStatus_ == HelperStatus::ready && action != WidgetAction::automatic && fans_.empty() &&
+        (smcUnreachable_ || readerError))
+        throw WidgetActionError::failed(tr("Your Mac isn't answering. Try again in a moment.").toStdString());
+    if (helperStatus_ != HelperStatus::ready || (fans_.empty() && action != WidgetAction::automatic))
+        throw WidgetActionError::unavailable();
 
     const double held = clampTarget(temperatureSource_, value.value_or(widgetTargetTemperature_));
     const double level = value ? std::clamp(*value, 0.0, 1.0) : 0.5;
@@ -205,6 +248,8 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
         lastControlChange = Date::now();
         answer = co_await sendInTurn(*operation);
     }
+    // Taken by the helper: a press answered at its bound from here on has succeeded.
+    if (!answer && current()) widgetActionWaitsFor = WidgetActionWait::nothing;
     setErrorMessage(failureTexts::shown(answer));
     if (answer) {
         co_await refresh();

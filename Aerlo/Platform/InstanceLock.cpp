@@ -3,6 +3,7 @@
 #include "Platform/StoredFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -65,21 +66,45 @@ InstanceLock::Outcome tryOnce(const std::filesystem::path& file, FileDescriptor&
     return InstanceLock::Outcome::unavailable;
 }
 
+// The folder itself, which opens for reading where the file cannot be made or opened; `problem` says why not
+// when it cannot be locked either.
+InstanceLock::Outcome lockFolder(const std::filesystem::path& folder, FileDescriptor& locked, std::string& problem) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (fd.get() >= 0 && errno == EWOULDBLOCK) return InstanceLock::Outcome::heldByOther;
+        problem = std::strerror(errno);
+        return InstanceLock::Outcome::unavailable;
+    }
+    locked = std::move(fd);
+    return InstanceLock::Outcome::held;
+}
+
 } // namespace
 
 InstanceLock InstanceLock::take(const std::filesystem::path& file, double waitSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     for (;;) {
         FileDescriptor fd;
-        const Outcome outcome = tryOnce(file, fd);
+        const Outcome fileOutcome = tryOnce(file, fd);
+        FileDescriptor folder;
+        std::string problem;
+        const Outcome folderOutcome =
+            fileOutcome == Outcome::heldByOther ? fileOutcome : lockFolder(file.parent_path(), folder, problem);
+        Outcome outcome = Outcome::unavailable;
+        if (fileOutcome == Outcome::heldByOther || folderOutcome == Outcome::heldByOther) outcome = Outcome::heldByOther;
+        else if (fileOutcome == Outcome::held || folderOutcome == Outcome::held) outcome = Outcome::held;
+        if (outcome == Outcome::heldByOther) {
+            fd.reset();
+            folder.reset();
+        }
         if (outcome != Outcome::heldByOther || std::chrono::steady_clock::now() >= deadline)
-            return InstanceLock(file, outcome, std::move(fd));
+            return InstanceLock(file, outcome, std::move(fd), std::move(folder), std::move(problem));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 
 InstanceLock::Outcome InstanceLock::keep() {
-    if (outcome_ != Outcome::held || namesFile(path_, file_.get())) return outcome_;
+    if (outcome_ != Outcome::held || !file_ || namesFile(path_, file_.get())) return outcome_;
     FileDescriptor fd;
     switch (tryOnce(path_, fd)) {
     case Outcome::held: file_ = std::move(fd); break;

@@ -281,27 +281,29 @@ struct LinkConnection::State {
             bool broken = false;
             while (auto payload = frames.next()) {
                 auto reply = link::parseReply(*payload);
-                if (!reply) {
+                if (!reply || !deliver(*reply)) {
                     broken = true;
                     break;
                 }
-                deliver(*reply);
             }
             if (broken || frames.failed()) break;
         }
         end();
     }
 
-    void deliver(link::Reply& reply) {
+    // False for an answer to nothing asked (an id never sent, or one answered already): the stream is not to
+    // be trusted after it, so the connection ends and the next call opens a new one.
+    bool deliver(link::Reply& reply) {
         Completion done;
         {
             std::lock_guard lock(mutex);
             auto found = pending.find(reply.id);
-            if (found == pending.end()) return; // an answer to nothing we asked: ignored
+            if (found == pending.end()) return false;
             done = std::move(found->second);
             pending.erase(found);
         }
         done(std::move(reply.value));
+        return true;
     }
 
     // Marks the connection ended and fails everything waiting. Runs once.

@@ -18,6 +18,7 @@ bool SimulatorControl::ensureConnected() {
     fd_ = UnixSocket::connect(path_.empty() ? Paths::simulatorControlSocket() : path_, error);
     if (fd_) UnixSocket::setTimeouts(fd_.get(), timeoutSeconds_);
     buffered_.clear();
+    subscribed_ = false;
     return fd_.valid();
 }
 
@@ -40,12 +41,20 @@ std::optional<std::string> SimulatorControl::readLine(double timeoutSeconds) {
             return std::nullopt;
         }
         buffered_.append(chunk, std::size_t(received));
+        if (buffered_.size() > maximumLine && buffered_.find('\n') == std::string::npos) {
+            fd_.reset();
+            return std::nullopt;
+        }
     }
 }
 
 std::optional<nlohmann::json> SimulatorControl::request(const nlohmann::json& message) {
     const std::string line = message.dump() + "\n";
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // A line nobody asked for is waiting: the stream is out of step with its requests.
+        char waiting = 0;
+        if (fd_ && !subscribed_ && (!buffered_.empty() || ::recv(fd_.get(), &waiting, 1, MSG_PEEK | MSG_DONTWAIT) > 0))
+            fd_.reset();
         if (!ensureConnected()) return std::nullopt;
         if (!UnixSocket::writeAll(fd_.get(), line.data(), line.size())) {
             fd_.reset();
@@ -60,7 +69,11 @@ std::optional<nlohmann::json> SimulatorControl::request(const nlohmann::json& me
             return std::nullopt;
         }
         auto parsed = json::parseOrDiscarded(*reply);
-        if (parsed.is_discarded()) return std::nullopt;
+        if (!parsed.is_object()) {
+            fd_.reset();
+            return std::nullopt;
+        }
+        if (message.is_object() && message.value("cmd", nlohmann::json()) == "subscribe") subscribed_ = true;
         return parsed;
     }
     return std::nullopt;

@@ -18,7 +18,10 @@ public:
     explicit SimulatorControl(std::filesystem::path path = {}, double timeoutSeconds = 2.0);
 
     // Sends one request and returns its reply line; none when the simulated Mac cannot be reached or the
-    // reply is not JSON. A dropped connection is made again once.
+    // reply is not a JSON object. A dropped connection is made again once. A line longer than `maximumLine`,
+    // a reply that is no object, and (on a connection without a subscription) anything sent beyond the one
+    // reply asked for end the connection: the next request makes a new one.
+    static constexpr std::size_t maximumLine = 64 * 1024;
     std::optional<nlohmann::json> request(const nlohmann::json& message);
 
     // The next line the simulated Mac sends, waiting at most `timeoutSeconds`; none on timeout or close.
@@ -35,6 +38,7 @@ private:
     double timeoutSeconds_;
     FileDescriptor fd_;
     std::string buffered_;
+    bool subscribed_ = false; // lines may come unasked
 };
 
 } // namespace aerlo

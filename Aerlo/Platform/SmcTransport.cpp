@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
 #include <vector>
 
 namespace aerlo {
@@ -65,11 +66,14 @@ private:
             }
             errno = 0;
             if (UnixSocket::writeAll(fd_.get(), frames_.data(), frames_.size()) &&
-                UnixSocket::readExactly(fd_.get(), frames_.data(), frames_.size(), timeoutSeconds_)) {
+                UnixSocket::readExactly(fd_.get(), frames_.data(), frames_.size(), timeoutSeconds_) &&
+                repliesFit(requests)) {
                 for (std::size_t i = 0; i < requests.size(); ++i) {
                     results[i] = std::int32_t(getLittleEndian(&frames_[i * frameSize]));
                     std::memcpy(replies[i].data(), &frames_[i * frameSize + 4], smcRecordSize);
                 }
+                // More than was asked for: the replies read are whole, but the stream is not to be trusted.
+                if (hasMoreToRead()) fd_.reset();
                 return KernReturn::success;
             }
             // The stream may be out of step now; start afresh on the next call.
@@ -78,6 +82,23 @@ private:
         }
         std::fill(results.begin(), results.end(), failure);
         return failure;
+    }
+
+    bool repliesFit(std::span<const SmcRecord> requests) {
+        SmcRecord reply;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            std::memcpy(reply.data(), &frames_[i * frameSize + 4], smcRecordSize);
+            if (!smcReplyFits(requests[i], std::int32_t(getLittleEndian(&frames_[i * frameSize])), reply)) {
+                errno = EPROTO;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool hasMoreToRead() const {
+        std::uint8_t byte = 0;
+        return ::recv(fd_.get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
     }
 
     // A process that is ending waits no longer than it has left (Clock.h).
@@ -106,6 +127,13 @@ private:
 };
 
 } // namespace
+
+bool smcReplyFits(const SmcRecord& request, std::int32_t code, const SmcRecord& reply) {
+    if (code != KernReturn::success) return (std::uint32_t(code) & 0xFFFFFF00u) == 0xE0000200u;
+    if (reply[smcCommandOffset] != request[smcCommandOffset]) return false;
+    return request[smcCommandOffset] == smcKeyAtIndexCommand ||
+           std::equal(request.begin(), request.begin() + smcKeySize, reply.begin());
+}
 
 void SmcConnection::callMany(std::uint32_t selector, std::span<const SmcRecord> requests,
                              std::span<SmcRecord> replies, std::span<std::int32_t> results) {

@@ -26,6 +26,16 @@ using SmcRecord = std::array<std::uint8_t, smcRecordSize>;
 // The struct-method selector of the SMC user client.
 inline constexpr std::uint32_t smcStructSelector = 2;
 
+// Where a record says what it answers: its key (the first four bytes; a key-at-index request asks for one, so
+// its reply names another) and its command (one byte).
+inline constexpr std::size_t smcKeySize = 4;
+inline constexpr std::size_t smcCommandOffset = 42;
+inline constexpr std::uint8_t smcKeyAtIndexCommand = 8;
+// Whether a reply with kernel return `code` fits `request`: a kernel-style failure code (whose record means
+// nothing), or success with the request's command and, but for key at index, its key. A reply that does not is
+// from a stream out of step.
+bool smcReplyFits(const SmcRecord& request, std::int32_t code, const SmcRecord& reply);
+
 // An open user-client connection: one 80-byte record in, one 80-byte record out per call.
 class SmcConnection {
 public:
@@ -60,7 +70,9 @@ public:
 // No socket at the path, or nobody listening, is "service not found". A connection that drops is made
 // again on the next call; a call that cannot be completed answers `KernReturn::notResponding`. A batch goes
 // out in one write and its replies are read after it; when the exchange breaks, the calls not answered yet
-// fail as a single call would.
+// fail as a single call would. A reply that does not fit its request fails the exchange the same way, and
+// anything left to read after the replies (more than was asked) ends the connection: the next call makes a
+// new one.
 class SocketSmcTransport : public SmcTransport {
 public:
     // An empty path means Paths::smcSocket() at the time of each open.

@@ -6,7 +6,10 @@
 #include "Platform/SettingsSetAside.h"
 #include "Platform/StoredFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <system_error>
 
 namespace aerlo {
@@ -16,6 +19,10 @@ namespace {
 // Several times what the app stores (the control log, workloads and records: well under 1 MiB), and small
 // enough that its last save does not hold the quit.
 constexpr std::size_t maxFileBytes = 4 << 20;
+// A larger file is still read up to this size, and its settings kept where each is within `maxValueBytes` (several
+// times the largest real one) and together within the file's bound; the rest are dropped, the file copied aside.
+constexpr std::size_t maxSalvagedFileBytes = 16 << 20;
+constexpr std::size_t maxValueBytes = 1 << 20;
 
 // A member of the settings object as dump(2) writes it: two spaces in, its value's lines one level deeper. A
 // value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
@@ -65,7 +72,7 @@ UserDefaults& UserDefaults::standard() {
 }
 
 void UserDefaults::load() {
-    const auto text = readStoredFile(file_, maxFileBytes, &setAside_);
+    const auto text = readStoredFile(file_, maxSalvagedFileBytes, &setAside_);
     if (!text) return;
     std::set<std::string> tooDeep;
     auto parsed = json::parseOrDiscarded(*text);
@@ -76,11 +83,36 @@ void UserDefaults::load() {
     }
     values_ = std::move(parsed);
     for (const auto& [key, value] : values_.items()) pieces_[key] = memberText(key, value);
+    if (text->size() > maxFileBytes) {
+        keepWithinBound();
+        return;
+    }
     if (tooDeep.empty()) return;
     // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
     std::string keys;
     for (const auto& key : tooDeep) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
     setAside_ = setAsideStoredFile(file_, "nested too deep: " + keys, /*keepingFile=*/true);
+    persist();
+}
+
+void UserDefaults::keepWithinBound() {
+    // The largest go first: every setting of real size stays.
+    std::vector<std::pair<std::size_t, std::string>> bySize;
+    std::size_t total = 0;
+    for (const auto& [key, piece] : pieces_) {
+        bySize.emplace_back(piece.size(), key);
+        total += piece.size() + 2;
+    }
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+    std::string dropped;
+    for (const auto& [size, key] : bySize) {
+        if (size <= maxValueBytes && total <= maxFileBytes) break;
+        total -= size + 2;
+        values_.erase(key);
+        pieces_.erase(key);
+        dropped += (dropped.empty() ? "" : ", ") + json::Json(key).dump(-1, ' ', false, json::Json::error_handler_t::replace).substr(0, 80);
+    }
+    setAside_ = setAsideStoredFile(file_, "too large; left out: " + dropped, /*keepingFile=*/true);
     persist();
 }
 

@@ -8,6 +8,11 @@
 
 namespace aerlo {
 
+// The transport tells a reply that does not fit its request by these places of the record.
+static_assert(offsetof(SMCParamStruct, key) == 0 && sizeof(SMCParamStruct::key) == smcKeySize);
+static_assert(offsetof(SMCParamStruct, data8) == smcCommandOffset);
+static_assert(SMCCommand::keyAtIndex == smcKeyAtIndexCommand);
+
 SMCError::SMCError(Kind kind, std::string description, std::string key, std::int64_t code, std::string type)
     : std::runtime_error(std::move(description)), kind_(kind), key_(std::move(key)), code_(code),
       type_(std::move(type)) {}

@@ -56,6 +56,20 @@ TEST(AppLaunch, UrlArgumentsAreThoseWithAScheme) {
                                                   "/home/user/file.txt", "https://example.org", ":colon", "1x:y"};
     EXPECT_EQ(appLaunch::urlArguments(arguments),
               (std::vector<std::string>{"aerlo://open", "https://example.org"}));
+    EXPECT_EQ(appLaunch::urlArgumentsLeftOut(arguments), 0u);
+}
+
+// A start given thousands of addresses forwards a bounded number and says how many it left out.
+TEST(AppLaunch, UrlArgumentsAreBoundedInNumber) {
+    std::vector<std::string> texts(20000);
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = "aerlo://open?" + std::to_string(i);
+    std::vector<std::string_view> arguments{"Aerlo"};
+    arguments.insert(arguments.end(), texts.begin(), texts.end());
+    const auto urls = appLaunch::urlArguments(arguments);
+    ASSERT_EQ(urls.size(), appLaunch::maximumUrlArguments);
+    EXPECT_EQ(urls.front(), "aerlo://open?0");
+    EXPECT_EQ(appLaunch::urlArgumentsLeftOut(arguments), 20000 - appLaunch::maximumUrlArguments);
+    EXPECT_EQ(appLaunch::urlArgumentsLeftOut({}), 0u);
 }
 
 // The bus's start: the option after the program, wherever it stands; the program's own name does not count.

@@ -14,7 +14,8 @@ using namespace aerlo;
 class AppServiceTest : public QObject {
     Q_OBJECT
 
-    testing::PrivateBus bus;
+    // Messages up to the protocol's largest (128 MiB), as the desktop's session bus allows.
+    testing::PrivateBus bus{QString(), 128 << 20};
     int connections = 0;
 
     QDBusConnection connect() { return bus.connect(QStringLiteral("connection-%1").arg(++connections)); }
@@ -167,6 +168,43 @@ private slots:
             QCOMPARE(received[0].action, a.expected);
             QCOMPARE(received[0].value, a.expectedValue);
         }
+        service.release();
+    }
+
+    // An argument far longer than any real one is refused with a short reply that carries no copy of it, and
+    // the service answers the next call as before, on the same connection.
+    void anOversizedArgumentIsRefusedWithoutItsCopy() {
+        AppService service(connect());
+        int opened = 0;
+        int activations = 0;
+        service.onOpenUrl = [&](const QString&) { return ++opened, true; };
+        service.onActivate = [&] { ++activations; };
+        FanQuickActionIntent::handler = [](WidgetAction, std::optional<double>, auto done) { done(std::nullopt); };
+        QVERIFY(service.claim());
+        auto bus = connect();
+        // Past the 63 MiB after which the bus library stops reading until the message is freed.
+        const QString huge = QStringLiteral("aerlo://open?") + QString(70 << 20, QChar('x'));
+        const struct {
+            QString method;
+            QVariantList arguments;
+        } cases[] = {
+            {"OpenURL", {huge}},
+            {"PerformQuickAction", {huge}},
+            {"PerformQuickActionWithValue", {huge, 0.5}},
+            {"OpenURL", {QStringLiteral("aerlo://open?") + QString(2000, QChar(u'é'))}},
+        };
+        for (const auto& c : cases) {
+            const auto reply = call(bus, c.method, c.arguments);
+            QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+            QVERIFY2(reply.errorMessage().size() < 200, qPrintable(c.method));
+            QVERIFY(reply.errorMessage().contains(QStringLiteral("aerlo://open?xxx")) ||
+                    reply.errorMessage().contains(QStringLiteral("aerlo://open?ééé")));
+            QVERIFY(reply.errorMessage().contains(QStringLiteral("…")));
+            QCOMPARE(call(bus, "Activate", {}).type(), QDBusMessage::ReplyMessage);
+        }
+        QCOMPARE(opened, 0);
+        QCOMPARE(activations, int(std::size(cases)));
+        QCOMPARE(call(bus, "PerformQuickAction", {"maximum"}).type(), QDBusMessage::ReplyMessage);
         service.release();
     }
 

@@ -79,6 +79,15 @@ std::string publishedMode() { return WidgetSnapshot::read(*WidgetSnapshot::fileU
 class QuickActionEndToEndTest : public QObject {
     Q_OBJECT
 
+    // What it needs, whoever runs it: nothing of the caller's helper, machine or servers, its own home and a
+    // helper started on demand in the session.
+    testing::ScopedEnvironment noHelperSocket = testing::ScopedEnvironment::unset("AERLO_HELPER_SOCKET");
+    testing::ScopedEnvironment noControlSocket = testing::ScopedEnvironment::unset("AERLO_SIMMAC_CONTROL_SOCKET");
+    testing::ScopedEnvironment noMachine = testing::ScopedEnvironment::unset("AERLO_MACHINE");
+    testing::ScopedEnvironment noOnboarding = testing::ScopedEnvironment::unset("AERLO_SHOW_ONBOARDING");
+    testing::ScopedEnvironment noLanguageModel = testing::ScopedEnvironment::unset("AERLO_LANGUAGE_MODEL_URL");
+    testing::ScopedEnvironment noReports = testing::ScopedEnvironment::unset("AERLO_REPORT_URL");
+    testing::ScopedEnvironment noUpdates = testing::ScopedEnvironment::unset("AERLO_UPDATE_FEED");
     testing::TemporaryHome home;
     testing::ScopedEnvironment sessionMode{"AERLO_SERVICE_MODE", "session"};
     testing::PrivateBus bus;

@@ -4,6 +4,9 @@
 #include "Platform/AtomicFile.h"
 
 #include <QtTest>
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 using namespace aerlo;
 using aerlo::testing::HelperFixture;
@@ -39,6 +42,55 @@ FanModel::Fans manualFans(FanModel::Fans fans, double share, double offset = 0) 
         fan.target = fan.minimum + share * (fan.maximum - fan.minimum) + offset;
     }
     return fans;
+}
+
+// Makes the simulated Mac's SMC silent (stopped), or answer only after `stutter` seconds: stopped that long,
+// then let run for a moment, over and over, so that its replies come later than an exchange waits.
+class SilentMac {
+public:
+    SilentMac(pid_t mac, std::optional<double> stutter) : mac_(mac) {
+        ::kill(mac_, SIGSTOP);
+        if (stutter) thread_ = std::thread([this, seconds = *stutter] {
+            while (!ending_) {
+                for (const auto until = uptime() + seconds; !ending_ && uptime() < until;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ::kill(mac_, SIGCONT);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ::kill(mac_, SIGSTOP);
+            }
+        });
+    }
+    ~SilentMac() {
+        ending_ = true;
+        if (thread_.joinable()) thread_.join();
+        ::kill(mac_, SIGCONT);
+    }
+
+private:
+    pid_t mac_;
+    std::atomic<bool> ending_ = false;
+    std::thread thread_;
+};
+
+// A press as the app answers it: within the bound, whatever the model still waits for.
+struct BoundPress {
+    std::optional<std::optional<WidgetActionError>> answer;
+    double seconds = 0;
+};
+BoundPress pressWithinBound(FanModel& model, WidgetAction action) {
+    BoundPress press;
+    const double began = uptime();
+    auto done = model.boundWidgetAnswer([&](std::optional<WidgetActionError> outcome) {
+        press.answer = std::move(outcome);
+        press.seconds = uptime() - began;
+    });
+    [](FanModel& m, WidgetAction a, FanModel::WidgetActionDone d) -> QCoro::Task<> {
+        auto failure = co_await outcome(m.performWidgetAction(a, std::nullopt));
+        d(std::move(failure));
+    }(model, action, done);
+    // Bounded in event-loop turns' time only by the model's own bound, with room for a busy machine.
+    (void)!QTest::qWaitFor([&] { return press.answer.has_value(); }, int((FanModel::widgetActionBound + 20) * 1000));
+    return press;
 }
 
 } // namespace
@@ -394,6 +446,76 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f->lastSent(), std::string("setAllAuto"), 10000);
         QVERIFY(!m.autoAwaitsHelper);
         QVERIFY(m.saved.manualSpeeds.empty());
+    }
+
+    // Auto chosen in the panel or the menu while the helper is silent is kept as the widget's is: stored and
+    // logged at once, and sent once the helper answers again; Max chosen before it is not sent again.
+    void anAutoFromThePanelIsKeptWhileTheHelperIsSilent() {
+        f->registerDaemon();
+        auto& m = model();
+        m.setAllFans(1);
+        QTRY_COMPARE(f->count(link::setFan.name), m.fans().size());
+        QVERIFY(!m.saved.manualSpeeds.empty());
+        f->daemon->stop();
+        QCoro::waitFor(m.checkHelper(1));
+        QCOMPARE(m.helperStatus(), FanModel::HelperStatus::notResponding);
+        f->clearLog();
+
+        m.returnToAuto();
+        QVERIFY(m.saved.manualSpeeds.empty() && !m.saved.holdsTemperature);
+        QCOMPARE(f->log(), std::vector<std::string>{"window: Auto"});
+        QCOMPARE(f->count(link::setAllAuto.name), std::size_t(0));
+
+        f->daemon->resume();
+        QCoro::waitFor(m.checkHelper());
+        QCOMPARE(m.helperStatus(), FanModel::HelperStatus::ready);
+        QCoro::waitFor(m.refresh());
+        QTRY_COMPARE(f->lastSent(), std::string("setAllAuto"));
+        QCOMPARE(f->count(link::setAllAuto.name), std::size_t(1));
+        QVERIFY(!m.autoAwaitsHelper);
+    }
+
+    // A press is answered within the helper call's bound whatever the Mac or the helper does, with what is true:
+    // the Mac's readings do not come (silent, or slower than an exchange waits), or the helper does not answer.
+    // Auto needs no readings, so it reaches the helper while the Mac is silent.
+    void everyPressIsAnsweredWithinTheBound() {
+        struct Case {
+            const char* what;
+            WidgetAction action;
+            bool macSilent;
+            std::optional<double> stutter; // the Mac answers after this long
+            bool helperSilent;
+            std::optional<std::string> text; // none: success
+            bool orSuccess = false;          // a slow Mac may answer the pass in time
+        };
+        const std::string macSilent = "Your Mac isn't answering. Try again in a moment.";
+        const Case cases[] = {
+            {"Max while the SMC is silent", WidgetAction::maximum, true, std::nullopt, false, macSilent},
+            {"Max while the SMC answers after 2.5 s", WidgetAction::maximum, true, 2.5, false, macSilent, true},
+            {"Auto while the SMC is silent", WidgetAction::automatic, true, std::nullopt, false, std::nullopt},
+            {"Max while the helper takes the call and stays silent", WidgetAction::maximum, false, std::nullopt, true,
+             "Aerlo's helper isn't answering. Try again in a moment."},
+        };
+        for (const auto& c : cases) {
+            f.reset(); // the last fixture's simulated Mac and home gone first, so its ending does not restore them
+            f = std::make_unique<HelperFixture>();
+            auto& m = model();
+            QVERIFY2(!m.fans().empty(), c.what);
+            std::optional<SilentMac> silent;
+            if (c.macSilent) silent.emplace(f->mac.pid(), c.stutter);
+            if (c.helperSilent) f->daemon->hold(std::string(link::setFan.name));
+            const auto answered = pressWithinBound(m, c.action);
+            silent.reset();
+            QVERIFY2(answered.answer.has_value(), c.what);
+            QVERIFY2(answered.seconds < FanModel::widgetActionBound + 3, c.what);
+            const auto& failure = *answered.answer;
+            const auto text = failure ? std::optional<std::string>(failure->what()) : std::nullopt;
+            QVERIFY2(text == c.text || (c.orSuccess && !text), (std::string(c.what) + ": " + text.value_or("success")).c_str());
+            if (c.action == WidgetAction::automatic) QCOMPARE(f->lastSent(), std::string("setAllAuto"));
+            if (c.helperSilent) f->daemon->releaseHeld({json::Json()});
+            // The press let go of, the next one runs.
+            QVERIFY2(!m.widgetActionInProgress, c.what);
+        }
     }
 
     // The helper hands the fans back when the app quits: the widget's last file says so, not the hold.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -35,8 +37,7 @@ TEST(InstanceLock, OneHolderAtATime) {
 }
 
 // A lock file removed or replaced under the holder is taken again on the holder's next look, so a copy started
-// after it finds the folder held; a copy that took a fresh file before that look holds the folder, and the
-// first holder hears that it lost it.
+// after it finds the folder held; a copy that starts before that look finds the folder's own lock.
 TEST(InstanceLock, ASwappedFileIsTakenAgainOrLost) {
     struct Case {
         const char* what;
@@ -67,10 +68,9 @@ TEST(InstanceLock, ASwappedFileIsTakenAgainOrLost) {
         ASSERT_EQ(holder.outcome(), Outcome::held);
         c.swap(file);
         if (c.secondCopyFirst) {
-            const InstanceLock second = InstanceLock::take(file);
-            EXPECT_EQ(second.outcome(), Outcome::held);
-            EXPECT_EQ(holder.keep(), Outcome::heldByOther);
-            EXPECT_EQ(holder.outcome(), Outcome::heldByOther);
+            // The folder's lock still stands: the second copy does not run, and the holder takes the file again.
+            EXPECT_EQ(InstanceLock::take(file).outcome(), Outcome::heldByOther);
+            EXPECT_EQ(holder.keep(), Outcome::held);
             EXPECT_EQ(InstanceLock::take(file).outcome(), Outcome::heldByOther);
             continue;
         }
@@ -79,6 +79,58 @@ TEST(InstanceLock, ASwappedFileIsTakenAgainOrLost) {
         EXPECT_EQ(holder.keep(), Outcome::held);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
     }
+}
+
+// Runs `check` where permissions hold: as root, in a child that has become nobody.
+bool asUnprivileged(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool passed = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+        ::_exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Where the lock file cannot be made or opened, the folder's own lock keeps a second copy from running beside
+// the first; and where not even the folder can be locked, the outcome says so, with the system's reason.
+TEST(InstanceLock, TheFolderIsLockedWhereTheFileCannotBe) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& folder)> prepare;
+    };
+    const std::vector<Case> cases{
+        {"a directory in place of the lock",
+         [](const auto& folder) { std::filesystem::create_directories(folder / "instance.lock"); }},
+        {"a read-only folder without the file",
+         [](const auto& folder) {
+             std::filesystem::create_directories(folder);
+             if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "chown";
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory home;
+        std::filesystem::permissions(home.path(), std::filesystem::perms::all);
+        const auto folder = home / "data";
+        c.prepare(folder);
+        const auto file = folder / "instance.lock";
+        EXPECT_TRUE(asUnprivileged([&] {
+            const InstanceLock first = InstanceLock::take(file);
+            const InstanceLock second = InstanceLock::take(file, 0.2);
+            return first.outcome() == Outcome::held && second.outcome() == Outcome::heldByOther;
+        }));
+        EXPECT_FALSE(std::filesystem::is_regular_file(folder / "instance.lock"));
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+
+    TemporaryDirectory home;
+    writeFileAtomically(home / "data", ""); // a file where the folder should be
+    const InstanceLock none = InstanceLock::take(home / "data" / "instance.lock");
+    EXPECT_EQ(none.outcome(), Outcome::unavailable);
+    EXPECT_FALSE(none.problem().empty());
 }
 
 } // namespace

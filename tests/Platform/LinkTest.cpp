@@ -433,6 +433,41 @@ TEST_F(LinkTest, ACallWithADeadlineGivesUpWhileTheConnectionStays) {
     EXPECT_EQ(connection->call("add:to:", Json::array({4, 4}), 10), Json(8));
 }
 
+// A reply to no call that is waiting (an id never sent, or one answered already) does not fit the stream: the
+// connection ends, every call on it completes with none, and a new connection is answered as usual.
+TEST(LinkConnectionReplies, AReplyToNothingAskedEndsTheConnection) {
+    testing::TemporaryDirectory folder;
+    const auto path = folder.path() / "raw.sock";
+    FileDescriptor listener = UnixSocket::listen(path);
+    ASSERT_TRUE(listener);
+    for (const std::int64_t answeredId : {std::int64_t(99), std::int64_t(1)}) {
+        SCOPED_TRACE(answeredId == 1 ? "answered twice" : "never asked");
+        int error = 0;
+        auto connection = LinkConnection::open(path, error);
+        ASSERT_TRUE(connection);
+        FileDescriptor peer(::accept(listener.get(), nullptr, nullptr));
+        ASSERT_TRUE(peer);
+        std::promise<std::optional<Json>> first;
+        std::promise<std::optional<Json>> second;
+        connection->call("hold:", Json::array(), [&](std::optional<Json> reply) { first.set_value(reply); });
+        connection->call("hold:", Json::array(), [&](std::optional<Json> reply) { second.set_value(reply); });
+        std::string frames = link::frameReply({1, "one"});
+        if (answeredId != 1) frames.clear();
+        frames += link::frameReply({answeredId, "stray"});
+        ASSERT_TRUE(UnixSocket::writeAll(peer.get(), frames.data(), frames.size()));
+        if (answeredId == 1) {
+            EXPECT_EQ(first.get_future().get(), Json("one"));
+        }
+        auto secondReply = second.get_future();
+        ASSERT_EQ(secondReply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(secondReply.get(), std::nullopt);
+        if (answeredId != 1) {
+            EXPECT_EQ(first.get_future().get(), std::nullopt);
+        }
+        EXPECT_FALSE(connection->isOpen());
+    }
+}
+
 TEST_F(LinkTest, ListeningReplacesWhatIsOursAndRefusesWhatOthersCouldHavePlaced) {
     std::filesystem::create_symlink(directory / "nowhere", socket); // a dangling link of ours
     EXPECT_NO_THROW(UnixSocket::listen(socket));

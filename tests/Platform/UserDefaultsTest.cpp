@@ -177,6 +177,40 @@ TEST(UserDefaults, APipeOrAnOversizedFileIsSetAsideWithoutWaiting) {
     EXPECT_FALSE(fromLarge.contains("a"));
 }
 
+// A settings file past its bound keeps every setting of real size: the largest values are left out until the
+// rest fit, the file as it was is copied aside, and the next start finds nothing to set aside.
+TEST(UserDefaults, AnOversizedFileKeepsTheSettingsThatFit) {
+    const std::string known = R"("hasCompletedOnboarding": true, "helperRegistration": 2, "controlLog": [")" +
+                              std::string(200 << 10, 'l') + R"("], "temperatureUnit": "fahrenheit")";
+    std::string manyLarge;
+    for (int i = 0; i < 10; ++i) manyLarge += ", \"pad" + std::to_string(i) + "\": \"" + std::string(512 << 10, 'p') + "\"";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one huge value", "{" + known + R"(, "junk": ")" + std::string(5 << 20, 'x') + R"("})"},
+        {"many values each within their bound", "{" + known + manyLarge + "}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory folder;
+        const auto file = folder / "domain.json";
+        std::ofstream(file) << c.text;
+        UserDefaults defaults(file);
+        ASSERT_TRUE(defaults.setAsidePath());
+        EXPECT_EQ(readFile(*defaults.setAsidePath()), c.text);
+        EXPECT_EQ(defaults.boolean("hasCompletedOnboarding"), true);
+        EXPECT_EQ(defaults.integer("helperRegistration"), 2);
+        EXPECT_EQ(defaults.string("temperatureUnit"), "fahrenheit");
+        EXPECT_TRUE(defaults.contains("controlLog"));
+        EXPECT_FALSE(defaults.contains("junk"));
+        EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(4 << 20));
+        UserDefaults again(file);
+        EXPECT_FALSE(again.setAsidePath());
+        EXPECT_EQ(again.integer("helperRegistration"), 2);
+    }
+}
+
 // How many atomic writes of `name` began in the folder since the watch began: each creates its own temporary
 // ".<name>.XXXXXX" (events of one name would be folded together by the kernel).
 int writesOf(int watch, const std::string& name) {

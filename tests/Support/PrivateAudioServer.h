@@ -32,23 +32,9 @@ public:
         : socket_(folder_ / "native"), runtime_("PULSE_RUNTIME_PATH", folder_.path()),
           state_("PULSE_STATE_PATH", folder_.path()) {
 
-        std::vector<std::string> arguments{
-            "pulseaudio", "-n", "--daemonize=no", "--system=false", "--disallow-exit", "--exit-idle-time=-1",
-            "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
-            "--load=module-native-protocol-unix socket=" + socket_.string() + " auth-anonymous=1"};
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (::posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (pid_ > 0 && !answering()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                stop();
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        // A server that ends before it answers (one that lost a race for its folder, say) is started again; one
+        // that neither ends nor answers is given up only after a wait no busy machine comes near.
+        for (int attempt = 0; attempt < 3 && !running(); ++attempt) start();
         if (pid_ > 0) server_.emplace("PULSE_SERVER", "unix:" + socket_.string());
     }
     ~PrivateAudioServer() { stop(); }
@@ -58,6 +44,33 @@ public:
     bool running() const { return pid_ > 0; }
 
 private:
+    void start() {
+        std::vector<std::string> arguments{
+            "pulseaudio", "-n", "--daemonize=no", "--system=false", "--disallow-exit", "--exit-idle-time=-1",
+            "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
+            "--load=module-native-protocol-unix socket=" + socket_.string() + " auth-anonymous=1"};
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (::posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, argv.data(), environ) != 0) {
+            pid_ = -1;
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!answering()) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1; // ended without answering
+                return;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                stop();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     bool answering() const {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};

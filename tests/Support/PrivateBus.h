@@ -14,16 +14,22 @@ namespace aerlo::testing {
 // app's own activation file.
 class PrivateBus {
 public:
-    explicit PrivateBus(const QString& servicesFolder = {}) {
+    // `largestMessage`, when given, is the bus's message size limit in bytes (the daemon's default otherwise).
+    explicit PrivateBus(const QString& servicesFolder = {}, long long largestMessage = 0) {
         config_.setFileTemplate(QDir::tempPath() + QStringLiteral("/aerlo-bus-XXXXXX.conf"));
         if (!config_.open()) return;
         const QString services =
             servicesFolder.isEmpty() ? QString() : QStringLiteral("<servicedir>%1</servicedir>").arg(servicesFolder);
-        config_.write(QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>%2"
+        const QString limits = largestMessage == 0 ? QString()
+                                                   : QStringLiteral("<limit name=\"max_message_size\">%1</limit>"
+                                                                    "<limit name=\"max_incoming_bytes\">%2</limit>")
+                                                         .arg(largestMessage)
+                                                         .arg(2 * largestMessage);
+        config_.write(QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>%2%3"
                                      "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                                      "<allow eavesdrop=\"true\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
                                      "</policy></busconfig>")
-                          .arg(QDir::tempPath(), services)
+                          .arg(QDir::tempPath(), services, limits)
                           .toUtf8());
         config_.close();
         daemon_.start(QStringLiteral("dbus-daemon"),

@@ -2883,6 +2883,14 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>„Beim Anmelden starten“ konnte nicht geändert werden: %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden und wurden beiseitegelegt. Die Einstellungsdatei, wie sie war, liegt unter %1.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Ihr Mac antwortet nicht. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

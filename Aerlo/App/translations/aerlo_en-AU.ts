@@ -2883,6 +2883,14 @@ Cool when you need it.</translation>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>Couldn&apos;t change Launch at Login: %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Your Mac isn&apos;t answering. Try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

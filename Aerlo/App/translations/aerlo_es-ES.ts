@@ -2883,6 +2883,14 @@ Fresco cuando lo necesites.</translation>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>No se pudo cambiar «Abrir al iniciar sesión»: %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>Algunos ajustes no se han podido leer y se han apartado. El archivo de ajustes tal como estaba se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Tu Mac no responde. Vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

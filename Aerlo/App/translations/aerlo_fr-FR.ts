@@ -2883,6 +2883,14 @@ Frais quand vous en avez besoin.</translation>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>Impossible de modifier « Ouvrir à la connexion » : %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>Certains réglages n’ont pas pu être lus et ont été mis de côté. Le fichier de réglages tel qu’il était est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Votre Mac ne répond pas. Réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

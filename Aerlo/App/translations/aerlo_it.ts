@@ -2883,6 +2883,14 @@ Fresco quando serve.</translation>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>Impossibile modificare “Apri al login”: %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>Alcune impostazioni non sono state lette e sono state messe da parte. Il file delle impostazioni così com’era è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Il Mac non risponde. Riprova tra un momento.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

@@ -2882,6 +2882,14 @@ Cool when you need it.</source>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>「ログイン時に起動」を変更できませんでした：%1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>一部の設定を読み込めなかったため、別に保管しました。元の設定ファイルは %1 として保存されています。</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Macが応答していません。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

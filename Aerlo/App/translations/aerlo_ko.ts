@@ -2882,6 +2882,14 @@ Cool when you need it.</source>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>‘로그인 시 실행’을 변경할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>일부 설정을 읽을 수 없어 따로 보관했습니다. 원래 설정 파일은 %1(으)로 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Mac이 응답하지 않습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

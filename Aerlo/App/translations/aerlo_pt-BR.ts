@@ -2883,6 +2883,14 @@ Fresco quando você precisa.</translation>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>Não foi possível alterar “Abrir ao iniciar sessão”: %1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>Alguns ajustes não puderam ser lidos e foram deixados de lado. O arquivo de ajustes como estava foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>Seu Mac não está respondendo. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

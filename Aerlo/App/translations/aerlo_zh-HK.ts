@@ -2882,6 +2882,14 @@ Cool when you need it.</source>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>無法更改「登入時啟動」：%1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>部分設定無法讀取，已另行保存。原本的設定檔保留為 %1。</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>你的 Mac 沒有回應。請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

@@ -2882,6 +2882,14 @@ Cool when you need it.</source>
         <source>Couldn&apos;t change Launch at Login: %1</source>
         <translation>无法更改“登录时启动”：%1</translation>
     </message>
+    <message>
+        <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
+        <translation>部分设置无法读取，已另行保存。原来的设置文件保留为 %1。</translation>
+    </message>
+    <message>
+        <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
+        <translation>你的 Mac 没有响应。请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
