@@ -248,7 +248,7 @@ private slots:
 
         // Red behind the card, so a corner cut away shows red.
         RedWindow behind;
-        behind.setGeometry(card->geometry().adjusted(-40, -40, 40, 40));
+        behind.setGeometry(card->x() - 40, card->y() - 40, card->width() + 80, 600);
         behind.show();
         QVERIFY(QTest::qWaitForWindowExposed(&behind));
         card->raise();
@@ -260,7 +260,7 @@ private slots:
             for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
                                         QPoint(0, bottom - 1), QPoint(1, bottom), QPoint(right - 1, bottom)})
                 if (shot.pixelColor(corner) != QColor(Qt::red)) return false;
-            return shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::red);
+            return shot.pixelColor(shot.width() / 2, 10) != QColor(Qt::red);
         };
         QTRY_VERIFY(cornersAreCut());
         const int tall = card->height();
@@ -288,6 +288,20 @@ private slots:
             QTRY_VERIFY(card->isVisible() && card->isExposed());
             QTRY_VERIFY(state == &running ? card->height() == tall : card->height() == shortCard);
             QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, shown again").arg(card->height())));
+        }
+
+        // As the app runs it: a run that fails ends its activity with the final card, a new run starts another.
+        auto current = id;
+        for (int run = 0; run < 2; ++run) {
+            backend.end(current, ActivityContent{failed, Date::now().addingSeconds(180), 0}, Date::now().addingSeconds(300));
+            feed.reload();
+            QTest::qWait(300);
+            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("ended at %1 px").arg(card->height())));
+            current = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
+                                      {running, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            QTest::qWait(300);
+            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("restarted at %1 px").arg(card->height())));
         }
     }
 };
