@@ -16,9 +16,20 @@ namespace {
 // An action waits for the helper and a sampling pass or two; the helper's own calls time out after 10 s.
 constexpr int callTimeout = 45000; // ms
 
+// The bus's own answers when it could not start the app for the call: no activation file where it looks, a
+// program that did not start or ended before it took the name, or no bus at all.
+bool appCouldNotStart(const QDBusError& error) {
+    return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected ||
+           error.name() == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+           error.name().startsWith(QStringLiteral("org.freedesktop.DBus.Error.Spawn.")) ||
+           error.name() == QStringLiteral("org.freedesktop.DBus.Error.TimedOut");
+}
+
 // The refusals the widget knows, in its own language (the core's texts, WidgetActionError's, are the sources);
-// another failure is shown as the app worded it.
+// another failure of the app is shown as the app worded it.
 QString shownText(const QDBusError& error, bool fromApp) {
+    if (!fromApp && appCouldNotStart(error))
+        return QCoreApplication::translate("aerlo::QuickActionCall", "Aerlo couldn't be started");
     if (!fromApp || error.name() == QStringLiteral("com.mellorin.aerlo.Error.Unavailable"))
         return QCoreApplication::translate("aerlo::QuickActionCall",
                                            "Open Aerlo and enable its helper before changing fan speeds.");

@@ -10,8 +10,8 @@
 namespace aerlo {
 
 // A widget button's press, carried to the app's quick-action method on the session bus, which starts the app in
-// the background when it is not running. The widget itself never acts: with no app to reach the press fails as
-// unavailable.
+// the background when it is not running. The widget itself never acts: a press the bus could not start the app
+// for fails saying so.
 class QuickActionCall {
 public:
     // The text to show when the press failed; none when the app carried it out.

@@ -1,6 +1,7 @@
 #include "SimulatedMachine.h"
 
 #include "Codec.h"
+#include "ControlCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -430,6 +431,7 @@ Json SimulatedMachine::control(const Json& request) {
     if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
         return failure("a request is an object with a \"cmd\"");
     const std::string command = request["cmd"].get<std::string>();
+    if (!isControlCommand(command)) return failure("unknown command \"" + command + "\"");
     const Identity& identity = machine_.identity;
     try {
         if (command == "ping") return success();

@@ -1,5 +1,6 @@
 // aerlo-simmac: the simulated Mac that Aerlo's app and daemon read and drive.
 
+#include "ControlCommands.h"
 #include "Platform/Paths.h"
 #include "Server.h"
 #include "SoundOutput.h"
@@ -25,7 +26,13 @@ void usage(std::ostream& out) {
            "  --virtual-clock  time stands still until the control channel sends {\"cmd\":\"step\",\"seconds\":N}\n"
            "  --no-sound  make no speakers or microphone on the audio server (by default the room's sound,\n"
            "              fans included, plays into a microphone of its own there)\n"
-           "  --parent    end as well once process PID is no longer this one's parent\n";
+           "  --parent    end as well once process PID is no longer this one's parent\n"
+           "control commands, one JSON object a line on the control socket ({\"cmd\":\"NAME\", ...}):\n";
+    for (const auto& command : sim::controlCommands) {
+        out << "  " << command.name;
+        if (!command.arguments.empty()) out << " {" << command.arguments << "}";
+        out << ": " << command.effect << "\n";
+    }
 }
 
 } // namespace

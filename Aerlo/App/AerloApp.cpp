@@ -12,6 +12,7 @@
 #include "Platform/Desktop/BackgroundWork.h"
 #include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Desktop/NetworkFetcher.h"
+#include "Platform/Desktop/SessionBusFolders.h"
 #include "Platform/Notifications.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
@@ -394,7 +395,8 @@ void AerloApp::uninstall() {
         .loginItem = services_.model.loginItem,
         .removeNotifications = [] {},
         .defaults = services_.model.defaults,
-        .folders = Uninstaller::searchFolders(),
+        .folders = Uninstaller::searchFolders(
+            Uninstaller::launcherDataHomes(sessionBusDataHome(QDBusConnection::sessionBus()))),
         .program = services_.program,
         .home = QDir::homePath().toStdString(),
         .moveToTrash = services_.moveToTrash,

@@ -15,12 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Names the app leaves behind: its folders (Application Support, the app group), its settings file, its
-// launcher entry, icon and session-bus activation file, and the file names the platform derives from the bundle
-// identifier.
+// Names the app and its widget leave behind: the app's folders (Application Support, the app group), both
+// settings files, the launcher entries, icon and session-bus activation file, and the file names the platform
+// derives from the bundle identifier.
 bool isAppEntry(const std::string& name) {
     const std::string bundle = bundleIdentifier;
-    static const std::array<std::string, 10> exactNames{bundle,
+    const std::string widget = bundle + ".widget";
+    static const std::array<std::string, 12> exactNames{bundle,
                                                         appGroupIdentifier,
                                                         bundle + ".json",
                                                         bundle + ".desktop",
@@ -28,10 +29,15 @@ bool isAppEntry(const std::string& name) {
                                                         bundle + ".service",
                                                         bundle + ".plist",
                                                         bundle + ".savedState",
-                                                        bundle + ".widget",
+                                                        widget,
+                                                        widget + ".json",
+                                                        widget + ".desktop",
                                                         bundle + ".binarycookies"};
-    // Settings files set aside as corrupt, and the cookie store's temporary files.
-    static const std::array<std::string, 2> prefixes{bundle + ".json.corrupt-", bundle + ".binarycookies_tmp_"};
+    // Settings files set aside as corrupt, the temporaries of a settings write cut short, and the cookie store's
+    // temporary files.
+    static const std::array<std::string, 5> prefixes{bundle + ".json.corrupt-", widget + ".json.corrupt-",
+                                                     "." + bundle + ".json.", "." + widget + ".json.",
+                                                     bundle + ".binarycookies_tmp_"};
     return std::find(exactNames.begin(), exactNames.end(), name) != exactNames.end() ||
            std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return name.starts_with(p); });
 }
@@ -97,10 +103,22 @@ void Uninstaller::deleteData(Environment& environment) {
     environment.exit();
 }
 
-std::vector<fs::path> Uninstaller::searchFolders() {
-    const auto data = Paths::dataHome();
-    return {data, Paths::configHome(), Paths::cacheHome(), Paths::stateHome(), data / "applications",
-            data / "icons/hicolor/scalable/apps", data / "dbus-1/services"};
+std::vector<fs::path> Uninstaller::launcherDataHomes(const std::optional<fs::path>& sessionBusDataHome) {
+    std::vector<fs::path> homes{Paths::desktopDataHome(), Paths::accountDataHome()};
+    if (sessionBusDataHome) homes.push_back(*sessionBusDataHome);
+    std::vector<fs::path> unique;
+    for (auto& home : homes)
+        if (std::find(unique.begin(), unique.end(), home.lexically_normal()) == unique.end())
+            unique.push_back(home.lexically_normal());
+    return unique;
+}
+
+std::vector<fs::path> Uninstaller::searchFolders(const std::vector<fs::path>& launcherDataHomes) {
+    std::vector<fs::path> folders{Paths::dataHome(), Paths::configHome(), Paths::cacheHome(), Paths::stateHome()};
+    for (const auto& home : launcherDataHomes)
+        for (const char* launcherFolder : {"applications", "icons/hicolor/scalable/apps", "dbus-1/services"})
+            folders.push_back(home / launcherFolder);
+    return folders;
 }
 
 std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folders) {

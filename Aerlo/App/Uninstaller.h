@@ -46,9 +46,14 @@ public:
 
     static void run(Environment environment);
 
-    // The XDG data, config, cache and state homes, and the data home's launcher entries, icons and session-bus
-    // activation files.
-    static std::vector<std::filesystem::path> searchFolders();
+    // Where the launcher (scripts/launch) puts the launcher entries, the icon and the session-bus activation
+    // file, AERLO_HOME or not: the desktop's data home, the account's own (the home the password database names,
+    // where a session bus without XDG_DATA_HOME looks) and the session bus's, when known.
+    static std::vector<std::filesystem::path> launcherDataHomes(
+        const std::optional<std::filesystem::path>& sessionBusDataHome);
+    // The data, config, cache and state homes (under AERLO_HOME when set), and the launcher's folders in each of
+    // `launcherDataHomes`: entries, scalable icons and session-bus activation files.
+    static std::vector<std::filesystem::path> searchFolders(const std::vector<std::filesystem::path>& launcherDataHomes);
     // The direct entries of `folders` named exactly after the bundle identifier or the app group (or one of
     // the bundle identifier's file names), folder after folder in listing order. Missing or unreadable
     // folders count as empty.

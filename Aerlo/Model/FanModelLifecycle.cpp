@@ -32,6 +32,8 @@ void FanModel::observeSystem() {
 }
 
 void FanModel::prepareForTermination() {
+    // After an uninstall (the app stays when it could not be moved to the Trash) nothing is written back.
+    if (isUninstalling) return;
     HoldPerformance::save(defaults_, holdPerformance_);
     // The tallies the last passes added to the evidence would otherwise wait for the next correction cycle.
     PlusEvidence::save(defaults_, plusEvidence_);

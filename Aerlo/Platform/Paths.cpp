@@ -21,11 +21,12 @@ std::optional<fs::path> environmentPath(const char* name) {
     return fs::path(value);
 }
 
-fs::path homeDirectory() {
-    if (auto home = environmentPath("HOME")) return *home;
+fs::path accountHome() {
     const passwd* entry = ::getpwuid(::geteuid());
     return entry != nullptr && entry->pw_dir != nullptr ? fs::path(entry->pw_dir) : fs::path("/");
 }
+
+fs::path homeDirectory() { return environmentPath("HOME").value_or(accountHome()); }
 
 // The folder the login manager keeps for this user, when there is one.
 std::optional<fs::path> systemRuntimeDirectory() {
@@ -44,6 +45,8 @@ fs::path underHomeOr(const char* aerloSubfolder, const char* xdgVariable, const 
 } // namespace
 
 fs::path dataHome() { return underHomeOr("data", "XDG_DATA_HOME", homeDirectory() / ".local/share"); }
+fs::path desktopDataHome() { return environmentPath("XDG_DATA_HOME").value_or(homeDirectory() / ".local/share"); }
+fs::path accountDataHome() { return accountHome() / ".local/share"; }
 fs::path configHome() { return underHomeOr("config", "XDG_CONFIG_HOME", homeDirectory() / ".config"); }
 fs::path cacheHome() { return underHomeOr("cache", "XDG_CACHE_HOME", homeDirectory() / ".cache"); }
 fs::path stateHome() { return underHomeOr("state", "XDG_STATE_HOME", homeDirectory() / ".local/state"); }

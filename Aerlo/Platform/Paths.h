@@ -15,6 +15,11 @@ namespace Paths {
 
 // $AERLO_HOME/data, else $XDG_DATA_HOME, else ~/.local/share.
 std::filesystem::path dataHome();
+// $XDG_DATA_HOME, else ~/.local/share, whatever AERLO_HOME says: where the desktop reads launcher entries.
+std::filesystem::path desktopDataHome();
+// <the account's home, as the password database names it>/.local/share: where a session bus started without
+// XDG_DATA_HOME reads activation files, whatever HOME says.
+std::filesystem::path accountDataHome();
 // $AERLO_HOME/config, else $XDG_CONFIG_HOME, else ~/.config.
 std::filesystem::path configHome();
 // $AERLO_HOME/cache, else $XDG_CACHE_HOME, else ~/.cache.

@@ -11,7 +11,9 @@
 
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -81,6 +83,10 @@ std::vector<std::string> windowStates(QWindow& window) {
     std::free(reply);
     return names;
 }
+
+class RedWindow : public QRasterWindow {
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), Qt::red); }
+};
 
 bool contains(const std::vector<std::string>& names, const char* name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -217,6 +223,86 @@ private slots:
                      qPrintable(QStringLiteral("card at %1,%2, island at %3,%4 %5x%6")
                                     .arg(card->x()).arg(card->y()).arg(island->x()).arg(island->y())
                                     .arg(island->width()).arg(island->height())));
+    }
+
+    // A calibration's card shrinks when it fails and grows again with a new run, again and again: at every size
+    // its rounded corners show what lies behind the card, never black squares.
+    void theCardStaysCutAsItShrinksAndGrows() {
+        const auto folder = directory.path() / "Shrinking";
+        FileActivityBackend backend(folder, {});
+        ActivityFeed feed;
+        feed.setFolder(QString::fromStdString(folder.string()));
+        const AerloActivityAttributes::ContentState running{
+            .headline = "Speed 42% · listening, take 1", .value = "42%", .valueLabel = "fan speed",
+            .compact = "46% done", .progress = 0.46,
+            .noise = AerloActivityAttributes::Noise{.levels = {31.0, 33.5, 36.0, std::nullopt}, .current = 2}};
+        const AerloActivityAttributes::ContentState failed{
+            .phase = AerloActivityAttributes::ContentState::Phase::failed, .headline = "Nicht abgeschlossen",
+            .note = "Öffnen Sie Aerlo für Details.", .compact = ""};
+        const auto id = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
+                                        {running, Date::now().addingSeconds(180), 0});
+        feed.reload();
+        const auto card = window(QStringLiteral("ActivityCardWindow"), &feed);
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible() && QTest::qWaitForWindowExposed(card.get()));
+
+        // Red behind the card, so a corner cut away shows red.
+        RedWindow behind;
+        behind.setGeometry(card->x() - 40, card->y() - 40, card->width() + 80, 600);
+        behind.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&behind));
+        card->raise();
+        const auto cornersAreCut = [&] {
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, card->x(), card->y(), card->width(), card->height())
+                                    .toImage();
+            const int right = shot.width() - 1, bottom = shot.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+                                        QPoint(0, bottom - 1), QPoint(1, bottom), QPoint(right - 1, bottom)})
+                if (shot.pixelColor(corner) != QColor(Qt::red)) return false;
+            return shot.pixelColor(shot.width() / 2, 10) != QColor(Qt::red);
+        };
+        QTRY_VERIFY(cornersAreCut());
+        const int tall = card->height();
+        int shortCard = 0;
+        for (const auto* state : {&failed, &running, &failed}) {
+            backend.update(id, {*state, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            QTRY_VERIFY(state == &running ? card->height() == tall : card->height() < tall);
+            if (state != &running) shortCard = card->height();
+            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px").arg(card->height())));
+            // Still so once everything has settled.
+            QTest::qWait(500);
+            QVERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, later").arg(card->height())));
+        }
+        qInfo("the card went %d -> %d -> %d -> %d px", tall, shortCard, tall, shortCard);
+
+        // The same while the card steps aside (hidden) as it changes, shown again afterwards.
+        for (const auto* state : {&running, &failed, &running, &failed}) {
+            card->setProperty("stepsAside", true);
+            QTRY_VERIFY(!card->isVisible());
+            backend.update(id, {*state, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            QTest::qWait(300);
+            card->setProperty("stepsAside", false);
+            QTRY_VERIFY(card->isVisible() && card->isExposed());
+            QTRY_VERIFY(state == &running ? card->height() == tall : card->height() == shortCard);
+            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, shown again").arg(card->height())));
+        }
+
+        // As the app runs it: a run that fails ends its activity with the final card, a new run starts another.
+        auto current = id;
+        for (int run = 0; run < 2; ++run) {
+            backend.end(current, ActivityContent{failed, Date::now().addingSeconds(180), 0}, Date::now().addingSeconds(300));
+            feed.reload();
+            QTest::qWait(300);
+            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("ended at %1 px").arg(card->height())));
+            current = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
+                                      {running, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            QTest::qWait(300);
+            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("restarted at %1 px").arg(card->height())));
+        }
     }
 };
 

@@ -12,6 +12,8 @@
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -272,14 +274,30 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
-    // With no app on the bus a press fails with the text that sends the user to the app.
-    void withoutTheAppAPressIsUnavailable() {
-        testing::PrivateBus bus;
-        QuickActionCall call(bus.connect(QStringLiteral("widget")));
-        std::optional<std::optional<QString>> outcome;
-        call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
-        QTRY_VERIFY(outcome.has_value());
-        QCOMPARE(**outcome, QString::fromUtf8(WidgetActionError::unavailableText));
+    // A press the bus cannot start the app for says so, whatever kept it from starting: no activation file where
+    // the bus looks, a program that is not there, or one that ends at once.
+    void aPressThatCannotStartTheAppSaysSo() {
+        QTemporaryDir services;
+        const auto serviceFolder = [&](const QString& name, const QString& exec) {
+            const QString folder = services.filePath(name);
+            QDir().mkpath(folder);
+            QFile file(folder + "/com.mellorin.aerlo.service");
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QStringLiteral("[D-BUS Service]\nName=com.mellorin.aerlo\nExec=%1\n").arg(exec).toUtf8());
+            return folder;
+        };
+        const QString folders[] = {QString(), serviceFolder("missing", services.filePath("no-such-program")),
+                                   serviceFolder("ends", "/bin/false")};
+        for (const auto& folder : folders) {
+            testing::PrivateBus bus(folder);
+            QVERIFY(!bus.address().isEmpty());
+            QuickActionCall call(bus.connect(QStringLiteral("widget")));
+            std::optional<std::optional<QString>> outcome;
+            call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
+            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+            QVERIFY2(outcome->has_value(), qPrintable(folder));
+            QCOMPARE(**outcome, QStringLiteral("Aerlo couldn't be started"));
+        }
     }
 
     // The app rewrites its file on every pass; what a rewrite changes shows, be it a reading within the minute, the

@@ -1,3 +1,4 @@
+#include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "App/Uninstaller.h"
 #include "Support/MemoryLoginItem.h"
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace aerlo {
@@ -68,18 +71,76 @@ TEST(UninstallerDataItems, ListsFolderAfterFolder) {
     EXPECT_EQ(items[1], root / "a/com.mellorin.aerlo.json");
 }
 
-// What the launcher installs beside the app (scripts/launch) goes with it.
-TEST(UninstallerDataItems, ReachTheLauncherEntryIconAndSessionBusActivationFile) {
-    testing::TemporaryDirectory root;
-    testing::ScopedEnvironment home("AERLO_HOME", root.path().string());
-    const std::vector<std::string> deleted{
-        "data/applications/com.mellorin.aerlo.desktop",
-        "data/dbus-1/services/com.mellorin.aerlo.service",
-        "data/icons/hicolor/scalable/apps/com.mellorin.aerlo.svg",
-    };
-    for (const auto& name : deleted) touch(root / name);
-    touch(root / "data/dbus-1/services/org.example.other.service");
-    EXPECT_EQ(names(Uninstaller::dataItems(Uninstaller::searchFolders()), root.path()), deleted);
+std::vector<fs::path> filesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files.push_back(entry.path());
+    return files;
+}
+
+// What scripts/launch, the app and its widget put, AERLO_HOME set or not, is all on the uninstaller's list: the
+// launcher runs a stand-in app on a session bus of its own whose data home is neither HOME's nor the desktop's,
+// so the activation file goes where that bus reads it.
+TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppAndTheWidgetPut) {
+    const fs::path build = std::getenv("AERLO_BIN_DIR");
+    const fs::path source = std::getenv("AERLO_SOURCE_DIR");
+    for (const bool aerloHome : {false, true}) {
+        SCOPED_TRACE(aerloHome ? "with AERLO_HOME" : "without AERLO_HOME");
+        testing::TemporaryDirectory root;
+        const fs::path busData = root / "bus-data", desktopData = root / "desktop-data";
+        touch(root / "stand-in/bin/Aerlo");
+        fs::permissions(root / "stand-in/bin/Aerlo", fs::perms::owner_all);
+        std::ofstream(root / "stand-in/bin/Aerlo") << "#!/bin/sh\nexit 0\n";
+        fs::create_directory_symlink(build / "../share", root / "stand-in/share");
+        fs::create_directories(root / "run");
+        fs::permissions(root / "run", fs::perms::owner_all);
+
+        testing::ScopedEnvironment home("HOME", (root / "home").string());
+        testing::ScopedEnvironment data("XDG_DATA_HOME", desktopData.string());
+        testing::ScopedEnvironment config("XDG_CONFIG_HOME", (root / "config").string());
+        testing::ScopedEnvironment cache("XDG_CACHE_HOME", (root / "cache").string());
+        testing::ScopedEnvironment state("XDG_STATE_HOME", (root / "state").string());
+        testing::ScopedEnvironment runtime("XDG_RUNTIME_DIR", (root / "run").string());
+        auto aerlo = aerloHome ? testing::ScopedEnvironment("AERLO_HOME", (root / "aerlo").string())
+                               : testing::ScopedEnvironment::unset("AERLO_HOME");
+        const std::string command = "cd '" + root.path().string() + "' && env -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME='" + busData.string() +
+                                    "' dbus-run-session -- env XDG_DATA_HOME='" + desktopData.string() +
+                                    "' AERLO_BIN_DIR='" + (root / "stand-in/bin").string() + "' '" +
+                                    (source / "scripts/launch").string() + "' >launch.log 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_TRUE(fs::exists(busData / "dbus-1/services/com.mellorin.aerlo.service"));
+        ASSERT_TRUE(fs::exists(desktopData / "applications/com.mellorin.aerlo.widget.desktop"));
+
+        // The app's and the widget's own files, written as they write them.
+        UserDefaults(Paths::defaultsFile()).set("controlMode", "noise");
+        UserDefaults(Paths::defaultsFile("com.mellorin.aerlo.widget")).set("family", "large");
+        touch(Paths::thermalFolder() / "manifest.json");
+        touch(Paths::appGroupContainer() / "thermal-widget.json");
+        touch(Paths::defaultsFile("com.mellorin.aerlo.widget").string() + ".corrupt-1700000000");
+        touch(Paths::cacheHome() / "com.mellorin.aerlo.widget/qmlcache/x");
+        touch(desktopData / "applications/org.example.other.desktop");
+
+        const auto items = Uninstaller::dataItems(
+            Uninstaller::searchFolders(Uninstaller::launcherDataHomes(busData)));
+        const auto listed = [&](const fs::path& file) {
+            return std::any_of(items.begin(), items.end(), [&](const fs::path& item) {
+                const auto relative = file.lexically_relative(item);
+                return !relative.empty() && *relative.begin() != "..";
+            });
+        };
+        for (const auto& folder : {busData, desktopData, root / "config", root / "cache", root / "aerlo"}) {
+            if (!fs::exists(folder)) continue;
+            for (const auto& file : filesUnder(folder)) {
+                // The desktop database's cache is the desktop's, rebuilt from what stays.
+                if (file.filename() == "mimeinfo.cache") continue;
+                const auto within = file.lexically_relative(folder);
+                const bool ours = std::any_of(within.begin(), within.end(), [](const fs::path& part) {
+                    return part.string().find("com.mellorin.aerlo") != std::string::npos;
+                });
+                EXPECT_EQ(listed(file), ours) << file;
+            }
+        }
+    }
 }
 
 TEST(UninstallerInstallRoot, MovesOnlyTheAppsOwnFolderInTheHomeFolder) {

@@ -2,6 +2,7 @@
 // pause, storing at most once a minute on the monotonic clock, loading, termination and the resets.
 
 #include "ModelFixture.h"
+#include "Model/SettingsKeys.h"
 #include "Support/MatureCoolingModel.h"
 
 #include <QtTest>
@@ -133,6 +134,21 @@ private Q_SLOTS:
         QCOMPARE(next->plusEvidence(), PlusEvidence::initial());
         QVERIFY(!defaults.contains("holdPerformance"));
         QVERIFY(!defaults.contains("plusEvidence"));
+    }
+
+    // An uninstall deleted the settings; the app that stays (its folder could not go to the Trash) writes none of
+    // them back as it ends.
+    void anUninstalledModelWritesNothingAsItEnds() {
+        Holding h(72);
+        auto& model = h.model();
+        auto& defaults = h.fixture.defaults();
+        for (int pass = 0; pass < 42; ++pass) h.pass(1.5);
+        QVERIFY(defaults.contains("holdPerformance"));
+        model.isUninstalling = true;
+        defaults.removeAll();
+        model.prepareForTermination();
+        for (const char* key : {"holdPerformance", "plusEvidence", settingsKey::sharingRunning})
+            QVERIFY2(!defaults.contains(key), key);
     }
 };
 

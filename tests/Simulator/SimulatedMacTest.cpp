@@ -6,6 +6,7 @@
 #include "Sensing/SMC.h"
 #include "Support/SimulatedMac.h"
 #include "Support/TemporaryDirectory.h"
+#include "ControlCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,27 @@ TEST(SimulatedMac, GarbageLeavesItServing) {
     SMC smc(mac.transport());
     EXPECT_EQ(smc.readNumber("FNum"), 2.0);
     EXPECT_THROW(smc.read("ZZZZ"), SMCError);
+}
+
+// The help names every command the control channel takes, and the channel takes no other.
+TEST(SimulatedMac, TheHelpListsEveryControlCommand) {
+    const std::string program = (SimulatedMac::binDirectory() / "aerlo-simmac").string();
+    std::unique_ptr<FILE, int (*)(FILE*)> output(::popen((program + " --help").c_str(), "r"), ::pclose);
+    ASSERT_TRUE(output);
+    std::string help;
+    char chunk[4096];
+    for (std::size_t read; (read = std::fread(chunk, 1, sizeof chunk, output.get())) > 0;) help.append(chunk, read);
+    EXPECT_NE(help.find("\n  disturb {"), std::string::npos) << help;
+
+    SimulatedMac mac;
+    for (const auto& command : sim::controlCommands) {
+        const std::string name(command.name);
+        EXPECT_NE(help.find("\n  " + name + (command.arguments.empty() ? ":" : " {")), std::string::npos) << name;
+        const auto reply = mac.tryRequest({{"cmd", name}});
+        ASSERT_TRUE(reply) << name;
+        EXPECT_EQ(reply->value("error", "").find("unknown command"), std::string::npos) << name << ": " << *reply;
+    }
+    EXPECT_EQ(mac.tryRequest({{"cmd", "nonsense"}})->value("error", ""), "unknown command \"nonsense\"");
 }
 
 } // namespace

@@ -4013,6 +4013,10 @@ Ihre Lüfter zu steuern.</translation>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Öffnen Sie Aerlo und aktivieren Sie das Hilfsprogramm, bevor Sie die Lüfterdrehzahl ändern.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Aerlo konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

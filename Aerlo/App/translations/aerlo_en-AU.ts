@@ -4013,6 +4013,10 @@ to control your fans.</translation>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Open Aerlo and enable its helper before changing fan speeds.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Aerlo couldn&apos;t be started</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

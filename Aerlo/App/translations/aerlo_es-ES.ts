@@ -4013,6 +4013,10 @@ controlar tus ventiladores.</translation>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Abre Aerlo y activa su herramienta auxiliar antes de cambiar la velocidad de los ventiladores.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>No se ha podido iniciar Aerlo</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

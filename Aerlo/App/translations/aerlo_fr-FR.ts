@@ -4013,6 +4013,10 @@ to control your fans.</source>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Ouvrez Aerlo et activez son module d’assistance avant de modifier la vitesse des ventilateurs.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Impossible de démarrer Aerlo</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

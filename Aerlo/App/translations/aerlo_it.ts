@@ -4013,6 +4013,10 @@ di controllare le tue ventole.</translation>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Apri Aerlo e attiva lo strumento di supporto prima di cambiare la velocità delle ventole.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Impossibile avviare Aerlo</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

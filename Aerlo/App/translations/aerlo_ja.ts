@@ -4005,6 +4005,10 @@ Aerloに許可してください。</translation>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>ファンの回転数を変更する前に、Aerloを開いてヘルパーを有効にしてください。</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Aerloを起動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

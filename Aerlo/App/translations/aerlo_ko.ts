@@ -4005,6 +4005,10 @@ to control your fans.</source>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>팬 속도를 변경하기 전에 Aerlo를 열고 도우미를 활성화하세요.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Aerlo를 시작할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

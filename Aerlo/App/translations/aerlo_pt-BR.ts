@@ -4013,6 +4013,10 @@ controle suas ventoinhas.</translation>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>Abra o Aerlo e ative a ferramenta auxiliar antes de alterar a velocidade das ventoinhas.</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>Não foi possível iniciar o Aerlo</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

@@ -4005,6 +4005,10 @@ to control your fans.</source>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>更改風扇轉速前，請開啟Aerlo並啟用其輔助程式。</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>無法啟動 Aerlo</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

@@ -4005,6 +4005,10 @@ to control your fans.</source>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
         <translation>更改风扇转速前，请打开Aerlo并启用其辅助程序。</translation>
     </message>
+    <message>
+        <source>Aerlo couldn&apos;t be started</source>
+        <translation>无法启动 Aerlo</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::ReleaseNotesPresenter</name>

@@ -2,6 +2,8 @@
 
 #include "Platform/Desktop/X11Windows.h"
 
+#include <QQuickWindow>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,8 +18,11 @@ void WindowShape::setWindow(QWindow* window) {
     // toolkit makes anew, must never show its uncut corners.
     if (window) {
         for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
-            connect(window, changed, this, &WindowShape::apply);
-        connect(window, &QWindow::visibleChanged, this, &WindowShape::apply);
+            connect(window, changed, this, [this] { apply(); });
+        connect(window, &QWindow::visibleChanged, this, [this] { apply(); });
+        // On the GUI thread, after the items are laid out for the frame.
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            connect(quick, &QQuickWindow::afterAnimating, this, [this] { apply(false); });
     }
     emit windowChanged();
     apply();
@@ -28,6 +33,34 @@ void WindowShape::setPieces(const QVariantList& pieces) {
     pieces_ = pieces;
     emit piecesChanged();
     apply();
+}
+
+void WindowShape::setPieceParent(QQuickItem* parent) {
+    if (pieceParent_ == parent) return;
+    pieceParent_ = parent;
+    emit piecesChanged();
+    apply();
+}
+
+void WindowShape::setPieceName(const QString& name) {
+    if (pieceName_ == name) return;
+    pieceName_ = name;
+    emit piecesChanged();
+    apply();
+}
+
+QVariantList WindowShape::childPieces() const {
+    QVariantList pieces;
+    for (const QQuickItem* child : pieceParent_->childItems()) {
+        if (child->objectName() != pieceName_ || !child->isVisible()) continue;
+        const QPointF place = child->mapToScene(QPointF(0, 0));
+        pieces.append(QVariantMap{{"x", place.x()},
+                                  {"y", place.y()},
+                                  {"width", child->width()},
+                                  {"height", child->height()},
+                                  {"radius", child->property("radius")}});
+    }
+    return pieces;
 }
 
 namespace {
@@ -81,14 +114,16 @@ QRegion WindowShape::region(const QVariantList& pieces) {
     return region;
 }
 
-void WindowShape::apply() {
+void WindowShape::apply(bool always) {
     // Asked once: a compositor started later finds the cut shape, which it draws as it is.
     static const bool composited = compositorRunning();
     if (!window_ || composited) return;
     // No pieces for a moment, as while a list of cards is rebuilt: the last cut stays, since an empty mask would
     // show the whole window, corners and all.
-    const QRegion shape = region(pieces_);
+    const QRegion shape = region(pieceParent_ ? childPieces() : pieces_);
     if (shape.isEmpty() && !window_->mask().isEmpty()) return;
+    if (!always && shape == applied_) return;
+    applied_ = shape;
     window_->setMask(shape);
 }
 

@@ -50,6 +50,10 @@ public:
     // a standard key; empty for none.
     Q_INVOKABLE QString shortcutText(const QVariant& shortcut) const;
 
+    // A headline's text, broken across lines only between words where Chinese and Japanese write no spaces
+    // (lineBreaks::keepingWordsTogether, in the running language).
+    Q_INVOKABLE QString keepingWordsTogether(const QString& text) const;
+
     // Where a dialog window opens: centred over the window it belongs to (else on its screen), and with its frame
     // inside the part of that screen the taskbar and panels leave free.
     Q_INVOKABLE QPoint dialogPlace(QWindow* dialog) const;

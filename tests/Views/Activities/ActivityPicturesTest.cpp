@@ -65,6 +65,13 @@ QString screenshotFolder() {
     return folder;
 }
 
+QQuickItem* findText(QQuickItem* item, const char* name) {
+    if (item->objectName() == QLatin1String(name)) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = findText(child, name)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 class ActivityPicturesTest : public QObject {
@@ -143,6 +150,31 @@ private slots:
                     QVERIFY2(!picture.isNull() && picture.width() > 20 && picture.height() > 20, qPrintable(label));
                     picture.save(folder + "/" + label + ".png");
                 }
+        }
+    }
+
+    // A long running headline beside the value wraps to two lines and shrinks before anything is cut.
+    void theExpandedIslandsTitleFitsLongHeadlines() {
+        const char* headlines[] = {"Drehzahl 42 % · Warten, bis die Lüfter sich einpendeln",
+                                   "Vitesse 42 % · en attente de la stabilisation des ventilateurs",
+                                   "回転数 42%・ファンの安定を待機中"};
+        for (const char* headline : headlines) {
+            QQmlComponent component(&engine);
+            component.setData("import QtQuick\nimport Aerlo.Activities\nWindow { property alias island: island\n"
+                              "width: island.implicitWidth; height: island.implicitHeight; visible: true\n"
+                              "ActivityIsland { id: island; expanded: true; anchors.fill: parent } }",
+                              QUrl());
+            std::unique_ptr<QObject> window(component.create());
+            QVERIFY2(window, qPrintable(component.errorString()));
+            auto* island = window->property("island").value<QQuickItem*>();
+            island->setProperty("attributes", QVariantMap{{"kind", "calibration"}, {"title", "Geräuschkalibrierung"}});
+            island->setProperty("state", QVariantMap{{"phase", "running"}, {"headline", QString::fromUtf8(headline)},
+                                                     {"value", "42 %"}, {"valueLabel", "Lüfterdrehzahl"},
+                                                     {"compact", "46 %"}, {"progress", 0.46}});
+            QQuickItem* title = nullptr;
+            QTRY_VERIFY((title = findText(island, "islandTitleText")) && title->width() > 0);
+            QTRY_VERIFY2(!title->property("truncated").toBool(), headline);
+            QVERIFY2(title->property("lineCount").toInt() <= 2, headline);
         }
     }
 

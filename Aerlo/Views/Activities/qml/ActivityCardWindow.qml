@@ -26,15 +26,8 @@ Window {
     // One rounded piece per card, so the gap between them shows the desktop too.
     WindowShape {
         window: window
-        pieces: {
-            const pieces = [];
-            for (let i = 0; i < cards.children.length; ++i) {
-                const card = cards.children[i];
-                if (card.objectName === "activityCard")
-                    pieces.push({ x: card.x, y: card.y, width: card.width, height: card.height, radius: card.radius });
-            }
-            return pieces;
-        }
+        pieceParent: cards
+        pieceName: "activityCard"
     }
 
     Binding {

@@ -18,9 +18,15 @@ Row {
         Accessible.ignored: false
         Accessible.name: title.attributes.title
     }
+    // Two lines at most, shrinking to 0.7 of its size before it is cut: long words (German) fit whole.
     Text {
+        objectName: "islandTitleText"
         anchors.verticalCenter: parent.verticalCenter
         width: title.width - 28
+        height: 42
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
         text: title.state.phase !== "running" ? title.attributes.title
               : (title.state.cooling ? title.state.cooling.title : title.state.headline)
         font.family: ActivityLook.fontFamily

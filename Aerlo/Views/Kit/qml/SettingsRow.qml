@@ -52,12 +52,16 @@ Item {
             spacing: 1
             Row {
                 spacing: 6
+                // A title longer than the room the control leaves wraps instead of running under it.
                 PanelText {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.parent.width - (badge.visible ? badge.width + 6 : 0))
                     text: row.title
+                    wrapMode: Text.Wrap
                     font.pixelSize: Theme.bodySize
                 }
                 BetaBadge {
+                    id: badge
                     visible: row.isBeta
                     anchors.verticalCenter: parent.verticalCenter
                 }

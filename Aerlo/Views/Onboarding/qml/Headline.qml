@@ -3,7 +3,8 @@ import Aerlo.Kit
 
 // A page's two-line headline in the 30-point semibold type, the second line in the secondary colour, each
 // line coming in on its own delay; read as one element. The text is one translated sentence whose line break
-// splits it, so each language chooses where its second line starts.
+// splits it, so each language chooses where its second line starts; a line too long wraps between words, also
+// where Chinese and Japanese write none apart.
 Column {
     id: headline
 
@@ -14,6 +15,11 @@ Column {
     property bool reduceMotion: false
     property real firstDelay: 0
     property real secondDelay: 0.12
+    // The height the headline may take; a page whose other elements leave less than its full 30-point lines
+    // need (a long language) shrinks it, down to 22 points, rather than run past its fixed window.
+    property real room: Infinity
+    readonly property real fullHeight: firstMeasure.implicitHeight + spacing + secondMeasure.implicitHeight
+    readonly property real size: Math.max(22, Math.min(30, Math.floor(30 * room / fullHeight)))
 
     spacing: 2
     Accessible.role: Accessible.StaticText
@@ -23,8 +29,8 @@ Column {
         id: firstLine
         width: headline.width
         wrapMode: Text.Wrap
-        text: headline.first
-        font.pixelSize: 30
+        text: KitLogic.keepingWordsTogether(headline.first)
+        font.pixelSize: headline.size
         font.weight: Font.DemiBold
         Accessible.ignored: true
     }
@@ -32,11 +38,30 @@ Column {
         id: secondLine
         width: headline.width
         wrapMode: Text.Wrap
-        text: headline.second
+        text: KitLogic.keepingWordsTogether(headline.second)
         color: Theme.secondaryLabel
-        font.pixelSize: 30
+        font.pixelSize: headline.size
         font.weight: Font.DemiBold
         Accessible.ignored: true
+    }
+    // Both lines at the full size, measured only.
+    PanelText {
+        id: firstMeasure
+        visible: false
+        width: headline.width
+        wrapMode: Text.Wrap
+        text: firstLine.text
+        font.pixelSize: 30
+        font.weight: Font.DemiBold
+    }
+    PanelText {
+        id: secondMeasure
+        visible: false
+        width: headline.width
+        wrapMode: Text.Wrap
+        text: secondLine.text
+        font.pixelSize: 30
+        font.weight: Font.DemiBold
     }
     Reveal { target: firstLine; isShown: headline.isShown; delay: headline.firstDelay; reduceMotion: headline.reduceMotion }
     Reveal { target: secondLine; isShown: headline.isShown; delay: headline.secondDelay; reduceMotion: headline.reduceMotion }

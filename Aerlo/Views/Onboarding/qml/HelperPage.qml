@@ -21,6 +21,10 @@ ColumnLayout {
     Headline {
         Layout.fillWidth: true
         Layout.bottomMargin: 12
+        // What the elements below leave of the page, the last space's 16 points kept.
+        room: page.height - 12 - preview.implicitHeight - (page.ready ? 0 : 10 + action.implicitHeight)
+              - optionalCaption.Layout.topMargin - optionalCaption.implicitHeight - 6 - permissions.implicitHeight
+              - (error.shows ? 12 + error.implicitHeight : 0) - 16
         text: page.look.headline
         isShown: page.appeared
         reduceMotion: page.reduceMotion
@@ -73,8 +77,10 @@ ColumnLayout {
         presenter: page.presenter
     }
     RowLayout {
+        id: error
+        readonly property bool shows: page.presenter.helperError.length > 0
         objectName: "helperError"
-        visible: page.presenter.helperError.length > 0
+        visible: shows
         Layout.fillWidth: true
         Layout.topMargin: 12
         spacing: 6
