@@ -54,11 +54,19 @@ Item {
                 spacing: 6
                 // A title longer than the room the control leaves wraps instead of running under it.
                 PanelText {
+                    id: titleText
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.parent.width - (badge.visible ? badge.width + 6 : 0))
+                    // Measured apart: a wrapping text's own implicit width follows the width bound to it.
+                    width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1,
+                                    parent.parent.width - (badge.visible ? badge.width + 6 : 0))
                     text: row.title
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.bodySize
+                    TextMetrics {
+                        id: titleMetrics
+                        font: titleText.font
+                        text: titleText.text
+                    }
                 }
                 BetaBadge {
                     id: badge
