@@ -159,6 +159,7 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
         MenuBarExtra::Actions{[this] { windows_->open(QStringLiteral("main")); },
                               [this] { commands_->showSettings(); }, services_.quit,
                               [this] { launchActions_->runLaunchTask(); }, services_.trayAvailable});
+    connect(menuBarExtra_.get(), &MenuBarExtra::presenceChanged, this, &AerloApp::menuBarNoteChanged);
 
     panelModel_ = makePanelModel();
     menuBarPanelModel_ = makePanelModel();

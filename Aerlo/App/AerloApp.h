@@ -55,8 +55,9 @@ class AerloApp final : public QObject {
     Q_PROPERTY(QObject* updater READ updaterObject CONSTANT)
     Q_PROPERTY(QObject* releaseNotes READ releaseNotesObject CONSTANT)
     Q_PROPERTY(bool showsOnboarding READ showsOnboarding CONSTANT)
-    // Why the menu-bar icon is missing (no tray on this desktop); empty when it can be shown.
-    Q_PROPERTY(QString menuBarNote READ menuBarNote CONSTANT)
+    // Why the menu-bar icon is missing (no tray on this desktop); empty when it can be shown, as once a tray
+    // appears.
+    Q_PROPERTY(QString menuBarNote READ menuBarNote NOTIFY menuBarNoteChanged)
 
 public:
     struct Services {
@@ -95,6 +96,7 @@ public:
 
     bool showsOnboarding() const { return showsOnboarding_; }
     QString menuBarNote() const;
+    Q_SIGNAL void menuBarNoteChanged();
     FanModel& model() { return *model_; }
     WindowManager& windows() { return *windows_; }
     SettingsPresenter& settings() { return *settings_; }

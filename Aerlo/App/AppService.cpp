@@ -126,10 +126,17 @@ QString AppService::refusalText(QuickActionRefusal refusal, const QString& actio
 }
 
 QString AppService::shownPrefix(const QString& text, qsizetype length) {
-    if (text.size() <= length) return text;
+    // Read only as far as is shown: the text may be huge.
+    QString shown;
+    for (qsizetype i = 0; i < text.size() && shown.size() <= length; ++i) {
+        const QChar c = text.at(i);
+        if (c.category() != QChar::Other_Control) shown.append(c);
+        else if (c.isSpace()) shown.append(u' ');
+    }
+    if (shown.size() <= length) return shown;
     auto cut = length;
-    if (text.at(cut - 1).isHighSurrogate()) --cut; // never half a character
-    return text.left(cut) + QStringLiteral("…");
+    if (shown.at(cut - 1).isHighSurrogate()) --cut; // never half a character
+    return shown.left(cut) + QStringLiteral("…");
 }
 
 QString AppService::failureText(const WidgetActionError& failure) {

@@ -39,8 +39,10 @@ public:
     static QString errorName(WidgetActionError::Kind kind);
     // What the caller is told, in the running language.
     static QString refusalText(QuickActionRefusal refusal, const QString& action);
-    // What a reply or a message shows of a caller's text: its start, marked when cut, so a refusal never
-    // carries a huge argument back (nor a second start prints one whole).
+    // What a reply or a message shows of another program's text: its start, marked when cut, so a refusal never
+    // carries a huge argument back (nor a second start prints one whole), and without its control characters
+    // (line breaks and tabs as spaces), so no escape sequence reaches a terminal (clearing it, retitling it)
+    // nor a bell rings.
     static constexpr qsizetype shownPrefixLength = 64;
     static QString shownPrefix(const QString& text, qsizetype length = shownPrefixLength);
     // Longer than any action's name: refused before anything else looks at it.

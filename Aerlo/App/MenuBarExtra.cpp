@@ -28,6 +28,9 @@ MenuBarExtra::MenuBarExtra(FanModel& model, QQmlEngine& engine, QVariantMap prop
     });
     connect(&model_, &FanModel::fansChanged, this, &MenuBarExtra::updateLabel);
     updateLabel();
+    trayLook_.setTimerType(Qt::VeryCoarseTimer);
+    trayLook_.setInterval(trayLookMilliseconds);
+    connect(&trayLook_, &QTimer::timeout, this, &MenuBarExtra::updatePresence);
 }
 
 bool MenuBarExtra::isAvailable() const {
@@ -70,11 +73,20 @@ void MenuBarExtra::togglePanel() {
 }
 
 void MenuBarExtra::updatePresence() {
-    const bool wanted = model_.showsMenuBarIcon() && isAvailable();
-    if (wanted == icon_.isVisible()) return;
+    const bool wanted = model_.showsMenuBarIcon();
+    // Kept visible without a tray too: the toolkit docks it in a tray that comes later, or comes back.
     icon_.setVisible(wanted);
-    if (!wanted && panel_) panel_->hide();
-    if (wanted && actions_.shown) actions_.shown();
+    const bool available = isAvailable();
+    // Once there is a tray the toolkit follows it; until then it is looked for.
+    if (available) trayLook_.stop();
+    else if (!trayLook_.isActive()) trayLook_.start();
+    const bool present = wanted && available;
+    if (available == available_ && present == present_) return;
+    available_ = available;
+    present_ = present;
+    if (!present && panel_) panel_->hide();
+    Q_EMIT presenceChanged();
+    if (present && actions_.shown) actions_.shown();
 }
 
 void MenuBarExtra::updateLabel() { icon_.setToolTip(toolTipFor(label())); }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QVariantMap>
 #include <functional>
 
@@ -19,7 +20,8 @@ class FanModel;
 // carrying the highest fan speed as its label (the tooltip: trays show no text beside an icon), and opening
 // the main panel in its menu-bar form in a small panel beside the icon. Its context menu reaches the windows
 // and quits, for trays that offer only a menu. On a desktop without a tray there is no icon, and `note` says
-// why.
+// why; a tray that appears later (a panel slower than the app at login) is looked for every few seconds and
+// gets the icon, as does one that goes and comes back (a panel restarting).
 class MenuBarExtra final : public QObject {
     Q_OBJECT
 
@@ -40,7 +42,8 @@ public:
 
     // Puts the icon in the tray when the setting wants it, and follows the setting from then on.
     void start();
-    bool isPresent() const { return icon_.isVisible(); }
+    // Whether the icon is in a tray.
+    bool isPresent() const { return present_; }
     bool isAvailable() const;
     // Why the menu-bar icon cannot be shown; empty while the desktop has a tray.
     QString note() const;
@@ -55,7 +58,13 @@ public:
     // Shows the panel beside the icon, or hides it when it is showing.
     void togglePanel();
 
+    // A tray appeared (`note` is empty now), or the icon came or went.
+    Q_SIGNAL void presenceChanged();
+
 private:
+    // How often a desktop without a tray is looked at again for one.
+    static constexpr int trayLookMilliseconds = 2000;
+
     void updatePresence();
     void updateLabel();
     void placePanel(QQuickWindow& window) const;
@@ -67,6 +76,9 @@ private:
     QSystemTrayIcon icon_;
     QMenu menu_;
     QPointer<QQuickWindow> panel_;
+    bool available_ = false;
+    bool present_ = false;
+    QTimer trayLook_;
 };
 
 } // namespace aerlo

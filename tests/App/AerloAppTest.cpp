@@ -71,6 +71,19 @@ private slots:
         }
     }
 
+    // A tray that appears after the start (a panel slower than the app) is found within a few seconds: the icon
+    // is in it, and nothing explains a missing icon any more.
+    void aTrayThatAppearsLaterIsFound() {
+        auto& app = freshApp();
+        app.launch();
+        QVERIFY(!app.menuBarExtra().isPresent());
+        QSignalSpy noteChanged(&app, &AerloApp::menuBarNoteChanged);
+        fixture->hasTray = true;
+        QTRY_VERIFY_WITH_TIMEOUT(app.menuBarExtra().isPresent(), 10000);
+        QVERIFY(app.menuBarNote().isEmpty());
+        QCOMPARE(noteChanged.size(), 1);
+    }
+
     void windowsAreSingleInstances() {
         auto& app = freshApp();
         app.windows().open("settings");

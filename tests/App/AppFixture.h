@@ -24,6 +24,8 @@ public:
     int quits = 0;
     // The desktop's tray; the offscreen platform has none.
     bool hasTray = false;
+    // The toolkit's own answer instead, for a test on a real display; set before the app is made.
+    bool toolkitTray = false;
     // Where the app shows its notifications; none shows none.
     std::optional<QDBusConnection> notificationBus;
     // The language model that fine-tunes the thermal profile; none keeps the standard profile.
@@ -64,7 +66,7 @@ private:
             .moveToTrash = [](const std::filesystem::path&) { return false; },
             .openExternalUrl = [this](const QString& url) { openedUrls.append(url); },
             .startNewInstance = [] {},
-            .trayAvailable = [this] { return hasTray; },
+            .trayAvailable = toolkitTray ? std::function<bool()>() : [this] { return hasTray; },
             .notificationBus = notificationBus,
         };
     }

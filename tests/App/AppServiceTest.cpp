@@ -1,14 +1,51 @@
 #include "App/AppService.h"
 #include "Widgets/QuickActionIntent.h"
+#include "Support/AppProcess.h"
 #include "Support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QtTest>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
+
+// The largest block asked of the allocator (by std::string and the standard containers; Qt's own text and
+// arrays take theirs from malloc), so a test can tell whether an argument was copied.
+std::atomic<std::size_t> largestAllocation{0};
+
+void* operator new(std::size_t size) {
+    for (auto seen = largestAllocation.load(std::memory_order_relaxed);
+         size > seen && !largestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed);) {
+    }
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 using namespace aerlo;
+
+namespace {
+
+// A program holding the app's bus name that answers every call with an error in its own words.
+class RefusingOwner final : public QDBusVirtualObject {
+public:
+    explicit RefusingOwner(QString answer) : answer_(std::move(answer)) {}
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        connection.send(message.createErrorReply(QStringLiteral("org.example.Error.Refused"), answer_));
+        return true;
+    }
+
+private:
+    QString answer_;
+};
+
+} // namespace
 
 // The app's bus service on a private session bus, called the way another program would call it.
 class AppServiceTest : public QObject {
@@ -194,7 +231,10 @@ private slots:
             {"OpenURL", {QStringLiteral("aerlo://open?") + QString(2000, QChar(u'é'))}},
         };
         for (const auto& c : cases) {
+            largestAllocation = 0;
             const auto reply = call(bus, c.method, c.arguments);
+            // Refused by its length alone: no copy of it was made on the way (a name or address as text).
+            QVERIFY2(largestAllocation < (1 << 20), qPrintable(c.method));
             QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
             QVERIFY2(reply.errorMessage().size() < 200, qPrintable(c.method));
             QVERIFY(reply.errorMessage().contains(QStringLiteral("aerlo://open?xxx")) ||
@@ -242,6 +282,32 @@ private slots:
         answer.reset();
         QCOMPARE(call(bus, "PerformQuickAction", {"maximum"}).type(), QDBusMessage::ReplyMessage);
         service.release();
+    }
+
+    // A second start told no by whoever holds the name prints that answer without its control characters:
+    // no escape sequence clears or retitles the terminal, no bell rings, no line is forged; its words stay.
+    void aSecondStartPrintsTheOwnersAnswerWithoutControlCharacters() {
+        RefusingOwner owner(QStringLiteral("\x1b[2J\x1b]0;Owned\x07Not now\r\nAerlo is ready\tto\u009b31m go\x7f."));
+        auto ownerBus = connect();
+        QVERIFY(ownerBus.registerVirtualObject(AppService::objectPath, &owner));
+        QVERIFY(ownerBus.registerService(AppService::serviceName));
+
+        testing::TemporaryDirectory home;
+        testing::AppProcess second(home.path(), {{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}});
+        // The owner answers from this thread's events.
+        QTRY_VERIFY_WITH_TIMEOUT(!second.running(), 30000);
+        QCOMPARE(second.waitForExit(0), std::optional<int>(1));
+        const std::string printed = second.errors();
+        QVERIFY2(printed.find("Aerlo: [2J]0;OwnedNot now  Aerlo is ready to31m go.\n") != std::string::npos,
+                 printed.c_str());
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(printed[i]);
+            const bool c0 = (byte < 0x20 && byte != '\n') || byte == 0x7f;
+            const bool c1 = byte == 0xc2 && i + 1 < printed.size() && static_cast<unsigned char>(printed[i + 1]) < 0xa0;
+            QVERIFY2(!c0 && !c1, qPrintable(QStringLiteral("a control character at byte %1").arg(i)));
+        }
+        ownerBus.unregisterService(AppService::serviceName);
+        ownerBus.unregisterObject(AppService::objectPath);
     }
 
     // The widget hosts listen for this to read the snapshot file again.

@@ -354,6 +354,18 @@ TEST_F(AppUnderFaultsTest, ASecondCopyOnAnotherBusLeaves) {
     EXPECT_EQ(third.waitForExit(5), 0) << third.errors();
 }
 
+// A copy that can lock neither its lock file nor its data folder (a file stands where the folder should be) says
+// why and ends without reading the Mac: without any lock a second copy could run beside it on the same files.
+TEST_F(AppUnderFaultsTest, ACopyThatCannotLockItsDataFolderDoesNotStart) {
+    fs::create_directories(home / "data");
+    writeFileAtomically(home / "data" / "com.mellorin.aerlo", "");
+    AppProcess app(home);
+    ASSERT_TRUE(within(30, [&] { return !app.running() || smcCalls(app.pid()) > 0; })) << app.errors();
+    EXPECT_EQ(app.waitForExit(0), 1) << app.errors();
+    EXPECT_EQ(smcCalls(app.pid()), 0);
+    EXPECT_NE(app.errors().find("Aerlo cannot lock its data folder"), std::string::npos) << app.errors();
+}
+
 // Killed with SIGKILL over and over on one home, at random moments and the moment it begins to write a stored
 // file: afterwards no file was damaged (none set aside), no temporary is left, and the next start reads the Mac.
 TEST_F(AppUnderFaultsTest, AKillStormLeavesEveryStoredFileLoadable) {
