@@ -73,16 +73,15 @@ void MenuBarExtra::togglePanel() {
 }
 
 void MenuBarExtra::updatePresence() {
-    const bool wanted = model_.showsMenuBarIcon();
-    // Kept visible without a tray too: the toolkit docks it in a tray that comes later, or comes back.
-    icon_.setVisible(wanted);
     const bool available = isAvailable();
-    // Once there is a tray the toolkit follows it; until then it is looked for.
+    // Until there is a tray it is looked for; once the icon is in one, the toolkit docks it again in a tray
+    // that goes and comes back.
     if (available) trayLook_.stop();
     else if (!trayLook_.isActive()) trayLook_.start();
-    const bool present = wanted && available;
+    const bool present = model_.showsMenuBarIcon() && available;
     if (available == available_ && present == present_) return;
     available_ = available;
+    if (present != present_) icon_.setVisible(present);
     present_ = present;
     if (!present && panel_) panel_->hide();
     Q_EMIT presenceChanged();
