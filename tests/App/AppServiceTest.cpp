@@ -57,11 +57,13 @@ class AppServiceTest : public QObject {
 
     QDBusConnection connect() { return bus.connect(QStringLiteral("connection-%1").arg(++connections)); }
 
-    static QDBusMessage call(QDBusConnection bus, const QString& method, const QVariantList& arguments) {
+    // `timeoutMs` -1 is the bus library's 25 s.
+    static QDBusMessage call(QDBusConnection bus, const QString& method, const QVariantList& arguments,
+                             int timeoutMs = -1) {
         auto message = QDBusMessage::createMethodCall(AppService::serviceName, AppService::objectPath,
                                                       AppService::interfaceName, method);
         message.setArguments(arguments);
-        return bus.call(message, QDBus::BlockWithGui);
+        return bus.call(message, QDBus::BlockWithGui, timeoutMs);
     }
 
     struct Received {
@@ -232,7 +234,8 @@ private slots:
         };
         for (const auto& c : cases) {
             largestAllocation = 0;
-            const auto reply = call(bus, c.method, c.arguments);
+            // Through the bus daemon and back, 70 MiB can take longer than 25 s on a busy machine.
+            const auto reply = call(bus, c.method, c.arguments, 300000);
             // Refused by its length alone: no copy of it was made on the way (a name or address as text).
             QVERIFY2(largestAllocation < (1 << 20), qPrintable(c.method));
             QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
