@@ -136,20 +136,20 @@ private slots:
         QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
         auto& model = app.model();
         QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
-        model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
-        QVERIFY(allAutomatic());
-        // The set-aside settings are said in the panel; the widget, before any press, shows its buttons.
+        // The settings set aside are said in the panel; the widget, its first file written, shows no failure.
         QVERIFY(QString::fromStdString(model.settingsNotice().value_or(""))
                     .contains(QString::fromStdString(defaults.setAsidePath()->string())));
         {
+            QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded(), patience);
             model.publishWidgetSnapshot(true);
-            ThermalWidgetPresenter beforeAnyPress({.perform = [](auto, auto, auto) {}, .openApp = [] {}});
-            beforeAnyPress.setFamily("large");
-            QVERIFY(!beforeAnyPress.content()["showsWarning"].toBool());
-            QVERIFY(beforeAnyPress.content()["controlsReady"].toBool());
+            ThermalWidgetPresenter atStart({.perform = [](auto, auto, auto) {}, .openApp = [] {}});
+            atStart.setFamily("large");
+            QVERIFY(atStart.content()["hasData"].toBool());
+            QVERIFY(!atStart.content()["showsWarning"].toBool());
         }
-
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        QVERIFY(allAutomatic());
         reply = call(widget, "PerformQuickAction", {"maximum"});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QVERIFY(allAtMaximum());
