@@ -2,13 +2,14 @@
 
 #include "Platform/JsonCoding.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace aerlo {
 namespace {
-constexpr const char* key = "holdPerformance";
+const SettingsKey key{"holdPerformance"};
 constexpr double longestInterval = 10;   // s
 constexpr double changeThreshold = 0.05; // fan level
 constexpr double overMargin = 0.5;       // °C above the target

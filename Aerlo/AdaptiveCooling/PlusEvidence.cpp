@@ -2,6 +2,7 @@
 
 #include "Platform/JsonCoding.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@
 namespace aerlo {
 namespace {
 
-constexpr const char* key = "plusEvidence";
+const SettingsKey key{"plusEvidence"};
 constexpr std::array<double, 4> minutesNeeded{0, 600, 1200, std::numeric_limits<double>::infinity()};
 constexpr std::array<double, 4> authorities{0, 0.1, 0.2, 0.4};
 constexpr int promotionOrigins = 20;

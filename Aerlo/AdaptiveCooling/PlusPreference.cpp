@@ -2,10 +2,11 @@
 
 #include "Platform/JsonCoding.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 namespace aerlo {
 namespace {
-constexpr const char* key = "plusPreference";
+const SettingsKey key{"plusPreference"};
 }
 
 std::string title(PlusPreference preference) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/SettingsNavigation.h"
+#include "Platform/SettingsKey.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ class UserDefaults;
 
 namespace appLaunch {
 
-inline constexpr const char* hasCompletedOnboardingKey = "hasCompletedOnboarding";
+inline const SettingsKey hasCompletedOnboardingKey{"hasCompletedOnboarding"};
 inline constexpr const char* showOnboardingVariable = "AERLO_SHOW_ONBOARDING";
 // The scheme of "aerlo://open", which the widget opens.
 inline constexpr std::string_view urlScheme = "aerlo";

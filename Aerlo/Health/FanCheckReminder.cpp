@@ -3,6 +3,7 @@
 #include "Platform/Calendar.h"
 #include "Platform/Notifications.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,8 @@
 namespace aerlo::FanCheckReminder {
 
 namespace {
-const std::string enabledKey = "fanCheckReminder";
-const std::string daysKey = "fanCheckReminderDays";
+const SettingsKey enabledKey{"fanCheckReminder"};
+const SettingsKey daysKey{"fanCheckReminderDays"};
 } // namespace
 
 std::optional<Interval> intervalFromDays(long long days) {

@@ -3,6 +3,7 @@
 #include "Noise/Median.h"
 #include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,7 @@
 namespace aerlo {
 
 namespace {
-const std::string historyKey = "topSpeedHistory";
+const SettingsKey historyKey{"topSpeedHistory"};
 constexpr size_t firstDaysCount = 5;
 constexpr size_t lastDaysCount = 3;
 constexpr size_t daysForChange = 6;

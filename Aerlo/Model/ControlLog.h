@@ -2,6 +2,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/JsonCoding.h"
+#include "Platform/SettingsKey.h"
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ constexpr std::array<std::pair<ControlTrigger, const char*>, 10> rawValues(Contr
 // (newest 200 entries) and carried whole by the diagnostic report.
 namespace ControlLog {
 
-inline constexpr const char* key = "controlLog";
+inline const SettingsKey key{"controlLog"};
 inline constexpr std::size_t capacity = 200;
 
 struct Entry {

@@ -194,6 +194,9 @@ public:
     // Why changes cannot be saved now (a full or read-only disk), while they cannot; the settings are written
     // again every pass until they are.
     AERLO_OBSERVED(OptionalText, saveProblem, setSaveProblem)
+    // Settings left out as the app started (a file past its bound, one that did not read), said in the main
+    // panel for the run: a notice, not a failure, so the widget never hears of it.
+    AERLO_OBSERVED(OptionalText, settingsNotice, setSettingsNotice)
     AERLO_OBSERVED(bool, started, setStarted)
 
     // Control settings.
@@ -538,7 +541,8 @@ public:
     // A press is answered within one helper call's bound, whatever the helper or the Mac does. The returned call
     // answers `done` once; when the action has not answered by the bound, the model answers for it: success
     // once the helper took the change, else with what the action still waits for (the Mac's readings, the
-    // helper), and the action then stops before its next step.
+    // helper), and the action then stops before its next step. A change answered as failed never takes effect:
+    // what of it reached the helper is withdrawn (`withdrawFailedChange`).
     using WidgetActionDone = std::function<void(std::optional<WidgetActionError>)>;
     static constexpr double widgetActionBound = HelperClient::defaultCallTimeout;
     WidgetActionDone boundWidgetAnswer(WidgetActionDone done);
@@ -655,9 +659,13 @@ private:
     void installThermalProfile(const ThermalProfile& profile);
 
     QCoro::Task<> runSend(SendOperation operation);
-    // Waits for the sends asked for before it, then sends; the helper's answer.
-    QCoro::Task<std::optional<std::string>> sendInTurn(SendOperation operation);
-    QCoro::Task<std::optional<std::string>> perform(const SendOperation& operation);
+    // Waits for the sends asked for before it, then sends, while `wanted` holds (each fan's call asks again);
+    // the helper's answer.
+    QCoro::Task<std::optional<std::string>> sendInTurn(SendOperation operation, std::function<bool()> wanted = {});
+    QCoro::Task<std::optional<std::string>> perform(const SendOperation& operation, const std::function<bool()>& wanted);
+    // After a widget press answered as failed once its change went out: the fans go back to the saved control
+    // (Auto when there is none), sent after the change so the helper takes them in that order.
+    QCoro::Task<> withdrawFailedChange();
     SendOperation::Hold holdFor(double target) const;
     void saveHoldsTemperature(bool holds);
     void clearManualSpeeds();

@@ -11,6 +11,12 @@
 #include <cmath>
 
 namespace aerlo {
+namespace {
+
+// The answer of a send its asker stopped (a press answered meanwhile); never shown.
+const std::string notSent = "not sent";
+
+} // namespace
 
 void FanModel::saveHoldsTemperature(bool holds) {
     saved.holdsTemperature = holds;
@@ -154,15 +160,30 @@ void FanModel::sendToHelper(SendOperation operation) {
     runSend(std::move(operation));
 }
 
-QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation operation) {
+QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation operation, std::function<bool()> wanted) {
     // Each send waits until the one asked for before it is done with the helper, so the helper sees the
     // changes in the user's order: Max then Auto, quickly, ends in Auto and never with a fan left at Max.
     auto [done, finish] = Pending<bool>::make();
     const auto previous = std::exchange(lastSend_, done);
     co_await tasks_(previous);
-    const auto answer = co_await perform(operation);
+    const auto answer = co_await perform(operation, wanted);
     finish.finish(true);
     co_return answer;
+}
+
+QCoro::Task<> FanModel::withdrawFailedChange() {
+    if (holdsNoise_ || saved.holdsTemperature) {
+        withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
+        co_return;
+    }
+    if (saved.manualSpeeds.empty() || fans_.empty()) {
+        co_await sendInTurn(SendOperation::allFansAuto());
+        co_return;
+    }
+    for (const auto& fan : fans_)
+        if (!saved.manualSpeeds.contains(fan.id)) co_await sendInTurn(SendOperation::fanAutomatic(fan.id));
+    // Fans with a saved speed get it again.
+    withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
 }
 
 QCoro::Task<> FanModel::runSend(SendOperation operation) {
@@ -174,12 +195,16 @@ QCoro::Task<> FanModel::runSend(SendOperation operation) {
     publishWidgetSnapshot(true);
 }
 
-QCoro::Task<std::optional<std::string>> FanModel::perform(const SendOperation& operation) {
+QCoro::Task<std::optional<std::string>> FanModel::perform(const SendOperation& operation,
+                                                          const std::function<bool()>& wanted) {
+    // Not sent: the one who asked has been answered meanwhile.
+    if (wanted && !wanted()) co_return notSent;
     auto& client = helper();
     switch (operation.kind) {
     case SendOperation::Kind::allAuto: co_return co_await tasks_(client.setAllAuto());
     case SendOperation::Kind::speeds:
         for (const auto& [fan, rpm] : operation.speeds) {
+            if (wanted && !wanted()) co_return notSent;
             auto refused = co_await tasks_(client.setFan(fan, rpm));
             if (refused) co_return refused;
         }

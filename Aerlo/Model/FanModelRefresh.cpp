@@ -67,7 +67,7 @@ void FanModel::start() {
         connect(application, &QCoreApplication::aboutToQuit, this, &FanModel::prepareForTermination);
     // Settings left out at load (a file past its bound, one that no longer read) are said once, on screen.
     if (const auto aside = defaults_.setAsidePath())
-        setErrorMessage(tr("Some settings couldn't be read and were set aside. The settings file as it was is kept as "
+        setSettingsNotice(tr("Some settings couldn't be read and were set aside. The settings file as it was is kept as "
                            "%1.")
                             .arg(QString::fromStdString(aside->string()))
                             .toStdString());

@@ -246,10 +246,18 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
     if (operation) {
         autoAwaitsHelper = false;
         lastControlChange = Date::now();
-        answer = co_await sendInTurn(*operation);
+        answer = co_await sendInTurn(*operation, current);
+        // Answered as failed (at the bound while the change was on its way, or refused after the helper took a
+        // part of it, one fan of two): the change must not take effect, so what reached the helper is withdrawn,
+        // and it is neither logged nor saved.
+        if (!current()) {
+            co_await withdrawFailedChange();
+            co_return;
+        }
+        if (answer) withdrawFailedChange();
     }
     // Taken by the helper: a press answered at its bound from here on has succeeded.
-    if (!answer && current()) widgetActionWaitsFor = WidgetActionWait::nothing;
+    if (!answer) widgetActionWaitsFor = WidgetActionWait::nothing;
     setErrorMessage(failureTexts::shown(answer));
     if (answer) {
         co_await refresh();

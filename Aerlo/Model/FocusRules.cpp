@@ -1,6 +1,7 @@
 #include "Model/FocusRules.h"
 
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,10 @@ namespace aerlo {
 namespace {
 
 namespace key {
-constexpr const char* enabled = "focusRuleEnabled";
-constexpr const char* speedLimit = "focusSpeedLimit";
-constexpr const char* responsiveness = "focusResponsiveness";
-constexpr const char* noiseLimit = "focusNoiseLimit";
+const SettingsKey enabled{"focusRuleEnabled"};
+const SettingsKey speedLimit{"focusSpeedLimit"};
+const SettingsKey responsiveness{"focusResponsiveness"};
+const SettingsKey noiseLimit{"focusNoiseLimit"};
 } // namespace key
 
 FocusMonitor::Access accessFor(FocusAuthorization authorization) {

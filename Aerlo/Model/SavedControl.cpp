@@ -1,6 +1,7 @@
 #include "Model/SavedControl.h"
 
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <charconv>
 #include <optional>
@@ -9,7 +10,7 @@
 namespace aerlo {
 namespace {
 
-constexpr const char* manualSpeedsKey = "manualSpeeds";
+const SettingsKey manualSpeedsKey{"manualSpeeds"};
 
 std::optional<int> fanId(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

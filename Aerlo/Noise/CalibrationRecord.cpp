@@ -2,6 +2,7 @@
 
 #include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +11,7 @@ namespace aerlo {
 
 namespace {
 
-const std::string recordsKey = "calibrationRecords";
+const SettingsKey recordsKey{"calibrationRecords"};
 
 struct StoredRecords {
     std::vector<CalibrationRecord> readable;

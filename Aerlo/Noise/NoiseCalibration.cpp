@@ -1,6 +1,7 @@
 #include "Noise/NoiseCalibration.h"
 
 #include "Platform/UserDefaults.h"
+#include "Platform/SettingsKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,7 @@
 namespace aerlo {
 
 namespace {
-const std::string calibrationKey = "noiseCalibration";
+const SettingsKey calibrationKey{"noiseCalibration"};
 }
 
 double roundedFraction(double value, int decimals) {

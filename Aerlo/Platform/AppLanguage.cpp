@@ -78,8 +78,8 @@ AppLanguage storedChoice(const std::filesystem::path& defaultsFile) {
         return AppLanguage::system;
     }
     const auto settings = json::parseOrDiscarded(text);
-    if (!settings.is_object() || !settings.contains(storageKey)) return AppLanguage::system;
-    return choiceOf(settings.at(storageKey));
+    if (!settings.is_object() || !settings.contains(storageKey.name())) return AppLanguage::system;
+    return choiceOf(settings.at(storageKey.name()));
 }
 
 void apply(AppLanguage language, UserDefaults& defaults) {

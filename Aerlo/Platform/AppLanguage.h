@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SettingsKey.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -48,7 +50,7 @@ inline constexpr std::array<std::pair<AppLanguage, std::string_view>, 13> rawVal
 
 namespace appLanguage {
 
-inline constexpr const char* storageKey = "AppleLanguages";
+inline const SettingsKey storageKey{"AppleLanguages"};
 // The language the interface texts are written in, and the catalogue every translation starts from.
 inline constexpr const char* sourceLocalization = "en";
 

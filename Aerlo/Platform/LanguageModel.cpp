@@ -16,9 +16,9 @@ public:
 };
 
 // The environment's value when set and not empty, else the setting's.
-std::optional<std::string> configured(const char* variable, const UserDefaults& defaults, std::string_view key) {
+std::optional<std::string> configured(const char* variable, const UserDefaults& defaults, const std::string& key) {
     if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return std::string(value);
-    auto stored = defaults.string(std::string(key));
+    auto stored = defaults.string(key);
     if (stored && stored->empty()) return std::nullopt;
     return stored;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/JsonCoding.h"
+#include "Platform/SettingsKey.h"
 
 #include <cstddef>
 #include <memory>
@@ -75,8 +76,8 @@ public:
     // "languageModelURL", names one; otherwise none, which is unavailable because this device has no model.
     static std::unique_ptr<LanguageModel> system(const UserDefaults& defaults, ModelServerLimits limits = {});
 
-    static constexpr std::string_view urlKey = "languageModelURL";
-    static constexpr std::string_view nameKey = "languageModelName";
+    static inline const SettingsKey urlKey{"languageModelURL"};
+    static inline const SettingsKey nameKey{"languageModelName"};
 };
 
 // The model of a device that has none: always unavailable for the reason given.

@@ -3,6 +3,7 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
 #include "Platform/SerialQueue.h"
+#include "Platform/SettingsKey.h"
 #include "Platform/SettingsSetAside.h"
 #include "Platform/StoredFile.h"
 
@@ -23,6 +24,10 @@ constexpr std::size_t maxFileBytes = 4 << 20;
 // times the largest real one) and together within the file's bound; the rest are dropped, the file copied aside.
 constexpr std::size_t maxSalvagedFileBytes = 16 << 20;
 constexpr std::size_t maxValueBytes = 1 << 20;
+// What a file past its bound is cut to: room for the app's writes that follow, as much as a value may take.
+constexpr std::size_t keptFileBytes = maxFileBytes - maxValueBytes;
+// The keys left out that the set-aside note names.
+constexpr std::size_t namedKeys = 5;
 
 // A member of the settings object as dump(2) writes it: two spaces in, its value's lines one level deeper. A
 // value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
@@ -96,23 +101,38 @@ void UserDefaults::load() {
 }
 
 void UserDefaults::keepWithinBound() {
-    // The largest go first: every setting of real size stays.
-    std::vector<std::pair<std::size_t, std::string>> bySize;
+    // Left out in this order, the largest first within each: values past their own bound, then the keys the app
+    // does not know, then its own, until the rest fit with room to spare, so the app's writes that follow keep
+    // the file within its bound and it is not set aside again at the next start.
+    struct Candidate {
+        int rank; // 0: past its own bound, 1: a key the app does not know, 2: one of its own
+        std::size_t size;
+        std::string key;
+    };
+    std::vector<Candidate> candidates;
     std::size_t total = 0;
     for (const auto& [key, piece] : pieces_) {
-        bySize.emplace_back(piece.size(), key);
+        const int rank = piece.size() > maxValueBytes ? 0 : isDeclaredSettingsKey(key) ? 2 : 1;
+        candidates.push_back({rank, piece.size(), key});
         total += piece.size() + 2;
     }
-    std::sort(bySize.begin(), bySize.end(), std::greater<>());
-    std::string dropped;
-    for (const auto& [size, key] : bySize) {
-        if (size <= maxValueBytes && total <= maxFileBytes) break;
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.size > b.size;
+    });
+    std::string named;
+    std::size_t dropped = 0;
+    for (const auto& [rank, size, key] : candidates) {
+        if (rank > 0 && total <= keptFileBytes) break;
         total -= size + 2;
         values_.erase(key);
         pieces_.erase(key);
-        dropped += (dropped.empty() ? "" : ", ") + json::Json(key).dump(-1, ' ', false, json::Json::error_handler_t::replace).substr(0, 80);
+        // The note names a few: it goes into the control log.
+        if (++dropped <= namedKeys)
+            named += (named.empty() ? "" : ", ") +
+                     json::Json(key).dump(-1, ' ', false, json::Json::error_handler_t::replace).substr(0, 80);
     }
-    setAside_ = setAsideStoredFile(file_, "too large; left out: " + dropped, /*keepingFile=*/true);
+    if (dropped > namedKeys) named += " and " + std::to_string(dropped - namedKeys) + " more";
+    setAside_ = setAsideStoredFile(file_, "too large; left out: " + named, /*keepingFile=*/true);
     persist();
 }
 

@@ -17,8 +17,10 @@ class SerialQueue;
 // One settings domain kept as a JSON object in one file, a key per setting. Every assignment rewrites the
 // file atomically, so a crash never loses more than the assignment in flight and never leaves a torn file.
 // A file that does not parse is moved aside (kept, not deleted) and the domain starts empty. One larger than a
-// save can write in a moment (4 MiB) keeps the settings that fit, each within its own bound and all within the
-// file's, the largest left out first; the file as it was is copied aside (one past 16 MiB is moved aside whole). Each value's text is kept encoded, so an assignment encodes only its own
+// save can write in a moment (4 MiB) keeps the settings that fit, each within its own bound and all within 3 MiB
+// (room for the app's writes), left out in this order: values past their own bound, keys the app does not know
+// (not declared as a SettingsKey), its own, the largest first in each; the file as it was is copied aside (one
+// past 16 MiB is moved aside whole). Each value's text is kept encoded, so an assignment encodes only its own
 // value and a save only joins the pieces; after `writeInBackground` the saves run on a thread of their own,
 // those asked for while one runs folded into the next, so no save holds the caller.
 //
@@ -93,7 +95,7 @@ private:
     void write(const std::string& text);
     void writeQueued();
     void keepUndecodable(const std::string& key) const;
-    // After loading a file past its bound: leaves out the largest values until the rest fit.
+    // After loading a file past its bound: leaves out values until the rest fit with room to spare.
     void keepWithinBound();
 
     std::filesystem::path file_;

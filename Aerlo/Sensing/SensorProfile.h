@@ -2,6 +2,7 @@
 
 #include "Platform/HostInfo.h"
 #include "Platform/JsonCoding.h"
+#include "Platform/SettingsKey.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +43,7 @@ struct SensorProfile {
         c("keys", v.keys);
     }
 
-    static constexpr std::string_view defaultsKey = "sensorProfile";
+    static inline const SettingsKey defaultsKey{"sensorProfile"};
 
     // The stored profile, or an empty one when there is none or it does not decode.
     static SensorProfile load(const UserDefaults& defaults);

@@ -12,6 +12,7 @@
 #include "Sensing/SensorReport.h"
 #include "Sensing/TemperatureSensors.h"
 #include "Sensing/ThermalProfile.h"
+#include "Platform/SettingsKey.h"
 
 #include <functional>
 #include <future>
@@ -137,7 +138,7 @@ public:
     void markPatternTraining();
     void installPatternModel(std::optional<PatternModel> model, std::vector<WorkloadSample> samples);
 
-    static constexpr std::string_view surgeNotesTotalKey = "surgeNotesTotal";
+    static inline const SettingsKey surgeNotesTotalKey{"surgeNotesTotal"};
 
 private:
     Snapshot pass(const std::optional<std::string>& frontmost, const std::optional<WorkloadSetting>& setting,

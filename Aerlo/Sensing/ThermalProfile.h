@@ -5,6 +5,7 @@
 #include "Sensing/CoolingModel.h"
 #include "Sensing/TemperatureSource.h"
 #include "Sensing/ThermalRegion.h"
+#include "Platform/SettingsKey.h"
 
 #include <array>
 #include <optional>
@@ -88,7 +89,7 @@ struct ThermalProfile {
     static constexpr std::string_view fanlessLaptop = "fanless laptop";
     static constexpr std::string_view laptopWithFans = "laptop with fans";
     static constexpr std::string_view desktop = "desktop";
-    static constexpr std::string_view defaultsKey = "thermalProfile";
+    static inline const SettingsKey defaultsKey{"thermalProfile"};
 
     // "laptop with fans" with a battery and a fan, "fanless laptop" with a battery alone, else "desktop".
     static std::string formFactorOf(const MachineDescription& machine);

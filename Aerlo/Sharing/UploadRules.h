@@ -3,6 +3,7 @@
 // When a scheduled upload may start, and where the reports go.
 
 #include "Platform/Clock.h"
+#include "Platform/SettingsKey.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ namespace reportEndpoint {
 
 inline constexpr std::string_view path = "/aerlo/api/report.php";
 inline constexpr const char* environmentVariable = "AERLO_REPORT_URL";
-inline constexpr const char* settingKey = "reportURL";
+inline const SettingsKey settingKey{"reportURL"};
 
 std::optional<std::string> configured(const UserDefaults& defaults);
 // The full address for a configured base, or none when the base is not acceptable.

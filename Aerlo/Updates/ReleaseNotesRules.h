@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Updates/ReleaseNotes.h"
+#include "Platform/SettingsKey.h"
 
 #include <cstdint>
 #include <map>
@@ -17,8 +18,8 @@ class UserDefaults;
 // The rules the release-notes sheet and What's New follow, apart from their views.
 namespace releaseNotesRules {
 
-inline constexpr const char* lastSeenBuildKey = "lastSeenReleaseNotesBuild";
-inline constexpr const char* showsWhatsNewKey = "showsWhatsNewAfterUpdate";
+inline const SettingsKey lastSeenBuildKey{"lastSeenReleaseNotesBuild"};
+inline const SettingsKey showsWhatsNewKey{"showsWhatsNewAfterUpdate"};
 
 // "showsWhatsNewAfterUpdate": the stored Bool, else true.
 bool showsWhatsNewAfterUpdate(const UserDefaults& defaults);

@@ -2,6 +2,7 @@
 
 #include "Platform/HttpFetch.h"
 #include "Updates/UpdateFeed.h"
+#include "Platform/SettingsKey.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +30,7 @@ public:
     static constexpr double downloadTimeout = 900;
     static constexpr std::uint64_t maxPackageBytes = 1ull << 30;
     // The updater's own setting: whether it checks by itself.
-    static constexpr const char* checksAutomaticallyKey = "updaterChecksAutomatically";
+    static inline const SettingsKey checksAutomaticallyKey{"updaterChecksAutomatically"};
 
     enum class Phase { idle, checking, upToDate, available, downloading, ready, failed };
     enum class Failure {

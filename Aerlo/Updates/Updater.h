@@ -2,6 +2,7 @@
 
 #include "Platform/Notifications.h"
 #include "Updates/SoftwareUpdater.h"
+#include "Platform/SettingsKey.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ inline constexpr const char* updateNowAction = "UPDATE_NOW";
 inline constexpr const char* laterAction = "LATER";
 inline constexpr const char* updateRequest = "aerlo-update-available";
 // The setting: post the notification when a scheduled check finds an update (on when absent or not a Bool).
-inline constexpr const char* notifiesAboutUpdatesKey = "notifiesAboutUpdates";
+inline const SettingsKey notifiesAboutUpdatesKey{"notifiesAboutUpdates"};
 
 struct Action {
     std::string identifier;

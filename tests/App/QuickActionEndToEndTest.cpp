@@ -5,6 +5,7 @@
 // the session bus start the built app in the background through its activation file.
 
 #include "App/AerloApp.h"
+#include "Model/ControlLog.h"
 #include "App/AppService.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
@@ -19,6 +20,7 @@
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
+#include "Support/SlowSmc.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -30,6 +32,7 @@
 #include <QtTest>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -105,7 +108,10 @@ signals:
 private slots:
     void widgetButtonsDriveTheFans() {
         testing::SimulatedMac mac;
+        // A settings file that does not read: set aside as the app starts, which the panel says, and nothing failed.
+        std::ofstream(home.path() / "defaults.json") << R"({"helperRegistration": )";
         UserDefaults defaults(home.path() / "defaults.json");
+        QVERIFY(defaults.setAsidePath());
         testing::MemoryLoginItem loginItem;
         AppService service(bus.connect("app"));
         QVERIFY(service.claim());
@@ -130,10 +136,20 @@ private slots:
         QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
         auto& model = app.model();
         QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        // The settings set aside are said in the panel; the widget, its first file written, shows no failure.
+        QVERIFY(QString::fromStdString(model.settingsNotice().value_or(""))
+                    .contains(QString::fromStdString(defaults.setAsidePath()->string())));
+        {
+            QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded(), patience);
+            model.publishWidgetSnapshot(true);
+            ThermalWidgetPresenter atStart({.perform = [](auto, auto, auto) {}, .openApp = [] {}});
+            atStart.setFamily("large");
+            QVERIFY(atStart.content()["hasData"].toBool());
+            QVERIFY(!atStart.content()["showsWarning"].toBool());
+        }
         model.installHelper();
         QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
         QVERIFY(allAutomatic());
-
         reply = call(widget, "PerformQuickAction", {"maximum"});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QVERIFY(allAtMaximum());
@@ -196,6 +212,65 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(heldBelowMaximum(), patience);
         service.release();
+    }
+
+    // Max while the helper's SMC answers late (the app's own readings come in time), each reply by 1.25 s (the helper
+    // takes the change after the press's bound) or by 2.5 s (past every exchange's wait, so the writes land while
+    // the helper takes them as failed): the press is answered as failed, so whatever of it reaches the fans is
+    // withdrawn as soon as the helper lets it; then, with the SMC quick again, they stay automatic, and the press
+    // is neither logged nor saved.
+    void aPressAnsweredAsFailedNeverTakesEffect_data() {
+        QTest::addColumn<double>("lateness");
+        QTest::newRow("replies 1.25 s late") << 1.25;
+        QTest::newRow("replies 2.5 s late") << 2.5;
+    }
+    void aPressAnsweredAsFailedNeverTakesEffect() {
+        QFETCH(double, lateness);
+        testing::TemporaryHome ownHome;
+        testing::SimulatedMac mac;
+        testing::SlowSmc slow(mac, testing::SlowSmc::Whose::otherProcesses); // the helper's answers come late
+        UserDefaults defaults(ownHome.path() / "defaults.json");
+        testing::MemoryLoginItem loginItem;
+        AppService service(bus.connect("slowApp"));
+        QVERIFY(service.claim());
+        const auto releaseName = qScopeGuard([&] { service.release(); });
+        AerloApp app({
+            .model = {.defaults = defaults, .loginItem = loginItem},
+            .service = &service,
+            .program = ownHome.path() / "bin/Aerlo",
+            .quit = [] {},
+            .exitAtOnce = [] {},
+            .moveToTrash = [](const std::filesystem::path&) { return false; },
+            .openExternalUrl = [](const QString&) {},
+            .startNewInstance = [] {},
+            .trayAvailable = [] { return false; },
+        });
+        auto& model = app.model();
+        model.start();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        model.installHelper();
+        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && !model.fans().empty(), patience);
+        QVERIFY(allAutomatic());
+
+        slow.setLateness(lateness);
+        const auto reply = call(bus.connect("slowWidget"), "PerformQuickAction", {"maximum"});
+        QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Failed"));
+        slow.setLateness(0);
+
+        // Looked at twice a second for 20 s: manual at most until the helper has let go of the press's call and
+        // taken the withdrawal, automatic from then on.
+        constexpr double watched = 20, settled = FanModel::widgetActionBound + 2;
+        double lastManual = -1;
+        for (QElapsedTimer since; !since.isValid() || since.elapsed() < watched * 1000; QTest::qWait(500)) {
+            if (!since.isValid()) since.start();
+            if (!allAutomatic()) lastManual = since.elapsed() / 1000.0;
+        }
+        qInfo("last seen manual %.1f s after the failure answer", lastManual);
+        QVERIFY2(lastManual < settled, qPrintable(QString("manual %1 s after the failure").arg(lastManual)));
+        QVERIFY(allAutomatic());
+        for (const auto& entry : ControlLog::load(defaults)) QVERIFY2(entry.change != "maximum", entry.change.c_str());
+        QVERIFY(model.saved.manualSpeeds.empty());
     }
 
     // The built app, started by a bus that knows only the build's activation file: first without a helper (the

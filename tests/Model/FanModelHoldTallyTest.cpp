@@ -147,7 +147,7 @@ private Q_SLOTS:
         model.isUninstalling = true;
         defaults.removeAll();
         model.prepareForTermination();
-        for (const char* key : {"holdPerformance", "plusEvidence", settingsKey::sharingRunning})
+        for (const char* key : {"holdPerformance", "plusEvidence", settingsKey::sharingRunning.name().c_str()})
             QVERIFY2(!defaults.contains(key), key);
     }
 };

@@ -2,11 +2,10 @@
 // stand-in daemon on a real simulated Mac.
 #include "HelperFixture.h"
 #include "Platform/AtomicFile.h"
+#include "Support/SlowSmc.h"
 
 #include <QtTest>
-#include <atomic>
 #include <csignal>
-#include <thread>
 
 using namespace aerlo;
 using aerlo::testing::HelperFixture;
@@ -44,32 +43,16 @@ FanModel::Fans manualFans(FanModel::Fans fans, double share, double offset = 0) 
     return fans;
 }
 
-// Makes the simulated Mac's SMC silent (stopped), or answer only after `stutter` seconds: stopped that long,
-// then let run for a moment, over and over, so that its replies come later than an exchange waits.
+// Makes the simulated Mac's SMC silent while it lives (the process stopped).
 class SilentMac {
 public:
-    SilentMac(pid_t mac, std::optional<double> stutter) : mac_(mac) {
-        ::kill(mac_, SIGSTOP);
-        if (stutter) thread_ = std::thread([this, seconds = *stutter] {
-            while (!ending_) {
-                for (const auto until = uptime() + seconds; !ending_ && uptime() < until;)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                ::kill(mac_, SIGCONT);
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                ::kill(mac_, SIGSTOP);
-            }
-        });
-    }
-    ~SilentMac() {
-        ending_ = true;
-        if (thread_.joinable()) thread_.join();
-        ::kill(mac_, SIGCONT);
-    }
+    explicit SilentMac(pid_t mac) : mac_(mac) { ::kill(mac_, SIGSTOP); }
+    ~SilentMac() { ::kill(mac_, SIGCONT); }
+    SilentMac(const SilentMac&) = delete;
+    SilentMac& operator=(const SilentMac&) = delete;
 
 private:
     pid_t mac_;
-    std::atomic<bool> ending_ = false;
-    std::thread thread_;
 };
 
 // A press as the app answers it: within the bound, whatever the model still waits for.
@@ -476,22 +459,21 @@ private slots:
     }
 
     // A press is answered within the helper call's bound whatever the Mac or the helper does, with what is true:
-    // the Mac's readings do not come (silent, or slower than an exchange waits), or the helper does not answer.
-    // Auto needs no readings, so it reaches the helper while the Mac is silent.
+    // the Mac's readings do not come (silent, or each reply later than an exchange waits), or the helper does not
+    // answer. Auto needs no readings, so it reaches the helper while the Mac is silent.
     void everyPressIsAnsweredWithinTheBound() {
         struct Case {
             const char* what;
             WidgetAction action;
             bool macSilent;
-            std::optional<double> stutter; // the Mac answers after this long
+            std::optional<double> lateness; // each of the SMC's replies comes this much later
             bool helperSilent;
             std::optional<std::string> text; // none: success
-            bool orSuccess = false;          // a slow Mac may answer the pass in time
         };
         const std::string macSilent = "Your Mac isn't answering. Try again in a moment.";
         const Case cases[] = {
             {"Max while the SMC is silent", WidgetAction::maximum, true, std::nullopt, false, macSilent},
-            {"Max while the SMC answers after 2.5 s", WidgetAction::maximum, true, 2.5, false, macSilent, true},
+            {"Max while the SMC answers after 2.5 s", WidgetAction::maximum, false, 2.5, false, macSilent},
             {"Auto while the SMC is silent", WidgetAction::automatic, true, std::nullopt, false, std::nullopt},
             {"Max while the helper takes the call and stays silent", WidgetAction::maximum, false, std::nullopt, true,
              "Aerlo's helper isn't answering. Try again in a moment."},
@@ -499,19 +481,25 @@ private slots:
         for (const auto& c : cases) {
             f.reset(); // the last fixture's simulated Mac and home gone first, so its ending does not restore them
             f = std::make_unique<HelperFixture>();
+            std::optional<aerlo::testing::SlowSmc> slow;
+            if (c.lateness) slow.emplace(f->mac); // before the model opens the SMC
             auto& m = model();
             QVERIFY2(!m.fans().empty(), c.what);
             std::optional<SilentMac> silent;
-            if (c.macSilent) silent.emplace(f->mac.pid(), c.stutter);
+            if (c.macSilent) silent.emplace(f->mac.pid());
+            if (c.lateness) slow->setLateness(*c.lateness);
             if (c.helperSilent) f->daemon->hold(std::string(link::setFan.name));
+            const auto sentBefore = f->count(link::setFan.name);
             const auto answered = pressWithinBound(m, c.action);
             silent.reset();
             QVERIFY2(answered.answer.has_value(), c.what);
             QVERIFY2(answered.seconds < FanModel::widgetActionBound + 3, c.what);
             const auto& failure = *answered.answer;
             const auto text = failure ? std::optional<std::string>(failure->what()) : std::nullopt;
-            QVERIFY2(text == c.text || (c.orSuccess && !text), (std::string(c.what) + ": " + text.value_or("success")).c_str());
+            QVERIFY2(text == c.text, (std::string(c.what) + ": " + text.value_or("success")).c_str());
             if (c.action == WidgetAction::automatic) QCOMPARE(f->lastSent(), std::string("setAllAuto"));
+            // Without the Mac's readings no fan is asked to move.
+            if (c.text == macSilent) QCOMPARE(f->count(link::setFan.name), sentBefore);
             if (c.helperSilent) f->daemon->releaseHeld({json::Json()});
             // The press let go of, the next one runs.
             QVERIFY2(!m.widgetActionInProgress, c.what);

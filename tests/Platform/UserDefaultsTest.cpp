@@ -1,4 +1,5 @@
 #include "Platform/AtomicFile.h"
+#include "Platform/SettingsKey.h"
 #include "Platform/SettingsSetAside.h"
 #include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
@@ -209,6 +210,53 @@ TEST(UserDefaults, AnOversizedFileKeepsTheSettingsThatFit) {
         EXPECT_FALSE(again.setAsidePath());
         EXPECT_EQ(again.integer("helperRegistration"), 2);
     }
+}
+
+// The app's own keys, declared as their owners declare them; the foreign ones are not.
+const SettingsKey controlLogKey{"controlLog"};
+const SettingsKey thermalProfileKey{"thermalProfile"};
+const SettingsKey plusEvidenceKey{"plusEvidence"};
+const SettingsKey registrationKey{"helperRegistration"};
+
+// A 5.3 MB file of the app's keys (its three largest values each larger than any other) and 10,000 keys of another
+// program's, 520 bytes each, started three times as the app would, which reads its keys and adds to its control log
+// on every run: cut once, to where the app's writes still fit, the foreign keys going first; one copy set aside in
+// all, and every key of the app's kept.
+TEST(UserDefaults, AFileCutOnceKeepsTheAppsKeysAndIsNotSetAsideAgain) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    json::Json stored = {{std::string(controlLogKey), json::Json::array()},
+                         {std::string(thermalProfileKey), std::string(180 << 10, 't')},
+                         {std::string(plusEvidenceKey), std::string(90 << 10, 'e')},
+                         {std::string(registrationKey), 2}};
+    for (int i = 0; i < 400; ++i) stored[std::string(controlLogKey)].push_back(std::string(600, 'l'));
+    for (int i = 0; i < 10'000; ++i) stored["foreign" + std::to_string(i)] = std::string(494, 'f');
+    const std::string text = stored.dump(2);
+    ASSERT_GT(text.size(), std::size_t(5'300'000));
+    std::ofstream(file) << text;
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        UserDefaults defaults(file);
+        EXPECT_EQ(defaults.setAsidePath().has_value(), start == 1);
+        auto log = defaults.value(controlLogKey);
+        ASSERT_TRUE(log);
+        EXPECT_EQ(log->size(), std::size_t(400 + 100 * (start - 1)));
+        EXPECT_EQ(defaults.value(thermalProfileKey), stored[std::string(thermalProfileKey)]);
+        EXPECT_EQ(defaults.value(plusEvidenceKey), stored[std::string(plusEvidenceKey)]);
+        EXPECT_EQ(defaults.integer(registrationKey), 2);
+        int foreign = 0;
+        for (int i = 0; i < 10'000; ++i) foreign += defaults.contains("foreign" + std::to_string(i));
+        EXPECT_GT(foreign, 4'000); // only as many gone as needed
+        EXPECT_LT(foreign, 10'000);
+        for (int entry = 0; entry < 100; ++entry) log->push_back(std::string(600, 'n'));
+        defaults.set(controlLogKey, *log);
+        EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(4 << 20));
+    }
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        copies += entry.path().filename().string().starts_with("domain.json.corrupt-");
+    EXPECT_EQ(copies, 1);
 }
 
 // How many atomic writes of `name` began in the folder since the watch began: each creates its own temporary

@@ -13,6 +13,7 @@
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
 #include "Views/Insights/ThermalTab.h"
+#include "Platform/SettingsKey.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -30,16 +31,16 @@ namespace narrator = CoolingInsightNarrator;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 const QStringList tabs{"overview", "thermal", "workloads", "performance"};
-constexpr const char* tabKey = "learningInsightsTab";
+const SettingsKey tabKey{"learningInsightsTab"};
 constexpr double comparableMinutes = 120;
 constexpr double everydayMinutes = 60;
 // The narrator's own deadline: a model that hangs leaves the fallback headline, never an endless placeholder.
 constexpr double narrationSeconds = 20;
 constexpr std::size_t narrationBytes = 64 * 1024;
 
-std::optional<std::string> configured(const char* variable, const UserDefaults& defaults, std::string_view key) {
+std::optional<std::string> configured(const char* variable, const UserDefaults& defaults, const std::string& key) {
     if (const char* value = std::getenv(variable); value && *value) return std::string(value);
-    if (auto value = defaults.string(std::string(key)); value && !value->empty()) return value;
+    if (auto value = defaults.string(key); value && !value->empty()) return value;
     return std::nullopt;
 }
 

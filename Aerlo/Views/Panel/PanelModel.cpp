@@ -6,6 +6,7 @@
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "Views/Kit/ViewValues.h"
+#include "Platform/SettingsKey.h"
 
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -15,7 +16,7 @@
 namespace aerlo {
 namespace {
 
-constexpr const char* showIndividualFansKey = "showIndividualFans";
+const SettingsKey showIndividualFansKey{"showIndividualFans"};
 
 QVariant optional(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value)) return {};
@@ -88,6 +89,7 @@ QString PanelModel::helperStatus() const {
 QString PanelModel::errorMessage() const { return text(model_.errorMessage()); }
 
 QString PanelModel::saveProblem() const { return text(model_.saveProblem()); }
+QString PanelModel::settingsNotice() const { return text(model_.settingsNotice()); }
 bool PanelModel::hasLoaded() const { return model_.hasLoaded(); }
 bool PanelModel::smcUnreachable() const { return model_.smcUnreachable(); }
 QString PanelModel::smcAddress() const { return QString::fromStdString(Paths::smcSocket().string()); }

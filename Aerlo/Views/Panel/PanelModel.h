@@ -33,6 +33,7 @@ class PanelModel final : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     // Why changes cannot be saved now; empty while they can.
     Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
+    Q_PROPERTY(QString settingsNotice READ settingsNotice NOTIFY settingsNoticeChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(bool smcUnreachable READ smcUnreachable NOTIFY smcUnreachableChanged)
     Q_PROPERTY(QString smcAddress READ smcAddress NOTIFY smcAddressChanged)
@@ -72,6 +73,7 @@ public:
     bool helperIsSystemService() const;
     QString errorMessage() const;
     QString saveProblem() const;
+    QString settingsNotice() const;
     bool hasLoaded() const;
     bool smcUnreachable() const;
     // Where the SMC is looked for: the simulated Mac's socket.
@@ -131,6 +133,7 @@ public:
     Q_SIGNAL void helperStatusChanged();
     Q_SIGNAL void errorMessageChanged();
     Q_SIGNAL void saveProblemChanged();
+    Q_SIGNAL void settingsNoticeChanged();
     Q_SIGNAL void hasLoadedChanged();
     Q_SIGNAL void smcUnreachableChanged();
     Q_SIGNAL void smcAddressChanged();

@@ -81,6 +81,26 @@ Rectangle {
             }
         }
 
+        Row {
+            objectName: "settingsNotice"
+            visible: view.model.settingsNotice.length > 0
+            width: parent.width
+            spacing: 6
+            Icon {
+                name: "info.circle"
+                size: 14
+                color: Theme.secondaryLabel
+            }
+            PanelText {
+                width: parent.width - 20
+                text: view.model.settingsNotice
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.secondaryLabel
+                font.pixelSize: Theme.calloutSize
+            }
+        }
+
         SaveProblemNotice {
             objectName: "saveProblem"
             width: parent.width

@@ -5,6 +5,7 @@ import QtQuick
 QtObject {
     property string helperStatus: "ready"
     property string errorMessage: ""
+    property string settingsNotice: ""
     property bool hasLoaded: true
     property bool smcUnreachable: false
     property string smcAddress: "/run/user/1000/aerlo-smc.sock"

@@ -118,6 +118,13 @@ Item {
             compare(view.model.calls, [])
         }
 
+        // Settings set aside as the app started are said as a notice, never as an error.
+        function test_aSettingsNoticeIsNoError() {
+            const view = make({ settingsNotice: "Some settings couldn't be read and were set aside." })
+            verify(findChild(view, "settingsNotice").visible)
+            verify(!findChild(view, "errorLabel").visible)
+        }
+
         function test_errorAndHotReadout() {
             const view = make({ errorMessage: "The helper was installed but did not respond.", cpuTemperature: 90,
                                 temperatureSource: "gpu", currentTemperature: undefined })
