@@ -94,7 +94,8 @@ QVariantMap thermalWidgetContent(const ThermalEntry& entry, WidgetSize family) {
         {"stale", stale},
         {"holding", isHolding(entry)},
         {"controlsReady", controlsReady(entry)},
-        {"holdingText", small ? held : tr("Holding %1").arg(held)},
+        // The compact layouts' label is written as is; the large one's capsule is translated.
+        {"holdingText", small ? held : large ? tr("Holding %1").arg(held) : QStringLiteral("Holding ") + held},
         {"holdingAccessibleName", tr("Holding %1 at %2").arg(sensorName(s), held)},
         {"stateText", stale ? tr("Open Aerlo") : modeLabel(s)},
         {"temperatureText", temperatureText(s.temperature, s.fahrenheit)},
@@ -103,6 +104,8 @@ QVariantMap thermalWidgetContent(const ThermalEntry& entry, WidgetSize family) {
         {"updatedLabel", stale ? tr("Last reading") : tr("Updated")},
         {"updatedTime", data ? timeText(s.date) : QString()},
         {"fans", fanRows(s)},
+        // The medium widget's fan column ends in the unit, written as is in every language.
+        {"fanColumnUnit", QStringLiteral("RPM")},
         {"topFan", topFan},
         {"showsWarning", showsWarning(entry, !large)},
         {"warningText", warningText(s)},

@@ -272,7 +272,7 @@ Rectangle {
                         }
                     }
                     WidgetText {
-                        text: (view.c.fans || []).length === 0 ? qsTr("No fans") : qsTr("RPM")
+                        text: (view.c.fans || []).length === 0 ? qsTr("No fans") : view.c.fanColumnUnit || ""
                         font.pixelSize: 10
                         color: WidgetTheme.secondaryLabel
                     }

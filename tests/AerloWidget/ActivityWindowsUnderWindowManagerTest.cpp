@@ -7,6 +7,7 @@
 #include "Support/PrivateBus.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
+#include "Views/Activities/WindowShape.h"
 #include "Widgets/ActivityFiles.h"
 
 #include <QDBusConnectionInterface>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRasterWindow>
 #include <QSGRendererInterface>
@@ -24,6 +26,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <iostream>
 #include <unistd.h>
@@ -262,6 +265,38 @@ private slots:
                 if (shot.pixelColor(corner) != QColor(Qt::red)) return false;
             return shot.pixelColor(shot.width() / 2, 10) != QColor(Qt::red);
         };
+        // Every frame drawn is cut to the cards as that frame shows them, never to where they were a frame before:
+        // a cut a frame late shows the corners of a card that just shrank, or cuts away one that just grew.
+        QStringList lateCuts;
+        QObject::connect(
+            card.get(), &QQuickWindow::frameSwapped, card.get(),
+            [&] {
+                QVariantList pieces;
+                QList<QQuickItem*> cards;
+                const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                    if (item->objectName() == QStringLiteral("activityCard") && item->isVisible()) cards.append(item);
+                    for (auto* child : item->childItems()) collect(child);
+                };
+                collect(card->contentItem());
+                for (const auto* item : cards) {
+                    const QPointF place = item->mapToScene(QPointF(0, 0));
+                    pieces.append(QVariantMap{{"x", place.x()}, {"y", place.y()}, {"width", item->width()},
+                                              {"height", item->height()}, {"radius", item->property("radius")}});
+                }
+                const QRegion drawn = WindowShape::region(pieces);
+                if (!drawn.isEmpty() && card->mask() != drawn)
+                    lateCuts << QStringLiteral("%1 px drawn, cut to %2 px")
+                                    .arg(drawn.boundingRect().height())
+                                    .arg(card->mask().boundingRect().height());
+            },
+            Qt::DirectConnection);
+        // A frame asked for now is drawn once everything pending is laid out.
+        const auto nextFrame = [&] {
+            QSignalSpy frames(card.get(), &QQuickWindow::frameSwapped);
+            card->update();
+            return frames.wait(5000);
+        };
+
         QTRY_VERIFY(cornersAreCut());
         const int tall = card->height();
         int shortCard = 0;
@@ -272,37 +307,58 @@ private slots:
             if (state != &running) shortCard = card->height();
             QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px").arg(card->height())));
             // Still so once everything has settled.
-            QTest::qWait(500);
+            QVERIFY(nextFrame());
             QVERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, later").arg(card->height())));
         }
         qInfo("the card went %d -> %d -> %d -> %d px", tall, shortCard, tall, shortCard);
 
-        // The same while the card steps aside (hidden) as it changes, shown again afterwards.
-        for (const auto* state : {&running, &failed, &running, &failed}) {
+        // The same while the card steps aside (hidden) as it changes, shown again afterwards: the first frame
+        // shown is cut to the card it draws.
+        for (int round = 0; round < 4; ++round) {
+            const auto* state = round % 2 == 0 ? &running : &failed;
             card->setProperty("stepsAside", true);
-            QTRY_VERIFY(!card->isVisible());
+            QTRY_VERIFY(!card->isVisible() && !card->isExposed());
             backend.update(id, {*state, Date::now().addingSeconds(180), 0});
-            feed.reload();
-            QTest::qWait(300);
+            feed.reload(); // the window lays out nothing while hidden
+            const int wanted = state == &running ? tall : shortCard;
             card->setProperty("stepsAside", false);
             QTRY_VERIFY(card->isVisible() && card->isExposed());
-            QTRY_VERIFY(state == &running ? card->height() == tall : card->height() == shortCard);
+            QTRY_COMPARE(card->height(), wanted);
             QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, shown again").arg(card->height())));
         }
 
-        // As the app runs it: a run that fails ends its activity with the final card, a new run starts another.
+        // Stepping aside and back at once, as the host does when a window passes over it: the first frames shown
+        // are cut to the card they draw.
+        for (int round = 0; round < 12; ++round) {
+            const auto* state = round % 2 == 0 ? &running : &failed;
+            card->setProperty("stepsAside", true);
+            backend.update(id, {*state, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            card->setProperty("stepsAside", false);
+            QTRY_VERIFY(card->isVisible() && card->isExposed());
+            QTRY_COMPARE(card->height(), state == &running ? tall : shortCard);
+            QVERIFY(nextFrame());
+        }
+        QVERIFY2(lateCuts.isEmpty(), qPrintable(lateCuts.join("; ")));
+
+        // As the app runs it: a run that fails ends its activity with the final card (155 to 96 px), a new run starts
+        // another above it; the ended cards stay on screen.
         auto current = id;
         for (int run = 0; run < 2; ++run) {
             backend.end(current, ActivityContent{failed, Date::now().addingSeconds(180), 0}, Date::now().addingSeconds(300));
             feed.reload();
-            QTest::qWait(300);
+            const int ended = (run + 1) * shortCard + run * 10;
+            QTRY_COMPARE(card->height(), ended);
+            QVERIFY(nextFrame());
             QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("ended at %1 px").arg(card->height())));
             current = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
                                       {running, Date::now().addingSeconds(180), 0});
             feed.reload();
-            QTest::qWait(300);
+            QTRY_COMPARE(card->height(), tall + 10 + ended);
+            QVERIFY(nextFrame());
             QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("restarted at %1 px").arg(card->height())));
         }
+        QVERIFY2(lateCuts.isEmpty(), qPrintable(lateCuts.join("; ")));
     }
 };
 

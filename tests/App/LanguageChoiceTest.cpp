@@ -144,22 +144,21 @@ private slots:
     }
 
     // Each place writes a fan speed as its own rule says: grouped the language's way only in the Health page's
-    // top-speed line, the large widget's fan list and the live activity's rings; plain digits everywhere else.
+    // top-speed line, the large widget's fan list and the live activity's rings, plain digits everywhere else;
+    // the unit translated, except in the All Fans row and the medium widget's fan column, which write "RPM".
     void eachPlaceWritesAFanSpeedItsOwnWay_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("grouped");
-        QTest::newRow("German") << "de" << "5.779";
-        QTest::newRow("English") << "en-GB" << "5,779";
+        QTest::newRow("German") << "de";
+        QTest::newRow("English") << "en-GB";
     }
 
     void eachPlaceWritesAFanSpeedItsOwnWay() {
         QFETCH(QString, code);
-        QFETCH(QString, grouped);
+        const bool german = code == "de";
         testing::ScopedEnvironment c("LC_ALL", "C");
         UserDefaults defaults(folder / (code.toStdString() + "-speeds.json"));
         LanguageChoice(defaults, [] {}).apply(code);
         LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
-        const QString plain = QStringLiteral("5779");
         const QVariantMap fan{{"id", 0}, {"actual", 5779.4}, {"minimum", 1200}, {"maximum", 6200},
                               {"target", 5779.4}, {"isManual", false}};
         const QVariantMap second{{"id", 1}, {"actual", 6241}, {"minimum", 1200}, {"maximum", 6400},
@@ -177,32 +176,61 @@ private slots:
         const auto widgetFan = [&](WidgetSize size, const char* key) {
             return thermalWidgetContent(entry, size).value("fans").toList().value(0).toMap().value(key).toString();
         };
+        const auto medium = thermalWidgetContent(entry, WidgetSize::medium);
         const struct {
             const char* place;
             QString text;
-            bool isGrouped;
+            const char* german;
+            const char* english;
         } places[] = {
-            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), false},
-            {"fan tile", panel.fanTileSpeed(5779.4), false},
-            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), false},
-            {"fan row", panel.fanRowLabel(fan, false, 0), false},
-            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), false},
+            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), "5779 U/min", "5779 RPM"},
+            {"fan tile", panel.fanTileSpeed(5779.4), "5779 U/min", "5779 RPM"},
+            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), "5779 / 6241 RPM", "5779 / 6241 RPM"},
+            {"fan row", panel.fanRowLabel(fan, false, 0), "5779 U/min", "5779 RPM"},
+            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), "Ziel 5779 U/min", "Target 5779 RPM"},
             {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
-             false},
-            {"New Whine", healthTexts::whineSpeed(5779.4), false},
-            {"top speed", healthTexts::topSpeedRow(top).subtitle, true},
-            {"large widget", widgetFan(WidgetSize::large, "speed"), true},
-            {"medium widget", widgetFan(WidgetSize::medium, "digits"), false},
-            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), false},
-            {"live activity rings", ActivityShapes::speed(5779.4), true},
+             "Lüfter bei 5779 U/min", "Fans at 5779 RPM"},
+            {"New Whine", healthTexts::whineSpeed(5779.4), "5779 U/min", "5779 RPM"},
+            {"top speed", healthTexts::topSpeedRow(top).subtitle, "5.779 U/min bei voller Drehzahl, 5.779 U/min im Januar 2001.", "5,779 RPM at full speed, 5,779 RPM in January 2001."},
+            {"large widget", widgetFan(WidgetSize::large, "speed"), "5.779 U/min", "5,779 RPM"},
+            {"medium widget's fan column",
+             widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString(), "5779 RPM",
+             "5779 RPM"},
+            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), "5779 U/min", "5779 RPM"},
+            {"live activity rings", ActivityShapes::speed(5779.4), "5.779", "5,779"},
         };
+        QStringList wrong;
         for (const auto& p : places) {
-            const QString wanted = p.isGrouped ? grouped : plain;
-            const QString other = p.isGrouped ? plain : grouped;
-            QVERIFY2(p.text.contains(wanted) && !p.text.contains(other),
-                     qPrintable(QStringLiteral("%1: \"%2\" wants %3").arg(p.place, p.text, wanted)));
+            const QString wanted = QString::fromUtf8(german ? p.german : p.english);
+            if (p.text != wanted) wrong << QStringLiteral("%1: \"%2\", not \"%3\"").arg(p.place, p.text, wanted);
         }
-        QVERIFY(panel.allFansLabel({fan, second}, false, 0).startsWith(QStringLiteral("5779 / 6241 ")));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        useInterfaceLanguage({});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The compact widgets' holding label is written as is in every language; the large widget's capsule and the
+    // label read aloud are translated.
+    void theCompactHoldingLabelIsWrittenAsIs() {
+        testing::ScopedEnvironment c("LC_ALL", "C");
+        UserDefaults defaults(folder / "holding.json");
+        LanguageChoice(defaults, [] {}).apply("de");
+        LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+        WidgetSnapshot snapshot;
+        snapshot.date = Date::now();
+        snapshot.mode = "Hold";
+        snapshot.heldTarget = 70;
+        snapshot.temperature = 71;
+        snapshot.fans = {{0, 2400}};
+        const ThermalEntry entry{snapshot.date, snapshot};
+        const auto holding = [&](WidgetSize size, const char* key) {
+            const auto content = thermalWidgetContent(entry, size);
+            return content.value("holding").toBool() ? content.value(key).toString() : QStringLiteral("not holding");
+        };
+        QCOMPARE(holding(WidgetSize::medium, "holdingText"), QString::fromUtf8("Holding 70°"));
+        QCOMPARE(holding(WidgetSize::small, "holdingText"), QString::fromUtf8("70°"));
+        QCOMPARE(holding(WidgetSize::large, "holdingText"), QString::fromUtf8("Hält 70°"));
+        QCOMPARE(holding(WidgetSize::medium, "holdingAccessibleName"), QString::fromUtf8("Hält CPU bei 70°"));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());
     }

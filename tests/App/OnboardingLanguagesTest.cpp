@@ -1,6 +1,7 @@
 // Every page of the first run, in every language the app ships and in each look of the helper page, laid out in
 // its fixed 460 × 560 window: each text inside the page's area (so above the step dots) or, for the navigation
-// bar, inside the window; no text cut short; no two texts on each other; every element of a page inside it.
+// bar, inside the window; no text cut short; no two texts on each other; every element of a page inside it; each
+// settings row's title beside its control and both inside their card.
 // Geometry is read as laid out, without the entrances' passing offsets.
 
 #include "App/LanguageChoice.h"
@@ -68,6 +69,18 @@ void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
 
 QString describe(QQuickItem* text) { return text->property("text").toString().left(50).replace('\n', ' '); }
 
+void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (item->objectName() == name) found << item;
+    for (auto* child : item->childItems())
+        collectNamed(child, name, found);
+}
+
+QQuickItem* ancestorOfType(QQuickItem* item, const char* type) {
+    for (auto* step = item->parentItem(); step; step = step->parentItem())
+        if (QString::fromUtf8(step->metaObject()->className()).startsWith(QLatin1String(type))) return step;
+    return nullptr;
+}
+
 } // namespace
 
 class OnboardingLanguagesTest : public QObject {
@@ -78,6 +91,7 @@ class OnboardingLanguagesTest : public QObject {
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
     QStringList problems;
+    int rowsChecked = 0;
 
     // By the items' own tree, which holds what repeaters and loaders made too.
     static QQuickItem* findIn(QQuickItem* item, const QString& name) {
@@ -129,6 +143,36 @@ class OnboardingLanguagesTest : public QObject {
                     problems << where + "\"" + describe(text) + "\" lies on \"" + describe(drawnTexts[i]) + "\"";
             drawn << box;
             drawnTexts << text;
+        }
+
+        // Each settings row's title beside its control, never under it, and both inside their card.
+        QList<QQuickItem*> titles;
+        collectNamed(page, QStringLiteral("settingsRowTitle"), titles);
+        for (auto* title : titles) {
+            if (!shown(title)) continue;
+            auto* row = ancestorOfType(title, "SettingsRow");
+            auto* card = ancestorOfType(title, "OnboardingCard");
+            QVERIFY(row && card);
+            QList<QQuickItem*> holders;
+            collectNamed(row, QStringLiteral("settingsRowControl"), holders);
+            QCOMPARE(holders.size(), 1);
+            ++rowsChecked;
+            const QRectF inCard = laidOut(card, window->contentItem()).adjusted(-0.5, -0.5, 0.5, 0.5);
+            const QRectF titleBox = laidOut(title, window->contentItem());
+            const QString named = where + "the row \"" + describe(title) + "\": ";
+            // Wrapped, each of its lines within the room left to it.
+            if (titleBox.width() < 1 || title->property("contentWidth").toReal() > titleBox.width() + 0.5)
+                problems << named + "its title has no room";
+            else if (!inCard.contains(titleBox))
+                problems << named + "its title runs out of the card";
+            for (auto* control : holders.first()->childItems()) {
+                if (!shown(control) || control->width() <= 0) continue;
+                const QRectF controlBox = laidOut(control, window->contentItem());
+                if (!inCard.contains(controlBox))
+                    problems << named + "its " + control->objectName() + " runs out of the card";
+                if (controlBox.adjusted(0.5, 0.5, -0.5, -0.5).intersects(titleBox))
+                    problems << named + "its " + control->objectName() + " lies on the title";
+            }
         }
     }
 
@@ -185,6 +229,7 @@ private slots:
             engine.retranslate();
             walk(QString::fromUtf8(raw.data(), raw.size()));
         }
+        QVERIFY(rowsChecked > 0);
         for (const auto& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems, listed above"));

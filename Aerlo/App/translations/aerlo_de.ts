@@ -2157,10 +2157,6 @@ für Ihren Mac zu verbessern.</translation>
         <source>No fans</source>
         <translation>Keine Lüfter</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>U/min</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3536,7 +3532,6 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 U/min</translation>
     </message>
     <message>

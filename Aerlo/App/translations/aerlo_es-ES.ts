@@ -2157,10 +2157,6 @@ sea mejor para tu Mac.</translation>
         <source>No fans</source>
         <translation>Sin ventiladores</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>rpm</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3536,7 +3532,6 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 rpm</translation>
     </message>
     <message>

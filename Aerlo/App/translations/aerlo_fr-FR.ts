@@ -2157,10 +2157,6 @@ meilleur pour votre Mac.</translation>
         <source>No fans</source>
         <translation>Aucun ventilateur</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>tr/min</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3536,7 +3532,6 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 tr/min</translation>
     </message>
     <message>

@@ -2157,10 +2157,6 @@ migliore per il tuo Mac.</translation>
         <source>No fans</source>
         <translation>Nessuna ventola</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>giri/min</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3536,7 +3532,6 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 giri/min</translation>
     </message>
     <message>

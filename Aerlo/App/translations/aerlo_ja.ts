@@ -2157,10 +2157,6 @@ Aerloの改善にご協力を。</translation>
         <source>No fans</source>
         <translation>ファンなし</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>RPM</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3534,7 +3530,6 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>

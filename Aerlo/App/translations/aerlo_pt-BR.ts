@@ -2157,10 +2157,6 @@ melhor para o seu Mac.</translation>
         <source>No fans</source>
         <translation>Sem ventoinhas</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>RPM</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3536,7 +3532,6 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>

@@ -2157,10 +2157,6 @@ better for your Mac.</source>
         <source>No fans</source>
         <translation>无风扇</translation>
     </message>
-    <message>
-        <source>RPM</source>
-        <translation>RPM</translation>
-    </message>
 </context>
 <context>
     <name>ThermalWidgetWindow</name>
@@ -3534,7 +3530,6 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 RPM</source>
-        <extracomment>%1 is the fans&apos; speeds, slash-separated (&quot;1900 / 1971&quot;).</extracomment>
         <translation>%1 RPM</translation>
     </message>
     <message>

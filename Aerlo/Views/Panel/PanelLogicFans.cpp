@@ -67,8 +67,8 @@ QString PanelLogic::allFansLabel(const QVariantList& list, bool isDragging, doub
         return allFansReleaseIsAuto(sliderValue) ? tr("Auto") : tr("Target %1").arg(formatPercent(sliderValue));
     QStringList speeds;
     for (const auto& f : fans(list)) speeds << whole(f.actual);
-    //: %1 is the fans' speeds, slash-separated ("1900 / 1971").
-    return tr("%1 RPM").arg(speeds.join(QStringLiteral(" / ")));
+    // Written as is in every language, unlike a single fan's row.
+    return speeds.join(QStringLiteral(" / ")) + QStringLiteral(" RPM");
 }
 
 bool PanelLogic::allFansReleaseIsAuto(double sliderValue) const { return !(sliderValue > autoShare); }

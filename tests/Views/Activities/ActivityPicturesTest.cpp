@@ -7,21 +7,25 @@
 #include "Views/Activities/ActivityFeed.h"
 #include "Widgets/ActivityFiles.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
 
@@ -153,28 +157,65 @@ private slots:
         }
     }
 
-    // A long running headline beside the value wraps to two lines and shrinks before anything is cut.
+    // The island as the widget shows it (its window fed from the activity files, hovered open, in this run's
+    // renderer): a long running headline beside the value takes two lines at most and shrinks, to no less than
+    // 0.7 of its 17 px, before a line is cut. Read once the island has drawn the headline, never while it lays out.
     void theExpandedIslandsTitleFitsLongHeadlines() {
-        const char* headlines[] = {"Drehzahl 42 % · Warten, bis die Lüfter sich einpendeln",
-                                   "Vitesse 42 % · en attente de la stabilisation des ventilateurs",
-                                   "回転数 42%・ファンの安定を待機中"};
-        for (const char* headline : headlines) {
-            QQmlComponent component(&engine);
-            component.setData("import QtQuick\nimport Aerlo.Activities\nWindow { property alias island: island\n"
-                              "width: island.implicitWidth; height: island.implicitHeight; visible: true\n"
-                              "ActivityIsland { id: island; expanded: true; anchors.fill: parent } }",
-                              QUrl());
-            std::unique_ptr<QObject> window(component.create());
-            QVERIFY2(window, qPrintable(component.errorString()));
-            auto* island = window->property("island").value<QQuickItem*>();
-            island->setProperty("attributes", QVariantMap{{"kind", "calibration"}, {"title", "Geräuschkalibrierung"}});
-            island->setProperty("state", QVariantMap{{"phase", "running"}, {"headline", QString::fromUtf8(headline)},
-                                                     {"value", "42 %"}, {"valueLabel", "Lüfterdrehzahl"},
-                                                     {"compact", "46 %"}, {"progress", 0.46}});
+        testing::TemporaryDirectory directory;
+        const auto folder = directory.path() / "LiveActivities";
+        FileActivityBackend backend(folder, {});
+        ActivityFeed feed;
+        feed.setFolder(QString::fromStdString(folder.string()));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Activities/IslandWindow.qml")));
+        std::unique_ptr<QQuickWindow> island(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&feed))}})));
+        QVERIFY2(island, qPrintable(component.errorString()));
+        const int smallest = int(std::ceil(0.7 * 17));
+        const struct {
+            const char* headline;
+            const char* value;
+            const char* valueLabel;
+            bool fitsTwoLines; // at 0.7 of the size or larger
+        } cases[] = {
+            {"Drehzahl 80 % · Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl", true},
+            {"回転数 42%・ファンの安定を待機中", "42%", "ファン回転数", true},
+            {"Vitesse 42 % · en attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs", false},
+            {"Speed 42% · listening, take 1", "42%", "fan speed", true},
+        };
+        std::optional<std::string> id;
+        for (const auto& c : cases) {
+            const AerloActivityAttributes::ContentState state{.headline = c.headline, .value = c.value,
+                                                              .valueLabel = c.valueLabel, .compact = "46%",
+                                                              .progress = 0.46};
+            if (!id) id = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
+                                          {state, Date::now().addingSeconds(180), 0});
+            else backend.update(*id, {state, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            // Opened under the pointer (the display's own, so the island stays open as its window grows and moves)
+            // once the window manager has sized and shown it.
+            QTRY_VERIFY(island->isVisible() && island->isExposed() && island->width() > 0);
+            if (island->width() < 408) {
+                QCursor::setPos(island->mapToGlobal(QPoint(island->width() / 2, island->height() / 2)));
+                QTRY_VERIFY(island->width() >= 408);
+            }
             QQuickItem* title = nullptr;
-            QTRY_VERIFY((title = findText(island, "islandTitleText")) && title->width() > 0);
-            QTRY_VERIFY2(!title->property("truncated").toBool(), headline);
-            QVERIFY2(title->property("lineCount").toInt() <= 2, headline);
+            QTRY_VERIFY((title = findText(island->contentItem(), "islandTitleText")) &&
+                        title->property("text").toString() == QString::fromUtf8(c.headline));
+            // A frame asked for now is drawn after every pending layout.
+            QSignalSpy frames(island.get(), &QQuickWindow::frameSwapped);
+            island->update();
+            QVERIFY(frames.wait(5000));
+            const int size = title->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            const bool cut = title->property("truncated").toBool();
+            const QString seen = QStringLiteral("%1: %2 lines at %3 px%4 in %5 px")
+                                     .arg(QString::fromUtf8(c.headline))
+                                     .arg(title->property("lineCount").toInt())
+                                     .arg(size)
+                                     .arg(cut ? ", cut" : "")
+                                     .arg(title->width());
+            QVERIFY2(title->property("lineCount").toInt() <= 2 && size >= smallest && size <= 17, qPrintable(seen));
+            QVERIFY2(!cut || size == smallest, qPrintable(seen + ", cut before it shrank"));
+            QVERIFY2(!c.fitsTwoLines || !cut, qPrintable(seen));
         }
     }
 

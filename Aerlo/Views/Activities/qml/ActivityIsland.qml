@@ -54,9 +54,9 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 42
-                Stale { isStale: island.isStale; Layout.fillWidth: true; implicitHeight: 42
-                        IslandTitle { attributes: island.attributes; state: island.state; width: parent.width
-                                      anchors.verticalCenter: parent.verticalCenter } }
+                Stale { isStale: island.isStale; Layout.fillWidth: true; implicitHeight: Math.max(42, islandTitle.height)
+                        IslandTitle { id: islandTitle; attributes: island.attributes; state: island.state
+                                      width: parent.width; anchors.verticalCenter: parent.verticalCenter } }
                 Stale { isStale: island.isStale; implicitWidth: figure.implicitWidth; implicitHeight: 42
                         IslandFigure { id: figure; attributes: island.attributes; state: island.state
                                        anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }

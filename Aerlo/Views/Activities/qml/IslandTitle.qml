@@ -18,15 +18,17 @@ Row {
         Accessible.ignored: false
         Accessible.name: title.attributes.title
     }
-    // Two lines at most, shrinking to 0.7 of its size before it is cut: long words (German) fit whole.
+    // Two lines at most, shrinking to 0.7 of its size before it is cut: long words (German) fit whole. The box
+    // holds two lines at the full size, and shrink-to-fit makes every line fit it, so a text that would take a
+    // third line shrinks; past 0.7 (three lines of the smallest size no longer fit) the second line is cut.
     Text {
         objectName: "islandTitleText"
         anchors.verticalCenter: parent.verticalCenter
         width: title.width - 28
-        height: 42
+        height: 2 * Math.ceil(fullSize.height)
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
-        minimumPixelSize: 12
+        minimumPixelSize: Math.ceil(0.7 * font.pixelSize)
         text: title.state.phase !== "running" ? title.attributes.title
               : (title.state.cooling ? title.state.cooling.title : title.state.headline)
         font.family: ActivityLook.fontFamily
@@ -34,8 +36,13 @@ Row {
         font.weight: Font.DemiBold
         color: "white"
         wrapMode: Text.Wrap
-        maximumLineCount: 2
         elide: Text.ElideRight
         textFormat: Text.PlainText
+        FontMetrics {
+            id: fullSize
+            font.family: ActivityLook.fontFamily
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
     }
 }

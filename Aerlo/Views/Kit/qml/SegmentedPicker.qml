@@ -2,16 +2,48 @@ import QtQuick
 import Aerlo.Kit
 
 // A row of choices in one capsule, the chosen one raised; `chosen(index)` reports a click or an arrow key (the
-// picker is one keyboard stop), `currentIndex` shows the model's choice.
+// picker is one keyboard stop), `currentIndex` shows the model's choice. Given less than `maximumWidth` needs for
+// its labels on one line, it narrows its widest segments first, each down to its longest word, their labels
+// breaking between words.
 Rectangle {
     id: picker
 
     property var options: []
     property int currentIndex: 0
+    property real maximumWidth: Infinity
     signal chosen(int index)
 
+    readonly property real segmentPadding: 20
+    readonly property var segmentWidths: {
+        const natural = picker.options.map(option => Math.ceil(metrics.advanceWidth(option)) + 1 + segmentPadding)
+        const room = picker.maximumWidth - 6
+        if (!(natural.reduce((sum, width) => sum + width, 0) > room)) return natural
+        const least = picker.options.map(option => Math.ceil(Math.max(...String(option).split(/\s+/)
+            .map(word => metrics.advanceWidth(word)))) + 1 + segmentPadding)
+        // The largest common cap on the segments that still fits the room.
+        const capped = cap => natural.map((width, i) => Math.min(width, Math.max(least[i], cap)))
+        const total = cap => capped(cap).reduce((sum, width) => sum + width, 0)
+        let low = 0
+        let high = Math.max(...natural)
+        for (let step = 0; step < 24; ++step) {
+            const middle = (low + high) / 2
+            if (total(middle) > room) high = middle
+            else low = middle
+        }
+        return capped(Math.floor(low))
+    }
+    // The tallest label, so every segment (and the raised one) takes the same height.
+    readonly property real labelHeight: {
+        let tallest = 0
+        for (let i = 0; i < segments.count; ++i) {
+            const segment = segments.itemAt(i)
+            if (segment) tallest = Math.max(tallest, segment.labelHeight)
+        }
+        return tallest
+    }
+
     implicitWidth: row.width + 6
-    implicitHeight: 26
+    implicitHeight: Math.max(26, labelHeight + 11)
     radius: height / 2
     color: Theme.quaternaryFill
     Accessible.role: Accessible.PageTabList
@@ -27,10 +59,12 @@ Rectangle {
         x: 3
         y: 3
         Repeater {
+            id: segments
             model: picker.options
             Rectangle {
+                readonly property real labelHeight: label.implicitHeight
                 objectName: picker.objectName + "_" + index
-                width: label.implicitWidth + 20
+                width: picker.segmentWidths[index] || 0
                 height: picker.height - 6
                 radius: height / 2
                 color: index === picker.currentIndex ? (Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : "white") : "transparent"
@@ -40,6 +74,9 @@ Rectangle {
                 PanelText {
                     id: label
                     anchors.centerIn: parent
+                    width: parent.width - picker.segmentPadding
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     text: modelData
                     font.pixelSize: Theme.bodySize
                 }
@@ -49,5 +86,10 @@ Rectangle {
                 }
             }
         }
+    }
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
     }
 }

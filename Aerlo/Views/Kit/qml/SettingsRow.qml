@@ -13,8 +13,18 @@ Item {
     property url image
     property bool isBeta: false
     default property alias control: controlHolder.data
+    // The most a control may take and leave the title its longest word (and the badge) beside it: a control that
+    // can narrow (a picker's `maximumWidth`) takes this.
+    readonly property real controlRoom: layout.width - 28 - 2 * layout.spacing - titleLeast
+        - (isBeta ? badge.implicitWidth + 6 : 0)
+    readonly property real titleLeast: Math.ceil(Math.max(0, ...title.split(/\s+/).map(word => titleFont.advanceWidth(word)))) + 1
 
     implicitHeight: Math.max(50, layout.implicitHeight + 20)
+
+    FontMetrics {
+        id: titleFont
+        font: titleText.font
+    }
 
     RowLayout {
         id: layout
@@ -55,6 +65,7 @@ Item {
                 // A title longer than the room the control leaves wraps instead of running under it.
                 PanelText {
                     id: titleText
+                    objectName: "settingsRowTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     // Measured apart: a wrapping text's own implicit width follows the width bound to it.
                     width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1,
@@ -84,9 +95,12 @@ Item {
             }
         }
 
+        // The control keeps its width; the title beside it wraps to what is left.
         Item {
             id: controlHolder
+            objectName: "settingsRowControl"
             Layout.leftMargin: 0
+            Layout.minimumWidth: implicitWidth
             implicitWidth: childrenRect.width
             implicitHeight: childrenRect.height
         }

@@ -77,6 +77,7 @@ ColumnLayout {
         }
         SettingsDivider { width: parent.width }
         SettingsRow {
+            id: placementRow
             width: parent.width
             symbol: "menubar.rectangle"
             tint: Theme.gray
@@ -92,6 +93,8 @@ ColumnLayout {
             SegmentedPicker {
                 objectName: "placementPicker"
                 visible: page.hasTray
+                // Long names (French, Italian) break into two lines beside the title.
+                maximumWidth: placementRow.controlRoom
                 Accessible.name: qsTr("Show In")
                 // The desktop's names for the Mac's menu bar and Dock.
                 options: [qsTr("Both"), qsTr("Tray"), qsTr("Taskbar")]
