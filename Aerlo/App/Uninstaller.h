@@ -20,8 +20,8 @@ class UserDefaults;
 // Removes the app from inside: fans back to macOS and the helper unregistered, the login item and the
 // notifications gone, the settings and every folder or file named after the app deleted from the user's XDG
 // folders, the helper's log and lock deleted from the runtime folder, the app itself moved to the Trash, then
-// an immediate exit. Progress goes to the uninstall sheet as
-// stages. Everything runs on the main thread; only the helper step waits, through its callback.
+// an immediate exit. Progress goes to the uninstall sheet as stages. Everything runs on the main thread; only
+// the helper step waits, through its callback.
 class Uninstaller {
 public:
     using Failure = std::optional<std::string>; // none: done
