@@ -44,17 +44,17 @@ SoundOutput::SoundOutput(RoomSound& sound, const std::string& prefix)
         std::memset(&attributes, 0xff, sizeof attributes);
         // A quarter of a second queued: a busy machine can leave this process unscheduled for a while, and a
         // drained stream leaves a silent gap in the room that no real room has (a calibration rejects such a
-        // take as uneven). The delay only postpones what the microphone hears of a new fan speed.
+        // take as uneven). The delay only postpones what the microphone hears of a new fan speed. The latency
+        // is not left to the server to adjust: it would count half of it as the sink's, which the room's sink
+        // does not hold (the loopback asks it for less), and queue only some 135 ms.
         attributes.tlength = pa_usec_to_bytes(250000, &sampleFormat);
         attributes.minreq = pa_usec_to_bytes(10000, &sampleFormat);
-        if (pa_stream_connect_playback(stream_, room_.c_str(), &attributes,
-                                       pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE), nullptr,
-                                       nullptr) < 0 ||
+        if (pa_stream_connect_playback(stream_, room_.c_str(), &attributes, PA_STREAM_DONT_MOVE, nullptr, nullptr) < 0 ||
             !connection_->awaitReady(stream_))
             throw std::runtime_error("cannot play the room's sound");
         // A new null sink renders in two-second blocks until its current block ends, so a microphone opened
         // meanwhile would hear nothing for up to two seconds. Suspending and resuming restarts its clock at
-        // the low latency the room's stream asks for.
+        // the low latency its streams ask for.
         for (const std::string* sink : {&room_, &speakers_})
             for (int suspend : {1, 0})
                 connection_->await(pa_context_suspend_sink_by_name(connection_->context(), sink->c_str(), suspend,

@@ -12,7 +12,6 @@
 #include "Platform/Desktop/BackgroundWork.h"
 #include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Desktop/NetworkFetcher.h"
-#include "Platform/Desktop/SessionBusFolders.h"
 #include "Platform/Notifications.h"
 #include "Platform/LoginItem.h"
 #include "Platform/UserDefaults.h"
@@ -33,6 +32,7 @@
 #include "Widgets/QuickActionIntent.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <algorithm>
 #include <QDir>
 #include <QPointer>
@@ -396,8 +396,8 @@ void AerloApp::uninstall() {
         .loginItem = services_.model.loginItem,
         .removeNotifications = [] {},
         .defaults = services_.model.defaults,
-        .folders = Uninstaller::searchFolders(
-            Uninstaller::launcherDataHomes(sessionBusDataHome(QDBusConnection::sessionBus()))),
+        .folders = Uninstaller::searchFolders(QDBusConnection::sessionBus()),
+        .files = Uninstaller::helperRuntimeFiles(model_->helper().service().setup()),
         .program = services_.program,
         .home = QDir::homePath().toStdString(),
         .moveToTrash = services_.moveToTrash,

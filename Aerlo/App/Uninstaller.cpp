@@ -1,5 +1,7 @@
 #include "App/Uninstaller.h"
 
+#include "Helper/HelperService.h"
+#include "Platform/Desktop/SessionBusFolders.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
@@ -15,13 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Names the app and its widget leave behind: the app's folders (Application Support, the app group), both
-// settings files, the launcher entries, icon and session-bus activation file, and the file names the platform
-// derives from the bundle identifier.
+// Names the app and its widget leave behind: the app's folders (Application Support, the app group, the
+// runtime folder of last resort), both settings files, the launcher entries, icon and session-bus activation
+// file, and the file names the platform derives from the bundle identifier.
 bool isAppEntry(const std::string& name) {
     const std::string bundle = bundleIdentifier;
     const std::string widget = bundle + ".widget";
-    static const std::array<std::string, 12> exactNames{bundle,
+    static const std::array<std::string, 13> exactNames{bundle,
                                                         appGroupIdentifier,
                                                         bundle + ".json",
                                                         bundle + ".desktop",
@@ -32,7 +34,8 @@ bool isAppEntry(const std::string& name) {
                                                         widget,
                                                         widget + ".json",
                                                         widget + ".desktop",
-                                                        bundle + ".binarycookies"};
+                                                        bundle + ".binarycookies",
+                                                        Paths::cacheRuntimeFolderName()};
     // Settings files set aside as corrupt, the temporaries of a settings write cut short, and the cookie store's
     // temporary files.
     static const std::array<std::string, 5> prefixes{bundle + ".json.corrupt-", widget + ".json.corrupt-",
@@ -89,6 +92,10 @@ void Uninstaller::deleteData(Environment& environment) {
         std::error_code ignored;
         fs::remove_all(item, ignored); // a symbolic link goes, never what it points to
     }
+    for (const auto& file : environment.files) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+    }
 
     environment.setStage(UninstallStage::working(UninstallStage::Step::movingToTrash));
     const auto root = installRoot(environment.program, environment.home);
@@ -119,6 +126,15 @@ std::vector<fs::path> Uninstaller::searchFolders(const std::vector<fs::path>& la
         for (const char* launcherFolder : {"applications", "icons/hicolor/scalable/apps", "dbus-1/services"})
             folders.push_back(home / launcherFolder);
     return folders;
+}
+
+std::vector<fs::path> Uninstaller::searchFolders(const QDBusConnection& sessionBus) {
+    return searchFolders(launcherDataHomes(sessionBusDataHome(sessionBus)));
+}
+
+std::vector<fs::path> Uninstaller::helperRuntimeFiles(const ServiceManager::Setup& helper) {
+    if (helper.mode != ServiceMode::session) return {};
+    return {helper.daemonLog, helperSocketLock(helper.socket)};
 }
 
 std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folders) {

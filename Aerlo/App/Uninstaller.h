@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/UninstallStage.h"
+#include "Platform/ServiceManager.h"
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+class QDBusConnection;
+
 namespace aerlo {
 
 class LoginItem;
@@ -16,8 +19,9 @@ class UserDefaults;
 
 // Removes the app from inside: fans back to macOS and the helper unregistered, the login item and the
 // notifications gone, the settings and every folder or file named after the app deleted from the user's XDG
-// folders, the app itself moved to the Trash, then an immediate exit. Progress goes to the uninstall sheet as
-// stages. Everything runs on the main thread; only the helper step waits, through its callback.
+// folders, the helper's log and lock deleted from the runtime folder, the app itself moved to the Trash, then
+// an immediate exit. Progress goes to the uninstall sheet as stages. Everything runs on the main thread; only
+// the helper step waits, through its callback.
 class Uninstaller {
 public:
     using Failure = std::optional<std::string>; // none: done
@@ -34,6 +38,8 @@ public:
         UserDefaults& defaults;
         // The folders searched for entries named after the app (`searchFolders()` in the app).
         std::vector<std::filesystem::path> folders;
+        // Files of the app's deleted by their path wherever they are (`helperRuntimeFiles()` in the app).
+        std::vector<std::filesystem::path> files;
         // The running executable, and the home folder an install root must lie in to be moved to the Trash.
         std::filesystem::path program;
         std::filesystem::path home;
@@ -54,9 +60,14 @@ public:
     // The data, config, cache and state homes (under AERLO_HOME when set), and the launcher's folders in each of
     // `launcherDataHomes`: entries, scalable icons and session-bus activation files.
     static std::vector<std::filesystem::path> searchFolders(const std::vector<std::filesystem::path>& launcherDataHomes);
+    // The folders the app searches: the above, with the session bus's data home as `sessionBus` reads it.
+    static std::vector<std::filesystem::path> searchFolders(const QDBusConnection& sessionBus);
+    // What a session daemon started for `helper` leaves in the runtime folder: its log and the lock beside its
+    // socket. None for the system's daemon, whose socket systemd holds.
+    static std::vector<std::filesystem::path> helperRuntimeFiles(const ServiceManager::Setup& helper);
     // The direct entries of `folders` named exactly after the bundle identifier or the app group (or one of
-    // the bundle identifier's file names), folder after folder in listing order. Missing or unreadable
-    // folders count as empty.
+    // the bundle identifier's file names, or the runtime folder made in the cache home when the system keeps
+    // none), folder after folder in listing order. Missing or unreadable folders count as empty.
     static std::vector<std::filesystem::path> dataItems(const std::vector<std::filesystem::path>& folders);
     // The folder to move to the Trash for a running executable: its install root (the folder holding "bin",
     // or the executable's own folder), when that is the app's own folder in the home folder and writable.

@@ -62,7 +62,7 @@ std::unique_ptr<Listening> openListening(std::filesystem::path path) {
         Paths::preparePrivateFolder(path.parent_path());
     else
         std::filesystem::create_directories(path.parent_path());
-    listening->lock = openLock(path.string() + ".lock");
+    listening->lock = openLock(helperSocketLock(path));
     if (::flock(listening->lock.get(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error("another helper is already serving " + path.string());
     listening->socket = UnixSocket::listen(path);
@@ -77,6 +77,8 @@ std::unique_ptr<Listening> openListening(std::filesystem::path path) {
 }
 
 } // namespace
+
+std::filesystem::path helperSocketLock(const std::filesystem::path& socket) { return socket.string() + ".lock"; }
 
 int runHelperDaemon(HelperServiceOptions options) {
     EventLoop loop("aerlo.helper.smc");

@@ -5,6 +5,7 @@
 // that loop. Everything the daemon touches happens on the loop. It serves the socket that systemd hands over,
 // or else Paths::helperSocket(), and admits only peers running this very executable.
 
+#include <filesystem>
 #include <functional>
 
 namespace aerlo {
@@ -27,5 +28,9 @@ struct HelperServiceOptions {
 
 // Runs until SIGTERM, the last client leaving, or the idle check; the process's exit status.
 int runHelperDaemon(HelperServiceOptions options = {});
+
+// The lock a daemon that made its socket itself holds beside it: "<socket>.lock". It stays when the daemon
+// ends (removed then, two daemons could each lock a file of their own); the uninstaller removes it.
+std::filesystem::path helperSocketLock(const std::filesystem::path& socket);
 
 } // namespace aerlo

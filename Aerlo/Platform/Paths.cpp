@@ -54,8 +54,9 @@ fs::path runtimeDirectory() {
     if (auto home = environmentPath("AERLO_HOME")) return *home / "run";
     if (auto runtime = environmentPath("XDG_RUNTIME_DIR")) return *runtime;
     if (auto system = systemRuntimeDirectory()) return *system;
-    return cacheHome() / (std::string(bundleIdentifier) + "-runtime");
+    return cacheHome() / cacheRuntimeFolderName();
 }
+std::string cacheRuntimeFolderName() { return std::string(bundleIdentifier) + "-runtime"; }
 
 void preparePrivateFolder(const fs::path& folder) {
     std::error_code error;

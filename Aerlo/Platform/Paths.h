@@ -29,6 +29,8 @@ std::filesystem::path stateHome();
 // $AERLO_HOME/run, else $XDG_RUNTIME_DIR, else /run/user/<uid> when the system made it, else
 // <cache home>/com.mellorin.aerlo-runtime. Never a folder that other users share, such as /tmp.
 std::filesystem::path runtimeDirectory();
+// The last of these, named in the cache home: "com.mellorin.aerlo-runtime".
+std::string cacheRuntimeFolderName();
 
 // A folder that nobody but this user can touch, so no other user can put a socket, lock or log of theirs
 // where ours belongs.

@@ -1,15 +1,22 @@
-#include "Platform/Paths.h"
-#include "Platform/UserDefaults.h"
 #include "App/Uninstaller.h"
+#include "Helper/HelperProtocol.h"
+#include "Helper/HelperService.h"
+#include "Platform/Paths.h"
+#include "Platform/ServiceManager.h"
+#include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
+#include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -18,6 +25,11 @@ namespace fs = std::filesystem;
 void touch(const fs::path& path) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << "x";
+}
+
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    const auto relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 std::vector<std::string> names(const std::vector<fs::path>& paths, const fs::path& root) {
@@ -32,6 +44,7 @@ TEST(UninstallerDataItems, TakesExactlyTheEntriesNamedAfterTheApp) {
     const auto data = root / "data";
     const auto config = root / "config";
     const std::vector<std::string> deleted{
+        "cache/com.mellorin.aerlo-runtime",
         "config/com.mellorin.aerlo.json",
         "config/com.mellorin.aerlo.json.corrupt-1700000000",
         "data/QHT90315RW.com.mellorin.aerlo",
@@ -53,11 +66,12 @@ TEST(UninstallerDataItems, TakesExactlyTheEntriesNamedAfterTheApp) {
     // The app's folders with their contents, the rest plain files.
     touch(data / "com.mellorin.aerlo/Thermal/manifest.json");
     touch(data / "QHT90315RW.com.mellorin.aerlo/thermal-widget.json");
+    touch(root / "cache/com.mellorin.aerlo-runtime/aerlo-helper.sock.lock");
     for (const auto& name : deleted)
         if (!fs::exists(root / name)) touch(root / name);
     for (const auto& name : kept) touch(root / name);
 
-    auto items = Uninstaller::dataItems({data, config, root / "cache-missing", root / "state-missing"});
+    auto items = Uninstaller::dataItems({data, config, root / "cache", root / "state-missing"});
     EXPECT_EQ(names(items, root.path()), deleted);
 }
 
@@ -78,40 +92,58 @@ std::vector<fs::path> filesUnder(const fs::path& folder) {
     return files;
 }
 
-// What scripts/launch, the app and its widget put, AERLO_HOME set or not, is all on the uninstaller's list: the
-// launcher runs a stand-in app on a session bus of its own whose data home is neither HOME's nor the desktop's,
-// so the activation file goes where that bus reads it.
-TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppAndTheWidgetPut) {
+// What scripts/launch, the app, its widget and its helper put is all on the uninstaller's list, wherever the
+// runtime folder is (XDG_RUNTIME_DIR, AERLO_HOME's, or the cache home's when the system keeps none). The launcher
+// runs a stand-in app beside the real simulated Mac, on a session bus whose data home is neither HOME's nor the
+// desktop's: the activation file goes where that bus reads it, and the list finds it by asking the bus.
+TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelperPut) {
     const fs::path build = std::getenv("AERLO_BIN_DIR");
     const fs::path source = std::getenv("AERLO_SOURCE_DIR");
-    for (const bool aerloHome : {false, true}) {
-        SCOPED_TRACE(aerloHome ? "with AERLO_HOME" : "without AERLO_HOME");
+    enum class Runtime { xdg, aerloHome, cache };
+    for (const Runtime where : {Runtime::xdg, Runtime::aerloHome, Runtime::cache}) {
+        SCOPED_TRACE(where == Runtime::xdg ? "XDG_RUNTIME_DIR" : where == Runtime::aerloHome ? "AERLO_HOME" : "cache");
+        if (where == Runtime::cache && fs::exists("/run/user/" + std::to_string(::geteuid()))) {
+            std::printf("the system keeps a runtime folder for this user: the cache home's is not reached\n");
+            continue;
+        }
         testing::TemporaryDirectory root;
         const fs::path busData = root / "bus-data", desktopData = root / "desktop-data";
         touch(root / "stand-in/bin/Aerlo");
         fs::permissions(root / "stand-in/bin/Aerlo", fs::perms::owner_all);
         std::ofstream(root / "stand-in/bin/Aerlo") << "#!/bin/sh\nexit 0\n";
+        fs::create_symlink(build / "aerlo-simmac", root / "stand-in/bin/aerlo-simmac");
         fs::create_directory_symlink(build / "../share", root / "stand-in/share");
         fs::create_directories(root / "run");
         fs::permissions(root / "run", fs::perms::owner_all);
+        const fs::path runtime = where == Runtime::xdg         ? root / "run"
+                                 : where == Runtime::aerloHome ? root / "aerlo/run"
+                                                               : root / "cache/com.mellorin.aerlo-runtime";
 
+        std::optional<testing::PrivateBus> bus;
+        {
+            testing::ScopedEnvironment busOwn("XDG_DATA_HOME", busData.string());
+            bus.emplace();
+        }
+        ASSERT_FALSE(bus->address().isEmpty()) << "dbus-daemon did not start";
         testing::ScopedEnvironment home("HOME", (root / "home").string());
         testing::ScopedEnvironment data("XDG_DATA_HOME", desktopData.string());
         testing::ScopedEnvironment config("XDG_CONFIG_HOME", (root / "config").string());
         testing::ScopedEnvironment cache("XDG_CACHE_HOME", (root / "cache").string());
         testing::ScopedEnvironment state("XDG_STATE_HOME", (root / "state").string());
-        testing::ScopedEnvironment runtime("XDG_RUNTIME_DIR", (root / "run").string());
-        auto aerlo = aerloHome ? testing::ScopedEnvironment("AERLO_HOME", (root / "aerlo").string())
-                               : testing::ScopedEnvironment::unset("AERLO_HOME");
-        const std::string command = "cd '" + root.path().string() + "' && env -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME='" + busData.string() +
-                                    "' dbus-run-session -- env XDG_DATA_HOME='" + desktopData.string() +
-                                    "' AERLO_BIN_DIR='" + (root / "stand-in/bin").string() + "' '" +
-                                    (source / "scripts/launch").string() + "' >launch.log 2>&1";
+        auto runtimeFolder = where == Runtime::cache ? testing::ScopedEnvironment::unset("XDG_RUNTIME_DIR")
+                                                     : testing::ScopedEnvironment("XDG_RUNTIME_DIR", (root / "run").string());
+        auto aerlo = where == Runtime::aerloHome ? testing::ScopedEnvironment("AERLO_HOME", (root / "aerlo").string())
+                                                 : testing::ScopedEnvironment::unset("AERLO_HOME");
+        ASSERT_EQ(Paths::runtimeDirectory(), runtime);
+        const std::string command = "cd '" + root.path().string() + "' && env -u AERLO_SMC_SOCKET DBUS_SESSION_BUS_ADDRESS='" +
+                                    bus->address().toStdString() + "' AERLO_BIN_DIR='" +
+                                    (root / "stand-in/bin").string() + "' '" + (source / "scripts/launch").string() +
+                                    "' >launch.log 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
         ASSERT_TRUE(fs::exists(busData / "dbus-1/services/com.mellorin.aerlo.service"));
         ASSERT_TRUE(fs::exists(desktopData / "applications/com.mellorin.aerlo.widget.desktop"));
 
-        // The app's and the widget's own files, written as they write them.
+        // The app's, the widget's and the helper's own files, written where they write them.
         UserDefaults(Paths::defaultsFile()).set("controlMode", "noise");
         UserDefaults(Paths::defaultsFile("com.mellorin.aerlo.widget")).set("family", "large");
         touch(Paths::thermalFolder() / "manifest.json");
@@ -119,14 +151,19 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppAndTheWidgetPut) {
         touch(Paths::defaultsFile("com.mellorin.aerlo.widget").string() + ".corrupt-1700000000");
         touch(Paths::cacheHome() / "com.mellorin.aerlo.widget/qmlcache/x");
         touch(desktopData / "applications/org.example.other.desktop");
+        const auto helper = ServiceManager::installedSetup(helperPlistName());
+        ASSERT_EQ(helper.mode, ServiceMode::session);
+        touch(helper.daemonLog);
+        touch(helperSocketLock(helper.socket));
+        ASSERT_TRUE(fs::exists(runtime / "com.mellorin.aerlo.helper.log"));
+        ASSERT_TRUE(fs::exists(runtime / "aerlo-helper.sock.lock"));
 
-        const auto items = Uninstaller::dataItems(
-            Uninstaller::searchFolders(Uninstaller::launcherDataHomes(busData)));
+        const QString connection = QStringLiteral("uninstaller %1").arg(int(where)); // a name is kept per bus
+        auto items = Uninstaller::dataItems(Uninstaller::searchFolders(bus->connect(connection)));
+        QDBusConnection::disconnectFromBus(connection);
+        for (const auto& file : Uninstaller::helperRuntimeFiles(helper)) items.push_back(file);
         const auto listed = [&](const fs::path& file) {
-            return std::any_of(items.begin(), items.end(), [&](const fs::path& item) {
-                const auto relative = file.lexically_relative(item);
-                return !relative.empty() && *relative.begin() != "..";
-            });
+            return std::any_of(items.begin(), items.end(), [&](const fs::path& item) { return isWithin(file, item); });
         };
         for (const auto& folder : {busData, desktopData, root / "config", root / "cache", root / "aerlo"}) {
             if (!fs::exists(folder)) continue;
@@ -137,9 +174,13 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppAndTheWidgetPut) {
                 const bool ours = std::any_of(within.begin(), within.end(), [](const fs::path& part) {
                     return part.string().find("com.mellorin.aerlo") != std::string::npos;
                 });
+                if (isWithin(file, runtime)) continue; // checked below
                 EXPECT_EQ(listed(file), ours) << file;
             }
         }
+        // The runtime folder is the test's own: whatever is left in it once the launcher ended is ours, empty
+        // folders too.
+        for (const auto& entry : fs::recursive_directory_iterator(runtime)) EXPECT_TRUE(listed(entry.path())) << entry;
     }
 }
 
@@ -180,6 +221,7 @@ protected:
     fs::path home = root / "home";
     fs::path data = home / ".local/share";
     fs::path config = home / ".config";
+    fs::path runtime = root / "run";
     UserDefaults defaults{config / "com.mellorin.aerlo.json"};
     testing::MemoryLoginItem loginItem;
 
@@ -194,6 +236,9 @@ protected:
         touch(data / "com.mellorin.aerlo/Thermal/manifest.json");
         touch(data / "QHT90315RW.com.mellorin.aerlo/thermal-widget.json");
         touch(data / "unrelated/keep.txt");
+        touch(runtime / "com.mellorin.aerlo.helper.log");
+        touch(runtime / "aerlo-helper.sock.lock");
+        touch(runtime / "aerlo-smc.sock");
         touch(home / "Applications/Aerlo/bin/Aerlo");
         loginItem.enabled = true;
     }
@@ -210,6 +255,7 @@ protected:
             .removeNotifications = [this] { events.push_back("notifications"); },
             .defaults = defaults,
             .folders = {data, config},
+            .files = {runtime / "com.mellorin.aerlo.helper.log", runtime / "aerlo-helper.sock.lock"},
             .program = home / "Applications/Aerlo/bin/Aerlo",
             .home = home,
             .moveToTrash = [this](const fs::path& path) {
@@ -222,7 +268,8 @@ protected:
 
     bool dataIsGone() const {
         return !fs::exists(data / "com.mellorin.aerlo") && !fs::exists(data / "QHT90315RW.com.mellorin.aerlo") &&
-               !fs::exists(config / "com.mellorin.aerlo.json");
+               !fs::exists(config / "com.mellorin.aerlo.json") && !fs::exists(runtime / "com.mellorin.aerlo.helper.log") &&
+               !fs::exists(runtime / "aerlo-helper.sock.lock");
     }
 };
 
@@ -238,6 +285,7 @@ TEST_F(UninstallerRun, RemovesEverythingInOrderThenExits) {
     EXPECT_FALSE(defaults.contains("controlMode"));
     EXPECT_TRUE(dataIsGone());
     EXPECT_TRUE(fs::exists(data / "unrelated/keep.txt"));
+    EXPECT_TRUE(fs::exists(runtime / "aerlo-smc.sock")); // the simulated Mac's, not the app's
 }
 
 TEST_F(UninstallerRun, AHelperThatStaysRegisteredStopsItBeforeAnythingIsDeleted) {
@@ -252,6 +300,7 @@ TEST_F(UninstallerRun, AHelperThatStaysRegisteredStopsItBeforeAnythingIsDeleted)
     EXPECT_EQ(defaults.string("controlMode"), "noise");
     EXPECT_TRUE(fs::exists(data / "com.mellorin.aerlo/Thermal/manifest.json"));
     EXPECT_TRUE(fs::exists(config / "com.mellorin.aerlo.json"));
+    EXPECT_TRUE(fs::exists(runtime / "aerlo-helper.sock.lock")); // the daemon that stays holds it
 }
 
 TEST_F(UninstallerRun, ALoginItemThatStaysDoesNotStopIt) {

@@ -121,22 +121,37 @@ TEST_F(ListeningChain, AKnockShowsAsLoudWindows) {
 }
 
 // A loaded machine can leave the simulated Mac unscheduled for a moment: the room must go on sounding meanwhile,
-// since a gap of silence is no sound a real room makes, and a calibration rejects the take it falls in.
+// since a gap of silence is no sound a real room makes, and a calibration rejects the take it falls in. The
+// windows looked at run from once the meter hears the fans' new level to a knock made after the stall, so they
+// hold the stall however late a busy machine hands the meter its sound.
 TEST_F(ListeningChain, TheRoomGoesOnSoundingWhileTheSimulatedMacStalls) {
     NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
     meter.start();
     setFans(3000);
-    pause(0.5);
-    meter.clearWindows();
+    const double played = trueLevel();
+    listen(meter, 1);
     pause(0.5);
     ::kill(mac->pid(), SIGSTOP);
     pause(0.15);
     ::kill(mac->pid(), SIGCONT);
     pause(1.0);
-    const auto windows = meter.takeWindows();
+    mac->request({{"cmd", "disturb"}, {"kind", "knock"}});
+    std::vector<AudioWindow> windows;
+    bool knocked = false;
+    for (int look = 0; !knocked && look < 3000; ++look) { // only a stalled meter ends the looking
+        pause(0.01);
+        for (auto& window : meter.takeWindows()) {
+            knocked = knocked || window.level > played + 10;
+            if (!knocked) windows.push_back(std::move(window));
+        }
+    }
+    ASSERT_TRUE(knocked) << "the meter never heard the knock made after the stall";
     ASSERT_GE(windows.size(), 15u);
     std::vector<double> levels;
-    for (const auto& window : windows) levels.push_back(window.level);
+    for (const auto& window : windows) {
+        levels.push_back(window.level);
+        EXPECT_FALSE(window.hasGap) << "part of a window was silence while the simulated Mac stalled";
+    }
     std::sort(levels.begin(), levels.end());
     const double median = levels[levels.size() / 2];
     EXPECT_GT(levels.front(), median - 3) << "a window fell silent while the simulated Mac stalled";

@@ -7,14 +7,18 @@
 #include "Support/SimulatedMac.h"
 #include "Support/TemporaryDirectory.h"
 #include "ControlCommands.h"
+#include "Server.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <fstream>
 #include <cstdio>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <thread>
 #include <sys/wait.h>
@@ -374,6 +378,49 @@ TEST(SimulatedMac, GarbageLeavesItServing) {
     SMC smc(mac.transport());
     EXPECT_EQ(smc.readNumber("FNum"), 2.0);
     EXPECT_THROW(smc.read("ZZZZ"), SMCError);
+}
+
+// What a control connection receives until the simulated Mac closes it; none when it stays open and silent for
+// `seconds`.
+std::optional<std::string> receivedUntilClosed(int fd, double seconds) {
+    std::string received;
+    char chunk[4096];
+    for (;;) {
+        pollfd readable{fd, POLLIN, 0};
+        if (::poll(&readable, 1, int(seconds * 1000)) <= 0) return std::nullopt;
+        const ssize_t count = ::recv(fd, chunk, sizeof chunk, 0);
+        if (count <= 0) return received; // ended, or reset for the bytes left unread
+        received.append(chunk, std::size_t(count));
+    }
+}
+
+// A control line has a bound: one that runs on past it unended is answered with an error and its connection
+// closed, so a client that never ends its line cannot make the simulated Mac hold ever more. A line as long as
+// the bound is served.
+TEST(SimulatedMac, AControlLinePastTheBoundIsRefused) {
+    SimulatedMac mac;
+    int error = 0;
+    FileDescriptor atBound = UnixSocket::connect(mac.controlSocket(), error);
+    ASSERT_TRUE(atBound);
+    std::string line = R"({"cmd":"ping"})";
+    line.resize(sim::Server::maximumLine, ' ');
+    line += '\n';
+    ASSERT_TRUE(UnixSocket::writeAll(atBound.get(), line.data(), line.size()));
+    std::string reply;
+    for (char byte = 0; reply.find('\n') == std::string::npos;) {
+        ASSERT_TRUE(UnixSocket::readExactly(atBound.get(), &byte, 1, 20)) << "no reply to a line at the bound";
+        reply += byte;
+    }
+    EXPECT_TRUE(nlohmann::json::parse(reply).value("ok", false)) << reply;
+
+    FileDescriptor past = UnixSocket::connect(mac.controlSocket(), error);
+    ASSERT_TRUE(past);
+    const std::string endless(4 * sim::Server::maximumLine, 'x');
+    UnixSocket::writeAll(past.get(), endless.data(), endless.size()); // cut short once the connection closes
+    const auto answer = receivedUntilClosed(past.get(), 20);
+    ASSERT_TRUE(answer) << "neither an answer nor the connection closed: the line is still being taken in";
+    EXPECT_EQ(*answer, "{\"ok\":false,\"error\":\"line too long\"}\n");
+    EXPECT_TRUE(mac.tryRequest({{"cmd", "ping"}})->value("ok", false));
 }
 
 // The help names every command the control channel takes, and the channel takes no other.
