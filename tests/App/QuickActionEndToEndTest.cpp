@@ -102,6 +102,22 @@ class QuickActionEndToEndTest : public QObject {
         return connection.call(message, QDBus::BlockWithGui, patience);
     }
 
+    // The app as its own start makes it, with nothing opened outside it, no tray and no restart.
+    static AerloApp::Services appServices(UserDefaults& defaults, testing::MemoryLoginItem& loginItem,
+                                          AppService& service, const std::filesystem::path& home) {
+        return {
+            .model = {.defaults = defaults, .loginItem = loginItem},
+            .service = &service,
+            .program = home / "bin/Aerlo",
+            .quit = [] {},
+            .exitAtOnce = [] {},
+            .moveToTrash = [](const std::filesystem::path&) { return false; },
+            .openExternalUrl = [](const QString&) {},
+            .startNewInstance = [] {},
+            .trayAvailable = [] { return false; },
+        };
+    }
+
 signals:
     void reloaded(const QString& kind);
 
@@ -115,17 +131,7 @@ private slots:
         testing::MemoryLoginItem loginItem;
         AppService service(bus.connect("app"));
         QVERIFY(service.claim());
-        AerloApp app({
-            .model = {.defaults = defaults, .loginItem = loginItem},
-            .service = &service,
-            .program = home.path() / "bin/Aerlo",
-            .quit = [] {},
-            .exitAtOnce = [] {},
-            .moveToTrash = [](const std::filesystem::path&) { return false; },
-            .openExternalUrl = [](const QString&) {},
-            .startNewInstance = [] {},
-            .trayAvailable = [] { return false; },
-        });
+        AerloApp app(appServices(defaults, loginItem, service, home.path()));
         auto widget = bus.connect("widget");
         QSignalSpy reloads(this, &QuickActionEndToEndTest::reloaded);
         QVERIFY(widget.connect(QString(), AppService::objectPath, AppService::interfaceName,
@@ -234,17 +240,7 @@ private slots:
         AppService service(bus.connect("slowApp"));
         QVERIFY(service.claim());
         const auto releaseName = qScopeGuard([&] { service.release(); });
-        AerloApp app({
-            .model = {.defaults = defaults, .loginItem = loginItem},
-            .service = &service,
-            .program = ownHome.path() / "bin/Aerlo",
-            .quit = [] {},
-            .exitAtOnce = [] {},
-            .moveToTrash = [](const std::filesystem::path&) { return false; },
-            .openExternalUrl = [](const QString&) {},
-            .startNewInstance = [] {},
-            .trayAvailable = [] { return false; },
-        });
+        AerloApp app(appServices(defaults, loginItem, service, ownHome.path()));
         auto& model = app.model();
         model.start();
         QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
