@@ -22,6 +22,7 @@ Row {
     // holds two lines at the full size, and shrink-to-fit makes every line fit it, so a text that would take a
     // third line shrinks; past 0.7 (three lines of the smallest size no longer fit) the second line is cut.
     Text {
+        id: titleText
         objectName: "islandTitleText"
         anchors.verticalCenter: parent.verticalCenter
         width: title.width - 28
@@ -40,9 +41,7 @@ Row {
         textFormat: Text.PlainText
         FontMetrics {
             id: fullSize
-            font.family: ActivityLook.fontFamily
-            font.pixelSize: 17
-            font.weight: Font.DemiBold
+            font: titleText.font
         }
     }
 }
