@@ -9,6 +9,7 @@
 #include "App/WindowManager.h"
 #include "Health/FanCheckReminder.h"
 #include "Helper/HelperClient.h"
+#include "Helper/HelperService.h"
 #include "Platform/Desktop/BackgroundWork.h"
 #include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Desktop/NetworkFetcher.h"
@@ -33,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <algorithm>
 #include <QDir>
 #include <QPointer>
@@ -394,9 +396,20 @@ void AerloApp::uninstall() {
         .setUninstalling = [this](bool uninstalling) { model_->isUninstalling = uninstalling; },
         .uninstallHelper = [this](auto done) { uninstallHelper(std::move(done)); },
         .loginItem = services_.model.loginItem,
-        .removeNotifications = [] {},
+        .removeNotifications =
+            [this](std::function<void()> done) {
+                notificationTimer_.stop();
+                if (const auto& center = services_.model.notifications) center->removeAllPending();
+                if (!notificationPresenter_) return done();
+                notificationPresenter_->removeAllDelivered(std::move(done));
+            },
+        .releaseInstanceLock =
+            [this] {
+                if (services_.releaseInstanceLock) services_.releaseInstanceLock();
+            },
         .defaults = services_.model.defaults,
-        .folders = Uninstaller::searchFolders(QDBusConnection::sessionBus()),
+        .folders = services_.uninstallFolders ? services_.uninstallFolders()
+                                              : Uninstaller::searchFolders(QDBusConnection::sessionBus()),
         .files = Uninstaller::helperRuntimeFiles(model_->helper().service().setup()),
         .program = services_.program,
         .home = QDir::homePath().toStdString(),
@@ -416,11 +429,33 @@ void AerloApp::uninstallHelper(std::function<void(Uninstaller::Failure)> done) {
     };
     model_->helper().setAllAuto().then([this, onMainThread, done](HelperClient::Text) {
         onMainThread([this, onMainThread, done] {
-            model_->helper().uninstall().then([onMainThread, done](HelperClient::Text failure) {
-                onMainThread([done, failure] { done(failure); });
+            model_->helper().uninstall().then([this, onMainThread, done](HelperClient::Text failure) {
+                onMainThread([this, done, failure] {
+                    if (failure) return done(failure);
+                    awaitHelperEnd([done] { done(std::nullopt); });
+                });
             });
         });
     });
+}
+
+void AerloApp::awaitHelperEnd(std::function<void()> then) {
+    // A session daemon told to stop hands the fans back first, for its budgets at most, and only then notes
+    // those it could not: that note must not come after the deletion.
+    const HelperServiceOptions daemon;
+    const QDeadlineTimer deadline(qint64((daemon.stopBudget + daemon.handBackBudget + 2) * 1000));
+    const auto ended = [setup = model_->helper().service().setup(), deadline] {
+        return Uninstaller::helperHasEnded(setup) || deadline.hasExpired();
+    };
+    if (ended()) return then();
+    auto* look = new QTimer(this);
+    connect(look, &QTimer::timeout, this, [look, ended, then] {
+        if (!ended()) return;
+        look->stop();
+        look->deleteLater();
+        then();
+    });
+    look->start(100);
 }
 
 void AerloApp::relaunch() {

@@ -69,6 +69,11 @@ public:
         // Ends the app normally; the uninstaller's exit skips that on purpose.
         std::function<void()> quit;
         std::function<void()> exitAtOnce;
+        // Gives up the data folder's lock for good, as the uninstaller deletes the folder; none where none is held.
+        std::function<void()> releaseInstanceLock;
+        // The folders the uninstaller looks in for what is named after the app; `Uninstaller::searchFolders` on
+        // the session bus when none.
+        std::function<std::vector<std::filesystem::path>()> uninstallFolders;
         std::function<bool(const std::filesystem::path&)> moveToTrash;
         std::function<void(const QString& url)> openExternalUrl;
         // Starts a new instance of the app (the language relaunch).
@@ -145,6 +150,8 @@ private:
     // Keeps the updater's window shown while the updater wants it.
     void followUpdaterWindow();
     void uninstallHelper(std::function<void(Uninstaller::Failure)> done);
+    // Calls `then` once the session daemon the unregistration stopped has ended.
+    void awaitHelperEnd(std::function<void()> then);
     void setUpNotifications();
     // Shows the notifications that have fallen due and waits for the next.
     void deliverDueNotifications();

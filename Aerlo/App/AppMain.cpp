@@ -267,6 +267,7 @@ int runApp(int argc, char** argv) {
                 defaults.flush();
                 std::_Exit(0);
             },
+        .releaseInstanceLock = [&instance] { instance.release(); },
         .moveToTrash = [](const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path)); },
         .openExternalUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
         .startNewInstance = [program] { QProcess::startDetached(program, {}); },

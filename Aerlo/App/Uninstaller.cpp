@@ -1,15 +1,22 @@
 #include "App/Uninstaller.h"
 
 #include "Helper/HelperService.h"
+#include "Helper/ManualFansMarker.h"
 #include "Platform/Desktop/SessionBusFolders.h"
 #include "Platform/LoginItem.h"
 #include "Platform/Paths.h"
+#include "Platform/SettingsKey.h"
+#include "Platform/UnixSocket.h"
 #include "Platform/UserDefaults.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <regex>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace aerlo {
@@ -45,6 +52,13 @@ bool isAppEntry(const std::string& name) {
            std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return name.starts_with(p); });
 }
 
+// "<key>.corrupt-<unix seconds>[-<n>].json" (freshAsidePath) for a key the app declares.
+bool isSetAsideValue(const std::string& name) {
+    static const std::regex pattern(R"((.+)\.corrupt-[0-9]+(-[0-9]+)?\.json)");
+    std::smatch parts;
+    return std::regex_match(name, parts, pattern) && isDeclaredSettingsKey(parts[1].str());
+}
+
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
@@ -74,23 +88,30 @@ void Uninstaller::run(Environment given) {
             environment->setStage(UninstallStage::failed(UninstallStage::Step::helperStays, {*failure}));
             return;
         }
-        deleteData(*environment);
+        removeFromDesktop(environment);
     });
 }
 
-void Uninstaller::deleteData(Environment& environment) {
+void Uninstaller::removeFromDesktop(const std::shared_ptr<Environment>& environment) {
     try {
-        if (environment.loginItem.isEnabled()) environment.loginItem.unregisterItem();
+        if (environment->loginItem.isEnabled()) environment->loginItem.unregisterItem();
     } catch (const std::exception&) {
         // An autostart entry that stays is not worth stopping for.
     }
-    environment.removeNotifications();
+    environment->removeNotifications([environment] { deleteData(*environment); });
+}
 
+void Uninstaller::deleteData(Environment& environment) {
     environment.setStage(UninstallStage::working(UninstallStage::Step::deletingData));
+    environment.releaseInstanceLock();
     environment.defaults.removeAll();
     for (const auto& item : dataItems(environment.folders)) {
         std::error_code ignored;
         fs::remove_all(item, ignored); // a symbolic link goes, never what it points to
+    }
+    for (const auto& file : setAsideSettingsValues(environment.defaults.file().parent_path())) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
     }
     for (const auto& file : environment.files) {
         std::error_code ignored;
@@ -134,7 +155,15 @@ std::vector<fs::path> Uninstaller::searchFolders(const QDBusConnection& sessionB
 
 std::vector<fs::path> Uninstaller::helperRuntimeFiles(const ServiceManager::Setup& helper) {
     if (helper.mode != ServiceMode::session) return {};
-    return {helper.daemonLog, helperSocketLock(helper.socket)};
+    return {helper.daemonLog, helperSocketLock(helper.socket), manualFansMarkerPath(helper.socket)};
+}
+
+bool Uninstaller::helperHasEnded(const ServiceManager::Setup& helper) {
+    if (helper.mode != ServiceMode::session) return true;
+    const FileDescriptor lock(
+        ::open(helperSocketLock(helper.socket).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!lock) return true; // no daemon made it, or it is not a file of ours
+    return ::flock(lock.get(), LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folders) {
@@ -149,6 +178,18 @@ std::vector<fs::path> Uninstaller::dataItems(const std::vector<fs::path>& folder
         }
     }
     return items;
+}
+
+std::vector<fs::path> Uninstaller::setAsideSettingsValues(const fs::path& folder) {
+    std::vector<fs::path> copies;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) return copies;
+    for (auto entry = fs::begin(entries); entry != fs::end(entries); entry.increment(error)) {
+        if (error) break;
+        if (isSetAsideValue(entry->path().filename().string())) copies.push_back(entry->path());
+    }
+    return copies;
 }
 
 std::variant<fs::path, UninstallStage> Uninstaller::installRoot(const fs::path& program, const fs::path& home) {

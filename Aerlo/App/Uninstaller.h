@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -21,7 +22,7 @@ class UserDefaults;
 // notifications gone, the settings and every folder or file named after the app deleted from the user's XDG
 // folders, the helper's log and lock deleted from the runtime folder, the app itself moved to the Trash, then
 // an immediate exit. Progress goes to the uninstall sheet as stages. Everything runs on the main thread; only
-// the helper step waits, through its callback.
+// the helper and notification steps wait, through their callbacks.
 class Uninstaller {
 public:
     using Failure = std::optional<std::string>; // none: done
@@ -31,10 +32,15 @@ public:
         // While set, the app model stops refreshing and saving.
         std::function<void(bool)> setUninstalling;
         // Asks the helper to return every fan to macOS (its answer not examined), then unregisters the daemon;
-        // calls back on the main thread with the reason the unregistration failed, or none.
+        // calls back on the main thread with the reason the unregistration failed, or none once a session daemon
+        // it stopped has ended (its last write, the record of fans not handed back, made before the deletion).
         std::function<void(std::function<void(Failure)>)> uninstallHelper;
         LoginItem& loginItem;
-        std::function<void()> removeNotifications;
+        // Forgets the pending notifications and closes the delivered ones; calls back once the desktop has
+        // answered, so the exit that follows cuts no close short.
+        std::function<void(std::function<void()>)> removeNotifications;
+        // Gives up the data folder's lock for good, so nothing makes the folder again once it is deleted.
+        std::function<void()> releaseInstanceLock;
         UserDefaults& defaults;
         // The folders searched for entries named after the app (`searchFolders()` in the app).
         std::vector<std::filesystem::path> folders;
@@ -62,13 +68,20 @@ public:
     static std::vector<std::filesystem::path> searchFolders(const std::vector<std::filesystem::path>& launcherDataHomes);
     // The folders the app searches: the above, with the session bus's data home as `sessionBus` reads it.
     static std::vector<std::filesystem::path> searchFolders(const QDBusConnection& sessionBus);
-    // What a session daemon started for `helper` leaves in the runtime folder: its log and the lock beside its
-    // socket. None for the system's daemon, whose socket systemd holds.
+    // What a session daemon started for `helper` leaves in the runtime folder: its log, the lock beside its
+    // socket and its record of fans not handed back. None for the system's daemon, whose socket systemd holds.
     static std::vector<std::filesystem::path> helperRuntimeFiles(const ServiceManager::Setup& helper);
+    // Whether no session daemon started for `helper` runs any more (it holds the lock beside its socket until
+    // its last write). Always for the system's daemon, whose files are not the uninstaller's.
+    static bool helperHasEnded(const ServiceManager::Setup& helper);
     // The direct entries of `folders` named exactly after the bundle identifier or the app group (or one of
     // the bundle identifier's file names, or the runtime folder made in the cache home when the system keeps
     // none), folder after folder in listing order. Missing or unreadable folders count as empty.
     static std::vector<std::filesystem::path> dataItems(const std::vector<std::filesystem::path>& folders);
+    // The copies of settings values that did not decode, set aside in the settings folder `folder`
+    // ("<key>.corrupt-<unix seconds>[-<n>].json", SettingsSetAside.h), for the keys this program declares: the
+    // folder is shared with other programs.
+    static std::vector<std::filesystem::path> setAsideSettingsValues(const std::filesystem::path& folder);
     // The folder to move to the Trash for a running executable: its install root (the folder holding "bin",
     // or the executable's own folder), when that is the app's own folder in the home folder and writable.
     // Otherwise the failed stage that tells the user why it stays.
@@ -76,6 +89,7 @@ public:
                                                                            const std::filesystem::path& home);
 
 private:
+    static void removeFromDesktop(const std::shared_ptr<Environment>& environment);
     static void deleteData(Environment& environment);
 };
 

@@ -112,9 +112,16 @@ InstanceLock::Outcome InstanceLock::keep() {
         file_.reset();
         outcome_ = Outcome::heldByOther;
         break;
-    case Outcome::unavailable: break;
+    case Outcome::unavailable:
+    case Outcome::released: break;
     }
     return outcome_;
+}
+
+void InstanceLock::release() {
+    file_.reset();
+    folder_.reset();
+    outcome_ = Outcome::released;
 }
 
 } // namespace aerlo

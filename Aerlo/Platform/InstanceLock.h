@@ -17,6 +17,7 @@ public:
         held,        // this process holds the lock
         heldByOther, // another process holds it
         unavailable, // neither the file nor the folder could be locked (`problem` says why): the app does not run
+        released,    // given up for good (`release`)
     };
 
     // Takes the lock at `file` (created when missing), trying for up to `waitSeconds` while another holds it:
@@ -36,6 +37,9 @@ public:
     // process already holds the file now at the path, it holds the folder: the outcome becomes heldByOther,
     // and this copy should end. When the path cannot be taken at all, the lock already held is kept.
     Outcome keep();
+    // Gives the lock up for good, and `keep` looks no more: the uninstaller deletes the data folder, which a
+    // look would otherwise make again while the app still runs.
+    void release();
 
 private:
     InstanceLock(std::filesystem::path path, Outcome outcome, FileDescriptor file, FileDescriptor folder,

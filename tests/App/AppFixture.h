@@ -32,6 +32,8 @@ public:
     std::shared_ptr<LanguageModel> languageModel;
     // The program the helper's registration starts with "--daemon"; none installs no helper.
     std::filesystem::path helperProgram;
+    // Gives up the data folder's lock the test holds, as the app's start hands its own; none holds none.
+    std::function<void()> releaseInstanceLock;
     // Where the diagnostic report is saved; none is a cancelled save dialog.
     std::function<std::optional<std::filesystem::path>(const std::string& suggestedName)> chooseReportLocation;
 
@@ -39,6 +41,8 @@ public:
         if (!app_) app_ = std::make_unique<AerloApp>(services());
         return *app_;
     }
+    // Ends the app as a quit does; its files stay for the test to look at.
+    void quitApp() { app_.reset(); }
 
 private:
     AerloApp::Services services() {
@@ -63,6 +67,11 @@ private:
             .program = home.path() / "bin/Aerlo",
             .quit = [this] { ++quits; },
             .exitAtOnce = [] {},
+            .releaseInstanceLock = [this] {
+                if (releaseInstanceLock) releaseInstanceLock();
+            },
+            // The homes under AERLO_HOME only: no launcher folder of the account's is touched.
+            .uninstallFolders = [] { return Uninstaller::searchFolders(std::vector<std::filesystem::path>{}); },
             .moveToTrash = [](const std::filesystem::path&) { return false; },
             .openExternalUrl = [this](const QString& url) { openedUrls.append(url); },
             .startNewInstance = [] {},

@@ -1,8 +1,11 @@
 #include "App/Uninstaller.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
+#include "Helper/ManualFansMarker.h"
 #include "Platform/Paths.h"
 #include "Platform/ServiceManager.h"
+#include "Platform/SettingsKey.h"
+#include "Platform/SettingsSetAside.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateBus.h"
@@ -73,6 +76,32 @@ TEST(UninstallerDataItems, TakesExactlyTheEntriesNamedAfterTheApp) {
 
     auto items = Uninstaller::dataItems({data, config, root / "cache", root / "state-missing"});
     EXPECT_EQ(names(items, root.path()), deleted);
+}
+
+const SettingsKey slotsKey{"widgetSlots"};
+const SettingsKey calibrationKey{"noiseCalibration"};
+
+// The settings folder is shared with other programs: only copies of the app's own keys' values go.
+TEST(UninstallerDataItems, TakesTheSetAsideCopiesOfTheAppsOwnValues) {
+    testing::TemporaryDirectory config;
+    const std::vector<std::string> deleted{
+        "noiseCalibration.corrupt-1700000000.json",
+        "widgetSlots.corrupt-1700000000-2.json",
+        "widgetSlots.corrupt-1700000000.json",
+    };
+    const std::vector<std::string> kept{
+        "someoneElsesKey.corrupt-1700000000.json", // a key the app does not declare
+        "widgetSlots.corrupt-.json",
+        "widgetSlots.corrupt-17000x.json",
+        "widgetSlots.corrupt-1700000000.json.bak",
+        "widgetSlots.corrupt-1700000000",
+        "widgetSlots.json",
+        ".corrupt-1700000000.json",
+    };
+    for (const auto& name : deleted) touch(config / name);
+    for (const auto& name : kept) touch(config / name);
+    EXPECT_EQ(names(Uninstaller::setAsideSettingsValues(config.path()), config.path()), deleted);
+    EXPECT_TRUE(Uninstaller::setAsideSettingsValues(config / "missing").empty());
 }
 
 TEST(UninstallerDataItems, ListsFolderAfterFolder) {
@@ -149,19 +178,27 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelper
         touch(Paths::thermalFolder() / "manifest.json");
         touch(Paths::appGroupContainer() / "thermal-widget.json");
         touch(Paths::defaultsFile("com.mellorin.aerlo.widget").string() + ".corrupt-1700000000");
+        UserDefaults settings(Paths::defaultsFile());
+        settings.set(slotsKey, 3); // not the list it should be
+        const auto setAside = setAsideSettingsValue(settings, slotsKey);
+        ASSERT_TRUE(setAside);
         touch(Paths::cacheHome() / "com.mellorin.aerlo.widget/qmlcache/x");
         touch(desktopData / "applications/org.example.other.desktop");
         const auto helper = ServiceManager::installedSetup(helperPlistName());
         ASSERT_EQ(helper.mode, ServiceMode::session);
         touch(helper.daemonLog);
         touch(helperSocketLock(helper.socket));
+        leaveManualFansMarker(manualFansMarkerPath(helper.socket), {{0, 1.0}});
         ASSERT_TRUE(fs::exists(runtime / "com.mellorin.aerlo.helper.log"));
         ASSERT_TRUE(fs::exists(runtime / "aerlo-helper.sock.lock"));
+        ASSERT_TRUE(fs::exists(runtime / "aerlo-helper.manual-fans.json"));
 
         const QString connection = QStringLiteral("uninstaller %1").arg(int(where)); // a name is kept per bus
         auto items = Uninstaller::dataItems(Uninstaller::searchFolders(bus->connect(connection)));
         QDBusConnection::disconnectFromBus(connection);
         for (const auto& file : Uninstaller::helperRuntimeFiles(helper)) items.push_back(file);
+        for (const auto& file : Uninstaller::setAsideSettingsValues(Paths::defaultsFile().parent_path()))
+            items.push_back(file);
         const auto listed = [&](const fs::path& file) {
             return std::any_of(items.begin(), items.end(), [&](const fs::path& item) { return isWithin(file, item); });
         };
@@ -171,7 +208,7 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelper
                 // The desktop database's cache is the desktop's, rebuilt from what stays.
                 if (file.filename() == "mimeinfo.cache") continue;
                 const auto within = file.lexically_relative(folder);
-                const bool ours = std::any_of(within.begin(), within.end(), [](const fs::path& part) {
+                const bool ours = file == *setAside || std::any_of(within.begin(), within.end(), [](const fs::path& part) {
                     return part.string().find("com.mellorin.aerlo") != std::string::npos;
                 });
                 if (isWithin(file, runtime)) continue; // checked below
@@ -230,6 +267,9 @@ protected:
     std::optional<std::string> unregisterFailure;
     bool trashWorks = true;
     bool exited = false;
+    // Whether the desktop answers the closes at once; otherwise the answer waits here.
+    bool notificationsAnswered = true;
+    std::function<void()> notificationsClosed;
 
     void SetUp() override {
         defaults.set("controlMode", "noise");
@@ -238,7 +278,10 @@ protected:
         touch(data / "unrelated/keep.txt");
         touch(runtime / "com.mellorin.aerlo.helper.log");
         touch(runtime / "aerlo-helper.sock.lock");
+        touch(runtime / "aerlo-helper.manual-fans.json");
         touch(runtime / "aerlo-smc.sock");
+        touch(config / "widgetSlots.corrupt-1700000000.json");
+        touch(config / "someoneElsesKey.corrupt-1700000000.json");
         touch(home / "Applications/Aerlo/bin/Aerlo");
         loginItem.enabled = true;
     }
@@ -252,10 +295,17 @@ protected:
                 done(unregisterFailure);
             },
             .loginItem = loginItem,
-            .removeNotifications = [this] { events.push_back("notifications"); },
+            .removeNotifications =
+                [this](std::function<void()> done) {
+                    events.push_back("notifications");
+                    if (notificationsAnswered) done();
+                    else notificationsClosed = std::move(done);
+                },
+            .releaseInstanceLock = [this] { events.push_back("lock released"); },
             .defaults = defaults,
             .folders = {data, config},
-            .files = {runtime / "com.mellorin.aerlo.helper.log", runtime / "aerlo-helper.sock.lock"},
+            .files = {runtime / "com.mellorin.aerlo.helper.log", runtime / "aerlo-helper.sock.lock",
+                      runtime / "aerlo-helper.manual-fans.json"},
             .program = home / "Applications/Aerlo/bin/Aerlo",
             .home = home,
             .moveToTrash = [this](const fs::path& path) {
@@ -269,13 +319,15 @@ protected:
     bool dataIsGone() const {
         return !fs::exists(data / "com.mellorin.aerlo") && !fs::exists(data / "QHT90315RW.com.mellorin.aerlo") &&
                !fs::exists(config / "com.mellorin.aerlo.json") && !fs::exists(runtime / "com.mellorin.aerlo.helper.log") &&
-               !fs::exists(runtime / "aerlo-helper.sock.lock");
+               !fs::exists(runtime / "aerlo-helper.sock.lock") && !fs::exists(runtime / "aerlo-helper.manual-fans.json") &&
+               !fs::exists(config / "widgetSlots.corrupt-1700000000.json");
     }
 };
 
 TEST_F(UninstallerRun, RemovesEverythingInOrderThenExits) {
     run();
-    EXPECT_EQ(events, (std::vector<std::string>{"uninstalling", "helper", "notifications", "trash Applications/Aerlo"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"uninstalling", "helper", "notifications", "lock released",
+                                                "trash Applications/Aerlo"}));
     using Step = UninstallStage::Step;
     EXPECT_EQ(stages, (std::vector<UninstallStage>{UninstallStage::working(Step::returningFans),
                                                    UninstallStage::working(Step::deletingData),
@@ -286,6 +338,19 @@ TEST_F(UninstallerRun, RemovesEverythingInOrderThenExits) {
     EXPECT_TRUE(dataIsGone());
     EXPECT_TRUE(fs::exists(data / "unrelated/keep.txt"));
     EXPECT_TRUE(fs::exists(runtime / "aerlo-smc.sock")); // the simulated Mac's, not the app's
+    EXPECT_TRUE(fs::exists(config / "someoneElsesKey.corrupt-1700000000.json"));
+}
+
+// The exit ends the process at once: the closes sent to the desktop are answered first.
+TEST_F(UninstallerRun, NothingIsDeletedNorExitedBeforeTheDesktopAnsweredTheCloses) {
+    notificationsAnswered = false;
+    run();
+    ASSERT_TRUE(notificationsClosed);
+    EXPECT_FALSE(exited);
+    EXPECT_TRUE(fs::exists(data / "com.mellorin.aerlo/Thermal/manifest.json"));
+    notificationsClosed();
+    EXPECT_TRUE(dataIsGone());
+    EXPECT_TRUE(exited);
 }
 
 TEST_F(UninstallerRun, AHelperThatStaysRegisteredStopsItBeforeAnythingIsDeleted) {

@@ -81,6 +81,20 @@ TEST(InstanceLock, ASwappedFileIsTakenAgainOrLost) {
     }
 }
 
+// Given up as the uninstall deletes the data folder, the lock makes nothing there again, however often it looks;
+// a copy started afterwards takes a fresh one.
+TEST(InstanceLock, AReleasedLockMakesNothingAgain) {
+    TemporaryDirectory folder;
+    const auto data = folder / "data";
+    InstanceLock holder = InstanceLock::take(data / "instance.lock");
+    ASSERT_EQ(holder.outcome(), Outcome::held);
+    holder.release();
+    std::filesystem::remove_all(data);
+    for (int look = 0; look < 3; ++look) EXPECT_EQ(holder.keep(), Outcome::released);
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(InstanceLock::take(data / "instance.lock").outcome(), Outcome::held);
+}
+
 // Runs `check` where permissions hold: as root, in a child that has become nobody.
 bool asUnprivileged(const std::function<bool()>& check) {
     if (::geteuid() != 0) return check();

@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+#include <memory>
 
 namespace aerlo {
 
@@ -13,6 +14,8 @@ namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
+// A service that does not answer a close within this is not waited for any longer.
+constexpr int closeAnswerMilliseconds = 2000;
 } // namespace
 
 DesktopNotificationPresenter::DesktopNotificationPresenter(QDBusConnection bus,
@@ -58,14 +61,23 @@ void DesktopNotificationPresenter::show(const NotificationRequest& request) {
             });
 }
 
-void DesktopNotificationPresenter::removeAllDelivered() {
+void DesktopNotificationPresenter::removeAllDelivered(std::function<void()> closed) {
+    // A close is sent by the bus's own thread: one not answered yet may not have left when the process ends.
+    auto unanswered = std::make_shared<qsizetype>(delivered_.size());
+    auto whenAnswered = std::make_shared<std::function<void()>>(std::move(closed));
     for (auto it = delivered_.cbegin(); it != delivered_.cend(); ++it) {
         auto message =
             QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("CloseNotification"));
         message << it.key();
-        bus_.asyncCall(message);
+        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, closeAnswerMilliseconds), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [unanswered, whenAnswered](QDBusPendingCallWatcher* call) {
+                    call->deleteLater();
+                    if (--*unanswered == 0 && *whenAnswered) (*whenAnswered)();
+                });
     }
     delivered_.clear();
+    if (*unanswered == 0 && *whenAnswered) (*whenAnswered)();
 }
 
 void DesktopNotificationPresenter::removeDelivered(const std::string& identifier) {

@@ -38,8 +38,9 @@ public:
                                  AnswerHandler onAnswer, QObject* parent = nullptr);
 
     void show(const NotificationRequest& request) override;
-    // Closes every notification this presenter put on the desktop.
-    void removeAllDelivered();
+    // Closes every notification this presenter put on the desktop; `closed` is called on this thread once the
+    // service has answered every close (or let its answer wait past a bound).
+    void removeAllDelivered(std::function<void()> closed = {});
     // Closes those shown for the request `identifier`.
     void removeDelivered(const std::string& identifier);
 
