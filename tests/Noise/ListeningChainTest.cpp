@@ -14,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -219,12 +220,17 @@ pid_t busNameOwner(const std::string& name) {
 } // namespace
 
 // Two tests' servers side by side on one session bus, as when the suite runs in parallel from a desktop's terminal
-// beside the desktop's own server: both run, and neither holds a name there.
-TEST(PrivateAudioServers, RunSideBySideWithoutANameOnTheSessionBus) {
+// beside the desktop's own server: both serve (a server answers its first client only once it is through its
+// start, names on the bus included), and neither holds a name there.
+TEST(PrivateAudioServers, ServeSideBySideWithoutANameOnTheSessionBus) {
     PrivateAudioServer first;
     PrivateAudioServer second;
     ASSERT_TRUE(first.running()) << "pulseaudio did not start";
     ASSERT_TRUE(second.running()) << "a second pulseaudio did not start beside the first";
+    for (const auto* server : {&first, &second}) {
+        const std::string info = "pactl --server=unix:" + server->socket().string() + " info >/dev/null";
+        EXPECT_EQ(std::system(info.c_str()), 0) << server->socket() << " does not serve";
+    }
     for (const char* name : {"org.PulseAudio1", "org.pulseaudio.Server"}) {
         const pid_t owner = busNameOwner(name);
         EXPECT_NE(owner, first.pid()) << name;

@@ -45,6 +45,7 @@ public:
 
     bool running() const { return pid_ > 0; }
     pid_t pid() const { return pid_; }
+    const std::filesystem::path& socket() const { return socket_; }
 
 private:
     void start() {
