@@ -58,7 +58,8 @@ endfunction()
 
 # aerlo_clear_inherited_environment(<test>...): what the app and its fixtures read from the environment is never
 # taken from the shell that runs ctest; a helper socket or home left set there would point the test at another
-# helper or at real data. A test sets what it needs.
+# helper or at real data. A test sets what it needs. What they leave in the account's own data home is checked
+# after the last of them (tests/CMakeLists.txt).
 set(aerlo_inherited_variables
   AERLO_HOME AERLO_SMC_SOCKET AERLO_SIMMAC_CONTROL_SOCKET AERLO_HELPER_SOCKET AERLO_SERVICE_MODE AERLO_MACHINE
   AERLO_FAN_CHECK AERLO_UPDATE AERLO_UPDATE_FEED AERLO_UPDATE_PUBLIC_KEY AERLO_RELEASE_NOTES_URL AERLO_REPORT_URL
@@ -69,6 +70,7 @@ function(aerlo_clear_inherited_environment)
     list(APPEND cleared "${variable}=unset:")
   endforeach()
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${cleared})
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED account_data_home)
 endfunction()
 
 # aerlo_test(<name> SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.

@@ -31,6 +31,14 @@ void keepReadingWhileMessagesAreHeld(const QDBusConnection& bus) {
     ::dlclose(library);
 }
 
+// The bidirectional marks, embeddings, overrides and isolates: each turns the text printed after it around, so
+// another program's words could be made to read as something else.
+bool reordersText(QChar c) {
+    const char16_t unit = c.unicode();
+    return unit == 0x061c || unit == 0x200e || unit == 0x200f || (unit >= 0x202a && unit <= 0x202e) ||
+           (unit >= 0x2066 && unit <= 0x2069);
+}
+
 } // namespace
 
 AppService::AppService(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
@@ -130,8 +138,11 @@ QString AppService::shownPrefix(const QString& text, qsizetype length) {
     QString shown;
     for (qsizetype i = 0; i < text.size() && shown.size() <= length; ++i) {
         const QChar c = text.at(i);
-        if (c.category() != QChar::Other_Control) shown.append(c);
-        else if (c.isSpace()) shown.append(u' ');
+        const auto category = c.category();
+        if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph) shown.append(u' ');
+        else if (category == QChar::Other_Control) {
+            if (c.isSpace()) shown.append(u' ');
+        } else if (!reordersText(c)) shown.append(c);
     }
     if (shown.size() <= length) return shown;
     auto cut = length;

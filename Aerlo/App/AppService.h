@@ -41,8 +41,8 @@ public:
     static QString refusalText(QuickActionRefusal refusal, const QString& action);
     // What a reply or a message shows of another program's text: its start, marked when cut, so a refusal never
     // carries a huge argument back (nor a second start prints one whole), and without its control characters
-    // (line breaks and tabs as spaces), so no escape sequence reaches a terminal (clearing it, retitling it)
-    // nor a bell rings.
+    // (line breaks, line and paragraph separators and tabs as spaces), so no escape sequence reaches a terminal
+    // (clearing it, retitling it) nor a bell rings, nor its bidirectional controls, so it reads as written.
     static constexpr qsizetype shownPrefixLength = 64;
     static QString shownPrefix(const QString& text, qsizetype length = shownPrefixLength);
     // Longer than any action's name: refused before anything else looks at it.

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 #include <cmath>
@@ -179,6 +180,9 @@ private slots:
             QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
             QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
         }
+        // The name echoed back reads as it was sent: no bidirectional control turns it around where it is shown.
+        const auto turned = call(bus, "PerformQuickAction", {QStringLiteral("\u202eedolpxe\u202c\u2066\u2028x\u2069")});
+        QCOMPARE(turned.errorMessage(), QStringLiteral("Unknown quick action \"edolpxe x\"."));
         QVERIFY(received.empty());
 
         struct Accepted {
@@ -288,10 +292,18 @@ private slots:
     }
 
     // A second start told no by whoever holds the name prints that answer without its control characters:
-    // no escape sequence clears or retitles the terminal, no bell rings, no line is forged; its words stay.
+    // no escape sequence clears or retitles the terminal, no bell rings, no line is forged, no word is turned
+    // around by a bidirectional control; its words stay.
     void aSecondStartPrintsTheOwnersAnswerWithoutControlCharacters() {
-        RefusingOwner owner(QStringLiteral("\x1b[2J\x1b]0;Owned\x07Not now\r\nAerlo is ready\tto\u009b31m go\x7f."));
+        RefusingOwner owner(QStringLiteral("\x1b[2J\x1b]0;Owned\x07Not now\r\nAerlo is ready\tto\u009b31m go\x7f. "
+                                           "\u202eexe.nur\u202c \u202dsafe\u2066\u2067\u2068\u2069\u200f\u200e\u061c"
+                                           "\u202a\u202b\u2028forged\u2029line"));
         auto ownerBus = connect();
+        // Let go whatever a failed check leaves, so the next test can claim the name.
+        const auto letGo = qScopeGuard([&] {
+            ownerBus.unregisterService(AppService::serviceName);
+            ownerBus.unregisterObject(AppService::objectPath);
+        });
         QVERIFY(ownerBus.registerVirtualObject(AppService::objectPath, &owner));
         QVERIFY(ownerBus.registerService(AppService::serviceName));
 
@@ -301,7 +313,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!second.running(), 30000);
         QCOMPARE(second.waitForExit(0), std::optional<int>(1));
         const std::string printed = second.errors();
-        QVERIFY2(printed.find("Aerlo: [2J]0;OwnedNot now  Aerlo is ready to31m go.\n") != std::string::npos,
+        QVERIFY2(printed.find("Aerlo: [2J]0;OwnedNot now  Aerlo is ready to31m go. exe.nur safe forged line\n") !=
+                     std::string::npos,
                  printed.c_str());
         for (std::size_t i = 0; i < printed.size(); ++i) {
             const auto byte = static_cast<unsigned char>(printed[i]);
@@ -309,8 +322,13 @@ private slots:
             const bool c1 = byte == 0xc2 && i + 1 < printed.size() && static_cast<unsigned char>(printed[i + 1]) < 0xa0;
             QVERIFY2(!c0 && !c1, qPrintable(QStringLiteral("a control character at byte %1").arg(i)));
         }
-        ownerBus.unregisterService(AppService::serviceName);
-        ownerBus.unregisterObject(AppService::objectPath);
+        for (const QChar c : QString::fromStdString(printed)) {
+            const char16_t u = c.unicode();
+            const bool reorders = u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e) ||
+                                  (u >= 0x2066 && u <= 0x2069);
+            QVERIFY2(!reorders && u != 0x2028 && u != 0x2029,
+                     qPrintable(QStringLiteral("U+%1 printed").arg(int(u), 4, 16, QChar(u'0'))));
+        }
     }
 
     // The widget hosts listen for this to read the snapshot file again.

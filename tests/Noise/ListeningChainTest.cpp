@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 using namespace aerlo;
@@ -197,4 +200,40 @@ TEST_F(ListeningChain, DevicesAreTheSimulatedMacsOwn) {
         player.play(-25, 0.2);
     }
     EXPECT_NEAR(*devices.volumeScalar(*speakers, AudioScope::output), 0.8, 1e-4);
+}
+
+namespace {
+
+// The process that holds `name` on the session bus, 0 when none does or there is no bus.
+pid_t busNameOwner(const std::string& name) {
+    const std::string command = "dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus "
+                                "/org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID string:" +
+                                name + " 2>/dev/null";
+    FILE* reply = ::popen(command.c_str(), "r");
+    if (reply == nullptr) return 0;
+    unsigned pid = 0;
+    if (std::fscanf(reply, " uint32 %u", &pid) != 1) pid = 0;
+    ::pclose(reply);
+    return pid_t(pid);
+}
+
+} // namespace
+
+// Two tests' servers side by side on one session bus, as when the suite runs in parallel from a desktop's terminal
+// beside the desktop's own server: both serve (a server answers its first client only once it is through its
+// start, names on the bus included), and neither holds a name there.
+TEST(PrivateAudioServers, ServeSideBySideWithoutANameOnTheSessionBus) {
+    PrivateAudioServer first;
+    PrivateAudioServer second;
+    ASSERT_TRUE(first.running()) << "pulseaudio did not start";
+    ASSERT_TRUE(second.running()) << "a second pulseaudio did not start beside the first";
+    for (const auto* server : {&first, &second}) {
+        const std::string info = "pactl --server=unix:" + server->socket().string() + " info >/dev/null";
+        EXPECT_EQ(std::system(info.c_str()), 0) << server->socket() << " does not serve";
+    }
+    for (const char* name : {"org.PulseAudio1", "org.pulseaudio.Server"}) {
+        const pid_t owner = busNameOwner(name);
+        EXPECT_NE(owner, first.pid()) << name;
+        EXPECT_NE(owner, second.pid()) << name;
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // An audio server of the test's own: a PulseAudio daemon without its default configuration, serving only
-// its native protocol on a socket in a temporary folder, stopped with the object. While it lives,
+// its native protocol on a socket in a temporary folder and nothing on the session bus (where a desktop's own
+// server, or another test's, holds the names it would take), stopped with the object. While it lives,
 // PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else. It is
 // made before the clients that look for it and ended after them.
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -42,6 +44,8 @@ public:
     PrivateAudioServer& operator=(const PrivateAudioServer&) = delete;
 
     bool running() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    const std::filesystem::path& socket() const { return socket_; }
 
 private:
     void start() {
@@ -52,7 +56,12 @@ private:
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        if (::posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, argv.data(), environ) != 0) {
+        std::string noBus = "DBUS_SESSION_BUS_ADDRESS=disabled:";
+        std::vector<char*> environment{noBus.data()};
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (std::string_view(*variable).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0) environment.push_back(*variable);
+        environment.push_back(nullptr);
+        if (::posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, argv.data(), environment.data()) != 0) {
             pid_ = -1;
             return;
         }
