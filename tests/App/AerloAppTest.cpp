@@ -13,9 +13,9 @@
 #include "Views/Settings/WebPage.h"
 
 #include <QQuickItem>
-
 #include <QQuickWindow>
 #include <QtTest>
+#include <algorithm>
 
 using namespace aerlo;
 using aerlo::testing::AppFixture;
@@ -32,6 +32,13 @@ class AerloAppTest : public QObject {
         fixture = std::make_unique<AppFixture>();
         if (completedOnboarding) fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         return fixture->app();
+    }
+
+    static QQuickItem* findNamed(QQuickItem* item, const char* name) {
+        if (item->objectName() == QLatin1String(name)) return item;
+        for (auto* child : item->childItems())
+            if (auto* found = findNamed(child, name)) return found;
+        return nullptr;
     }
 
 private slots:
@@ -55,6 +62,26 @@ private slots:
         QVERIFY(app.windows().isShown("main"));
         QVERIFY(!app.windows().window("onboarding"));
         QCOMPARE(app.windows().window("main")->title(), QString("Aerlo"));
+    }
+
+    // A settings file that no longer reads is set aside as the app starts: the main window says so in its grey
+    // notice, naming where the file was kept, and shows no error.
+    void aSettingsFileSetAsideIsSaidInTheMainWindow() {
+        fixture = std::make_unique<AppFixture>(R"({"helperRegistration": )");
+        const auto aside = fixture->defaults.setAsidePath();
+        QVERIFY(aside);
+        fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        auto& app = fixture->app();
+        app.launch();
+        QVERIFY(app.windows().isShown("main"));
+        auto* window = app.windows().window("main");
+        QQuickItem* notice = nullptr;
+        QTRY_VERIFY((notice = findNamed(window->contentItem(), "settingsNotice")) && notice->isVisible());
+        const auto texts = notice->findChildren<QQuickItem*>();
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [&](QQuickItem* text) {
+            return text->property("text").toString().contains(QString::fromStdString(aside->string()));
+        }));
+        QVERIFY(!findNamed(window->contentItem(), "errorLabel")->isVisible());
     }
 
     void withoutATrayTheWindowOpensAndTheMenuBarSaysWhy() {

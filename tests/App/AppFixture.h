@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <fstream>
 #include <memory>
 
 namespace aerlo::testing {
@@ -17,6 +18,11 @@ namespace aerlo::testing {
 // serves. What it would do to the desktop (open a web page, quit, exit) is recorded instead.
 class AppFixture {
 public:
+    AppFixture() = default;
+    // The app finding `storedSettings` in its settings file as it starts.
+    explicit AppFixture(const std::string& storedSettings)
+        : defaults(written(home.path() / "defaults.json", storedSettings)) {}
+
     TemporaryHome home;
     UserDefaults defaults{home.path() / "defaults.json"};
     MemoryLoginItem loginItem;
@@ -45,6 +51,11 @@ public:
     void quitApp() { app_.reset(); }
 
 private:
+    static std::filesystem::path written(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file) << text;
+        return file;
+    }
+
     AerloApp::Services services() {
         ServiceManager::Setup helper;
         helper.mode = ServiceMode::session;

@@ -7,6 +7,7 @@
 #include "App/LanguageChoice.h"
 #include "Model/ModelFixture.h"
 #include "Platform/AppLanguage.h"
+#include "Views/Kit/LineBreaks.h"
 #include "Views/Onboarding/OnboardingPresenter.h"
 
 #include <QQmlComponent>
@@ -14,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTextLayout>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -67,6 +69,38 @@ void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
         collectTexts(child, texts);
 }
 
+constexpr QChar wordJoiner(0x2060);
+
+// Where a wrapping text's lines end as it lays them out, counted in the characters of its text without joiners.
+std::vector<qsizetype> lineEnds(QQuickItem* text) {
+    const QString shown = text->property("text").toString();
+    QTextLayout layout(shown, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<qsizetype> ends;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(text->width());
+        const int end = line.textStart() + line.textLength();
+        if (end < shown.size()) ends.push_back(shown.left(end).remove(wordJoiner).size());
+    }
+    layout.endLayout();
+    return ends;
+}
+
+// The places inside a word of `text`, as the running language's dictionary divides it (where the words of scripts
+// written without spaces take a joiner).
+QList<qsizetype> insideWords(const QString& text) {
+    QList<qsizetype> places;
+    qsizetype at = 0;
+    for (const QChar c : lineBreaks::keepingWordsTogether(text, QLocale().name().toStdString())) {
+        if (c == wordJoiner) places << at;
+        else ++at;
+    }
+    return places;
+}
+
 QString describe(QQuickItem* text) { return text->property("text").toString().left(50).replace('\n', ' '); }
 
 void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
@@ -92,6 +126,7 @@ class OnboardingLanguagesTest : public QObject {
     std::unique_ptr<QQuickWindow> window;
     QStringList problems;
     int rowsChecked = 0;
+    int headlineBreaksChecked = 0;
 
     // By the items' own tree, which holds what repeaters and loaders made too.
     static QQuickItem* findIn(QQuickItem* item, const QString& name) {
@@ -143,6 +178,20 @@ class OnboardingLanguagesTest : public QObject {
                     problems << where + "\"" + describe(text) + "\" lies on \"" + describe(drawnTexts[i]) + "\"";
             drawn << box;
             drawnTexts << text;
+            // A headline wraps between words, also where Chinese and Japanese write none apart.
+            if (ancestorOfType(text, "Headline")) {
+                const auto ends = lineEnds(text);
+                if (qsizetype(ends.size()) + 1 != text->property("lineCount").toInt())
+                    problems << where + "\"" + describe(text) + "\" is laid out in other lines than measured";
+                const QString source = text->property("text").toString().remove(wordJoiner);
+                const auto inside = insideWords(source);
+                for (const qsizetype end : ends) {
+                    if (!inside.isEmpty()) ++headlineBreaksChecked;
+                    if (inside.contains(end))
+                        problems << where + "\"" + describe(text) + "\" breaks a line inside a word: \"" +
+                                        source.left(end) + " / " + source.mid(end) + "\"";
+                }
+            }
         }
 
         // Each settings row's title beside its control, never under it, and both inside their card.
@@ -230,6 +279,7 @@ private slots:
             walk(QString::fromUtf8(raw.data(), raw.size()));
         }
         QVERIFY(rowsChecked > 0);
+        QVERIFY(headlineBreaksChecked > 0);
         for (const auto& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems, listed above"));

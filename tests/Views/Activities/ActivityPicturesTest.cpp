@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdlib>
@@ -74,6 +75,20 @@ QQuickItem* findText(QQuickItem* item, const char* name) {
     for (auto* child : item->childItems())
         if (auto* found = findText(child, name)) return found;
     return nullptr;
+}
+
+// The lines `text` takes, wrapped between words, in `width` at `font`.
+int linesAt(const QFont& font, qreal width, const char* text) {
+    QTextLayout layout(QString::fromUtf8(text), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines)
+        line.setLineWidth(width);
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace
@@ -159,7 +174,8 @@ private slots:
 
     // The island as the widget shows it (its window fed from the activity files, hovered open, in this run's
     // renderer): a long running headline beside the value takes two lines at most and shrinks, to no less than
-    // 0.7 of its 17 px, before a line is cut. Read once the island has drawn the headline, never while it lays out.
+    // 0.7 of its 17 px, before a line is cut, and keeps its 17 px while two lines hold it. Read once the island has
+    // drawn the headline, never while it lays out.
     void theExpandedIslandsTitleFitsLongHeadlines() {
         testing::TemporaryDirectory directory;
         const auto folder = directory.path() / "LiveActivities";
@@ -181,6 +197,8 @@ private slots:
             {"回転数 42%・ファンの安定を待機中", "42%", "ファン回転数", true},
             {"Vitesse 42 % · en attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs", false},
             {"Speed 42% · listening, take 1", "42%", "fan speed", true},
+            {"Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl", true},
+            {"En attente de l’arrêt des ventilateurs", "0 %", "vitesse des ventilateurs", true},
         };
         std::optional<std::string> id;
         for (const auto& c : cases) {
@@ -216,6 +234,10 @@ private slots:
             QVERIFY2(title->property("lineCount").toInt() <= 2 && size >= smallest && size <= 17, qPrintable(seen));
             QVERIFY2(!cut || size == smallest, qPrintable(seen + ", cut before it shrank"));
             QVERIFY2(!c.fitsTwoLines || !cut, qPrintable(seen));
+            // Shrunk only when two lines at the full size do not hold it.
+            const int fullLines = linesAt(title->property("font").value<QFont>(), title->width(), c.headline);
+            QVERIFY2(fullLines > 2 || size == 17,
+                     qPrintable(seen + QStringLiteral(", though %1 lines hold it at 17 px").arg(fullLines)));
         }
     }
 

@@ -95,12 +95,12 @@ Item {
             }
         }
 
-        // The control keeps its width; the title beside it wraps to what is left.
+        // The control keeps its width, as the layout narrows only the filling title column; the title beside it
+        // wraps to what is left.
         Item {
             id: controlHolder
             objectName: "settingsRowControl"
             Layout.leftMargin: 0
-            Layout.minimumWidth: implicitWidth
             implicitWidth: childrenRect.width
             implicitHeight: childrenRect.height
         }

@@ -59,6 +59,18 @@ Item {
         }
     }
 
+    // A row narrower than its title and control together, as a long language makes it.
+    Component {
+        id: narrowRowComponent
+        SettingsRow {
+            width: 300
+            symbol: "thermometer.medium"
+            tint: Theme.green
+            title: "Beim Anmelden im Hintergrund automatisch starten"
+            Rectangle { objectName: "fixedControl"; width: 150; height: 26; color: Theme.blue }
+        }
+    }
+
     TestCase {
         name: "SettingsBlocks"
         when: windowShown
@@ -76,6 +88,29 @@ Item {
             compare(Icons.glyph("no.such.symbol"), Icons.glyph("questionmark.circle.fill"))
             wait(100)
             grabImage(view).save(screenshotFolder + "/settings-blocks.png")
+        }
+
+        // The control keeps its width at the row's trailing edge; the title wraps in what is left beside it.
+        function test_aControlKeepsItsWidthBesideALongTitle_data() {
+            return [
+                { tag: "plain", subtitle: "", isBeta: false },
+                { tag: "with a subtitle", subtitle: "Aerlo starts in the background when you log in.", isBeta: false },
+                { tag: "beta", subtitle: "", isBeta: true },
+            ]
+        }
+        function test_aControlKeepsItsWidthBesideALongTitle(data) {
+            const row = createTemporaryObject(narrowRowComponent, root,
+                                              { subtitle: data.subtitle, isBeta: data.isBeta })
+            waitForRendering(row)
+            const control = findChild(row, "fixedControl")
+            const title = findChild(row, "settingsRowTitle")
+            const controlBox = control.mapToItem(row, 0, 0, control.width, control.height)
+            const titleBox = title.mapToItem(row, 0, 0, title.width, title.height)
+            const seen = "title " + titleBox.x + "+" + titleBox.width
+                         + ", control " + controlBox.x + "+" + controlBox.width
+            verify(controlBox.x + controlBox.width <= row.width - 14 + 0.5, "the control runs past the row: " + seen)
+            verify(titleBox.x + titleBox.width <= controlBox.x + 0.5, "the control lies on the title: " + seen)
+            verify(title.lineCount > 1 && title.contentWidth <= title.width + 0.5, "the title does not wrap: " + seen)
         }
 
         // Scrolled to the end, the last section keeps the page's 24-point margin below it.
