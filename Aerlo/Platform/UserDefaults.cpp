@@ -10,8 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
+#include <iomanip>
+#include <ostream>
+#include <set>
+#include <streambuf>
 #include <system_error>
+#include <vector>
 
 namespace aerlo {
 
@@ -26,20 +30,59 @@ constexpr std::size_t maxSalvagedFileBytes = 16 << 20;
 constexpr std::size_t maxValueBytes = 1 << 20;
 // What a file past its bound is cut to: room for the app's writes that follow, as much as a value may take.
 constexpr std::size_t keptFileBytes = maxFileBytes - maxValueBytes;
+// The text of no settings, "{}"; each member adds its own and a separator.
+constexpr std::size_t emptyTextLength = 2;
 // The keys left out that the set-aside note names.
 constexpr std::size_t namedKeys = 5;
 
-// A member of the settings object as dump(2) writes it: two spaces in, its value's lines one level deeper. A
-// value that is not UTF-8 is written with its bad bytes replaced, so it cannot stop every later save.
-std::string memberText(const std::string& key, const json::Json& value) {
-    constexpr auto replace = json::Json::error_handler_t::replace;
-    std::string text = "  " + json::Json(key).dump(-1, ' ', false, replace) + ": ";
-    // Text values carry their line breaks escaped: every break in the dump is the layout's own.
-    for (const char c : value.dump(2, ' ', false, replace)) {
-        text += c;
-        if (c == '\n') text += "  ";
+// What a member's text is gathered in: its value's lines one level deeper, as dump(2) writes a member, and
+// nothing past `limit` (the output then fails and the rest of the value is only walked), so a value whose
+// indented text would run to many times its compact one is never written out whole.
+class MemberBuffer : public std::streambuf {
+public:
+    MemberBuffer(std::string start, std::size_t limit) : text_(std::move(start)), limit_(limit) {}
+    bool full() const { return full_; }
+    std::string take() { return std::move(text_); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char character = traits_type::to_char_type(c);
+        return xsputn(&character, 1) == 1 ? c : traits_type::eof();
     }
-    return text;
+    std::streamsize xsputn(const char* characters, std::streamsize count) override {
+        for (std::streamsize i = 0; i < count; ++i) {
+            text_ += characters[i];
+            if (characters[i] == '\n') text_ += "  ";
+            if (text_.size() > limit_) {
+                full_ = true;
+                return i;
+            }
+        }
+        return count;
+    }
+
+private:
+    std::string text_;
+    std::size_t limit_;
+    bool full_ = false;
+};
+
+// A member of the settings object as dump(2) writes it: two spaces in, its value's lines one level deeper; on one
+// line when that is longer than `limit` (a compact file read back must not be written many times its size), or
+// when the value is not UTF-8 (written with its bad bytes replaced, so it cannot stop every later save).
+std::string memberText(const std::string& key, const json::Json& value, std::size_t limit) {
+    constexpr auto replace = json::Json::error_handler_t::replace;
+    const std::string start = "  " + json::Json(key).dump(-1, ' ', false, replace) + ": ";
+    MemberBuffer buffer(start, limit);
+    std::ostream out(&buffer);
+    try {
+        // Text values carry their line breaks escaped: every break in the dump is the layout's own.
+        out << std::setw(2) << value;
+        if (!buffer.full()) return buffer.take();
+    } catch (const json::Json::type_error&) {
+    }
+    return start + value.dump(-1, ' ', false, replace);
 }
 
 // The settings object of text that parseOrDiscarded refused, leaving out the top-level values nested deeper
@@ -64,7 +107,7 @@ json::Json settingsLeavingOutDeepValues(std::string_view text, std::set<std::str
 
 } // namespace
 
-UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
+UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)), textLength_(emptyTextLength) { load(); }
 
 UserDefaults::~UserDefaults() {
     // The queue runs what was submitted before it ends.
@@ -87,17 +130,31 @@ void UserDefaults::load() {
         return;
     }
     values_ = std::move(parsed);
-    for (const auto& [key, value] : values_.items()) pieces_[key] = memberText(key, value);
-    if (text->size() > maxFileBytes) {
-        keepWithinBound();
-        return;
+    for (const auto& [key, value] : values_.items()) putPiece(key, value);
+    if (!tooDeep.empty()) {
+        // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
+        std::string keys;
+        for (const auto& key : tooDeep) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+        setAside_ = setAsideStoredFile(file_, "nested too deep: " + keys, /*keepingFile=*/true);
     }
-    if (tooDeep.empty()) return;
-    // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
-    std::string keys;
-    for (const auto& key : tooDeep) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
-    setAside_ = setAsideStoredFile(file_, "nested too deep: " + keys, /*keepingFile=*/true);
-    persist();
+    // A file past its bound is written back within it (persist leaves out what does not fit).
+    if (!tooDeep.empty() || text->size() > maxFileBytes || textLength_ > maxFileBytes) persist();
+}
+
+void UserDefaults::putPiece(const std::string& key, const json::Json& value) {
+    erasePiece(key);
+    // Indented while the file stays within its bound that way: the indented text of a value nested deep can be
+    // many times the compact text it was read from.
+    const std::size_t room = maxFileBytes > textLength_ + 2 ? maxFileBytes - textLength_ - 2 : 0;
+    auto& piece = pieces_[key] = memberText(key, value, room);
+    textLength_ += piece.size() + 2;
+}
+
+void UserDefaults::erasePiece(const std::string& key) {
+    const auto piece = pieces_.find(key);
+    if (piece == pieces_.end()) return;
+    textLength_ -= piece->second.size() + 2;
+    pieces_.erase(piece);
 }
 
 void UserDefaults::keepWithinBound() {
@@ -110,11 +167,9 @@ void UserDefaults::keepWithinBound() {
         std::string key;
     };
     std::vector<Candidate> candidates;
-    std::size_t total = 0;
     for (const auto& [key, piece] : pieces_) {
         const int rank = piece.size() > maxValueBytes ? 0 : isDeclaredSettingsKey(key) ? 2 : 1;
         candidates.push_back({rank, piece.size(), key});
-        total += piece.size() + 2;
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.size > b.size;
@@ -122,10 +177,9 @@ void UserDefaults::keepWithinBound() {
     std::string named;
     std::size_t dropped = 0;
     for (const auto& [rank, size, key] : candidates) {
-        if (rank > 0 && total <= keptFileBytes) break;
-        total -= size + 2;
+        if (rank > 0 && textLength_ <= keptFileBytes) break;
         values_.erase(key);
-        pieces_.erase(key);
+        erasePiece(key);
         // The note names a few: it goes into the control log.
         if (++dropped <= namedKeys)
             named += (named.empty() ? "" : ", ") +
@@ -133,15 +187,12 @@ void UserDefaults::keepWithinBound() {
     }
     if (dropped > namedKeys) named += " and " + std::to_string(dropped - namedKeys) + " more";
     setAside_ = setAsideStoredFile(file_, "too large; left out: " + named, /*keepingFile=*/true);
-    persist();
 }
 
 std::string UserDefaults::text() const {
     if (pieces_.empty()) return "{}";
-    std::size_t size = 4;
-    for (const auto& [key, piece] : pieces_) size += piece.size() + 2;
     std::string text;
-    text.reserve(size);
+    text.reserve(textLength_);
     text += "{\n";
     for (const auto& [key, piece] : pieces_) {
         if (text.size() > 2) text += ",\n";
@@ -163,6 +214,8 @@ void UserDefaults::write(const std::string& text) {
 }
 
 void UserDefaults::persist() {
+    // What is written is read back by the same bound, so no start loses what this one kept.
+    if (textLength_ > maxFileBytes) keepWithinBound();
     unsaved_ = true;
     if (!writer_) {
         unsaved_ = false;
@@ -263,7 +316,7 @@ void UserDefaults::set(const std::string& key, json::Json value) {
     const auto held = values_.find(key);
     if (held != values_.end() && *held == value && held->type() == value.type() && !keptAside_.contains(key)) return;
     keptAside_.erase(key);
-    pieces_[key] = memberText(key, value);
+    putPiece(key, value);
     values_[key] = std::move(value);
     persist();
 }
@@ -275,7 +328,7 @@ void UserDefaults::saveAgainIfFailed() {
 
 void UserDefaults::remove(const std::string& key) {
     std::lock_guard lock(mutex_);
-    pieces_.erase(key);
+    erasePiece(key);
     if (values_.erase(key) > 0) persist();
 }
 
@@ -285,6 +338,7 @@ void UserDefaults::removeAll() {
     std::lock_guard lock(mutex_);
     values_ = json::Json::object();
     pieces_.clear();
+    textLength_ = emptyTextLength;
     unsaved_ = false;
     std::error_code ignored;
     std::filesystem::remove(file_, ignored);

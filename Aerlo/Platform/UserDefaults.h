@@ -16,13 +16,15 @@ class SerialQueue;
 
 // One settings domain kept as a JSON object in one file, a key per setting. Every assignment rewrites the
 // file atomically, so a crash never loses more than the assignment in flight and never leaves a torn file.
-// A file that does not parse is moved aside (kept, not deleted) and the domain starts empty. One larger than a
-// save can write in a moment (4 MiB) keeps the settings that fit, each within its own bound and all within 3 MiB
-// (room for the app's writes), left out in this order: values past their own bound, keys the app does not know
-// (not declared as a SettingsKey), its own, the largest first in each; the file as it was is copied aside (one
-// past 16 MiB is moved aside whole). Each value's text is kept encoded, so an assignment encodes only its own
-// value and a save only joins the pieces; after `writeInBackground` the saves run on a thread of their own,
-// those asked for while one runs folded into the next, so no save holds the caller.
+// A file that does not parse is moved aside (kept, not deleted) and the domain starts empty. The file is kept
+// within what a save can write in a moment (4 MiB), on disk as read back: each value is written indented as
+// dump(2) writes it while the file fits that way, on one line past that. One past that bound however it is
+// written keeps the settings that fit, each within its own bound and all within 3 MiB (room for the app's
+// writes), left out in this order: values past their own bound, keys the app does not know (not declared as a
+// SettingsKey), its own, the largest first in each; the file as it was is copied aside (one past 16 MiB is moved
+// aside whole). Each value's text is kept encoded, so an assignment encodes only its own value and a save only
+// joins the pieces; after `writeInBackground` the saves run on a thread of their own, those asked for while one
+// runs folded into the next, so no save holds the caller.
 //
 // Typed reads give none both when the key is absent and when it holds another type; `contains` tells the
 // two apart for callers that read a legacy key only when the new one is absent.
@@ -45,8 +47,8 @@ public:
     std::optional<std::string> string(const std::string& key) const;
 
     // A record stored under `key`; none when absent or when it no longer decodes. A stored value that no
-    // longer decodes is copied aside (once, until the key is assigned again) so the save that replaces it
-    // loses nothing.
+    // longer decodes is copied aside once (setAsideSettingsValue: not again at a later start while that copy is
+    // there) so the save that replaces it loses nothing.
     template <class T> std::optional<T> record(const std::string& key) const {
         auto stored = value(key);
         if (!stored) return std::nullopt;
@@ -92,16 +94,20 @@ private:
     void persist();
     // The file's text from the encoded pieces, as json's dump(2) writes the whole object.
     std::string text() const;
+    // Encodes `value` as the piece of `key`, within what is left of the file's bound when it can be.
+    void putPiece(const std::string& key, const json::Json& value);
+    void erasePiece(const std::string& key);
     void write(const std::string& text);
     void writeQueued();
     void keepUndecodable(const std::string& key) const;
-    // After loading a file past its bound: leaves out values until the rest fit with room to spare.
+    // With the text past the file's bound: leaves out values until the rest fit with room to spare.
     void keepWithinBound();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     json::Json values_ = json::Json::object();
-    std::map<std::string, std::string> pieces_; // key → its member's text, indented as in the file
+    std::map<std::string, std::string> pieces_; // key → its member's text, as in the file
+    std::size_t textLength_;                     // the length of text()
     bool unsaved_ = false;                      // an assignment not yet handed to a write
     bool writeQueued_ = false;
     std::mutex writing_; // held by a background write from taking the text until it is on disk; taken first

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -257,6 +258,125 @@ TEST(UserDefaults, AFileCutOnceKeepsTheAppsKeysAndIsNotSetAsideAgain) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         copies += entry.path().filename().string().starts_with("domain.json.corrupt-");
     EXPECT_EQ(copies, 1);
+}
+
+// The files set aside beside `file` whose names start with `prefix`.
+int copiesIn(const std::filesystem::path& folder, const std::string& prefix) {
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        copies += entry.path().filename().string().starts_with(prefix);
+    return copies;
+}
+
+// A valid, compact 3.8 MB file, the app's keys beside another program's value nested ten deep, whose indented text
+// is twelve times its compact one: started twice as the app would (it reads its keys and adds to its control log),
+// it is written back within its bound and keeps everything, so the next start sets nothing aside. Once the app's
+// own writes take it past the bound, the foreign value goes, not the app's keys.
+TEST(UserDefaults, AFileWithinItsBoundIsWrittenBackWithinIt) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    json::Json nested = json::Json::array();
+    for (int i = 0; i < 1'880'000; ++i) nested.push_back(i % 10);
+    for (int level = 1; level < 10; ++level) {
+        json::Json outer = json::Json::array();
+        outer.push_back(std::move(nested));
+        nested = std::move(outer);
+    }
+    const json::Json stored = {{"hasCompletedOnboarding", true},
+                               {std::string(registrationKey), 2},
+                               {"temperatureUnit", "fahrenheit"},
+                               {std::string(controlLogKey), json::Json::array()},
+                               {"org.example.other", nested}};
+    const std::string text = stored.dump();
+    ASSERT_GT(text.size(), std::size_t(3'750'000));
+    ASSERT_LT(text.size(), std::size_t(4 << 20));
+    std::ofstream(file) << text;
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.setAsidePath());
+        EXPECT_EQ(defaults.boolean("hasCompletedOnboarding"), true);
+        EXPECT_EQ(defaults.integer(registrationKey), 2);
+        EXPECT_EQ(defaults.string("temperatureUnit"), "fahrenheit");
+        EXPECT_TRUE(defaults.value("org.example.other") == nested); // not printed: 3.8 MB
+        auto log = defaults.value(controlLogKey);
+        ASSERT_TRUE(log);
+        EXPECT_EQ(log->size(), std::size_t(start - 1));
+        log->push_back("started");
+        defaults.set(controlLogKey, *log);
+        EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(4 << 20));
+    }
+    EXPECT_EQ(copiesIn(folder.path(), "domain.json.corrupt-"), 0);
+
+    {
+        UserDefaults defaults(file);
+        defaults.set(std::string(thermalProfileKey), std::string(600 << 10, 't'));
+        EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(4 << 20));
+    }
+    UserDefaults again(file);
+    EXPECT_FALSE(again.setAsidePath());
+    EXPECT_FALSE(again.contains("org.example.other"));
+    EXPECT_EQ(again.boolean("hasCompletedOnboarding"), true);
+    EXPECT_EQ(again.integer(registrationKey), 2);
+    EXPECT_EQ(again.string("temperatureUnit"), "fahrenheit");
+    EXPECT_EQ(again.string(thermalProfileKey), std::string(600 << 10, 't'));
+    EXPECT_EQ(copiesIn(folder.path(), "domain.json.corrupt-"), 1);
+}
+
+// Values of the wrong type that the app reads at every start but writes only when the user changes them: each is
+// copied aside at the first start and not again while that copy is there, so four starts make one copy and one note
+// each; the values stay as they were, and so do the other settings.
+TEST(UserDefaults, AValueThatDoesNotDecodeIsKeptAsideOnceOverManyStarts) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    const std::string padding(500 << 10, 'x');
+    const json::Json undecodable = {{"widgetSlots", {{"small", padding}}},
+                                    {"noiseCalibration", json::Json::array({padding})},
+                                    {"widgetQuickActions", {{"speed", padding}}}};
+    json::Json stored = undecodable;
+    stored[std::string(registrationKey)] = 2;
+    std::ofstream(file) << stored.dump(2);
+    takeStoredFileNotes();
+
+    std::map<std::string, int> notes;
+    const auto start = [&](int launch) {
+        UserDefaults defaults(file);
+        defaults.writeInBackground();
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_FALSE((defaults.record<std::map<std::string, std::vector<Point>>>("widgetSlots")));
+            EXPECT_FALSE(defaults.record<Point>("noiseCalibration"));
+            EXPECT_FALSE(defaults.record<std::vector<Point>>("widgetQuickActions"));
+        }
+        defaults.set("launches", launch);
+        defaults.flush();
+        for (const auto& note : takeStoredFileNotes()) ++notes[note.why];
+    };
+    const auto expectOneCopyAndNoteEach = [&] {
+        for (const auto& [key, value] : undecodable.items()) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(notes["the value of \"" + key + "\" does not decode"], 1);
+            ASSERT_EQ(copiesIn(folder.path(), key + ".corrupt-"), 1);
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                if (entry.path().filename().string().starts_with(key + ".corrupt-")) {
+                    EXPECT_TRUE(json::parse(*readFile(entry.path())) == value); // not printed: 500 KB
+                }
+        }
+        EXPECT_EQ(notes.size(), undecodable.size());
+    };
+    for (int launch = 1; launch <= 4; ++launch) start(launch);
+    expectOneCopyAndNoteEach();
+    UserDefaults defaults(file);
+    EXPECT_EQ(defaults.integer(registrationKey), 2);
+    EXPECT_EQ(defaults.integer("launches"), 4);
+    for (const auto& [key, value] : undecodable.items()) EXPECT_TRUE(defaults.value(key) == value) << key;
+
+    // Once the copies are gone (removed by hand, or by an uninstall), the next start keeps each value aside again.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path() != file) std::filesystem::remove(entry.path());
+    notes.clear();
+    start(5);
+    expectOneCopyAndNoteEach();
 }
 
 // How many atomic writes of `name` began in the folder since the watch began: each creates its own temporary
