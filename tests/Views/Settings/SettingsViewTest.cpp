@@ -432,7 +432,8 @@ private slots:
                 // The service manager answers later, and keeps the helper registered.
                 .uninstallHelper = [&](auto done) { finishHelper = done; },
                 .loginItem = fixture->loginItem,
-                .removeNotifications = [] {},
+                .removeNotifications = [](auto done) { done(); },
+                .releaseInstanceLock = [] {},
                 .defaults = model().defaults(),
                 .folders = {data.path()},
                 .program = data.path() / "bin/Aerlo",
