@@ -581,8 +581,8 @@ private slots:
         QCOMPARE(f->log(), std::vector<std::string>{"widget: speed"});
     }
 
-    // A press answered at its bound tells no fan it had not reached by then to move: not while it waits its turn
-    // behind another change, nor between its fans' calls. What it did reach is withdrawn.
+    // A press answered at its bound tells no fan it had not reached by then to move: a hold not while it waits its
+    // turn behind another change, Max not between its fans' calls. What it did reach is withdrawn.
     void aPressAnsweredAtItsBoundMovesNoFanItHadNotReached() {
         // Waiting its turn: behind Auto chosen in the panel, whose call the helper leaves unanswered until the press
         // is answered; else the helper leaves its first fan's call so.
@@ -596,7 +596,7 @@ private slots:
             const auto what = waitsItsTurn ? "waiting its turn" : "between its fans' calls";
             f->daemon->hold(std::string(waitsItsTurn ? link::setAllAuto.name : link::setFan.name));
             if (waitsItsTurn) m.returnToAuto();
-            const auto pressed = pressWithinBound(m, WidgetAction::maximum);
+            const auto pressed = pressWithinBound(m, waitsItsTurn ? WidgetAction::hold : WidgetAction::maximum);
             QVERIFY2(pressed.answer && *pressed.answer, what);
             f->daemon->releaseHeld({json::Json()});
             m.returnToAuto(); // the next change, after which nothing of the press comes
