@@ -115,7 +115,8 @@ FanModel::FanModel(Services services, QObject* parent)
                      ? std::move(services.frontmostApplication)
                      : [front = std::make_shared<SimulatedOrDesktopFrontmost>()] { return front->name(); };
     helper_ = std::make_unique<HelperClient>(services.helperSetup ? std::move(*services.helperSetup)
-                                                                  : ServiceManager::installedSetup(helperPlistName()));
+                                                                  : ServiceManager::installedSetup(helperPlistName()),
+                                             services.helperCallTimeout);
     calibrator_ = services.makeCalibrator ? services.makeCalibrator() : NoiseCalibrator::withoutMicrophone();
     languageModel_ = services.languageModel
                          ? std::move(services.languageModel)

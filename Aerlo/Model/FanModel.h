@@ -172,6 +172,8 @@ public:
         std::function<bool(const std::string& url, const std::string& body)> postReport;
         // Crash records and the hang watchdog of usage sharing; none counts neither.
         std::shared_ptr<CrashCollector> crashCollector;
+        // How long each call to the helper waits for its reply, s.
+        double helperCallTimeout = HelperClient::defaultCallTimeout;
     };
 
     // Reads every setting and stored record; never fails, whatever is missing or unreadable. Talks to no helper
@@ -299,6 +301,8 @@ public:
     bool recheckingHelper = false;
     // The error text of the last sampling pass that had one, until a pass reads again.
     std::optional<std::string> readerError;
+    // The error a change the user asked for met, which a send the user did not ask for leaves standing.
+    std::optional<std::string> refusalShown;
     bool isUninstalling = false;
     SavedControl saved;
     Limits lastLimits;
@@ -546,6 +550,8 @@ public:
     using WidgetActionDone = std::function<void(std::optional<WidgetActionError>)>;
     static constexpr double widgetActionBound = HelperClient::defaultCallTimeout;
     WidgetActionDone boundWidgetAnswer(WidgetActionDone done);
+    // A press's answer when the helper took its call and stays silent, whichever bound ends the wait.
+    static std::string helperSilentText();
 
     // Live activities (FanModelLiveActivity.cpp): after every pass, the one activity that fits the model's state
     // started, updated or ended; and the card a Thermal Benchmark leaves when it ends.
@@ -660,11 +666,17 @@ private:
 
     QCoro::Task<> runSend(SendOperation operation);
     // Waits for the sends asked for before it, then sends, while `wanted` holds (each fan's call asks again);
-    // the helper's answer.
+    // the helper's answer. With `wanted`, a change refused or no longer wanted once a part of it may have reached
+    // the fans is withdrawn (`withdrawFailedChange`) before the next send's turn.
     QCoro::Task<std::optional<std::string>> sendInTurn(SendOperation operation, std::function<bool()> wanted = {});
-    QCoro::Task<std::optional<std::string>> perform(const SendOperation& operation, const std::function<bool()>& wanted);
-    // After a widget press answered as failed once its change went out: the fans go back to the saved control
-    // (Auto when there is none), sent after the change so the helper takes them in that order.
+    // The helper's answer, and whether a part of the change may have reached the fans: false when nothing was
+    // sent, or the first call was refused before the helper touched a fan.
+    struct SendOutcome {
+        std::optional<std::string> answer;
+        bool mayHaveActed = false;
+    };
+    QCoro::Task<SendOutcome> perform(const SendOperation& operation, const std::function<bool()>& wanted);
+    // Within the failed change's turn: the fans go back to the saved control (Auto when there is none).
     QCoro::Task<> withdrawFailedChange();
     SendOperation::Hold holdFor(double target) const;
     void saveHoldsTemperature(bool holds);

@@ -16,6 +16,33 @@ namespace {
 // The answer of a send its asker stopped (a press answered meanwhile); never shown.
 const std::string notSent = "not sent";
 
+// Whether a call answered this way may have moved a fan: not when the client never reached the helper, nor when
+// the helper refused before touching the fans (its checks of the SMC, the fan, the value and the Mac's heat).
+bool mayHaveActed(const std::optional<std::string>& answer) {
+    if (!answer) return true;
+    using Kind = HelperFailure::Kind;
+    switch (helperFailureOf(*answer).kind) {
+    case Kind::notRunning:
+    case Kind::foreignSocket:
+    case Kind::notPermitted:
+    case Kind::connectFailed:
+    case Kind::smcUnavailable:
+    case Kind::noSuchFan:
+    case Kind::fanLimitsUnreadable:
+    case Kind::thermalPressure:
+    case Kind::noSensor:
+    case Kind::invalidTemperature:
+    case Kind::invalidProfile:
+    case Kind::fanCountUndecodable:
+    case Kind::fanCountImplausible: return false;
+    default: return true;
+    }
+}
+
+bool isUsersChange(ControlTrigger trigger) {
+    return trigger == ControlTrigger::window || trigger == ControlTrigger::menu || trigger == ControlTrigger::widget;
+}
+
 } // namespace
 
 void FanModel::saveHoldsTemperature(bool holds) {
@@ -166,56 +193,72 @@ QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation opera
     auto [done, finish] = Pending<bool>::make();
     const auto previous = std::exchange(lastSend_, done);
     co_await tasks_(previous);
-    const auto answer = co_await perform(operation, wanted);
+    const auto sent = co_await perform(operation, wanted);
+    // Refused, or let go by its asker, once a part of it may have reached the fans: withdrawn in this same turn,
+    // so no later change comes between the two and none is undone by it.
+    if (wanted && (sent.answer || !wanted()) && sent.mayHaveActed) co_await withdrawFailedChange();
     finish.finish(true);
-    co_return answer;
+    co_return sent.answer;
 }
 
 QCoro::Task<> FanModel::withdrawFailedChange() {
-    if (holdsNoise_ || saved.holdsTemperature) {
-        withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
+    // The saved control again, sent as it is and neither logged nor shown: nothing the user asked for changed.
+    if (saved.holdsTemperature) {
+        co_await perform(SendOperation::holdTarget(holdFor(targetTemperature_)), {});
         co_return;
     }
     if (saved.manualSpeeds.empty() || fans_.empty()) {
-        co_await sendInTurn(SendOperation::allFansAuto());
+        co_await perform(SendOperation::allFansAuto(), {});
         co_return;
     }
     for (const auto& fan : fans_)
-        if (!saved.manualSpeeds.contains(fan.id)) co_await sendInTurn(SendOperation::fanAutomatic(fan.id));
-    // Fans with a saved speed get it again.
-    withTrigger(ControlTrigger::restore, [this] { restoreSavedControl(); });
+        if (!saved.manualSpeeds.contains(fan.id)) co_await perform(SendOperation::fanAutomatic(fan.id), {});
+    // One call per fan, so a refusal for one leaves the others their speed.
+    for (const auto& [id, rpm] : limitedSavedSpeeds(fans_, saved.manualSpeeds, speedLimit()))
+        co_await perform(SendOperation::fanSpeed(id, rpm), {});
 }
 
 QCoro::Task<> FanModel::runSend(SendOperation operation) {
+    const bool usersChange = isUsersChange(controlTrigger);
     const auto answer = co_await sendInTurn(std::move(operation));
-    setErrorMessage(failureTexts::shown(answer));
+    // A send the user did not ask for (a restore, a resume) leaves standing the refusal a change of the user's
+    // met: its success answers nothing the user asked.
+    if (answer || usersChange || errorMessage_ != refusalShown) {
+        setErrorMessage(failureTexts::shown(answer));
+        refusalShown = usersChange ? errorMessage_ : std::nullopt;
+    }
     if (answer) sharing_->noteEvent(UsageSharing::Event::helperError);
     if (answer && helperFailureOf(*answer).isUnavailable()) co_await checkHelper();
     co_await refresh();
     publishWidgetSnapshot(true);
 }
 
-QCoro::Task<std::optional<std::string>> FanModel::perform(const SendOperation& operation,
-                                                          const std::function<bool()>& wanted) {
+QCoro::Task<FanModel::SendOutcome> FanModel::perform(const SendOperation& operation,
+                                                     const std::function<bool()>& wanted) {
     // Not sent: the one who asked has been answered meanwhile.
-    if (wanted && !wanted()) co_return notSent;
+    if (wanted && !wanted()) co_return SendOutcome{notSent, false};
     auto& client = helper();
+    std::optional<std::string> answer;
     switch (operation.kind) {
-    case SendOperation::Kind::allAuto: co_return co_await tasks_(client.setAllAuto());
-    case SendOperation::Kind::speeds:
+    case SendOperation::Kind::allAuto: answer = co_await tasks_(client.setAllAuto()); break;
+    case SendOperation::Kind::speeds: {
+        bool acted = false;
         for (const auto& [fan, rpm] : operation.speeds) {
-            if (wanted && !wanted()) co_return notSent;
+            if (wanted && !wanted()) co_return SendOutcome{notSent, acted};
             auto refused = co_await tasks_(client.setFan(fan, rpm));
-            if (refused) co_return refused;
+            if (refused) co_return SendOutcome{refused, acted || mayHaveActed(refused)};
+            acted = true;
         }
-        co_return std::nullopt;
-    case SendOperation::Kind::fanAuto: co_return co_await tasks_(client.setAuto(operation.fan));
+        co_return SendOutcome{std::nullopt, acted};
+    }
+    case SendOperation::Kind::fanAuto: answer = co_await tasks_(client.setAuto(operation.fan)); break;
     case SendOperation::Kind::hold: {
         const auto& hold = operation.hold;
-        co_return co_await tasks_(client.holdTarget(hold.target, hold.source, hold.responsiveness, hold.speedLimit));
+        answer = co_await tasks_(client.holdTarget(hold.target, hold.source, hold.responsiveness, hold.speedLimit));
+        break;
     }
     }
-    co_return std::nullopt;
+    co_return SendOutcome{answer, mayHaveActed(answer)};
 }
 
 QCoro::Task<> FanModel::uninstallHelper() {

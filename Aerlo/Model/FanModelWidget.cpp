@@ -141,6 +141,10 @@ void FanModel::publishHandedBackWidgetSnapshot() {
     if (reloadWidget_) reloadWidget_();
 }
 
+std::string FanModel::helperSilentText() {
+    return tr("Aerlo's helper isn't answering. Try again in a moment.").toStdString();
+}
+
 FanModel::WidgetActionDone FanModel::boundWidgetAnswer(WidgetActionDone done) {
     auto pending = std::make_shared<WidgetActionDone>(std::move(done));
     // A press that does not start (one runs) is answered at once, so one still unanswered here is the one running.
@@ -157,7 +161,11 @@ FanModel::WidgetActionDone FanModel::boundWidgetAnswer(WidgetActionDone done) {
             answer(WidgetActionError::failed(tr("Your Mac isn't answering. Try again in a moment.").toStdString()));
             return;
         case WidgetActionWait::helper:
-            answer(WidgetActionError::failed(tr("Aerlo's helper isn't answering. Try again in a moment.").toStdString()));
+            // Shown and published as when the helper call's own deadline ends the wait first.
+            setErrorMessage(helperSilentText());
+            refusalShown = errorMessage_;
+            publishWidgetSnapshot(true);
+            answer(WidgetActionError::failed(helperSilentText()));
             return;
         }
     });
@@ -202,8 +210,7 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
         throw WidgetActionError::failed(
             tr("Your Mac is asleep, so the fans stay with it. Try again once it wakes.").toStdString());
     if (helperStatus_ == HelperStatus::notResponding) {
-        if (action != WidgetAction::automatic)
-            throw WidgetActionError::failed(tr("Aerlo's helper isn't answering. Try again in a moment.").toStdString());
+        if (action != WidgetAction::automatic) throw WidgetActionError::failed(helperSilentText());
         withTrigger(ControlTrigger::widget, [this] { keepAutoUntilHelperAnswers(); });
         succeeded = true;
         publishWidgetSnapshot(true);
@@ -246,23 +253,22 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
     if (operation) {
         autoAwaitsHelper = false;
         lastControlChange = Date::now();
+        // Answered as failed, at the bound or by the helper's refusal, the change never takes effect: what of it
+        // may have reached the fans is withdrawn in its turn, and it is neither logged nor saved.
         answer = co_await sendInTurn(*operation, current);
-        // Answered as failed (at the bound while the change was on its way, or refused after the helper took a
-        // part of it, one fan of two): the change must not take effect, so what reached the helper is withdrawn,
-        // and it is neither logged nor saved.
-        if (!current()) {
-            co_await withdrawFailedChange();
-            co_return;
-        }
-        if (answer) withdrawFailedChange();
+        if (!current()) co_return;
     }
     // Taken by the helper: a press answered at its bound from here on has succeeded.
     if (!answer) widgetActionWaitsFor = WidgetActionWait::nothing;
-    setErrorMessage(failureTexts::shown(answer));
+    // A call the helper took and never answered is said as the bound says it, whichever ended the wait.
+    const bool helperSilent = answer && helperFailureOf(*answer).kind == HelperFailure::Kind::timedOut;
+    setErrorMessage(helperSilent ? std::optional(helperSilentText()) : failureTexts::shown(answer));
+    refusalShown = errorMessage_;
     if (answer) {
+        const auto shown = *errorMessage_;
         co_await refresh();
         publishWidgetSnapshot(true);
-        throw WidgetActionError::failed(*failureTexts::shown(answer));
+        throw WidgetActionError::failed(shown);
     }
 
     withTrigger(ControlTrigger::widget, [&] {

@@ -460,7 +460,8 @@ private slots:
 
     // A press is answered within the helper call's bound whatever the Mac or the helper does, with what is true:
     // the Mac's readings do not come (silent, or each reply later than an exchange waits), or the helper does not
-    // answer. Auto needs no readings, so it reaches the helper while the Mac is silent.
+    // answer, in one text whichever ends the wait, the press's bound or the helper call's own deadline. Auto
+    // needs no readings, so it reaches the helper while the Mac is silent.
     void everyPressIsAnsweredWithinTheBound() {
         struct Case {
             const char* what;
@@ -469,18 +470,23 @@ private slots:
             std::optional<double> lateness; // each of the SMC's replies comes this much later
             bool helperSilent;
             std::optional<std::string> text; // none: success
+            double callTimeout = HelperClient::defaultCallTimeout;
         };
         const std::string macSilent = "Your Mac isn't answering. Try again in a moment.";
+        const std::string helperSilent = "Aerlo's helper isn't answering. Try again in a moment.";
         const Case cases[] = {
             {"Max while the SMC is silent", WidgetAction::maximum, true, std::nullopt, false, macSilent},
             {"Max while the SMC answers after 2.5 s", WidgetAction::maximum, false, 2.5, false, macSilent},
             {"Auto while the SMC is silent", WidgetAction::automatic, true, std::nullopt, false, std::nullopt},
-            {"Max while the helper takes the call and stays silent", WidgetAction::maximum, false, std::nullopt, true,
-             "Aerlo's helper isn't answering. Try again in a moment."},
+            {"Max while the helper takes the call and stays silent past the press's bound", WidgetAction::maximum,
+             false, std::nullopt, true, helperSilent, 60},
+            {"Max while the helper takes the call and stays silent past the call's deadline", WidgetAction::maximum,
+             false, std::nullopt, true, helperSilent, 2},
         };
         for (const auto& c : cases) {
             f.reset(); // the last fixture's simulated Mac and home gone first, so its ending does not restore them
             f = std::make_unique<HelperFixture>();
+            f->models.helperCallTimeout = c.callTimeout;
             std::optional<aerlo::testing::SlowSmc> slow;
             if (c.lateness) slow.emplace(f->mac); // before the model opens the SMC
             auto& m = model();
@@ -500,9 +506,105 @@ private slots:
             if (c.action == WidgetAction::automatic) QCOMPARE(f->lastSent(), std::string("setAllAuto"));
             // Without the Mac's readings no fan is asked to move.
             if (c.text == macSilent) QCOMPARE(f->count(link::setFan.name), sentBefore);
-            if (c.helperSilent) f->daemon->releaseHeld({json::Json()});
+            if (c.helperSilent) {
+                QCOMPARE(m.errorMessage(), c.text);
+                QCOMPARE(publishedSnapshot().error, c.text);
+                f->daemon->releaseHeld({json::Json()});
+            }
             // The press let go of, the next one runs.
             QVERIFY2(!m.widgetActionInProgress, c.what);
+        }
+    }
+
+    // A press the helper refuses before touching a fan (the Mac too hot) changed nothing: nothing is withdrawn or
+    // logged, and its error stays shown and in the widget's file whatever the saved control, also when the saved
+    // control is restored after it (the app started for the press) and the helper takes that.
+    void aRefusedPressKeepsItsErrorWhateverIsSaved() {
+        const std::string hot = "Your Mac is very hot, so macOS is running the fans until it cools down";
+        struct Case {
+            const char* what;
+            std::optional<std::pair<WidgetAction, double>> saved;
+            std::size_t restoreCalls; // the control calls that restore it
+        };
+        const Case cases[] = {
+            {"a hold saved", std::pair(WidgetAction::hold, 60.0), 1},
+            {"speeds saved", std::pair(WidgetAction::speed, 0.5), 2},
+            {"nothing saved", std::nullopt, 0},
+        };
+        for (const auto& c : cases) {
+            f.reset();
+            f = std::make_unique<HelperFixture>();
+            auto& m = model();
+            if (c.saved) QVERIFY2(!press(m, c.saved->first, c.saved->second), c.what);
+            const auto logged = f->log();
+            const auto sentBefore = f->sent().size();
+            f->daemon->answer(std::string(link::setFan.name), hot);
+
+            const auto error = press(m, WidgetAction::maximum);
+            QVERIFY2(error && std::string(error->what()) == hot, c.what);
+            QVERIFY2(f->sent().size() == sentBefore + 1, c.what); // the refused call only
+            QCOMPARE(f->log(), logged);
+            QCOMPARE(publishedSnapshot().error, std::optional(hot));
+
+            m.didRestore = false;
+            QCoro::waitFor(m.refresh());
+            QTRY_VERIFY2(f->sent().size() == sentBefore + 1 + c.restoreCalls, c.what);
+            QCoro::waitFor(m.refresh()); // the restore's answer, which came first, is taken by now
+            QCOMPARE(m.errorMessage(), std::optional(hot));
+            m.publishWidgetSnapshot(true);
+            QCOMPARE(publishedSnapshot().error, std::optional(hot));
+        }
+    }
+
+    // A press answered at its bound while its call waits on the helper is withdrawn in that call's turn: a press
+    // made after the answer goes to the helper after the withdrawal, so it is not undone.
+    void aWithdrawalNeverUndoesALaterPress() {
+        f->models.helperCallTimeout = 60; // the press's bound ends the wait
+        auto& m = model();
+        const auto fans = m.fans();
+        f->daemon->hold(std::string(link::setFan.name));
+        const auto first = pressWithinBound(m, WidgetAction::maximum);
+        QVERIFY(first.answer && *first.answer);
+        QCOMPARE(std::string((*first.answer)->what()), FanModel::helperSilentText());
+
+        const auto before = m.lastControlChange;
+        auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
+        QTRY_VERIFY(m.lastControlChange != before); // its change waits its turn behind the first one's call
+        f->daemon->releaseHeld({json::Json()}); // the helper took the first fan's Max after all
+        QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
+
+        const auto half = [&](const Fan& fan) { return rpm(fan.minimum + 0.5 * (fan.maximum - fan.minimum)); };
+        const auto id = [](const Fan& fan) { return std::to_string(fan.id); };
+        QCOMPARE(f->sent(), (std::vector<std::string>{"setFan " + id(fans[0]) + " " + rpm(fans[0].maximum),
+                                                      "setAllAuto", "setFan " + id(fans[0]) + " " + half(fans[0]),
+                                                      "setFan " + id(fans[1]) + " " + half(fans[1])}));
+        QCOMPARE(f->log(), std::vector<std::string>{"widget: speed"});
+    }
+
+    // A press answered at its bound tells no fan it had not reached by then to move: a hold not while it waits its
+    // turn behind another change, Max not between its fans' calls. What it did reach is withdrawn.
+    void aPressAnsweredAtItsBoundMovesNoFanItHadNotReached() {
+        // Waiting its turn: behind Auto chosen in the panel, whose call the helper leaves unanswered until the press
+        // is answered; else the helper leaves its first fan's call so.
+        for (const bool waitsItsTurn : {true, false}) {
+            f.reset();
+            f = std::make_unique<HelperFixture>();
+            f->models.helperCallTimeout = 60; // the press's bound ends every wait
+            auto& m = model();
+            const auto fans = m.fans();
+            const auto atMax = "setFan " + std::to_string(fans[0].id) + " " + rpm(fans[0].maximum);
+            const auto what = waitsItsTurn ? "waiting its turn" : "between its fans' calls";
+            f->daemon->hold(std::string(waitsItsTurn ? link::setAllAuto.name : link::setFan.name));
+            if (waitsItsTurn) m.returnToAuto();
+            const auto pressed = pressWithinBound(m, waitsItsTurn ? WidgetAction::hold : WidgetAction::maximum);
+            QVERIFY2(pressed.answer && *pressed.answer, what);
+            f->daemon->releaseHeld({json::Json()});
+            m.returnToAuto(); // the next change, after which nothing of the press comes
+            QTRY_VERIFY2_WITH_TIMEOUT(f->count(link::setAllAuto.name) == 2, QTest::toString(f->sent()), 20000);
+            // Its withdrawal, where it reached a fan, is the first Auto.
+            const auto expected = waitsItsTurn ? std::vector<std::string>{"setAllAuto", "setAllAuto"}
+                                               : std::vector<std::string>{atMax, "setAllAuto", "setAllAuto"};
+            QCOMPARE(f->sent(), expected);
         }
     }
 

@@ -38,6 +38,7 @@ public:
     // Set before the model is first asked for.
     std::shared_ptr<FocusStatus> focusStatus;
     std::optional<ServiceManager::Setup> helperSetup;
+    double helperCallTimeout = HelperClient::defaultCallTimeout;
     // None: no language model at all.
     std::shared_ptr<LanguageModel> languageModel;
     std::shared_ptr<SystemActivity> systemActivity;
@@ -61,6 +62,7 @@ public:
 private:
     FanModel::Services services() {
         FanModel::Services services{*defaults_, loginItem, [this] { return thermalState; }, helperSetup, focusStatus};
+        services.helperCallTimeout = helperCallTimeout;
         services.languageModel = languageModel;
         services.systemActivity = systemActivity;
         services.notifications = notifications;
