@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QJSValue>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,6 +27,11 @@ public:
     // `size` is the size the window was last asked to take, which a shown window reports only once the window
     // manager has applied it.
     Q_INVOKABLE void keepOnScreen(QWindow* window, const QSize& size) const;
+
+    // Calls `then` once `window` is on screen where the window manager put it: soon when it already is, else
+    // after it is first exposed. Shown but not yet exposed, a window still stands where it was asked to be, and a
+    // dialog placed over it then lands in the wrong place.
+    Q_INVOKABLE void whenOnScreen(QWindow* window, const QJSValue& then) const;
 };
 
 } // namespace aerlo

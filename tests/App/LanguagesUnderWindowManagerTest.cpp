@@ -1,7 +1,7 @@
-// The app in German, Japanese and Simplified Chinese on a virtual display under openbox, each language loaded
-// as the app loads it at start: the main window, the menu-bar panel, every Settings tab and drill-down page
-// and the calibration sheet (ready, and failed) go to <build>/screenshots/languages/<code>/. No text is cut short or runs out of
-// its box.
+// The app in every language it offers on a virtual display under openbox, each language loaded as the app loads
+// it at start: the main window, the menu-bar panel, every Settings tab and drill-down page and the calibration
+// sheet (ready, failed, measuring and its result) go to <build>/screenshots/languages/<code>/. No text is cut
+// short or runs out of its box, the sidebar's tab titles and the noise charts' axis titles among them.
 
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
@@ -14,11 +14,13 @@
 #include "Screenshot.h"
 #include "Support/CutTexts.h"
 #include "Support/SimulatedMac.h"
+#include "Views/Noise/MeasuredCalibration.h"
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 
 using namespace aerlo;
 using namespace aerlo::testing;
@@ -28,8 +30,48 @@ class LanguagesUnderWindowManagerTest : public QObject {
 
     std::unique_ptr<SimulatedMac> mac;
     QStringList cut;
+    // The charts whose axis titles were measured in the last picture.
+    QStringList measuredCharts;
+
+    // A noise chart's axis titles are laid in the chart's own box, read whole: its lines no wider and no taller
+    // than the title's box, and that box (turned, for the upright axis) inside the chart.
+    void measureAxisTitles(QQuickItem* item, const QString& where) {
+        if (!item->isVisible()) return;
+        const QString name = item->objectName();
+        if (name == "xAxisTitle" || name == "yAxisTitle") {
+            auto* chart = item->parentItem();
+            measuredCharts << chart->objectName();
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF bounds = chart->mapRectToScene(QRectF(0, 0, chart->width(), chart->height()));
+            if (item->property("contentWidth").toReal() > item->width() + 1 ||
+                item->property("contentHeight").toReal() > item->height() + 1 ||
+                !bounds.adjusted(-1, -1, 1, 1).contains(box))
+                cut << QStringLiteral("%1 %2: %3 (%4 x %5 px, drawn %6 x %7, out of the chart: %8)")
+                           .arg(where, name, item->property("text").toString())
+                           .arg(item->width()).arg(item->height())
+                           .arg(item->property("contentWidth").toReal())
+                           .arg(item->property("contentHeight").toReal())
+                           .arg(!bounds.adjusted(-1, -1, 1, 1).contains(box));
+        }
+        for (auto* child : item->childItems()) measureAxisTitles(child, where);
+    }
+
+    // Scrolls the page holding the named item until the item is in view.
+    static void scrollTo(QQuickWindow& window, const char* name) {
+        auto* item = window.findChild<QQuickItem*>(name);
+        QVERIFY2(item, name);
+        for (auto* page = item->parentItem(); page; page = page->parentItem()) {
+            if (!page->inherits("QQuickFlickable")) continue;
+            auto* content = page->property("contentItem").value<QQuickItem*>();
+            const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal bottom = page->property("contentHeight").toReal() - page->height();
+            page->setProperty("contentY", std::max(0.0, std::min(top - 40, bottom)));
+            return;
+        }
+    }
 
     void shoot(QQuickWindow& window, const QString& language, const QString& name) {
+        measuredCharts.clear();
         QTest::qWait(300);
         const QString folder = "languages/" + language + "/";
         QDir().mkpath(screenshotFolder() + "/" + folder);
@@ -38,6 +80,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
         collectCut(window.contentItem(), found);
         for (const auto& text : found)
             cut << language + " " + name + ": " + text;
+        measureAxisTitles(window.contentItem(), language + " " + name);
     }
 
     void removeCatalogues() {
@@ -58,8 +101,11 @@ class LanguagesUnderWindowManagerTest : public QObject {
         topSpeeds.fans[0] = {{Date::now(), 5779}};
         topSpeeds.fans[1] = {{Date::now(), 6241}};
         TopSpeedHistory::save(topSpeeds, fixture.defaults);
+        // A saved calibration, so the Noise page draws its chart.
+        NoiseCalibration::save(measuredCalibration(), fixture.defaults);
         LanguageChoice::installCatalogue(*qApp, fixture.defaults);
-        QCOMPARE(LanguageChoice::interfaceLanguage(), language);
+        // American English is the source language itself.
+        QCOMPARE(LanguageChoice::interfaceLanguage(), language == "en-US" ? QString("en") : language);
         fixture.app().launch();
         auto& model = fixture.app().model();
         QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && !model.fans().empty(), 20000);
@@ -88,7 +134,9 @@ class LanguagesUnderWindowManagerTest : public QObject {
         model.setSettingsTab(SettingsTab::fanControl);
         for (const auto& [page, raw] : rawValues(SettingsDestination{})) {
             model.setSettingsPath({page});
+            if (page == SettingsDestination::noise) scrollTo(*settings, "measuredNoiseChart");
             shoot(*settings, language, QStringLiteral("page-") + raw);
+            if (page == SettingsDestination::noise) QVERIFY(measuredCharts.contains("measuredNoiseChart"));
         }
         model.setSettingsPath({});
         model.setSettingsTab(SettingsTab::fanControl);
@@ -98,10 +146,27 @@ class LanguagesUnderWindowManagerTest : public QObject {
         // Without a helper the run fails at once, and the sheet gives the calibrator's reason in the language.
         model.calibrator().start(model);
         QTRY_COMPARE(model.calibrator().phase().kind, CalibrationPhase::failed);
-        QVERIFY(model.calibrator().phase().message != "The helper must be installed to calibrate.");
+        if (!language.startsWith("en"))
+            QVERIFY(model.calibrator().phase().message != "The helper must be installed to calibrate.");
         shoot(*settings, language, "sheet-calibration-failed");
         QTRY_VERIFY(!model.calibrator().hasTask());
-        model.calibrator().reset();
+        // A run under way draws its points as they come, then its result: each chart's titles are measured.
+        auto& calibrator = model.calibrator();
+        calibrator.setPhase({CalibrationPhase::running, {}});
+        calibrator.setStage({CalibrationStage::sweep, false, 1});
+        calibrator.setProgress(0.42);
+        calibrator.setLivePoints({{"1", 1200, -58.2, LivePoint::up}, {"2", 2200, -52.4, LivePoint::up},
+                                  {"3", 3300, -45.1, LivePoint::up}});
+        QTRY_VERIFY(settings->findChild<QQuickItem*>("liveChart"));
+        scrollTo(*settings, "liveChart");
+        shoot(*settings, language, "sheet-calibration-measuring");
+        QVERIFY(measuredCharts.contains("liveChart"));
+        calibrator.setResult(measuredCalibration());
+        calibrator.setPhase({CalibrationPhase::finished, {}});
+        QTRY_VERIFY(settings->findChild<QQuickItem*>("resultChart"));
+        shoot(*settings, language, "sheet-calibration-result");
+        QVERIFY(measuredCharts.contains("resultChart"));
+        calibrator.reset();
         model.setCalibrationSheet(std::nullopt);
         removeCatalogues();
     }
@@ -116,9 +181,15 @@ class LanguagesUnderWindowManagerTest : public QObject {
     }
     void cleanupTestCase() { mac.reset(); }
 
-    void german() { walk("de"); }
-    void japanese() { walk("ja"); }
-    void simplifiedChinese() { walk("zh-Hans"); }
+    void everyLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const auto& [language, raw] : rawValues(AppLanguage{}))
+            if (language != AppLanguage::system) QTest::newRow(raw.data()) << QString::fromUtf8(raw.data(), raw.size());
+    }
+    void everyLanguage() {
+        QFETCH(QString, language);
+        walk(language);
+    }
 
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }
 };

@@ -1,12 +1,13 @@
 // The windows as a desktop shows them: on a virtual display under openbox (tests/Support/with-window-manager),
 // which holds a window to the size limits it was given. The main window's height follows the panel as it
 // changes, the window manager agreeing, with every fan row inside it; the windows open on the screen and a window
-// that grows stays on it, its frame included.
+// that grows stays on it, its frame included. What's New after an update opens over the main window.
 
 #include "AppFixture.h"
 #include "Screenshot.h"
 
 #include "App/AppLaunch.h"
+#include "App/LaunchActions.h"
 #include "App/WindowManager.h"
 #include "Support/SimulatedMac.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace aerlo;
@@ -51,6 +53,12 @@ QString frameText(QQuickWindow& window) {
     return QStringLiteral("frame %1,%2 %3x%4, window %5,%6 %7x%8")
         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
         .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height());
+}
+
+QQuickWindow* shownWindow(const QString& name) {
+    for (auto* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == name && window->isVisible()) return qobject_cast<QQuickWindow*>(window);
+    return nullptr;
 }
 
 int fittedHeight(QQuickWindow& window) { return window.property("fittedHeight").toInt(); }
@@ -157,6 +165,33 @@ private slots:
         QTRY_COMPARE(window->height(), fittedHeight(*window));
         QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
         saveScreenshot(*window, "wm-settings-window");
+    }
+
+    // Opened at start, What's New waits for the window manager to place the main window, then stands centred
+    // over it as it does when opened from the Updates row, not in the screen's corner where the main window was
+    // before it was placed. Started from the tray, as on a desktop that has one, the launch task opens the main
+    // window itself and asks for the notes at once.
+    void whatsNewAtStartOpensOverTheMainWindow() {
+        fixture.reset();
+        fixture = std::make_unique<AppFixture>();
+        fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        fixture->app().launchActions().shouldShowReleaseNotes = [] { return true; };
+        fixture->app().runLaunchTask();
+        auto* main = fixture->app().windows().window("main");
+        QVERIFY(main);
+        QTRY_VERIFY(shownWindow("whatsNew"));
+        auto* sheet = shownWindow("whatsNew");
+        QTRY_VERIFY(main->isExposed() && sheet->isExposed());
+        // The sheet is measured once the window manager has framed it.
+        QTRY_VERIFY(sheet->frameMargins().top() > 0);
+        const QRect over = main->frameGeometry();
+        const QRect placed = sheet->frameGeometry();
+        const QString where = QStringLiteral("What's New %1; main window %2")
+                                  .arg(frameText(*sheet), frameText(*main));
+        QVERIFY2(onScreen(*sheet), qPrintable(where));
+        QVERIFY2(std::abs(placed.center().x() - over.center().x()) <= 2, qPrintable(where));
+        QVERIFY2(placed.contains(over.center()), qPrintable(where));
+        saveScreenshot(*sheet, "wm-whats-new-at-start");
     }
 };
 

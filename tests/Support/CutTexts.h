@@ -18,20 +18,21 @@ inline bool runsOutOfItsBox(QQuickItem* text) {
     return false;
 }
 
-// Texts a reader would see cut: elided, drawn wider than their box without wrapping, or running past what
-// clips them.
+// Texts a reader would see cut: elided, drawn wider than their box (unwrapped, or wrapped with a word longer
+// than the line), or running past what clips them.
 inline void collectCut(QQuickItem* item, QStringList& found) {
     if (!item->isVisible() || item->opacity() == 0) return;
     if (item->inherits("QQuickText")) {
         const QString text = item->property("text").toString();
         const bool wraps = item->property("wrapMode").toInt() != 0;
-        const bool overflows = !wraps && item->property("implicitWidth").toReal() > item->width() + 1;
+        const qreal drawn = item->property(wraps ? "contentWidth" : "implicitWidth").toReal();
+        const bool overflows = drawn > item->width() + 1;
         if (!text.isEmpty() && item->width() > 0 &&
             (item->property("truncated").toBool() || overflows || runsOutOfItsBox(item)))
             found << QStringLiteral("%1 (%2 of %3 px)")
                          .arg(text.left(60))
                          .arg(item->width())
-                         .arg(item->property("implicitWidth").toReal());
+                         .arg(drawn);
     }
     for (auto* child : item->childItems())
         collectCut(child, found);

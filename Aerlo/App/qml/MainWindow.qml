@@ -1,4 +1,5 @@
 import QtQuick
+import Aerlo.App
 import Aerlo.Kit
 import Aerlo.Panel
 import Aerlo.Updates
@@ -46,6 +47,7 @@ FittedWindow {
     // What's New, and the release notes whenever the model asks for them.
     ReleaseNotesSheet {
         id: releaseNotes
+        objectName: "whatsNew"
         transientParent: window
         notes: window.app.releaseNotes
         onDismissed: window.app.model.presentsReleaseNotes = false
@@ -53,10 +55,14 @@ FittedWindow {
     Connections {
         target: window.app.model
         function onPresentsReleaseNotesChanged() {
-            // Later, once the main window is on screen: a dialog shown before its parent is mapped is hidden
-            // again when the parent appears.
+            // Once the window manager has put the main window on screen: a dialog shown before its parent is
+            // mapped is hidden again when the parent appears, and one placed before it is placed goes by where
+            // the parent was asked to be (the screen's corner) rather than where it stands.
             if (window.app.model.presentsReleaseNotes && !releaseNotes.visible)
-                Qt.callLater(releaseNotes.present)
+                WindowPlacement.whenOnScreen(window, () => {
+                    if (window.app.model.presentsReleaseNotes && !releaseNotes.visible)
+                        releaseNotes.present()
+                })
         }
     }
 }

@@ -29,8 +29,15 @@ Item {
             size: Theme.bodySize + 2
             color: row.requirement.done ? Theme.green : Theme.tertiaryLabel
         }
+        // The title takes what the value leaves and wraps there, so a long value never pushes the row past
+        // its edge.
         Column {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.rightMargin: 12
             PanelText {
+                width: parent.width
+                wrapMode: Text.WordWrap
                 text: row.requirement.title ?? ""
                 font.pixelSize: Theme.calloutSize
             }
@@ -41,7 +48,6 @@ Item {
                 font.pixelSize: Theme.captionSize
             }
         }
-        Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
         CapsuleProgress {
             objectName: "requirementProgress"
             visible: row.requirement.progress !== undefined

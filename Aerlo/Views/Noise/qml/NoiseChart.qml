@@ -105,7 +105,8 @@ Item {
     ChartView {
         id: view
         anchors.fill: parent
-        anchors.bottomMargin: chart.isLive ? 16 : 0
+        anchors.bottomMargin: xTitle.height + 2 + (chart.isLive ? 16 : 0)
+        anchors.rightMargin: yTitle.height + 2
         antialiasing: true
         backgroundColor: "transparent"
         plotAreaColor: "transparent"
@@ -115,25 +116,21 @@ Item {
 
         ValueAxis {
             id: xAxis
-            titleText: qsTr("Fan speed (RPM)")
+            titleVisible: false
             labelFormat: "%.0f"
             labelsColor: Theme.secondaryLabel
-            titleBrush: Theme.secondaryLabel
             gridLineColor: Theme.separator
             color: Theme.separator
             labelsFont.pixelSize: Theme.captionSize
-            titleFont.pixelSize: Theme.captionSize
         }
         ValueAxis {
             id: yAxis
-            titleText: chart.isLive ? qsTr("dB above quietest so far") : qsTr("dB above quietest")
+            titleVisible: false
             labelFormat: "%2.0f"
             labelsColor: Theme.secondaryLabel
-            titleBrush: Theme.secondaryLabel
             gridLineColor: Theme.separator
             color: Theme.separator
             labelsFont.pixelSize: Theme.captionSize
-            titleFont.pixelSize: Theme.captionSize
         }
 
         LineSeries { id: curveLine; axisX: xAxis; axisYRight: yAxis; color: Theme.pink; width: 2 }
@@ -157,6 +154,38 @@ Item {
         ScatterSeries { id: checkPoints; name: NoiseLogic.kindLabel("check"); axisX: xAxis; axisYRight: yAxis; color: Theme.teal; borderColor: color; markerSize: 8 }
 
         Component.onCompleted: chart.retarget()
+    }
+
+    // The axis titles are drawn here rather than by the chart, which cuts a title longer than its axis short
+    // ("dB au-dessus du plus silenci…"): each wraps between words within its axis's length. Their sizes follow the
+    // chart's, never the plot's, so no size feeds back on itself.
+    PanelText {
+        id: xTitle
+        objectName: "xAxisTitle"
+        width: Math.min(implicitWidth, chart.width)
+        x: Math.max(0, Math.min(view.plotArea.x + view.plotArea.width / 2 - width / 2, chart.width - width))
+        y: view.y + view.height + 2
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: KitLogic.keepingWordsTogether(qsTr("Fan speed (RPM)"))
+        font.pixelSize: Theme.captionSize
+        color: Theme.secondaryLabel
+    }
+    // Beside the right-hand axis, read from top to bottom, centred on the plot.
+    PanelText {
+        id: yTitle
+        objectName: "yAxisTitle"
+        width: Math.min(implicitWidth, view.height)
+        rotation: 90
+        x: chart.width - height / 2 - width / 2
+        readonly property real centreY: Math.max(view.y + width / 2, Math.min(view.y + view.plotArea.y + view.plotArea.height / 2,
+                                                                               view.y + view.height - width / 2))
+        y: centreY - height / 2
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: KitLogic.keepingWordsTogether(chart.isLive ? qsTr("dB above quietest so far") : qsTr("dB above quietest"))
+        font.pixelSize: Theme.captionSize
+        color: Theme.secondaryLabel
     }
 
     // The rule's value label, at the top of the plot beside the rule.

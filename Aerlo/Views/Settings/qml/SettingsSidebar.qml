@@ -38,29 +38,33 @@ Rectangle {
 
                 objectName: "tab-" + modelData
                 width: parent.width
-                height: 22 + 2 * 3 + 6
+                // One line of title in 34 px; a title that wraps makes its row taller.
+                height: Math.max(22 + 2 * 3 + 6, title.height + 2 * 7)
                 radius: 7
                 color: isSelected ? Theme.accent : hover.hovered ? Theme.quaternaryFill : "transparent"
                 Accessible.role: Accessible.PageTab
                 Accessible.name: SettingsLogic.tabTitle(modelData)
                 Accessible.selected: isSelected
 
-                Row {
+                IconTile {
+                    id: tile
                     x: 6
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-                    IconTile {
-                        anchors.verticalCenter: parent.verticalCenter
-                        symbol: SettingsLogic.tabSymbol(row.modelData)
-                        tint: Theme.named(SettingsLogic.tabTint(row.modelData))
-                        size: 22
-                    }
-                    PanelText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: SettingsLogic.tabTitle(row.modelData)
-                        color: row.isSelected ? "white" : Theme.label
-                        font.pixelSize: Theme.bodySize
-                    }
+                    symbol: SettingsLogic.tabSymbol(row.modelData)
+                    tint: Theme.named(SettingsLogic.tabTint(row.modelData))
+                    size: 22
+                }
+                // A long title wraps between words inside the row ("Contrôle des / ventilateurs").
+                PanelText {
+                    id: title
+                    objectName: "tabTitle"
+                    x: tile.x + tile.width + 8
+                    width: row.width - x - 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: KitLogic.keepingWordsTogether(SettingsLogic.tabTitle(row.modelData))
+                    color: row.isSelected ? "white" : Theme.label
+                    font.pixelSize: Theme.bodySize
+                    wrapMode: Text.WordWrap
                 }
                 FocusRing {
                     controlRadius: row.radius
