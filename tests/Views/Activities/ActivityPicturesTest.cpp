@@ -191,14 +191,17 @@ private slots:
             const char* headline;
             const char* value;
             const char* valueLabel;
-            bool fitsTwoLines; // at 0.7 of the size or larger
         } cases[] = {
-            {"Drehzahl 80 % · Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl", true},
-            {"回転数 42%・ファンの安定を待機中", "42%", "ファン回転数", true},
-            {"Vitesse 42 % · en attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs", false},
-            {"Speed 42% · listening, take 1", "42%", "fan speed", true},
-            {"Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl", true},
-            {"En attente de l’arrêt des ventilateurs", "0 %", "vitesse des ventilateurs", true},
+            {"Drehzahl 80 % · Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl"},
+            {"回転数 42%・ファンの安定を待機中", "42%", "ファン回転数"},
+            {"Vitesse 42 % · en attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs"},
+            {"Speed 42% · listening, take 1", "42%", "fan speed"},
+            {"Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl"},
+            {"En attente de l’arrêt des ventilateurs", "0 %", "vitesse des ventilateurs"},
+            // A long label beside a long headline: the label must not take the title's room.
+            {"En attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs"},
+            {"Esperando a que se estabilicen los ventiladores", "42 %", "velocidad del ventilador"},
+            {"Aguardando as ventoinhas se estabilizarem", "42%", "velocidade da ventoinha"},
         };
         std::optional<std::string> id;
         for (const auto& c : cases) {
@@ -232,8 +235,17 @@ private slots:
                                      .arg(cut ? ", cut" : "")
                                      .arg(title->width());
             QVERIFY2(title->property("lineCount").toInt() <= 2 && size >= smallest && size <= 17, qPrintable(seen));
-            QVERIFY2(!cut || size == smallest, qPrintable(seen + ", cut before it shrank"));
-            QVERIFY2(!c.fitsTwoLines || !cut, qPrintable(seen));
+            QVERIFY2(!cut, qPrintable(seen));
+            // The figure's caption keeps its words whole within its box, on two lines at most.
+            const QQuickItem* label = findText(island->contentItem(), "islandFigureLabel");
+            QVERIFY(label);
+            const QString caption = QStringLiteral("%1: %2 lines, %3 px drawn in %4 px")
+                                        .arg(QString::fromUtf8(c.valueLabel))
+                                        .arg(label->property("lineCount").toInt())
+                                        .arg(label->property("contentWidth").toReal())
+                                        .arg(label->width());
+            QVERIFY2(!label->property("truncated").toBool() && label->property("contentWidth").toReal() <= label->width(),
+                     qPrintable(caption));
             // Shrunk only when two lines at the full size do not hold it.
             const int fullLines = linesAt(title->property("font").value<QFont>(), title->width(), c.headline);
             QVERIFY2(fullLines > 2 || size == 17,

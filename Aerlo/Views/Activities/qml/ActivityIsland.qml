@@ -59,6 +59,7 @@ Rectangle {
                                       width: parent.width; anchors.verticalCenter: parent.verticalCenter } }
                 Stale { isStale: island.isStale; implicitWidth: figure.implicitWidth; implicitHeight: 42
                         IslandFigure { id: figure; attributes: island.attributes; state: island.state
+                                       maximumWidth: 0.4 * expandedContent.width
                                        anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }
             }
             Stale {
