@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJSValue>
@@ -23,6 +24,7 @@
 #include <QTextLayout>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -74,6 +76,13 @@ QQuickItem* findText(QQuickItem* item, const char* name) {
     if (item->objectName() == QLatin1String(name)) return item;
     for (auto* child : item->childItems())
         if (auto* found = findText(child, name)) return found;
+    return nullptr;
+}
+
+// The other text in `text`'s row.
+const QQuickItem* textBeside(const QQuickItem* text) {
+    for (const auto* item : text->parentItem()->childItems())
+        if (item != text && item->inherits("QQuickText")) return item;
     return nullptr;
 }
 
@@ -173,10 +182,12 @@ private slots:
     }
 
     // The island as the widget shows it (its window fed from the activity files, hovered open, in this run's
-    // renderer): a long running headline beside the value takes two lines at most and shrinks, to no less than
-    // 0.7 of its 17 px, before a line is cut, and keeps its 17 px while two lines hold it. Read once the island has
-    // drawn the headline, never while it lays out.
-    void theExpandedIslandsTitleFitsLongHeadlines() {
+    // renderer), read once it has drawn the headline, never while it lays out. The title takes two lines at most,
+    // keeps its 17 px while two lines hold it and shrinks, to no less than 0.7 of it, before a line is cut. The
+    // figure stays on one line, its caption on the value's baseline, beside the title; it shrinks as a whole, to
+    // no less than 0.5, before its caption is cut, and keeps its full size while the row holds both at theirs.
+    // The app's own long headlines and captions (German, French, Spanish, Portuguese) fit both uncut.
+    void theExpandedIslandsTitleAndFigureKeepTheirRules() {
         testing::TemporaryDirectory directory;
         const auto folder = directory.path() / "LiveActivities";
         FileActivityBackend backend(folder, {});
@@ -191,17 +202,25 @@ private slots:
             const char* headline;
             const char* value;
             const char* valueLabel;
+            bool whole = false; // the app's own headline and caption, which fit uncut
         } cases[] = {
             {"Drehzahl 80 % · Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl"},
             {"回転数 42%・ファンの安定を待機中", "42%", "ファン回転数"},
             {"Vitesse 42 % · en attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs"},
             {"Speed 42% · listening, take 1", "42%", "fan speed"},
-            {"Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl"},
-            {"En attente de l’arrêt des ventilateurs", "0 %", "vitesse des ventilateurs"},
-            // A long label beside a long headline: the label must not take the title's room.
-            {"En attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs"},
-            {"Esperando a que se estabilicen los ventiladores", "42 %", "velocidad del ventilador"},
-            {"Aguardando as ventoinhas se estabilizarem", "42%", "velocidade da ventoinha"},
+            {"Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl", true},
+            {"En attente de l’arrêt des ventilateurs", "0 %", "vitesse des ventilateurs", true},
+            // Long captions beside long headlines: the figure shrinks rather than taking the title's room.
+            {"En attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs", true},
+            {"Esperando a que se estabilicen los ventiladores", "42 %", "velocidad del ventilador", true},
+            {"Aguardando as ventoinhas se estabilizarem", "42%", "velocidade da ventoinha", true},
+            // Too long for two lines at 0.7: cut at 0.7.
+            {"Vitesse 42 % · en attente de la stabilisation des ventilateurs avant la prochaine mesure", "42 %",
+             "vitesse des ventilateurs"},
+            // Too long even at half its size: cut, at half its size.
+            {"Esperando a que se estabilicen los ventiladores", "+12 dB", "desde la primera comprobación"},
+            // Room for both at their full sizes.
+            {"Getting ready", "42%", "fan speed", true},
         };
         std::optional<std::string> id;
         for (const auto& c : cases) {
@@ -220,12 +239,16 @@ private slots:
                 QTRY_VERIFY(island->width() >= 408);
             }
             QQuickItem* title = nullptr;
+            QQuickItem* label = nullptr;
             QTRY_VERIFY((title = findText(island->contentItem(), "islandTitleText")) &&
-                        title->property("text").toString() == QString::fromUtf8(c.headline));
+                        title->property("text").toString() == QString::fromUtf8(c.headline) &&
+                        (label = findText(island->contentItem(), "islandFigureLabel")) &&
+                        label->property("text").toString() == QString::fromUtf8(c.valueLabel));
             // A frame asked for now is drawn after every pending layout.
             QSignalSpy frames(island.get(), &QQuickWindow::frameSwapped);
             island->update();
             QVERIFY(frames.wait(5000));
+
             const int size = title->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
             const bool cut = title->property("truncated").toBool();
             const QString seen = QStringLiteral("%1: %2 lines at %3 px%4 in %5 px")
@@ -235,21 +258,53 @@ private slots:
                                      .arg(cut ? ", cut" : "")
                                      .arg(title->width());
             QVERIFY2(title->property("lineCount").toInt() <= 2 && size >= smallest && size <= 17, qPrintable(seen));
-            QVERIFY2(!cut, qPrintable(seen));
-            // The figure's caption keeps its words whole within its box, on two lines at most.
-            const QQuickItem* label = findText(island->contentItem(), "islandFigureLabel");
-            QVERIFY(label);
-            const QString caption = QStringLiteral("%1: %2 lines, %3 px drawn in %4 px")
-                                        .arg(QString::fromUtf8(c.valueLabel))
-                                        .arg(label->property("lineCount").toInt())
-                                        .arg(label->property("contentWidth").toReal())
-                                        .arg(label->width());
-            QVERIFY2(!label->property("truncated").toBool() && label->property("contentWidth").toReal() <= label->width(),
-                     qPrintable(caption));
-            // Shrunk only when two lines at the full size do not hold it.
+            QVERIFY2(!cut || size == smallest, qPrintable(seen + ", cut before it shrank"));
+            QVERIFY2(!c.whole || !cut, qPrintable(seen));
+            // The title's box holds two lines at the full size: shrunk only when they do not hold it.
             const int fullLines = linesAt(title->property("font").value<QFont>(), title->width(), c.headline);
             QVERIFY2(fullLines > 2 || size == 17,
                      qPrintable(seen + QStringLiteral(", though %1 lines hold it at 17 px").arg(fullLines)));
+
+            // The figure as drawn, at the scale its caption is drawn at.
+            const QRectF labelBox = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+            const qreal scale = labelBox.height() / label->height();
+            const bool labelCut = label->property("truncated").toBool();
+            const QString figure = QStringLiteral("%1 %2: %3 lines at %4%5, %6 px drawn in %7 px")
+                                       .arg(QString::fromUtf8(c.value), QString::fromUtf8(c.valueLabel))
+                                       .arg(label->property("lineCount").toInt())
+                                       .arg(scale)
+                                       .arg(labelCut ? ", cut" : "")
+                                       .arg(label->property("contentWidth").toReal())
+                                       .arg(label->width());
+            QVERIFY2(label->property("lineCount").toInt() == 1 && scale >= 0.5 - 1e-9 && scale <= 1 + 1e-9,
+                     qPrintable(figure));
+            QVERIFY2(!labelCut || std::abs(scale - 0.5) < 1e-9, qPrintable(figure + ", cut before it shrank"));
+            QVERIFY2(!c.whole || !labelCut, qPrintable(figure));
+            const QQuickItem* value = textBeside(label);
+            QVERIFY(value);
+            const qreal labelBaseline = label->mapToScene(QPointF(0, label->baselineOffset())).y();
+            const qreal valueBaseline = value->mapToScene(QPointF(0, value->baselineOffset())).y();
+            QVERIFY2(std::abs(labelBaseline - valueBaseline) < 0.5,
+                     qPrintable(figure + QStringLiteral(", its baseline at %1, the value's at %2")
+                                             .arg(labelBaseline)
+                                             .arg(valueBaseline)));
+            // Beside the title, the caption after the value, inside the island's margin.
+            const QRectF valueBox = value->mapRectToScene(QRectF(0, 0, value->width(), value->height()));
+            const QRectF titleBox = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            QVERIFY2(valueBox.left() >= titleBox.right() && labelBox.left() >= valueBox.right() &&
+                         labelBox.right() <= island->width() - 26 + 0.5,
+                     qPrintable(figure + QStringLiteral(", from %1 to %2 beside a title to %3")
+                                             .arg(valueBox.left())
+                                             .arg(labelBox.right())
+                                             .arg(titleBox.right())));
+            // Full sizes while the row holds the title on one line and the whole figure at theirs.
+            const auto advance = [](const QQuickItem* text, const char* string) {
+                return QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(QString::fromUtf8(string));
+            };
+            if (28 + advance(title, c.headline) + 5 + advance(value, c.value) + 5 + advance(label, c.valueLabel) <=
+                408 - 2 * 26)
+                QVERIFY2(std::abs(scale - 1) < 1e-9 && size == 17,
+                         qPrintable(figure + QStringLiteral(", the title at %1 px").arg(size)));
         }
     }
 

@@ -51,15 +51,22 @@ Rectangle {
         anchors.topMargin: 18
         sourceComponent: ColumnLayout {
             spacing: 0
-            RowLayout {
+            // The figure shrinks into the room the title leaves it (the title's one-line width, up to 0.6 of the
+            // row); the title takes the rest.
+            Item {
+                id: topRow
+                readonly property real spacing: 5
                 Layout.fillWidth: true
-                Layout.minimumHeight: 42
-                Stale { isStale: island.isStale; Layout.fillWidth: true; implicitHeight: Math.max(42, islandTitle.height)
+                implicitHeight: Math.max(42, islandTitle.height)
+                Stale { isStale: island.isStale; anchors.left: parent.left; anchors.right: figureBox.left
+                        anchors.rightMargin: topRow.spacing; height: parent.height
                         IslandTitle { id: islandTitle; attributes: island.attributes; state: island.state
                                       width: parent.width; anchors.verticalCenter: parent.verticalCenter } }
-                Stale { isStale: island.isStale; implicitWidth: figure.implicitWidth; implicitHeight: 42
+                Stale { id: figureBox; isStale: island.isStale; anchors.right: parent.right
+                        width: figure.implicitWidth; height: parent.height
                         IslandFigure { id: figure; attributes: island.attributes; state: island.state
-                                       maximumWidth: 0.4 * expandedContent.width
+                                       room: topRow.width - topRow.spacing
+                                             - Math.min(islandTitle.idealWidth, 0.6 * topRow.width)
                                        anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }
             }
             Stale {

@@ -10,6 +10,8 @@ Row {
     readonly property color tint: state.phase === "finished" ? Shapes.green
                                 : state.phase === "failed" ? Shapes.orange : Shapes.activityTint(state, attributes.kind)
     spacing: 8
+    // The width the title takes on one line at its full size.
+    readonly property real idealWidth: 28 + Math.ceil(fullSize.advanceWidth(titleText.text))
     Symbol {
         anchors.verticalCenter: parent.verticalCenter
         name: Shapes.titleSymbol(title.state, title.attributes.kind)
