@@ -2465,7 +2465,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation>%1 der Zeit über Ziel mit verfügbaren Korrekturen, %2 ohne, in zufällig wechselnden Abschnitten.</translation>
+        <translation>Mit verfügbaren Korrekturen %1 der Zeit über dem Ziel, ohne sie %2, in zufällig abwechselnden Zeiträumen.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
@@ -2485,7 +2485,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
-        <translation>Jüngster Temperaturverlauf: %1</translation>
+        <translation>Temperaturverlauf der letzten Zeit (%1)</translation>
     </message>
     <message>
         <source>No fans found</source>
@@ -2544,7 +2544,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 gesehen, davon %2 mit zu wenigen Beobachtungen, um sich darauf zu verlassen.</translation>
+        <translation>%1 gesehen, davon %2 mit zu wenigen Beobachtungen für eine verlässliche Aussage.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
@@ -2747,7 +2747,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation>Misst innerhalb von %1 dB des Kalibrierungstags. Ihre Kurve passt noch zu diesem Aufbau.</translation>
+        <translation>Misst höchstens %1 dB anders als am Kalibrierungstag. Ihre Kurve passt noch zu diesem Aufbau.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
@@ -3079,7 +3079,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Für %1 gelernt. Alles Gelernte bleibt auf diesem Mac.</translation>
+        <translation>Für die Quelle „%1“ gelernt. Alles Gelernte bleibt auf diesem Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
@@ -3412,7 +3412,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation>Eingebaute Lautsprecher bei %1, %2. Prüft, dass 10-dB-Stufen als 10 dB gemessen werden.</translation>
+        <translation>Eingebaute Lautsprecher auf %1, %2. Prüft, dass 10-dB-Stufen als 10 dB gemessen werden.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
@@ -3544,7 +3544,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>Ziel %1 Temperatur</translation>
+        <translation>Zieltemperatur (%1)</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3775,7 +3775,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 braucht %2 Änderungen von mindestens 1 °C in den letzten Aufzeichnungen.</translation>
+        <translation>Die Quelle „%1“ braucht %2 Änderungen von mindestens 1 °C in ihren letzten Aufzeichnungen.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -3999,7 +3999,7 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>%1, at worst %2 · %3 · %4</source>
         <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
-        <translation>%1, schlechtestens %2 · %3 · %4</translation>
+        <translation>%1, schlimmstenfalls %2 · %3 · %4</translation>
     </message>
 </context>
 <context>
@@ -4340,7 +4340,7 @@ Ihre Lüfter zu steuern.</translation>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 geschätzt bei %2 W Systemleistung.</translation>
+        <translation>Für die Quelle „%1“ bei %2 W Systemleistung geschätzt.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4356,15 +4356,15 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>Seine Vorhersagen schlagen „keine Änderung“ bei unbekannten aufgezeichneten Temperaturen. Geprüft %1.</translation>
+        <translation>Seine Vorhersagen schlagen „keine Änderung“ bei unbekannten aufgezeichneten Temperaturen. Geprüft am %1.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>Seine Vorhersagen sind noch nicht klar besser als „keine Änderung“. Geprüft %1.</translation>
+        <translation>Seine Vorhersagen sind noch nicht klar besser als „keine Änderung“. Geprüft am %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Seine Vorhersagen waren schlechter als „keine Änderung“. Geprüft %1.</translation>
+        <translation>Seine Vorhersagen waren schlechter als „keine Änderung“. Geprüft am %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -4403,7 +4403,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
-        <translation>Aerlo %1 ist jetzt verfügbar, Sie haben %2. Möchten Sie es jetzt laden?</translation>
+        <translation>Aerlo %1 ist jetzt verfügbar; installiert ist %2. Möchten Sie es jetzt laden?</translation>
     </message>
     <message>
         <source>The download is checked against the maker&apos;s signature before it is opened.</source>
@@ -4975,7 +4975,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation>Gemessen wurde mit %1, aktuell ist aber %2 das Mikrofon. Kalibrieren Sie neu, wenn sich der Aufbau geändert hat.</translation>
+        <translation>Gemessen wurde mit %1, das aktuelle Mikrofon ist aber %2. Kalibrieren Sie neu, wenn sich der Aufbau geändert hat.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
@@ -5303,7 +5303,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 verwendet den heißesten %1-Sensor.</translation>
+        <translation>Die Quelle „%1“ verwendet ihren heißesten Sensor.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5376,7 +5376,7 @@ Ihre Lüfter zu steuern.</translation>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>
         <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
-        <translation>%1 Ziele von %2 bis %3. %4</translation>
+        <translation>%1 Ziel einstellbar von %2 bis %3. %4</translation>
     </message>
 </context>
 <context>

@@ -2465,7 +2465,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation>Au-dessus de la cible %1 du temps avec ses corrections disponibles, %2 sans, en périodes alternées au hasard.</translation>
+        <translation>Au-dessus de la cible pendant %1 du temps avec ses corrections disponibles, %2 sans, sur des périodes alternées au hasard.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
@@ -2497,7 +2497,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>Maintient %1 à %2</translation>
+        <translation>Température (%1) maintenue à %2</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2544,11 +2544,11 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 activités vues, dont %2 avec trop peu d’observations pour être fiables.</translation>
+        <translation>Activités vues&#xa0;: %1, dont %2 avec trop peu d’observations pour s’y fier.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation>%1 activités vues, par puissance décroissante.</translation>
+        <translation>Activités vues&#xa0;: %1, par puissance décroissante.</translation>
     </message>
     <message numerus="yes">
         <source>Seen %n times</source>
@@ -2624,7 +2624,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>%1 benchmark, %2, target %3.</source>
-        <translation>Benchmark %1, %2, cible %3.</translation>
+        <translation>Benchmark (%1), %2, cible %3.</translation>
     </message>
     <message>
         <source>Holds the target better than standard</source>
@@ -2747,7 +2747,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation>Mesure à %1 dB près du jour de l’étalonnage. Votre courbe convient toujours à cette configuration.</translation>
+        <translation>Les mesures s’écartent d’au plus %1 dB de celles du jour de l’étalonnage. Votre courbe convient toujours à cette configuration.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
@@ -2936,11 +2936,11 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation>%1 jours d’observation sur %2 avant son premier entraînement.</translation>
+        <translation>%1/%2 jours d’observation avant son premier entraînement.</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation>%1 observations de charge sur %2 avant son premier entraînement.</translation>
+        <translation>%1/%2 observations de charge avant son premier entraînement.</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
@@ -2988,7 +2988,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Enregistre comment votre Mac chauffe et refroidit&#xa0;: %1 heures sur %2 avant sa première vérification.</translation>
+        <translation>Enregistre comment votre Mac chauffe et refroidit&#xa0;: %1&#xa0;h sur %2&#xa0;h avant sa première vérification.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
@@ -3079,7 +3079,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Appris pour %1. Tout l’apprentissage reste sur ce Mac.</translation>
+        <translation>Appris pour la source «&#xa0;%1&#xa0;». Tout l’apprentissage reste sur ce Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
@@ -3309,7 +3309,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
-        <translation>Le niveau du micro a varié de %1 dB pendant la calibration.</translation>
+        <translation>Le niveau du micro a varié de %1 dB pendant l’étalonnage.</translation>
     </message>
     <message>
         <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
@@ -3544,7 +3544,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>Cible %1 Température</translation>
+        <translation>Température cible (%1)</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3552,7 +3552,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation>Température %1</translation>
+        <translation>Température (%1)</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3604,7 +3604,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Température %1. Changez la source dans Réglages.</translation>
+        <translation>Température (%1). Changez la source dans Réglages.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
@@ -3723,7 +3723,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation>Depuis %1 sessions sur %2</translation>
+        <translation>Issus de %1 session sur %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3775,7 +3775,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 nécessite %2 changements d’au moins 1 °C dans ses derniers enregistrements.</translation>
+        <translation>La source «&#xa0;%1&#xa0;» nécessite %2 changements d’au moins 1 °C dans ses derniers enregistrements.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -3807,7 +3807,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
-        <translation>%1 changements de température observés sur %2</translation>
+        <translation>%1/%2 changements de température observés</translation>
     </message>
     <message>
         <source>Standard model</source>
@@ -4340,7 +4340,7 @@ to control your fans.</source>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimé à %2 W de puissance système.</translation>
+        <translation>Estimé pour la source «&#xa0;%1&#xa0;» avec une puissance système de %2 W.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4356,15 +4356,15 @@ to control your fans.</source>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>Ses prédictions battent «&#xa0;aucun changement&#xa0;» sur des températures enregistrées qu’il n’avait pas vues. Vérifié %1.</translation>
+        <translation>Ses prédictions battent «&#xa0;aucun changement&#xa0;» sur des températures enregistrées qu’il n’avait pas vues. Vérifié le %1.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>Ses prédictions ne sont pas encore nettement meilleures que «&#xa0;aucun changement&#xa0;». Vérifié %1.</translation>
+        <translation>Ses prédictions ne sont pas encore nettement meilleures que «&#xa0;aucun changement&#xa0;». Vérifié le %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Ses prédictions étaient moins bonnes que «&#xa0;aucun changement&#xa0;». Vérifié %1.</translation>
+        <translation>Ses prédictions étaient moins bonnes que «&#xa0;aucun changement&#xa0;». Vérifié le %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -4679,7 +4679,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>This Mac has no %1 temperature sensor Aerlo can read</source>
-        <translation>Ce Mac n’a aucun capteur de température %1 qu’Aerlo puisse lire</translation>
+        <translation>Ce Mac n’a aucun capteur de température «&#xa0;%1&#xa0;» qu’Aerlo puisse lire</translation>
     </message>
     <message>
         <source>Invalid temperature</source>
@@ -4917,7 +4917,7 @@ to control your fans.</source>
     <message>
         <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
         <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
-        <translation>Le ventilateur %1 atteint une vitesse maximale légèrement inférieure à celle de %2. Surveillez-le.</translation>
+        <translation>Le ventilateur %1 atteint une vitesse maximale légèrement inférieure à celle atteinte en %2. Surveillez-le.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
@@ -4925,7 +4925,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
-        <translation>Vos ventilateurs atteignent une vitesse maximale légèrement inférieure à celle de %1. Vérifiez à nouveau dans quelques semaines.</translation>
+        <translation>Vos ventilateurs atteignent une vitesse maximale légèrement inférieure à celle atteinte en %1. Vérifiez à nouveau dans quelques semaines.</translation>
     </message>
     <message>
         <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
@@ -5303,7 +5303,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 utilise le capteur %1 le plus chaud.</translation>
+        <translation>La source «&#xa0;%1&#xa0;» utilise son capteur le plus chaud.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5376,7 +5376,7 @@ to control your fans.</source>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>
         <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
-        <translation>%1 Cibles de %2 à %3. %4</translation>
+        <translation>%1 Cible réglable de %2 à %3. %4</translation>
     </message>
 </context>
 <context>
@@ -5455,7 +5455,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Set fans to %1</source>
-        <translation>Régler les ventilateurs sur %1</translation>
+        <translation>Régler les ventilateurs à %1</translation>
     </message>
     <message>
         <source>Hold temperature at %1</source>

@@ -2465,7 +2465,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation>Sopra l’obiettivo per il %1 del tempo con le sue correzioni disponibili, %2 senza, in periodi alternati casualmente.</translation>
+        <translation>Sopra l’obiettivo per il %1 del tempo con le sue correzioni disponibili, per il %2 senza, in periodi alternati casualmente.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
@@ -2497,7 +2497,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>Mantiene %1 a %2</translation>
+        <translation>Temperatura %1 mantenuta a %2</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2544,11 +2544,11 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 attività viste, di cui %2 con troppe poche osservazioni per essere affidabili.</translation>
+        <translation>Attività viste: %1, di cui %2 con troppe poche osservazioni per potersene fidare.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation>%1 attività viste, dal consumo più alto.</translation>
+        <translation>Attività viste: %1, dal consumo più alto.</translation>
     </message>
     <message numerus="yes">
         <source>Seen %n times</source>
@@ -2747,7 +2747,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation>Misura entro %1 dB dal giorno della calibrazione. La curva è ancora adatta a questa configurazione.</translation>
+        <translation>Misura entro %1 dB rispetto al giorno della calibrazione. La curva è ancora adatta a questa configurazione.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
@@ -3079,7 +3079,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Appreso per %1. Tutto l’apprendimento resta su questo Mac.</translation>
+        <translation>Appreso per la sorgente «%1». Tutto l’apprendimento resta su questo Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
@@ -3293,7 +3293,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>The two passes differed at %1, so it&apos;s measured again.</source>
-        <translation>I due passaggi differivano al %1, quindi viene misurato di nuovo.</translation>
+        <translation>I due passaggi differivano al %1, quindi questa velocità viene misurata di nuovo.</translation>
     </message>
     <message>
         <source>The helper must be installed to calibrate.</source>
@@ -3544,7 +3544,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>Obiettivo %1 Temperatura</translation>
+        <translation>Temperatura obiettivo (%1)</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3723,7 +3723,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation>Da %1 di %2 sessioni</translation>
+        <translation>Da %1 sessione su %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3775,7 +3775,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 richiede %2 variazioni di almeno 1 °C nelle registrazioni più recenti.</translation>
+        <translation>La sorgente «%1» richiede %2 variazioni di almeno 1 °C nelle registrazioni più recenti.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4340,7 +4340,7 @@ di controllare le tue ventole.</translation>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 stimato a %2 W di potenza di sistema.</translation>
+        <translation>Stima per la sorgente «%1» con una potenza di sistema di %2 W.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4356,15 +4356,15 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>Le sue previsioni battono «nessuna variazione» su temperature registrate mai viste. Verificato %1.</translation>
+        <translation>Le sue previsioni battono «nessuna variazione» su temperature registrate mai viste. Verificato il %1.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>Le sue previsioni non sono ancora nettamente migliori di «nessuna variazione». Verificato %1.</translation>
+        <translation>Le sue previsioni non sono ancora nettamente migliori di «nessuna variazione». Verificato il %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Le sue previsioni sono state peggiori di «nessuna variazione». Verificato %1.</translation>
+        <translation>Le sue previsioni sono state peggiori di «nessuna variazione». Verificato il %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -4679,7 +4679,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>This Mac has no %1 temperature sensor Aerlo can read</source>
-        <translation>Questo Mac non ha un sensore di temperatura %1 che Aerlo possa leggere</translation>
+        <translation>Questo Mac non ha un sensore di temperatura «%1» che Aerlo possa leggere</translation>
     </message>
     <message>
         <source>Invalid temperature</source>
@@ -5303,7 +5303,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 usa il sensore %1 più caldo.</translation>
+        <translation>La sorgente «%1» usa il suo sensore più caldo.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5376,7 +5376,7 @@ di controllare le tue ventole.</translation>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>
         <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
-        <translation>%1 Obiettivi da %2 a %3. %4</translation>
+        <translation>%1 Obiettivo impostabile da %2 a %3. %4</translation>
     </message>
 </context>
 <context>
@@ -5455,7 +5455,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Set fans to %1</source>
-        <translation>Imposta le ventole su %1</translation>
+        <translation>Imposta le ventole al %1</translation>
     </message>
     <message>
         <source>Hold temperature at %1</source>
