@@ -2497,7 +2497,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>Manteniendo %1 a %2</translation>
+        <translation>%1: manteniendo %2</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2747,15 +2747,15 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation>Lee con una diferencia de %1 dB respecto al día de la calibración. Tu curva sigue valiendo para esta configuración.</translation>
+        <translation>Mide como mucho %1 dB de diferencia respecto al día de la calibración. Tu curva sigue valiendo para esta configuración.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation>Lee %1 dB más alto que el día de la calibración. Si has movido el Mac o el micrófono, recalibra.</translation>
+        <translation>Mide %1 dB más que el día de la calibración. Si has movido el Mac o el micrófono, recalibra.</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation>Lee %1 dB más bajo que el día de la calibración. Si has movido el Mac o el micrófono, recalibra.</translation>
+        <translation>Mide %1 dB menos que el día de la calibración. Si has movido el Mac o el micrófono, recalibra.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
@@ -3004,7 +3004,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Makes small, checked corrections of up to %1 of fan speed.</source>
-        <translation>Aplica pequeñas correcciones comprobadas de hasta %1 de la velocidad de los ventiladores.</translation>
+        <translation>Aplica pequeñas correcciones comprobadas de hasta el %1 de la velocidad de los ventiladores.</translation>
     </message>
     <message>
         <source>Turns on with Adaptive Cooling or Anticipate Workloads.</source>
@@ -3063,7 +3063,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation>Resumen de %1</translation>
+        <translation>Resumen generado por %1</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
@@ -3079,7 +3079,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Aprendido para %1. Todo el aprendizaje se queda en este Mac.</translation>
+        <translation>Aprendido para la fuente %1. Todo el aprendizaje se queda en este Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
@@ -3153,7 +3153,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation>%1 · hasta %2 de velocidad</translation>
+        <translation>%1 · hasta el %2 de velocidad</translation>
     </message>
     <message>
         <source>No Limit</source>
@@ -3392,7 +3392,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation>%1 · medido</translation>
+        <translation>%1 · medición hecha</translation>
     </message>
     <message>
         <source>Getting ready</source>
@@ -3544,7 +3544,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>Objetivo %1 Temperatura</translation>
+        <translation>Temperatura objetivo (%1)</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3552,7 +3552,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation>Temperatura %1</translation>
+        <translation>Temperatura (%1)</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3604,11 +3604,11 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Temperatura %1. Cambia la fuente en Ajustes.</translation>
+        <translation>Temperatura de la fuente %1. Cámbiala en Ajustes.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation>Concentración activada: los ventiladores están limitados a %1.</translation>
+        <translation>Concentración activada: los ventiladores están limitados al %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
@@ -3723,7 +3723,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation>De %1 de %2 sesiones</translation>
+        <translation>En %1 de %2 sesiones</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3775,7 +3775,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 necesita %2 cambios de al menos 1 °C en sus registros más recientes.</translation>
+        <translation>La fuente %1 necesita %2 cambios de al menos 1 °C en sus registros más recientes.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4263,7 +4263,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 · %2 is available</source>
-        <translation>%1 · %2 está disponible</translation>
+        <translation>%1 · ya está disponible la %2</translation>
     </message>
     <message>
         <source>Not Responding</source>
@@ -4340,7 +4340,7 @@ controlar tus ventiladores.</translation>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimado con %2 W de potencia del sistema.</translation>
+        <translation>%1: estimación con %2 W de potencia del sistema.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4356,15 +4356,15 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>Sus predicciones superan a «sin cambios» en temperaturas registradas que no había visto. Comprobado %1.</translation>
+        <translation>Sus predicciones superan a «sin cambios» en temperaturas registradas que no había visto. Última comprobación: %1.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>Sus predicciones aún no son claramente mejores que «sin cambios». Comprobado %1.</translation>
+        <translation>Sus predicciones aún no son claramente mejores que «sin cambios». Última comprobación: %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>Sus predicciones fueron peores que «sin cambios». Comprobado %1.</translation>
+        <translation>Sus predicciones fueron peores que «sin cambios». Última comprobación: %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -4679,7 +4679,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>This Mac has no %1 temperature sensor Aerlo can read</source>
-        <translation>Este Mac no tiene ningún sensor de temperatura de %1 que Aerlo pueda leer</translation>
+        <translation>Este Mac no tiene ningún sensor de temperatura que Aerlo pueda leer (fuente: %1)</translation>
     </message>
     <message>
         <source>Invalid temperature</source>
@@ -5303,7 +5303,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 usa el sensor %1 más caliente.</translation>
+        <translation>%1 usa su sensor más caliente.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5455,11 +5455,11 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Set fans to %1</source>
-        <translation>Poner los ventiladores a %1</translation>
+        <translation>Poner los ventiladores al %1</translation>
     </message>
     <message>
         <source>Hold temperature at %1</source>
-        <translation>Mantener la temperatura en %1</translation>
+        <translation>Mantener la temperatura a %1</translation>
     </message>
 </context>
 <context>

@@ -892,7 +892,7 @@
     </message>
     <message>
         <source>About %1 min left</source>
-        <translation>Cerca de %1 min restantes</translation>
+        <translation>Faltam cerca de %1 min</translation>
     </message>
     <message>
         <source>fan speed</source>
@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>Listening, take %1</source>
-        <translation>Ouvindo, tomada %1</translation>
+        <translation>Ouvindo, leitura %1</translation>
     </message>
     <message>
         <source>Getting ready</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>A verificação ajusta os alto-falantes integrados para %1 por alguns segundos e depois restaura o seu volume. </translation>
+        <translation>A verificação ajusta os alto-falantes integrados em %1 por alguns segundos e depois restaura o seu volume. </translation>
     </message>
     <message>
         <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
@@ -2465,7 +2465,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation>Acima do alvo em %1 do tempo com as correções disponíveis e %2 sem elas, em períodos alternados aleatoriamente.</translation>
+        <translation>Acima do alvo em %1 do tempo com as correções disponíveis e em %2 sem elas, em períodos alternados aleatoriamente.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
@@ -2497,7 +2497,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>Mantendo %1 em %2</translation>
+        <translation>%1: mantendo %2</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2747,15 +2747,15 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Reads within %1 dB of calibration day. Your curve still fits this setup.</source>
-        <translation>Mede dentro de %1 dB do dia da calibração. Sua curva ainda serve para esta configuração.</translation>
+        <translation>Mede no máximo %1 dB de diferença em relação ao dia da calibração. Sua curva ainda serve para esta configuração.</translation>
     </message>
     <message>
         <source>Reads %1 dB louder than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation>Mede %1 dB mais alto que no dia da calibração. Se você moveu o Mac ou o microfone, recalibre.</translation>
+        <translation>Mede %1 dB a mais que no dia da calibração. Se você moveu o Mac ou o microfone, recalibre.</translation>
     </message>
     <message>
         <source>Reads %1 dB quieter than on calibration day. If you moved the Mac or microphone, recalibrate.</source>
-        <translation>Mede %1 dB mais baixo que no dia da calibração. Se você moveu o Mac ou o microfone, recalibre.</translation>
+        <translation>Mede %1 dB a menos que no dia da calibração. Se você moveu o Mac ou o microfone, recalibre.</translation>
     </message>
     <message>
         <source>Improve Calibration</source>
@@ -3063,7 +3063,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
-        <translation>Resumo por %1</translation>
+        <translation>Resumo gerado por %1</translation>
     </message>
     <message>
         <source>checked against recorded temperatures</source>
@@ -3079,7 +3079,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
-        <translation>Aprendido para %1. Todo o aprendizado fica neste Mac.</translation>
+        <translation>Aprendido para a fonte %1. Todo o aprendizado fica neste Mac.</translation>
     </message>
     <message>
         <source>Learns recurring usage patterns to anticipate upcoming workloads.</source>
@@ -3305,7 +3305,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>The curve was %1 dB off at %2, so that speed is added.</source>
-        <translation>A curva ficou %1 dB fora em %2, então essa velocidade é adicionada.</translation>
+        <translation>A curva se desviou %1 dB em %2, então essa velocidade é adicionada.</translation>
     </message>
     <message>
         <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
@@ -3380,7 +3380,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>%1 · listening, take %2</source>
-        <translation>%1 · ouvindo, tomada %2</translation>
+        <translation>%1 · ouvindo, leitura %2</translation>
     </message>
     <message>
         <source>Waiting for the fans to stop</source>
@@ -3392,7 +3392,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>%1 · measured</source>
-        <translation>%1 · medido</translation>
+        <translation>%1 · medição feita</translation>
     </message>
     <message>
         <source>Getting ready</source>
@@ -3416,7 +3416,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Ventoinhas a %1 RPM · ouvindo até a leitura estabilizar (3 a 6 tomadas)</translation>
+        <translation>Ventoinhas a %1 RPM · ouvindo até a leitura estabilizar (3 a 6 leituras)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
@@ -3460,7 +3460,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>%1 done · about %2 min left</source>
-        <translation>%1 concluído · cerca de %2 min restantes</translation>
+        <translation>%1 concluído · faltam cerca de %2 min</translation>
     </message>
 </context>
 <context>
@@ -3544,7 +3544,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>Alvo %1 Temperatura</translation>
+        <translation>Temperatura-alvo (%1)</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3552,7 +3552,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation>Temperatura %1</translation>
+        <translation>Temperatura (%1)</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -3604,7 +3604,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>%1 temperature. Change the source in Settings.</source>
-        <translation>Temperatura %1. Altere a fonte em Ajustes.</translation>
+        <translation>Temperatura da fonte %1. Altere-a em Ajustes.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
@@ -3723,7 +3723,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation>De %1 de %2 sessões</translation>
+        <translation>Em %1 de %2 sessões</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3775,7 +3775,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1 precisa de %2 mudanças de pelo menos 1 °C nos registros mais recentes.</translation>
+        <translation>A fonte %1 precisa de %2 mudanças de pelo menos 1 °C nos registros mais recentes.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4263,7 +4263,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>%1 · %2 is available</source>
-        <translation>%1 · %2 está disponível</translation>
+        <translation>%1 · a %2 já está disponível</translation>
     </message>
     <message>
         <source>Not Responding</source>
@@ -4340,7 +4340,7 @@ controle suas ventoinhas.</translation>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>%1 estimado com %2 W de potência do sistema.</translation>
+        <translation>%1: estimativa com %2 W de potência do sistema.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4348,7 +4348,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Aprendido quando o modo Temperatura gira as ventoinhas durante trabalho pesado. Foram vistos %1 do movimento das ventoinhas necessário.</translation>
+        <translation>Aprendido quando o modo Temperatura gira as ventoinhas durante trabalho pesado. Já foi visto %1 do movimento das ventoinhas de que ele precisa.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
@@ -4356,15 +4356,15 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>As previsões superam &quot;sem mudança&quot; em temperaturas registradas que não tinha visto. Verificado %1.</translation>
+        <translation>As previsões superam &quot;sem mudança&quot; em temperaturas registradas que não tinha visto. Última verificação: %1.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>As previsões ainda não são claramente melhores que &quot;sem mudança&quot;. Verificado %1.</translation>
+        <translation>As previsões ainda não são claramente melhores que &quot;sem mudança&quot;. Última verificação: %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>As previsões foram piores que &quot;sem mudança&quot;. Verificado %1.</translation>
+        <translation>As previsões foram piores que &quot;sem mudança&quot;. Última verificação: %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -4679,7 +4679,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>This Mac has no %1 temperature sensor Aerlo can read</source>
-        <translation>Este Mac não tem um sensor de temperatura de %1 que o Aerlo possa ler</translation>
+        <translation>Este Mac não tem nenhum sensor de temperatura que o Aerlo possa ler (fonte: %1)</translation>
     </message>
     <message>
         <source>Invalid temperature</source>
@@ -4711,7 +4711,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
-        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (ventoinha %1 ainda no manual). O Aerlo continua tentando.</translation>
+        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (ventoinha %1 ainda em manual). O Aerlo continua tentando.</translation>
     </message>
     <message>
         <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
@@ -4719,7 +4719,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
-        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (ventoinha %1 ainda no manual; não foi possível verificar a ventoinha %2). O Aerlo continua tentando.</translation>
+        <translation>O macOS ainda não confirmou o controle de todas as ventoinhas (ventoinha %1 ainda em manual; não foi possível verificar a ventoinha %2). O Aerlo continua tentando.</translation>
     </message>
     <message>
         <source>The helper is already waiting for approval.</source>
@@ -5303,7 +5303,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 usa o sensor %1 mais quente.</translation>
+        <translation>%1 usa seu sensor mais quente.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5319,7 +5319,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
-        <translation>Preparando para %1</translation>
+        <translation>Preparando-se para %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
@@ -5455,7 +5455,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Set fans to %1</source>
-        <translation>Definir ventoinhas para %1</translation>
+        <translation>Definir as ventoinhas em %1</translation>
     </message>
     <message>
         <source>Hold temperature at %1</source>
