@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>%1 done</source>
-        <translation>%1 完了</translation>
+        <translation>%1完了</translation>
     </message>
     <message>
         <source>Listening to silence</source>
@@ -2465,7 +2465,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation>ランダムに切り替えた期間で、補正が利用可能なときは%1、利用できないときは%2の時間、目標を超過。</translation>
+        <translation>ランダムに切り替えた期間で比べると、目標を超えていた時間の割合は補正ありで%1、補正なしで%2でした。</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
@@ -2485,7 +2485,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
-        <translation>最近の%1温度の推移</translation>
+        <translation>最近の%1の温度推移</translation>
     </message>
     <message>
         <source>No fans found</source>
@@ -2497,7 +2497,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>%1を%2に維持中</translation>
+        <translation>%1の温度を%2に維持中</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2935,11 +2935,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation>最初のトレーニングまで%2日分の観測のうち%1日分。</translation>
+        <translation>最初のトレーニングまでに必要な観測%2日のうち%1日が経過。</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation>最初のトレーニングまで%2件の負荷観測のうち%1件。</translation>
+        <translation>最初のトレーニングまでに必要な負荷観測%2件のうち%1件を記録。</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
@@ -2987,7 +2987,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Macの温まり方と冷え方を記録中：最初のチェックまで%2時間のうち%1時間。</translation>
+        <translation>Macの温まり方と冷え方を記録中：最初のチェックまでに必要な%2時間のうち%1時間を記録済み。</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
@@ -3118,7 +3118,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>そのうち%1の時点でファンの回転数を調整し、計画コストを平均で約%2下げたと考えられます。</translation>
+        <translation>そのうち%1時点でファンの回転数を調整し、計画コストを平均で約%2下げていたと考えられます。</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
@@ -3135,7 +3135,7 @@ Cool when you need it.</source>
     <message numerus="yes">
         <source>An estimate from replaying %n moments of your recorded temperatures through the planner, not a measurement.</source>
         <translation>
-            <numerusform>記録された温度の%nの時点をプランナーで再現した推定値であり、測定値ではありません。</numerusform>
+            <numerusform>記録された温度のうち%n時点をプランナーで再現した推定値であり、測定値ではありません。</numerusform>
         </translation>
     </message>
 </context>
@@ -3212,7 +3212,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation>%1/時</translation>
+        <translation>%1回/時</translation>
     </message>
     <message>
         <source>Fan movement</source>
@@ -3291,7 +3291,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The two passes differed at %1, so it&apos;s measured again.</source>
-        <translation>2回の測定が%1で一致しなかったため、もう一度測定します。</translation>
+        <translation>回転数%1で2回の測定結果が一致しなかったため、もう一度測定します。</translation>
     </message>
     <message>
         <source>The helper must be installed to calibrate.</source>
@@ -3303,7 +3303,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The curve was %1 dB off at %2, so that speed is added.</source>
-        <translation>%2で曲線が%1 dBずれていたため、その回転数を追加します。</translation>
+        <translation>回転数%2で曲線が%1 dBずれていたため、この回転数を追加します。</translation>
     </message>
     <message>
         <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
@@ -3454,11 +3454,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 done</source>
-        <translation>%1 完了</translation>
+        <translation>%1完了</translation>
     </message>
     <message>
         <source>%1 done · about %2 min left</source>
-        <translation>%1 完了・残り約%2分</translation>
+        <translation>%1完了・残り約%2分</translation>
     </message>
 </context>
 <context>
@@ -3542,7 +3542,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>目標%1温度</translation>
+        <translation>%1の目標温度</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3861,7 +3861,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation>%1・スキル%2</translation>
+        <translation>%1回・スキル%2</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -3991,7 +3991,7 @@ Aerloに許可してください。</translation>
     <message>
         <source>%1, at worst %2 · %3 · %4</source>
         <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
-        <translation>%1、最悪%2・%3・%4</translation>
+        <translation>%1、最低%2・%3・%4</translation>
     </message>
 </context>
 <context>
@@ -4331,7 +4331,7 @@ Aerloに許可してください。</translation>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>システム電力%2 Wで%1と推定。</translation>
+        <translation>%1の値はシステム電力%2 W時の推定です。</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4359,7 +4359,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>記録温度%1時間後に最初のチェック（現在%2）。</translation>
+        <translation>記録温度%1時間後に最初のチェック（現在%2時間）。</translation>
     </message>
 </context>
 <context>
@@ -4867,7 +4867,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>最大回転数で%1 RPM、%3は%2 RPM。</translation>
+        <translation>最大回転数で%1 RPM、%3の時点では%2 RPM。</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4903,12 +4903,12 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>Your fans sound the same as in %1. Nothing to do.</source>
-        <translation>ファンの音は%1と変わりません。対応は不要です。</translation>
+        <translation>ファンの音は%1の時点から変わっていません。対応は不要です。</translation>
     </message>
     <message>
         <source>Fan %1 reaches a slightly lower top speed than in %2. Keep an eye on it.</source>
         <extracomment>%1 is the fan&apos;s number, %2 a month and year.</extracomment>
-        <translation>ファン%1の最高回転数が%2より少し低くなっています。様子を見てください。</translation>
+        <translation>ファン%1の最高回転数が%2の時点より少し低くなっています。様子を見てください。</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
@@ -4916,11 +4916,11 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
-        <translation>ファンの最高回転数が%1より少し低くなっています。数週間後にもう一度チェックしてください。</translation>
+        <translation>ファンの最高回転数が%1の時点より少し低くなっています。数週間後にもう一度チェックしてください。</translation>
     </message>
     <message>
         <source>Your fans are a little louder than in %1. Dust may be building up. Check again in a few weeks.</source>
-        <translation>ファンの音が%1より少し大きくなっています。ほこりがたまっている可能性があります。数週間後にもう一度チェックしてください。</translation>
+        <translation>ファンの音が%1の時点より少し大きくなっています。ほこりがたまっている可能性があります。数週間後にもう一度チェックしてください。</translation>
     </message>
     <message>
         <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
@@ -4932,7 +4932,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>Your fans are clearly louder than in %1. Cleaning the vents or having the fans serviced may help.</source>
-        <translation>ファンの音が%1より明らかに大きくなっています。通気口の掃除やファンの点検が役立つ場合があります。</translation>
+        <translation>ファンの音が%1の時点より明らかに大きくなっています。通気口の掃除やファンの点検が役立つ場合があります。</translation>
     </message>
     <message numerus="yes">
         <source>%n records</source>

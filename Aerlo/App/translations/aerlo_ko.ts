@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>검사 중 내장 스피커를 몇 초 동안 %1(으)로 설정한 다음 음량을 원래대로 복원합니다. </translation>
+        <translation>검사 중 내장 스피커를 몇 초 동안 %1로 설정한 다음 음량을 원래대로 복원합니다. </translation>
     </message>
     <message>
         <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
@@ -1103,7 +1103,7 @@ your fans.</source>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation>%1(으)로 업데이트</translation>
+        <translation>%1 버전으로 업데이트</translation>
     </message>
     <message>
         <source>Quit Aerlo</source>
@@ -2465,7 +2465,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Over target %1 of the time with its corrections available, %2 without, in randomly alternated periods.</source>
-        <translation>무작위로 교대한 기간에서 보정을 사용할 수 있을 때 %1, 없을 때 %2의 시간 동안 목표를 초과했습니다.</translation>
+        <translation>무작위로 번갈아 적용한 기간 동안 목표를 초과한 시간은 보정을 사용할 수 있을 때 %1, 없을 때 %2였습니다.</translation>
     </message>
     <message>
         <source>Thermal Benchmark</source>
@@ -2497,7 +2497,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>%1을(를) %2로 유지 중</translation>
+        <translation>%1 온도를 %2로 유지 중</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2584,7 +2584,7 @@ Cool when you need it.</source>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
-        <translation>Aerlo는 주소 %1을(를) 열지 않습니다.</translation>
+        <translation>Aerlo는 다음 주소를 열지 않습니다: %1.</translation>
     </message>
     <message>
         <source>Unknown quick action &quot;%1&quot;.</source>
@@ -2935,11 +2935,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 of %2 days of observations before its first training.</source>
-        <translation>첫 훈련까지 관찰 %2일 중 %1일.</translation>
+        <translation>첫 훈련 전까지 필요한 관찰 %2일 중 %1일 완료.</translation>
     </message>
     <message>
         <source>%1 of %2 workload observations before its first training.</source>
-        <translation>첫 훈련까지 작업 부하 관찰 %2회 중 %1회.</translation>
+        <translation>첫 훈련 전까지 필요한 작업 부하 관찰 %2회 중 %1회 완료.</translation>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
@@ -2987,7 +2987,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Mac이 데워지고 식는 방식을 기록하는 중: 첫 확인까지 %2시간 중 %1시간.</translation>
+        <translation>Mac이 데워지고 식는 방식을 기록하는 중: 첫 확인 전까지 필요한 %2시간 중 %1시간 기록됨.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
@@ -3151,7 +3151,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation>%1 · 최대 %2 속도</translation>
+        <translation>%1 · 속도 최대 %2</translation>
     </message>
     <message>
         <source>No Limit</source>
@@ -3212,7 +3212,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation>시간당 %1</translation>
+        <translation>시간당 %1회</translation>
     </message>
     <message>
         <source>Fan movement</source>
@@ -3291,7 +3291,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The two passes differed at %1, so it&apos;s measured again.</source>
-        <translation>두 번의 측정이 %1에서 달라 다시 측정합니다.</translation>
+        <translation>속도 %1에서 두 번의 측정 결과가 달라 다시 측정합니다.</translation>
     </message>
     <message>
         <source>The helper must be installed to calibrate.</source>
@@ -3303,7 +3303,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The curve was %1 dB off at %2, so that speed is added.</source>
-        <translation>%2에서 곡선이 %1dB 벗어나 해당 속도를 추가합니다.</translation>
+        <translation>속도 %2에서 곡선이 %1dB 벗어나 이 속도를 추가합니다.</translation>
     </message>
     <message>
         <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
@@ -3542,7 +3542,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>목표 %1 온도</translation>
+        <translation>%1 목표 온도</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3606,7 +3606,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation>집중 모드 켜짐: 팬이 %1(으)로 제한됩니다.</translation>
+        <translation>집중 모드 켜짐: 팬이 %1로 제한됩니다.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
@@ -3773,7 +3773,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1은(는) 최근 기록에서 1 °C 이상의 변화가 %2회 필요합니다.</translation>
+        <translation>%1는 최근 기록에서 1 °C 이상의 변화가 %2회 필요합니다.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -3801,7 +3801,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation>%1분 앞</translation>
+        <translation>%1분 후</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
@@ -3861,7 +3861,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation>%1 · 점수 %2</translation>
+        <translation>%1회 · 점수 %2</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -3991,7 +3991,7 @@ to control your fans.</source>
     <message>
         <source>%1, at worst %2 · %3 · %4</source>
         <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
-        <translation>%1, 최악 %2 · %3 · %4</translation>
+        <translation>%1, 최저 %2 · %3 · %4</translation>
     </message>
 </context>
 <context>
@@ -4309,7 +4309,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo&apos;s data was deleted, but the app wasn&apos;t moved to the Trash because its folder %1 holds other programs too. Delete %2 to finish.</source>
-        <translation>Aerlo 데이터는 삭제했지만 앱 폴더 %1에 다른 프로그램도 있어 휴지통으로 옮기지 않았습니다. 마치려면 %2을(를) 삭제하세요.</translation>
+        <translation>Aerlo 데이터는 삭제했지만 앱 폴더 %1에 다른 프로그램도 있어 휴지통으로 옮기지 않았습니다. 마치려면 %2 파일을 삭제하세요.</translation>
     </message>
 </context>
 <context>
@@ -4331,7 +4331,7 @@ to control your fans.</source>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>시스템 전력 %2 W에서 %1로 추정.</translation>
+        <translation>%1 값은 시스템 전력 %2 W 기준 추정치입니다.</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4339,7 +4339,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>고부하 작업 중 온도 모드가 팬을 돌릴 때 학습합니다. 필요한 팬 움직임의 %1을(를) 확인했습니다.</translation>
+        <translation>고부하 작업 중 온도 모드가 팬을 돌릴 때 학습합니다. 필요한 팬 움직임의 %1를 확인했습니다.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
@@ -4359,7 +4359,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>기록된 온도 %1시간 후 첫 검사(현재 %2).</translation>
+        <translation>기록된 온도 %1시간 후 첫 검사(현재 %2시간).</translation>
     </message>
 </context>
 <context>
@@ -4382,7 +4382,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo %1 is ready to install</source>
-        <translation>Aerlo %1을(를) 설치할 준비가 되었습니다</translation>
+        <translation>Aerlo %1 설치 준비가 되었습니다</translation>
     </message>
     <message>
         <source>Update Error</source>
@@ -4390,11 +4390,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo %1 is currently the newest version available.</source>
-        <translation>Aerlo %1이(가) 현재 사용 가능한 최신 버전입니다.</translation>
+        <translation>현재 사용 가능한 최신 버전은 Aerlo %1입니다.</translation>
     </message>
     <message>
         <source>Aerlo %1 is now available; you have %2. Would you like to download it now?</source>
-        <translation>Aerlo %1을(를) 이제 사용할 수 있습니다. 현재 버전은 %2입니다. 지금 다운로드하시겠습니까?</translation>
+        <translation>이제 Aerlo %1 버전을 사용할 수 있습니다. 현재 버전은 %2입니다. 지금 다운로드하시겠습니까?</translation>
     </message>
     <message>
         <source>The download is checked against the maker&apos;s signature before it is opened.</source>
@@ -4402,7 +4402,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>The download&apos;s signature checks out. It is saved as %1; open it from there to install.</source>
-        <translation>다운로드한 파일의 서명이 확인되었습니다. %1(으)로 저장되었으며, 설치하려면 그곳에서 여세요.</translation>
+        <translation>다운로드한 파일의 서명이 확인되었습니다. 파일은 %1에 저장되었으며, 설치하려면 그곳에서 여세요.</translation>
     </message>
     <message>
         <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
@@ -4434,7 +4434,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>The update server answered with the status %1. Try again later.</source>
-        <translation>업데이트 서버가 상태 %1(으)로 응답했습니다. 나중에 다시 시도하세요.</translation>
+        <translation>업데이트 서버가 오류로 응답했습니다(상태 %1). 나중에 다시 시도하세요.</translation>
     </message>
     <message>
         <source>The update information is larger than Aerlo accepts, so it was not read.</source>
@@ -4453,7 +4453,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>The server %1 wasn&apos;t found.</source>
-        <translation>서버 %1을(를) 찾을 수 없습니다.</translation>
+        <translation>서버를 찾을 수 없습니다: %1.</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
@@ -4473,7 +4473,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>The server answered with error %1.</source>
-        <translation>서버가 오류 %1(으)로 응답했습니다.</translation>
+        <translation>서버가 오류로 응답했습니다(%1).</translation>
     </message>
     <message>
         <source>The connection to the server failed.</source>
@@ -4690,7 +4690,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>macOS did not release fan %1 for manual control</source>
-        <translation>macOS가 팬 %1을(를) 수동 제어용으로 넘겨주지 않았습니다</translation>
+        <translation>macOS가 수동 제어를 위해 %1번 팬을 넘겨주지 않았습니다</translation>
     </message>
     <message>
         <source>The SMC&apos;s fan count could not be decoded</source>
@@ -4702,15 +4702,15 @@ to control your fans.</source>
     </message>
     <message>
         <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual). Aerlo keeps trying.</source>
-        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(팬 %1은(는) 아직 수동 상태). Aerlo가 계속 시도합니다.</translation>
+        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(%1번 팬이 아직 수동 상태). Aerlo가 계속 시도합니다.</translation>
     </message>
     <message>
         <source>macOS hasn&apos;t confirmed control of every fan (fan %1 couldn&apos;t be checked). Aerlo keeps trying.</source>
-        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(팬 %1을(를) 확인할 수 없음). Aerlo가 계속 시도합니다.</translation>
+        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(%1번 팬을 확인할 수 없음). Aerlo가 계속 시도합니다.</translation>
     </message>
     <message>
         <source>macOS hasn&apos;t confirmed control of every fan (fan %1 still manual; fan %2 couldn&apos;t be checked). Aerlo keeps trying.</source>
-        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(팬 %1은(는) 아직 수동 상태, 팬 %2을(를) 확인할 수 없음). Aerlo가 계속 시도합니다.</translation>
+        <translation>macOS가 아직 모든 팬의 제어를 확인하지 않았습니다(%1번 팬은 아직 수동 상태, %2번 팬은 확인할 수 없음). Aerlo가 계속 시도합니다.</translation>
     </message>
     <message>
         <source>The helper is already waiting for approval.</source>
@@ -4730,7 +4730,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>systemctl ended with status %1</source>
-        <translation>systemctl이 상태 %1(으)로 종료되었습니다</translation>
+        <translation>systemctl이 종료되었습니다(상태 %1)</translation>
     </message>
     <message>
         <source>The helper program was not found at %1.</source>
@@ -4924,7 +4924,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Fan %1 no longer reaches its usual top speed. Consider having it looked at.</source>
-        <translation>팬 %1이(가) 더 이상 평소 최고 속도에 도달하지 않습니다. 점검을 받아 보세요.</translation>
+        <translation>%1번 팬이 더 이상 평소 최고 속도에 도달하지 않습니다. 점검을 받아 보세요.</translation>
     </message>
     <message>
         <source>Your fans no longer reach their top speed. Consider having them looked at.</source>
@@ -4965,7 +4965,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>This was measured with %1, but the current microphone is %2. Recalibrate if the setup changed.</source>
-        <translation>%1(으)로 측정되었지만 현재 마이크는 %2입니다. 환경이 바뀌었다면 재보정하세요.</translation>
+        <translation>측정에 사용한 마이크는 %1이지만 현재 마이크는 %2입니다. 환경이 바뀌었다면 재보정하세요.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
@@ -5024,7 +5024,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Made by %1 for %2 · %3</source>
-        <translation>%1가 %2용으로 만듦 · %3</translation>
+        <translation>%1 제작(%2용) · %3</translation>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile · %1</source>
@@ -5032,7 +5032,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Made by the local language model for %1 · %2</source>
-        <translation>로컬 언어 모델이 %1용으로 만듦 · %2</translation>
+        <translation>로컬 언어 모델 제작(%1용) · %2</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5290,7 +5290,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1은(는) 가장 뜨거운 %1 센서를 사용합니다.</translation>
+        <translation>%1는 가장 뜨거운 %1 센서를 사용합니다.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5442,11 +5442,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>Set fans to %1</source>
-        <translation>팬을 %1(으)로 설정</translation>
+        <translation>팬을 %1로 설정</translation>
     </message>
     <message>
         <source>Hold temperature at %1</source>
-        <translation>온도를 %1(으)로 유지</translation>
+        <translation>온도를 %1로 유지</translation>
     </message>
 </context>
 <context>

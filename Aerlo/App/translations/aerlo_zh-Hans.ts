@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>%1° above %2</source>
-        <translation>高于%2 %1°</translation>
+        <translation>比%2高%1°</translation>
     </message>
     <message>
         <source>above target</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>检查时会将内建扬声器设为%1几秒钟，然后恢复你的音量。</translation>
+        <translation>检查时会将内建扬声器的音量设为%1数秒，然后恢复你原来的音量。</translation>
     </message>
     <message>
         <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
@@ -2497,7 +2497,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>将%1保持在%2</translation>
+        <translation>将%1温度保持在%2</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2690,7 +2690,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation>比最安静转速高+%1 dB</translation>
+        <translation>比最安静转速高%1 dB</translation>
     </message>
     <message>
         <source>Compared with the First Check</source>
@@ -3118,7 +3118,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>其中%1个时刻它会调整风扇转速，平均降低规划成本约%2。</translation>
+        <translation>它会在其中%1个时刻调整风扇转速，使规划成本平均降低约%2。</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
@@ -3151,7 +3151,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation>%1 · 最高%2转速</translation>
+        <translation>%1 · 转速最高%2</translation>
     </message>
     <message>
         <source>No Limit</source>
@@ -3212,7 +3212,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 per hr</source>
-        <translation>每小时%1</translation>
+        <translation>每小时%1次</translation>
     </message>
     <message>
         <source>Fan movement</source>
@@ -3291,7 +3291,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The two passes differed at %1, so it&apos;s measured again.</source>
-        <translation>两轮测量在 %1 处不一致，因此重新测量。</translation>
+        <translation>两轮测量在%1转速时不一致，因此重新测量。</translation>
     </message>
     <message>
         <source>The helper must be installed to calibrate.</source>
@@ -3303,7 +3303,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The curve was %1 dB off at %2, so that speed is added.</source>
-        <translation>曲线在 %2 处偏差 %1 dB，因此添加该转速。</translation>
+        <translation>曲线在%2转速时偏差%1 dB，因此添加此转速。</translation>
     </message>
     <message>
         <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
@@ -3542,7 +3542,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Target %1 Temperature</source>
-        <translation>目标%1温度</translation>
+        <translation>%1目标温度</translation>
     </message>
     <message>
         <source>Now %1</source>
@@ -3861,7 +3861,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation>%1 · 技能分%2</translation>
+        <translation>%1次 · 技能分%2</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -3991,7 +3991,7 @@ to control your fans.</source>
     <message>
         <source>%1, at worst %2 · %3 · %4</source>
         <extracomment>%1 the model&apos;s skill, %2 its lowest skill, %3 the changes it was scored on, %4 the sessions they came from.</extracomment>
-        <translation>%1，最差%2 · %3 · %4</translation>
+        <translation>%1，最低%2 · %3 · %4</translation>
     </message>
 </context>
 <context>
@@ -4331,7 +4331,7 @@ to control your fans.</source>
     <name>aerlo::ThermalTab</name>
     <message>
         <source>%1 estimated at %2 W of system power.</source>
-        <translation>在%2 W系统功率下估计为%1。</translation>
+        <translation>%1的数值按%2 W系统功率估算。</translation>
     </message>
     <message>
         <source>Enough fan movement seen; still settling the estimate.</source>
@@ -4359,7 +4359,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>记录温度%1小时后进行首次检查（目前%2）。</translation>
+        <translation>记录温度%1小时后进行首次检查（目前已记录%2小时）。</translation>
     </message>
 </context>
 <context>
@@ -5207,7 +5207,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>+%1 dB above the quietest speed</source>
-        <translation>比最安静转速高+%1 dB</translation>
+        <translation>比最安静转速高%1 dB</translation>
     </message>
     <message>
         <source>Room</source>
