@@ -20,6 +20,14 @@ const char* stateName(std::int64_t state) {
     }
 }
 
+// "\"a\", \"b\" and 3 more"
+std::string keyList(const LeftOutKeys& keys) {
+    std::string text;
+    for (const auto& key : keys.named) text += (text.empty() ? "" : ", ") + key;
+    if (keys.more > 0) text += " and " + std::to_string(keys.more) + " more";
+    return text;
+}
+
 } // namespace
 
 std::string allFans(double fraction) {
@@ -64,6 +72,17 @@ std::string handover(const HandoverRecord& record) {
         text += "fan " + std::to_string(i + 1) + " " + std::string(json::rawValue((*record.outcomes)[i]));
     }
     return text + ")";
+}
+
+std::string storedFileNote(const StoredFileNote& note) {
+    const std::string name = note.file.filename().string();
+    const std::string aside = note.aside ? note.aside->filename().string() : "";
+    if (note.leftOut)
+        return name + " was trimmed (" + note.why + "): " + keyList(*note.leftOut) +
+               " left out, every other setting kept; the file as it was " +
+               (note.aside ? "is kept as " + aside : "could not be kept aside");
+    const std::string start = name + " couldn't be read (" + note.why + "); ";
+    return note.aside ? start + "set aside as " + aside + " and started afresh" : start + "left in place and not used";
 }
 
 } // namespace aerlo::controlText

@@ -2,6 +2,7 @@
 
 #include "Helper/HelperProtocol.h"
 #include "Model/Fan.h"
+#include "Platform/StoredFile.h"
 
 #include <map>
 #include <string>
@@ -23,5 +24,11 @@ std::string savedSpeeds(const std::map<int, double>& speeds);
 // in touch 23 s before, restored".
 std::string handover(const HandoverRecord& record);
 inline constexpr const char* handoverWithoutReason = "Helper handed the fans to macOS (reason not reported)";
+
+// A stored file set aside, by file name only, since the log goes into reports: "samples.json couldn't be read
+// (too large); set aside as samples.json.corrupt-1765000000 and started afresh", or for a file trimmed of some
+// keys "com.mellorin.aerlo.json was trimmed (too large): "blob" left out, every other setting kept; the file as
+// it was is kept as com.mellorin.aerlo.json.corrupt-1765000000".
+std::string storedFileNote(const StoredFileNote& note);
 
 } // namespace aerlo::controlText

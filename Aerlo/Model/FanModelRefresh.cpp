@@ -12,6 +12,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 
 namespace aerlo {
@@ -37,17 +38,18 @@ public:
     std::optional<std::vector<ActiveDisplay>> activeDisplays(std::size_t) const override { return std::nullopt; }
 };
 
-// Every stored file set aside since the last pass gets a control-log line (StoredFile.h): "samples.json
-// couldn't be read (too large); set aside as samples.json.corrupt-1765000000 and started afresh", by file
-// name only, since the log goes into reports.
+// Every stored file set aside since the last pass gets a control-log line.
 void logSetAsideFiles(UserDefaults& defaults) {
-    for (const auto& note : takeStoredFileNotes()) {
-        const std::string start = note.file.filename().string() + " couldn't be read (" + note.why + "); ";
-        const std::string change = note.aside ? start + "set aside as " + note.aside->filename().string() +
-                                                    " and started afresh"
-                                              : start + "left in place and not used";
-        ControlLog::record(defaults, change, ControlTrigger::settings);
-    }
+    for (const auto& note : takeStoredFileNotes())
+        ControlLog::record(defaults, controlText::storedFileNote(note), ControlTrigger::settings);
+}
+
+// The keys a settings file was trimmed of, as the file names them: "\"blob\", \"x\", …" when there were more.
+QString keyNames(const LeftOutKeys& keys) {
+    QStringList names;
+    for (const auto& key : keys.named) names << QString::fromStdString(key);
+    if (keys.more > 0) names << QStringLiteral("…");
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -65,12 +67,19 @@ void FanModel::start() {
     // stored learning.
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &FanModel::prepareForTermination);
-    // Settings left out at load (a file past its bound, one that no longer read) are said once, on screen.
-    if (const auto aside = defaults_.setAsidePath())
-        setSettingsNotice(tr("Some settings couldn't be read and were set aside. The settings file as it was is kept as "
-                           "%1.")
-                            .arg(QString::fromStdString(aside->string()))
-                            .toStdString());
+    // Settings left out at load (a file trimmed past its bound, one that no longer read) are said once, on screen.
+    if (const auto aside = defaults_.setAsidePath()) {
+        const QString kept = QString::fromStdString(aside->string());
+        const auto leftOut = defaults_.leftOutKeys();
+        const QString notice =
+            leftOut ? tr("Some settings were left out of the settings file: %1. All the others were kept, and the file "
+                         "as it was is kept as %2.")
+                          .arg(keyNames(*leftOut), kept)
+                    : tr("Some settings couldn't be read and were set aside. The settings file as it was is kept as "
+                         "%1.")
+                          .arg(kept);
+        setSettingsNotice(notice.toStdString());
+    }
     setWorkloads(loadWorkloads());
     // The reader's queue is serial: the learning is loaded before the first sampling pass.
     reader_->loadLearning(workloads_);

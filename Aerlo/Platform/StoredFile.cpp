@@ -42,6 +42,24 @@ bool isTemporaryName(const std::string& name) {
     return true;
 }
 
+// Moves a file aside, or copies it for an owner that keeps what it left out of it, and notes it.
+std::optional<fs::path> putAside(const fs::path& file, std::string_view why, std::optional<LeftOutKeys> leftOut) {
+    const fs::path aside = freshAsidePath(file);
+    std::error_code error;
+    if (leftOut) fs::copy_file(file, aside, error);
+    else fs::rename(file, aside, error);
+    StoredFileNote note{file, error ? std::nullopt : std::optional(aside), std::string(why), std::move(leftOut)};
+    if (note.leftOut)
+        std::fprintf(stderr, "Aerlo: %s trimmed (%s), the file as it was %s%s\n", file.c_str(), note.why.c_str(),
+                     note.aside ? "kept as " : "could not be copied aside", note.aside ? aside.c_str() : "");
+    else if (note.aside)
+        std::fprintf(stderr, "Aerlo: %s set aside (%s) as %s\n", file.c_str(), note.why.c_str(), aside.c_str());
+    else
+        std::fprintf(stderr, "Aerlo: %s unreadable (%s) and could not be set aside\n", file.c_str(), note.why.c_str());
+    noteStoredFile(note);
+    return note.aside;
+}
+
 } // namespace
 
 std::optional<std::string> readStoredFile(const fs::path& file, std::size_t maxBytes, std::optional<fs::path>* aside) {
@@ -55,18 +73,21 @@ std::optional<std::string> readStoredFile(const fs::path& file, std::size_t maxB
     }
 }
 
-std::optional<fs::path> setAsideStoredFile(const fs::path& file, std::string_view why, bool keepingFile) {
-    const fs::path aside = freshAsidePath(file);
-    std::error_code error;
-    if (keepingFile) fs::copy_file(file, aside, error);
-    else fs::rename(file, aside, error);
-    StoredFileNote note{file, error ? std::nullopt : std::optional(aside), std::string(why)};
-    if (note.aside)
-        std::fprintf(stderr, "Aerlo: %s set aside (%s) as %s\n", file.c_str(), note.why.c_str(), aside.c_str());
-    else
-        std::fprintf(stderr, "Aerlo: %s unreadable (%s) and could not be set aside\n", file.c_str(), note.why.c_str());
-    noteStoredFile(note);
-    return note.aside;
+std::optional<fs::path> setAsideStoredFile(const fs::path& file, std::string_view why) {
+    return putAside(file, why, std::nullopt);
+}
+
+void LeftOutKeys::add(const std::string& key) {
+    constexpr std::size_t namedKeys = 5;
+    if (named.size() == namedKeys) {
+        ++more;
+        return;
+    }
+    named.push_back(json::Json(key).dump(-1, ' ', false, json::Json::error_handler_t::replace).substr(0, 80));
+}
+
+std::optional<fs::path> keepTrimmedFileAside(const fs::path& file, std::string_view why, LeftOutKeys leftOut) {
+    return putAside(file, why, std::move(leftOut));
 }
 
 void noteStoredFile(StoredFileNote note) {

@@ -23,10 +23,23 @@ std::optional<std::string> readStoredFile(const std::filesystem::path& file, std
                                           std::optional<std::filesystem::path>* aside = nullptr);
 
 // Sets aside a stored file that read but does not decode, and notes why. Returns where it went, or none when
-// it could not be moved (then it stays, noted all the same). `keepingFile` copies it aside instead, for an
-// owner that keeps what did read and will rewrite the file.
-std::optional<std::filesystem::path> setAsideStoredFile(const std::filesystem::path& file, std::string_view why,
-                                                        bool keepingFile = false);
+// it could not be moved (then it stays, noted all the same).
+std::optional<std::filesystem::path> setAsideStoredFile(const std::filesystem::path& file, std::string_view why);
+
+// The keys a file was trimmed of: the first few by name, quoted as the file writes them and each cut to 80
+// bytes (the names go into the control log), and how many more.
+struct LeftOutKeys {
+    std::vector<std::string> named;
+    std::size_t more = 0;
+    void add(const std::string& key);
+    bool operator==(const LeftOutKeys&) const = default;
+};
+
+// For an owner that keeps what did read and writes the file back without `leftOut`: copies the file as it was
+// aside and notes what was left out and why. Returns the copy, or none when it could not be made (noted all
+// the same).
+std::optional<std::filesystem::path> keepTrimmedFileAside(const std::filesystem::path& file, std::string_view why,
+                                                          LeftOutKeys leftOut);
 
 // A record kept in a file of its own: none when the file is missing, refused, or does not decode (then it is
 // set aside).
@@ -44,6 +57,8 @@ struct StoredFileNote {
     std::filesystem::path file;
     std::optional<std::filesystem::path> aside;
     std::string why;
+    // A file trimmed rather than dropped (keepTrimmedFileAside): what it was trimmed of; the rest was kept.
+    std::optional<LeftOutKeys> leftOut;
 };
 void noteStoredFile(StoredFileNote note);
 std::vector<StoredFileNote> takeStoredFileNotes();

@@ -32,8 +32,6 @@ constexpr std::size_t maxValueBytes = 1 << 20;
 constexpr std::size_t keptFileBytes = maxFileBytes - maxValueBytes;
 // The text of no settings, "{}"; each member adds its own and a separator.
 constexpr std::size_t emptyTextLength = 2;
-// The keys left out that the set-aside note names.
-constexpr std::size_t namedKeys = 5;
 
 // What a member's text is gathered in: its value's lines one level deeper, as dump(2) writes a member, and
 // nothing past `limit` (the output then fails and the rest of the value is only walked), so a value whose
@@ -133,9 +131,9 @@ void UserDefaults::load() {
     for (const auto& [key, value] : values_.items()) putPiece(key, value);
     if (!tooDeep.empty()) {
         // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
-        std::string keys;
-        for (const auto& key : tooDeep) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
-        setAside_ = setAsideStoredFile(file_, "nested too deep: " + keys, /*keepingFile=*/true);
+        LeftOutKeys leftOut;
+        for (const auto& key : tooDeep) leftOut.add(key);
+        trimmedOf(std::move(leftOut), "nested too deep");
     }
     // A file past its bound is written back within it (persist leaves out what does not fit).
     if (!tooDeep.empty() || text->size() > maxFileBytes || textLength_ > maxFileBytes) persist();
@@ -174,19 +172,19 @@ void UserDefaults::keepWithinBound() {
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.size > b.size;
     });
-    std::string named;
-    std::size_t dropped = 0;
+    LeftOutKeys leftOut;
     for (const auto& [rank, size, key] : candidates) {
         if (rank > 0 && textLength_ <= keptFileBytes) break;
         values_.erase(key);
         erasePiece(key);
-        // The note names a few: it goes into the control log.
-        if (++dropped <= namedKeys)
-            named += (named.empty() ? "" : ", ") +
-                     json::Json(key).dump(-1, ' ', false, json::Json::error_handler_t::replace).substr(0, 80);
+        leftOut.add(key);
     }
-    if (dropped > namedKeys) named += " and " + std::to_string(dropped - namedKeys) + " more";
-    setAside_ = setAsideStoredFile(file_, "too large; left out: " + named, /*keepingFile=*/true);
+    trimmedOf(std::move(leftOut), "too large");
+}
+
+void UserDefaults::trimmedOf(LeftOutKeys leftOut, std::string_view why) {
+    setAside_ = keepTrimmedFileAside(file_, why, leftOut);
+    leftOut_ = std::move(leftOut);
 }
 
 std::string UserDefaults::text() const {
@@ -342,6 +340,11 @@ void UserDefaults::removeAll() {
     unsaved_ = false;
     std::error_code ignored;
     std::filesystem::remove(file_, ignored);
+}
+
+std::optional<LeftOutKeys> UserDefaults::leftOutKeys() const {
+    std::lock_guard lock(mutex_);
+    return leftOut_;
 }
 
 std::optional<std::filesystem::path> UserDefaults::setAsidePath() const {

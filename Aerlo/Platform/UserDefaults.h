@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/JsonCoding.h"
+#include "Platform/StoredFile.h"
 
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace aerlo {
 
@@ -80,8 +82,11 @@ public:
     void flush();
 
     const std::filesystem::path& file() const { return file_; }
-    // Where a corrupt file was set aside at load, if it was.
+    // Where a corrupt file was set aside at load, if it was, or where a file trimmed of some keys is kept as it was.
     std::optional<std::filesystem::path> setAsidePath() const;
+    // The keys the file was trimmed of (past its bound, or nested too deep); none when nothing was left out or
+    // the file was set aside whole.
+    std::optional<LeftOutKeys> leftOutKeys() const;
     // The last write failure; the value stays in memory and the next write tries again.
     std::optional<std::string> lastWriteError() const;
     // Writes the domain again when the last write failed, so a change made while the disk was full or
@@ -102,6 +107,8 @@ private:
     void keepUndecodable(const std::string& key) const;
     // With the text past the file's bound: leaves out values until the rest fit with room to spare.
     void keepWithinBound();
+    // Keeps the file as it was aside and notes the keys it was trimmed of.
+    void trimmedOf(LeftOutKeys leftOut, std::string_view why);
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
@@ -113,6 +120,7 @@ private:
     std::mutex writing_; // held by a background write from taking the text until it is on disk; taken first
     std::unique_ptr<SerialQueue> writer_;
     std::optional<std::filesystem::path> setAside_;
+    std::optional<LeftOutKeys> leftOut_;
     std::optional<std::string> lastWriteError_;
     mutable std::set<std::string> keptAside_; // keys whose undecodable value has been copied aside
 };

@@ -1,5 +1,7 @@
 #include "HelperFixture.h"
 #include "Model/ControlTexts.h"
+#include "Model/SettingsKeys.h"
+#include "Platform/StoredFile.h"
 
 #include <QtTest>
 
@@ -200,6 +202,50 @@ private slots:
         pass();
         pass();
         QCOMPARE(f->count(name), std::size_t(3));
+    }
+
+    // A settings file trimmed as it loads (past its bound, or a value nested too deep) is logged and shown as
+    // trimmed: which keys went, that every other setting stayed, and where the file as it was is kept. A file
+    // that does not read at all is still logged and shown as set aside.
+    void aSettingsFileSetAsideIsLoggedAsWhatHappenedToIt() {
+        const std::string fahrenheit = "{\"" + std::string(settingsKey::temperatureUnit) + "\": \"fahrenheit\"";
+        const struct {
+            const char* what;
+            std::string text;
+            const char* log; // %1: the copy's file name
+            const char* notice; // %1: the copy's path
+        } cases[] = {
+            {"too large", fahrenheit + ", \"blob\": \"" + std::string(9 << 19, 'b') + "\"}",
+             "defaults.json was trimmed (too large): \"blob\" left out, every other setting kept; the file as it was "
+             "is kept as %1",
+             "Some settings were left out of the settings file: \"blob\". All the others were kept, and the file as "
+             "it was is kept as %1."},
+            {"nested too deep", fahrenheit + ", \"deep\": " + std::string(200, '[') + std::string(200, ']') + "}",
+             "defaults.json was trimmed (nested too deep): \"deep\" left out, every other setting kept; the file as "
+             "it was is kept as %1",
+             "Some settings were left out of the settings file: \"deep\". All the others were kept, and the file as "
+             "it was is kept as %1."},
+            {"not a settings object", fahrenheit,
+             "defaults.json couldn't be read (not a settings object); set aside as %1 and started afresh",
+             "Some settings couldn't be read and were set aside. The settings file as it was is kept as %1."},
+        };
+        for (const auto& c : cases) {
+            takeStoredFileNotes(); // none of another test's
+            f->models.resetToFile(c.text);
+            const auto aside = f->models.defaults().setAsidePath();
+            QVERIFY2(aside, c.what);
+            pass();
+            const auto log = ControlLog::load(f->models.defaults());
+            QVERIFY2(!log.empty(), c.what);
+            QCOMPARE(QString::fromStdString(log.back().change),
+                     QString(c.log).arg(QString::fromStdString(aside->filename().string())));
+            QCOMPARE(log.back().trigger, ControlTrigger::settings);
+            const bool trimmed = c.text != fahrenheit;
+            QCOMPARE(f->models.defaults().string(settingsKey::temperatureUnit).has_value(), trimmed);
+            f->model().start();
+            QCOMPARE(QString::fromStdString(f->model().settingsNotice().value_or("")),
+                     QString(c.notice).arg(QString::fromStdString(aside->string())));
+        }
     }
 
     void aSecondStartStartsNothing() {

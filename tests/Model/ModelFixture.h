@@ -5,6 +5,7 @@
 #include "Support/MemoryLoginItem.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <fstream>
 #include <memory>
 
 namespace aerlo::testing {
@@ -21,6 +22,13 @@ public:
         std::filesystem::remove(directory_ / "defaults.json");
         defaults_ = std::make_unique<UserDefaults>(directory_ / "defaults.json");
         for (const auto& [key, value] : stored.items()) defaults_->set(key, value);
+    }
+    // Starts over from a settings file holding `text` as it stands, as the next launch finds it.
+    void resetToFile(const std::string& text) {
+        model_.reset();
+        defaults_.reset();
+        std::ofstream(directory_ / "defaults.json", std::ios::binary | std::ios::trunc) << text;
+        defaults_ = std::make_unique<UserDefaults>(directory_ / "defaults.json");
     }
 
     FanModel& model() {

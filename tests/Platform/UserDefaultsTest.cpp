@@ -112,6 +112,7 @@ TEST(UserDefaults, CorruptFileIsSetAsideAndDefaultsUsed) {
     EXPECT_FALSE(defaults.contains("showFahrenheit"));
     ASSERT_TRUE(defaults.setAsidePath());
     EXPECT_EQ(readFile(*defaults.setAsidePath()), "{\"showFahrenheit\": tr");
+    EXPECT_FALSE(defaults.leftOutKeys()); // set aside whole, not trimmed
     defaults.set("showFahrenheit", false);
     EXPECT_EQ(UserDefaults(file).boolean("showFahrenheit"), false);
 }
@@ -155,6 +156,7 @@ TEST(UserDefaults, AValueNestedTooDeeplyIsLeftOutAndTheRestKept) {
     UserDefaults defaults(file);
     ASSERT_TRUE(defaults.setAsidePath());
     EXPECT_EQ(readFile(*defaults.setAsidePath()), deep);
+    EXPECT_EQ(defaults.leftOutKeys(), (LeftOutKeys{{"\"controlLog\""}, 0}));
     EXPECT_FALSE(defaults.contains("controlLog"));
     EXPECT_EQ(defaults.integer("helperRegistration"), 2);
     EXPECT_EQ(defaults.value("workloads"), json::Json::parse("[[[1]]]"));
@@ -250,6 +252,14 @@ TEST(UserDefaults, AFileCutOnceKeepsTheAppsKeysAndIsNotSetAsideAgain) {
         for (int i = 0; i < 10'000; ++i) foreign += defaults.contains("foreign" + std::to_string(i));
         EXPECT_GT(foreign, 4'000); // only as many gone as needed
         EXPECT_LT(foreign, 10'000);
+        // The first few named, every other one counted.
+        const auto leftOut = defaults.leftOutKeys();
+        ASSERT_EQ(leftOut.has_value(), start == 1);
+        if (leftOut) {
+            EXPECT_EQ(leftOut->named.size() + leftOut->more, std::size_t(10'000 - foreign));
+            ASSERT_EQ(leftOut->named.size(), 5u);
+            for (const auto& name : leftOut->named) EXPECT_TRUE(name.starts_with("\"foreign")) << name;
+        }
         for (int entry = 0; entry < 100; ++entry) log->push_back(std::string(600, 'n'));
         defaults.set(controlLogKey, *log);
         EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(4 << 20));

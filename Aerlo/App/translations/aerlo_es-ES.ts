@@ -2884,6 +2884,10 @@ Fresco cuando lo necesites.</translation>
         <translation>Algunos ajustes no se han podido leer y se han apartado. El archivo de ajustes tal como estaba se guarda como %1.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, and the file as it was is kept as %2.</source>
+        <translation>Algunos ajustes se han dejado fuera del archivo de ajustes: %1. Todos los demás se han conservado, y el archivo tal como estaba se guarda como %2.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Tu Mac no responde. Vuelve a intentarlo en un momento.</translation>
     </message>

@@ -2884,6 +2884,10 @@ Frais quand vous en avez besoin.</translation>
         <translation>Certains réglages n’ont pas pu être lus et ont été mis de côté. Le fichier de réglages tel qu’il était est conservé sous %1.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, and the file as it was is kept as %2.</source>
+        <translation>Certains réglages ont été retirés du fichier de réglages : %1. Tous les autres ont été conservés, et le fichier tel qu’il était est conservé sous %2.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Votre Mac ne répond pas. Réessayez dans un instant.</translation>
     </message>

@@ -2884,6 +2884,10 @@ Fresco quando serve.</translation>
         <translation>Alcune impostazioni non sono state lette e sono state messe da parte. Il file delle impostazioni così com’era è conservato come %1.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, and the file as it was is kept as %2.</source>
+        <translation>Alcune impostazioni sono state escluse dal file delle impostazioni: %1. Tutte le altre sono state mantenute e il file così com’era è conservato come %2.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Il Mac non risponde. Riprova tra un momento.</translation>
     </message>

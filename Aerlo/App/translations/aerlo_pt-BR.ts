@@ -2884,6 +2884,10 @@ Fresco quando você precisa.</translation>
         <translation>Alguns ajustes não puderam ser lidos e foram deixados de lado. O arquivo de ajustes como estava foi mantido como %1.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, and the file as it was is kept as %2.</source>
+        <translation>Alguns ajustes foram deixados de fora do arquivo de ajustes: %1. Todos os outros foram mantidos, e o arquivo como estava foi guardado como %2.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Seu Mac não está respondendo. Tente novamente em instantes.</translation>
     </message>
