@@ -657,6 +657,7 @@ private slots:
     // once, however long the withdrawal after it takes; a later press goes to the helper only after that
     // withdrawal.
     void aRefusedPressIsAnsweredWithTheReplyWhileItIsWithdrawn() {
+        f->models.helperCallTimeout = 60; // the held withdrawal outlasts the press's bound
         auto& m = model();
         f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0); // the helper holds what is saved
         QVERIFY(!press(m, WidgetAction::hold, 60));
