@@ -301,7 +301,8 @@ public:
     bool recheckingHelper = false;
     // The error text of the last sampling pass that had one, until a pass reads again.
     std::optional<std::string> readerError;
-    // The error a change the user asked for met, which a send the user did not ask for leaves standing.
+    // The error a refused widget press met (its change was not saved): a restore or resume of the saved control
+    // leaves it standing; the user's next change or another error replaces it.
     std::optional<std::string> refusalShown;
     bool isUninstalling = false;
     SavedControl saved;
@@ -352,6 +353,8 @@ public:
     enum class WidgetActionWait { helper, mac, nothing };
     WidgetActionWait widgetActionWaitsFor = WidgetActionWait::nothing;
     int widgetActionNumber = 0;
+    // `didRestore` as the running press found it: put back when the press fails, so the refresh restores again.
+    bool didRestoreBeforePress = false;
     CoolingEpisode coolingEpisode;
     CoolingStandby coolingStandby;
     std::optional<std::string> calibrationActivityID;
@@ -667,7 +670,7 @@ private:
     QCoro::Task<> runSend(SendOperation operation);
     // Waits for the sends asked for before it, then sends, while `wanted` holds (each fan's call asks again);
     // the helper's answer. With `wanted`, a change refused or no longer wanted once a part of it may have reached
-    // the fans is withdrawn (`withdrawFailedChange`) before the next send's turn.
+    // the fans is withdrawn (`withdrawFailedChange`) before the next send's turn; the answer comes meanwhile.
     QCoro::Task<std::optional<std::string>> sendInTurn(SendOperation operation, std::function<bool()> wanted = {});
     // The helper's answer, and whether a part of the change may have reached the fans: false when nothing was
     // sent, or the first call was refused before the helper touched a fan.
@@ -676,12 +679,16 @@ private:
         bool mayHaveActed = false;
     };
     QCoro::Task<SendOutcome> perform(const SendOperation& operation, const std::function<bool()>& wanted);
-    // Within the failed change's turn: the fans go back to the saved control (Auto when there is none).
-    QCoro::Task<> withdrawFailedChange();
+    // Within the failed change's turn: the fans go back to the saved control (Auto when there is none); then the
+    // turn is handed on.
+    QCoro::Task<> withdrawFailedChange(Pending<bool>::Promise turn);
+    // One pass, then the widget told at once.
+    QCoro::Task<> refreshAndPublish();
     SendOperation::Hold holdFor(double target) const;
     void saveHoldsTemperature(bool holds);
     void clearManualSpeeds();
-    void keepAutoUntilHelperAnswers();
+    // Auto stored and logged as `change`, sent once the silent helper answers again.
+    void keepAutoUntilHelperAnswers(const std::string& change);
     QCoro::Task<> recheckSilentHelper();
     QCoro::Task<ServiceStatus> serviceStatus();
     std::vector<FanSpeed> calibrationFans() override;

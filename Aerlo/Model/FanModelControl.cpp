@@ -7,6 +7,7 @@
 #include "Noise/Curve.h"
 #include "Platform/UserDefaults.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -39,8 +40,10 @@ bool mayHaveActed(const std::optional<std::string>& answer) {
     }
 }
 
+// A change the user made: in the window, the menu, the widget or Settings (another source or responsiveness).
 bool isUsersChange(ControlTrigger trigger) {
-    return trigger == ControlTrigger::window || trigger == ControlTrigger::menu || trigger == ControlTrigger::widget;
+    return trigger == ControlTrigger::window || trigger == ControlTrigger::menu || trigger == ControlTrigger::widget ||
+           trigger == ControlTrigger::settings;
 }
 
 } // namespace
@@ -60,8 +63,8 @@ SendOperation::Hold FanModel::holdFor(double target) const {
     return {target, temperatureSource_, responsiveness, speedLimit()};
 }
 
-void FanModel::keepAutoUntilHelperAnswers() {
-    ControlLog::record(defaults_, controlText::automatic, controlTrigger);
+void FanModel::keepAutoUntilHelperAnswers(const std::string& change) {
+    ControlLog::record(defaults_, change, controlTrigger);
     setHoldsNoise(false);
     saveHoldsTemperature(false);
     clearManualSpeeds();
@@ -70,7 +73,7 @@ void FanModel::keepAutoUntilHelperAnswers() {
 
 void FanModel::returnToAuto() {
     if (helperStatus_ == HelperStatus::notResponding) {
-        keepAutoUntilHelperAnswers();
+        keepAutoUntilHelperAnswers(controlText::automatic);
         return;
     }
     if (helperStatus_ != HelperStatus::ready) return;
@@ -190,18 +193,20 @@ void FanModel::sendToHelper(SendOperation operation) {
 QCoro::Task<std::optional<std::string>> FanModel::sendInTurn(SendOperation operation, std::function<bool()> wanted) {
     // Each send waits until the one asked for before it is done with the helper, so the helper sees the
     // changes in the user's order: Max then Auto, quickly, ends in Auto and never with a fan left at Max.
-    auto [done, finish] = Pending<bool>::make();
+    auto [done, turn] = Pending<bool>::make();
     const auto previous = std::exchange(lastSend_, done);
     co_await tasks_(previous);
     const auto sent = co_await perform(operation, wanted);
-    // Refused, or let go by its asker, once a part of it may have reached the fans: withdrawn in this same turn,
-    // so no later change comes between the two and none is undone by it.
-    if (wanted && (sent.answer || !wanted()) && sent.mayHaveActed) co_await withdrawFailedChange();
-    finish.finish(true);
+    // Refused, or let go by its asker, once a part of it may have reached the fans: withdrawn before the turn is
+    // handed on, so no later change comes between the two and none is undone by it. The asker has its answer
+    // meanwhile: however long the withdrawal takes, the helper's reply is what it answers.
+    if (wanted && (sent.answer || !wanted()) && sent.mayHaveActed) withdrawFailedChange(turn);
+    else turn.finish(true);
     co_return sent.answer;
 }
 
-QCoro::Task<> FanModel::withdrawFailedChange() {
+QCoro::Task<> FanModel::withdrawFailedChange(Pending<bool>::Promise turn) {
+    const auto handOn = qScopeGuard([&turn] { turn.finish(true); });
     // The saved control again, sent as it is and neither logged nor shown: nothing the user asked for changed.
     if (saved.holdsTemperature) {
         co_await perform(SendOperation::holdTarget(holdFor(targetTemperature_)), {});
@@ -221,14 +226,19 @@ QCoro::Task<> FanModel::withdrawFailedChange() {
 QCoro::Task<> FanModel::runSend(SendOperation operation) {
     const bool usersChange = isUsersChange(controlTrigger);
     const auto answer = co_await sendInTurn(std::move(operation));
-    // A send the user did not ask for (a restore, a resume) leaves standing the refusal a change of the user's
-    // met: its success answers nothing the user asked.
-    if (answer || usersChange || errorMessage_ != refusalShown) {
+    // A refused press saved nothing, so the saved control taking effect (a restore, a resume) answers nothing it
+    // asked: its error stays until the user's next change or another error. Any other success clears the error.
+    const bool leavesPressRefusal = !answer && !usersChange && refusalShown && errorMessage_ == refusalShown;
+    if (!leavesPressRefusal) {
         setErrorMessage(failureTexts::shown(answer));
-        refusalShown = usersChange ? errorMessage_ : std::nullopt;
+        refusalShown.reset();
     }
     if (answer) sharing_->noteEvent(UsageSharing::Event::helperError);
     if (answer && helperFailureOf(*answer).isUnavailable()) co_await checkHelper();
+    co_await refreshAndPublish();
+}
+
+QCoro::Task<> FanModel::refreshAndPublish() {
     co_await refresh();
     publishWidgetSnapshot(true);
 }

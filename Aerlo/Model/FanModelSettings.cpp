@@ -209,7 +209,8 @@ void FanModel::reapplyLimits() {
         return;
     }
     if (saved.manualSpeeds.empty() || saved.holdsTemperature) return;
-    sendSpeeds(limitedSavedSpeeds(fans_, saved.manualSpeeds, speedLimit()));
+    withTrigger(ControlTrigger::focus,
+                [this] { sendSpeeds(limitedSavedSpeeds(fans_, saved.manualSpeeds, speedLimit())); });
 }
 
 std::vector<std::pair<int, double>> FanModel::limitedSavedSpeeds(const Fans& fans,

@@ -155,6 +155,9 @@ FanModel::WidgetActionDone FanModel::boundWidgetAnswer(WidgetActionDone done) {
         widgetActionInProgress = false;
         widgetActionWaitsFor = WidgetActionWait::nothing;
         ++widgetActionNumber;
+        // Settled here, as a press that fails is: the press let go never touches it again, so a later press keeps
+        // the refresh from restoring in its middle.
+        if (waited != WidgetActionWait::nothing) didRestore = didRestoreBeforePress;
         switch (waited) {
         case WidgetActionWait::nothing: answer(std::nullopt); return; // the helper took the change
         case WidgetActionWait::mac:
@@ -184,12 +187,13 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
     const int number = ++widgetActionNumber;
     // False once the press was answered at its bound and let go: it takes no further step.
     const auto current = [this, number] { return number == widgetActionNumber; };
-    const bool restored = std::exchange(didRestore, true);
+    didRestoreBeforePress = std::exchange(didRestore, true);
     bool succeeded = false;
-    // Every way out ends the action; one that did not succeed also lets the refresh restore the saved control.
+    // Every way out ends the action; one that did not succeed also lets the refresh restore the saved control. A
+    // press answered at its bound was settled there.
     const auto settle = qScopeGuard([&] {
-        if (!succeeded) didRestore = restored;
         if (!current()) return;
+        if (!succeeded) didRestore = didRestoreBeforePress;
         widgetActionInProgress = false;
         widgetActionWaitsFor = WidgetActionWait::nothing;
     });
@@ -211,7 +215,8 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
             tr("Your Mac is asleep, so the fans stay with it. Try again once it wakes.").toStdString());
     if (helperStatus_ == HelperStatus::notResponding) {
         if (action != WidgetAction::automatic) throw WidgetActionError::failed(helperSilentText());
-        withTrigger(ControlTrigger::widget, [this] { keepAutoUntilHelperAnswers(); });
+        withTrigger(ControlTrigger::widget,
+                    [this] { keepAutoUntilHelperAnswers(std::string(json::rawValue(WidgetAction::automatic))); });
         succeeded = true;
         publishWidgetSnapshot(true);
         throw WidgetActionError::failed(
@@ -254,7 +259,8 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
         autoAwaitsHelper = false;
         lastControlChange = Date::now();
         // Answered as failed, at the bound or by the helper's refusal, the change never takes effect: what of it
-        // may have reached the fans is withdrawn in its turn, and it is neither logged nor saved.
+        // may have reached the fans is withdrawn in its turn, and it is neither logged nor saved. A press answered
+        // at its bound takes no step after it.
         answer = co_await sendInTurn(*operation, current);
         if (!current()) co_return;
     }
@@ -265,10 +271,10 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
     setErrorMessage(helperSilent ? std::optional(helperSilentText()) : failureTexts::shown(answer));
     refusalShown = errorMessage_;
     if (answer) {
-        const auto shown = *errorMessage_;
-        co_await refresh();
+        // Answered with the reply at once; the pass after it may wait on the withdrawal, and runs on its own.
         publishWidgetSnapshot(true);
-        throw WidgetActionError::failed(shown);
+        refreshAndPublish();
+        throw WidgetActionError::failed(*errorMessage_);
     }
 
     withTrigger(ControlTrigger::widget, [&] {

@@ -55,10 +55,12 @@ private:
     pid_t mac_;
 };
 
-// A press as the app answers it: within the bound, whatever the model still waits for.
+// A press as the app answers it: within the bound, whatever the model still waits for. `ended` turns true once
+// the action itself has returned, which for a press let go at its bound comes after its answer.
 struct BoundPress {
     std::optional<std::optional<WidgetActionError>> answer;
     double seconds = 0;
+    std::shared_ptr<bool> ended = std::make_shared<bool>(false);
 };
 BoundPress pressWithinBound(FanModel& model, WidgetAction action) {
     BoundPress press;
@@ -67,10 +69,11 @@ BoundPress pressWithinBound(FanModel& model, WidgetAction action) {
         press.answer = std::move(outcome);
         press.seconds = uptime() - began;
     });
-    [](FanModel& m, WidgetAction a, FanModel::WidgetActionDone d) -> QCoro::Task<> {
+    [](FanModel& m, WidgetAction a, FanModel::WidgetActionDone d, std::shared_ptr<bool> ended) -> QCoro::Task<> {
         auto failure = co_await outcome(m.performWidgetAction(a, std::nullopt));
+        *ended = true;
         d(std::move(failure));
-    }(model, action, done);
+    }(model, action, done, press.ended);
     // Bounded in event-loop turns' time only by the model's own bound, with room for a busy machine.
     (void)!QTest::qWaitFor([&] { return press.answer.has_value(); }, int((FanModel::widgetActionBound + 20) * 1000));
     return press;
@@ -410,9 +413,9 @@ private slots:
         };
         const Case cases[] = {
             {WidgetAction::automatic, "Aerlo's helper isn't answering. Auto applies as soon as it answers again.",
-             {"widget: maximum", "widget: Auto"}},
+             {"widget: maximum", "widget: automatic"}},
             {WidgetAction::maximum, "Aerlo's helper isn't answering. Try again in a moment.",
-             {"widget: maximum", "widget: Auto"}},
+             {"widget: maximum", "widget: automatic"}},
         };
         for (const auto& c : cases) {
             const auto error = press(m, c.action);
@@ -556,6 +559,75 @@ private slots:
         }
     }
 
+    // A successful send clears the error it finds, but one that only applies the saved control again (a restore,
+    // a resume, the limits) leaves a refused press's: the press saved nothing, so that success answers nothing it
+    // asked. A refused Max from the menu is the saved control itself, so its success clears it; and the user's
+    // next change clears a press's, also another source chosen in Settings.
+    void aSuccessfulSendClearsTheErrorUnlessItOnlyReappliesWhatARefusedPressLeft() {
+        const std::string refused = "SMC rejected F1Tg (result 0x1)";
+        const auto restore = [](FanModel& m) {
+            m.didRestore = false;
+            QCoro::waitFor(m.refresh());
+        };
+        const auto resume = [](FanModel& m) {
+            m.lastControlChange = distantPast;
+            m.lastHoldResume = distantPast;
+            m.resumeSavedControl();
+        };
+        const auto limits = [](FanModel& m) { m.reapplyLimits(); };
+        const auto otherSource = [](FanModel& m) { m.setTemperatureSource(TemperatureSource::cpu); };
+        struct Case {
+            const char* what;
+            std::optional<std::pair<WidgetAction, double>> savedByWidget; // none: Max in the menu, refused
+            std::function<void(FanModel&)> then; // applies the saved control, and the helper takes it
+            bool kept;
+        };
+        const Case cases[] = {
+            {"Max in the menu refused, then resumed", std::nullopt, resume, false},
+            {"Max in the menu refused, then restored", std::nullopt, restore, false},
+            {"a press refused, speeds saved, then restored", std::pair(WidgetAction::speed, 0.5), restore, true},
+            {"a press refused, speeds saved, then resumed", std::pair(WidgetAction::speed, 0.5), resume, true},
+            {"a press refused, speeds saved, then the limits applied", std::pair(WidgetAction::speed, 0.5), limits,
+             true},
+            {"a press refused, a hold saved, then another source in Settings", std::pair(WidgetAction::hold, 60.0),
+             otherSource, false},
+        };
+        for (const auto& c : cases) {
+            f.reset();
+            f = std::make_unique<HelperFixture>();
+            auto& m = model();
+            const bool holds = c.savedByWidget && c.savedByWidget->first == WidgetAction::hold;
+            if (holds) f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0);
+            if (c.savedByWidget) QVERIFY2(!press(m, c.savedByWidget->first, c.savedByWidget->second), c.what);
+            const auto savedCalls = holds ? std::size_t(1) : m.fans().size(); // the saved control's calls
+            const auto sentBefore = f->sent().size();
+            f->daemon->answer(std::string(link::setFan.name), refused);
+            if (c.savedByWidget) {
+                QVERIFY2(press(m, WidgetAction::maximum), c.what);
+            } else {
+                m.controlTrigger = ControlTrigger::menu;
+                m.setAllFans(1);
+                m.controlTrigger = ControlTrigger::window;
+            }
+            QTRY_COMPARE(m.errorMessage(), std::optional(refused));
+            // The refused call, and the press's withdrawal, which sends the saved control again.
+            QTRY_VERIFY2(f->sent().size() == sentBefore + 1 + (c.savedByWidget ? savedCalls : 0), c.what);
+
+            f->daemon->answer(std::string(link::setFan.name), json::Json()); // the fault gone
+            const auto sentThen = f->sent().size();
+            c.then(m);
+            QTRY_VERIFY2(f->sent().size() == sentThen + savedCalls, c.what);
+            if (c.kept) {
+                QCoro::waitFor(m.refresh()); // the answers, which came first, are taken by now
+                QVERIFY2(m.errorMessage() == refused, c.what);
+                m.publishWidgetSnapshot(true);
+            } else {
+                QTRY_VERIFY2(!m.errorMessage(), c.what);
+            }
+            QTRY_VERIFY2(publishedSnapshot().error == (c.kept ? std::optional(refused) : std::nullopt), c.what);
+        }
+    }
+
     // A press answered at its bound while its call waits on the helper is withdrawn in that call's turn: a press
     // made after the answer goes to the helper after the withdrawal, so it is not undone.
     void aWithdrawalNeverUndoesALaterPress() {
@@ -579,6 +651,92 @@ private slots:
                                                       "setAllAuto", "setFan " + id(fans[0]) + " " + half(fans[0]),
                                                       "setFan " + id(fans[1]) + " " + half(fans[1])}));
         QCOMPARE(f->log(), std::vector<std::string>{"widget: speed"});
+    }
+
+    // A press the helper refuses once a part of it may have reached a fan is answered with the helper's reply at
+    // once, however long the withdrawal after it takes; a later press goes to the helper only after that
+    // withdrawal.
+    void aRefusedPressIsAnsweredWithTheReplyWhileItIsWithdrawn() {
+        f->models.helperCallTimeout = 60; // the held withdrawal outlasts the press's bound
+        auto& m = model();
+        f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0); // the helper holds what is saved
+        QVERIFY(!press(m, WidgetAction::hold, 60));
+        const auto fans = m.fans();
+        const std::string refused = "SMC rejected F1Md (result 0x1)";
+        f->daemon->answer(std::string(link::setFan.name), refused);
+        f->daemon->hold(std::string(link::setTargetTemperature.name)); // the withdrawal: the hold sent again
+
+        const auto first = pressWithinBound(m, WidgetAction::maximum);
+        QVERIFY(first.answer && *first.answer);
+        QCOMPARE(std::string((*first.answer)->what()), refused);
+        QCOMPARE(m.errorMessage(), std::optional(refused));
+        QCOMPARE(publishedSnapshot().error, std::optional(refused));
+        QTRY_COMPARE(f->count(link::setTargetTemperature.name), std::size_t(2));
+
+        f->daemon->answer(std::string(link::setFan.name), json::Json());
+        const auto before = m.lastControlChange;
+        auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
+        QTRY_VERIFY(m.lastControlChange != before); // its change has asked for its turn
+        QCoro::waitFor(m.refresh());                 // a round trip to the helper after that
+        QCOMPARE(f->count(link::setFan.name), std::size_t(1)); // the refused call only: the withdrawal has the turn
+        f->daemon->releaseHeld({json::Json()});
+        QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
+
+        const auto held = f->sent().front();
+        const auto id = [](const Fan& fan) { return std::to_string(fan.id); };
+        const auto half = [&](const Fan& fan) { return rpm(fan.minimum + 0.5 * (fan.maximum - fan.minimum)); };
+        QCOMPARE(f->sent(), (std::vector<std::string>{held, "setFan " + id(fans[0]) + " " + rpm(fans[0].maximum), held,
+                                                      "setFan " + id(fans[0]) + " " + half(fans[0]),
+                                                      "setFan " + id(fans[1]) + " " + half(fans[1])}));
+        QCOMPARE(f->log(), (std::vector<std::string>{"widget: Temperature 60 °C, overall", "widget: speed"}));
+    }
+
+    // A press let go at its bound is over there: when its call comes back after all, the change it made is
+    // withdrawn, and nothing of it is logged, saved or shown.
+    void aPressLetGoAtItsBoundTakesNoFurtherStepButItsWithdrawal() {
+        f->models.helperCallTimeout = 60; // the press's bound ends the wait
+        auto& m = model();
+        f->daemon->hold(std::string(link::setTargetTemperature.name));
+        const auto pressed = pressWithinBound(m, WidgetAction::hold);
+        QVERIFY(pressed.answer && *pressed.answer);
+        QCOMPARE(std::string((*pressed.answer)->what()), FanModel::helperSilentText());
+
+        f->daemon->releaseHeld({json::Json()}); // the helper took the hold after all
+        QTRY_VERIFY(*pressed.ended);
+        QTRY_COMPARE(f->lastSent(), std::string("setAllAuto")); // withdrawn: nothing was saved
+        QVERIFY(f->log().empty());
+        QVERIFY(!m.saved.holdsTemperature);
+        QCOMPARE(m.errorMessage(), std::optional(FanModel::helperSilentText()));
+    }
+
+    // A press let go at its bound puts back, there and then, the restore it held off: a press made after it keeps
+    // the refresh from restoring in its middle, also once the first press's call comes back and it ends.
+    void aPressLetGoAtItsBoundNeverLetsTheRefreshRestoreInALaterOne() {
+        f->models.helperCallTimeout = 60;
+        auto& m = model();
+        f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0);
+        QVERIFY(!press(m, WidgetAction::hold, 60));
+        m.didRestore = false; // the refresh is to restore the saved hold, as after a wake
+        f->daemon->hold(std::string(link::setFan.name));
+        const auto first = pressWithinBound(m, WidgetAction::maximum);
+        QVERIFY(first.answer && *first.answer);
+
+        const auto logged = f->log().size(); // the refresh may restore until the next press begins
+        const auto before = m.lastControlChange;
+        auto second = outcome(m.performWidgetAction(WidgetAction::maximum, std::nullopt));
+        QTRY_VERIFY(m.lastControlChange != before); // its change waits its turn behind the first one's call
+        f->daemon->releaseHeld({json::Json()}); // the first press's call comes back; it ends
+        f->daemon->hold(std::string(link::setFan.name)); // the second press's first call stays with the helper
+        QTRY_VERIFY(*first.ended);
+        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(2));
+
+        QCoro::waitFor(m.refresh());
+        const auto log = f->log();
+        for (auto line = log.begin() + std::ptrdiff_t(logged); line != log.end(); ++line)
+            QVERIFY2(!line->starts_with("restore"), line->c_str());
+        f->daemon->releaseHeld({json::Json()});
+        QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
+        QCOMPARE(f->log().back(), std::string("widget: maximum"));
     }
 
     // A press answered at its bound tells no fan it had not reached by then to move: a hold not while it waits its
