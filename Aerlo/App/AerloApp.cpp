@@ -410,7 +410,12 @@ void AerloApp::uninstall() {
         .defaults = services_.model.defaults,
         .folders = services_.uninstallFolders ? services_.uninstallFolders()
                                               : Uninstaller::searchFolders(QDBusConnection::sessionBus()),
-        .files = Uninstaller::helperRuntimeFiles(model_->helper().service().setup()),
+        .files =
+            [this] {
+                auto files = Uninstaller::helperRuntimeFiles(model_->helper().service().setup());
+                for (auto& lock : Uninstaller::launcherRuntimeFiles()) files.push_back(std::move(lock));
+                return files;
+            }(),
         .program = services_.program,
         .home = QDir::homePath().toStdString(),
         .moveToTrash = services_.moveToTrash,

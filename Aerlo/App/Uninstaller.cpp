@@ -158,6 +158,11 @@ std::vector<fs::path> Uninstaller::helperRuntimeFiles(const ServiceManager::Setu
     return {helper.daemonLog, helperSocketLock(helper.socket), manualFansMarkerPath(helper.socket)};
 }
 
+std::vector<fs::path> Uninstaller::launcherRuntimeFiles() {
+    const std::string socket = Paths::smcSocket().string();
+    return {socket + ".launch.lock", socket + ".session.lock"};
+}
+
 bool Uninstaller::helperHasEnded(const ServiceManager::Setup& helper) {
     if (helper.mode != ServiceMode::session) return true;
     const FileDescriptor lock(

@@ -71,6 +71,9 @@ public:
     // What a session daemon started for `helper` leaves in the runtime folder: its log, the lock beside its
     // socket and its record of fans not handed back. None for the system's daemon, whose socket systemd holds.
     static std::vector<std::filesystem::path> helperRuntimeFiles(const ServiceManager::Setup& helper);
+    // The locks the launcher (scripts/launch) keeps beside the simulated Mac's socket while it starts, serves or
+    // stops a session: they stay in the runtime folder after it ends.
+    static std::vector<std::filesystem::path> launcherRuntimeFiles();
     // Whether no session daemon started for `helper` runs any more (it holds the lock beside its socket until
     // its last write). Always for the system's daemon, whose files are not the uninstaller's.
     static bool helperHasEnded(const ServiceManager::Setup& helper);

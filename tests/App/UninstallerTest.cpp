@@ -163,6 +163,8 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelper
                                                      : testing::ScopedEnvironment("XDG_RUNTIME_DIR", (root / "run").string());
         auto aerlo = where == Runtime::aerloHome ? testing::ScopedEnvironment("AERLO_HOME", (root / "aerlo").string())
                                                  : testing::ScopedEnvironment::unset("AERLO_HOME");
+        // The launcher runs without it, so its socket and the locks beside it are in the runtime folder.
+        auto smcSocket = testing::ScopedEnvironment::unset("AERLO_SMC_SOCKET");
         ASSERT_EQ(Paths::runtimeDirectory(), runtime);
         const std::string command = "cd '" + root.path().string() + "' && env -u AERLO_SMC_SOCKET DBUS_SESSION_BUS_ADDRESS='" +
                                     bus->address().toStdString() + "' AERLO_BIN_DIR='" +
@@ -197,6 +199,7 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelper
         auto items = Uninstaller::dataItems(Uninstaller::searchFolders(bus->connect(connection)));
         QDBusConnection::disconnectFromBus(connection);
         for (const auto& file : Uninstaller::helperRuntimeFiles(helper)) items.push_back(file);
+        for (const auto& file : Uninstaller::launcherRuntimeFiles()) items.push_back(file);
         for (const auto& file : Uninstaller::setAsideSettingsValues(Paths::defaultsFile().parent_path()))
             items.push_back(file);
         const auto listed = [&](const fs::path& file) {
