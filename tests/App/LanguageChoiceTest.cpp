@@ -230,7 +230,13 @@ private slots:
         QCOMPARE(holding(WidgetSize::medium, "holdingText"), QString::fromUtf8("Holding 70°"));
         QCOMPARE(holding(WidgetSize::small, "holdingText"), QString::fromUtf8("70°"));
         QCOMPARE(holding(WidgetSize::large, "holdingText"), QString::fromUtf8("Hält 70°"));
-        QCOMPARE(holding(WidgetSize::medium, "holdingAccessibleName"), QString::fromUtf8("Hält CPU bei 70°"));
+        QCOMPARE(holding(WidgetSize::medium, "holdingAccessibleName"),
+                 QString::fromUtf8("Temperatur (CPU) wird bei 70° gehalten"));
+        // Every source's name fits the sentence, the overall one included.
+        snapshot.sourceID = 0;
+        const ThermalEntry overall{snapshot.date, snapshot};
+        QCOMPARE(thermalWidgetContent(overall, WidgetSize::medium).value("holdingAccessibleName").toString(),
+                 QString::fromUtf8("Temperatur (Gesamt) wird bei 70° gehalten"));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());
     }

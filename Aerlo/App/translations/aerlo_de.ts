@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation>Eine Geräuschkalibrierung oder Zustandsprüfung der Lüfter fügt einen Eintrag hinzu.</translation>
+        <translation>Eine Lautstärkekalibrierung oder Zustandsprüfung der Lüfter fügt einen Eintrag hinzu.</translation>
     </message>
 </context>
 <context>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation>Eine Prüfung hört Ihre Lüfter bei jeder Drehzahl ab, genau wie die Geräuschkalibrierung, und dauert etwa 10 Minuten. Nutzen Sie einen ruhigen Raum und lassen Sie das Mikrofon an seinem üblichen Platz. Jede Prüfung macht auch den Lautstärkemodus genauer.</translation>
+        <translation>Eine Prüfung hört Ihre Lüfter bei jeder Drehzahl ab, genau wie die Lautstärkekalibrierung, und dauert etwa 10 Minuten. Nutzen Sie einen ruhigen Raum und lassen Sie das Mikrofon an seinem üblichen Platz. Jede Prüfung macht auch den Lautstärkemodus genauer.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
@@ -1216,7 +1216,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation>Geräuschkalibrierung entfernen?</translation>
+        <translation>Lautstärkekalibrierung entfernen?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
@@ -1305,7 +1305,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
-        <translation>Update-Mitteilungen werden als dringend gesendet; Ihr Desktop entscheidet, ob sie bei „Nicht stören“ erscheinen.</translation>
+        <translation>Update-Mitteilungen werden als dringend gesendet; Ihre Arbeitsumgebung entscheidet, ob sie bei „Nicht stören“ erscheinen.</translation>
     </message>
     <message>
         <source>Urgent</source>
@@ -1630,7 +1630,7 @@ Ganz nach Ihrem Geschmack.</translation>
     </message>
     <message>
         <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
-        <translation>Dieser Desktop hat keinen Infobereich, daher erscheint Aerlo in der Taskleiste.</translation>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher erscheint Aerlo in der Taskleiste.</translation>
     </message>
 </context>
 <context>
@@ -2497,7 +2497,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
-        <translation>Hält %1 bei %2</translation>
+        <translation>Temperatur (%1) wird bei %2 gehalten</translation>
     </message>
     <message>
         <source>Open Aerlo</source>
@@ -2791,7 +2791,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation>Beim Sichern beginnt mit dieser Messung eine neue Geräuschkurve. Frühere Einträge bleiben unter „Zustand“.</translation>
+        <translation>Beim Sichern beginnt mit dieser Messung eine neue Lautstärkekurve. Frühere Einträge bleiben unter „Zustand“.</translation>
     </message>
 </context>
 <context>
@@ -3556,7 +3556,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 temperature</source>
-        <translation>%1-Temperatur</translation>
+        <translation>Temperatur (%1)</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -4399,7 +4399,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation>Updatefehler</translation>
+        <translation>Update-Fehler</translation>
     </message>
     <message>
         <source>Aerlo %1 is currently the newest version available.</source>
@@ -4419,11 +4419,11 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Aerlo couldn&apos;t reach the update server. Check your internet connection and try again.</source>
-        <translation>Aerlo konnte den Updateserver nicht erreichen. Überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+        <translation>Aerlo konnte den Update-Server nicht erreichen. Überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The update information couldn&apos;t be read.</source>
-        <translation>Die Updateinformationen konnten nicht gelesen werden.</translation>
+        <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The update isn&apos;t signed by Aerlo&apos;s maker, so it was not saved or opened.</source>
@@ -5303,7 +5303,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU verwendet den heißesten Prozessorkern.</translation>
+        <translation>Die Quelle „CPU“ verwendet den heißesten Prozessorkern.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
@@ -5311,15 +5311,15 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation>Auto regelt sanft nahe dem Ziel und schnell, wenn die Temperatur weit davon entfernt ist.</translation>
+        <translation>„Auto“ regelt sanft nahe dem Ziel und schnell, wenn die Temperatur weit davon entfernt ist.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>Sanft ändert die Drehzahl langsam und leise; die Temperatur kann länger abweichen.</translation>
+        <translation>„Sanft“ ändert die Drehzahl langsam und leise; die Temperatur kann länger abweichen.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>Schnell hält die Temperatur eng; Drehzahländerungen fallen stärker auf.</translation>
+        <translation>„Schnell“ hält die Temperatur eng; Drehzahländerungen fallen stärker auf.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>

@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Noise curve ready</source>
-        <translation>ノイズカーブの準備完了</translation>
+        <translation>ノイズ曲線の準備完了</translation>
     </message>
     <message>
         <source>loudest</source>
@@ -2596,7 +2596,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
-        <translation>速度はファンの範囲に対する割合で、0から1までです。</translation>
+        <translation>回転数はファンの範囲に対する割合で、0から1までです。</translation>
     </message>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
@@ -3155,7 +3155,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>%1 · up to %2 speed</source>
-        <translation>%1・最大回転数%2</translation>
+        <translation>%1・回転数は最大%2</translation>
     </message>
     <message>
         <source>No Limit</source>
@@ -3414,7 +3414,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation>内蔵スピーカー%1、%2。10 dBの段階が10 dBとして測定されるかを確認します。</translation>
+        <translation>内蔵スピーカー%1、%2。10 dBの段差が10 dBとして測定されるかを確認します。</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
@@ -3865,7 +3865,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation>%1回・スキル%2</translation>
+        <translation>%1回・スコア%2</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -3901,7 +3901,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation>スキル</translation>
+        <translation>スコア</translation>
     </message>
     <message>
         <source>Precision · recall</source>
@@ -4363,7 +4363,7 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>記録温度%1時間後に最初のチェック（現在%2時間）。</translation>
+        <translation>温度を%1時間記録した後に最初のチェック（現在%2時間）。</translation>
     </message>
 </context>
 <context>
@@ -5290,11 +5290,11 @@ Aerloに許可してください。</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPUは最も熱いプロセッサコアを使用します。</translation>
+        <translation>「CPU」は最も熱いプロセッサコアを使用します。</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1は最も熱い%1センサーを使用します。</translation>
+        <translation>「%1」は最も熱い%1センサーを使用します。</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>

@@ -2991,7 +2991,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Recording how your Mac heats and cools: %1 of %2 hours before its first check.</source>
-        <translation>Mac이 데워지고 식는 방식을 기록하는 중: 첫 확인 전까지 필요한 %2시간 중 %1시간 기록됨.</translation>
+        <translation>Mac이 데워지고 식는 방식을 기록하는 중: 첫 검사 전까지 필요한 %2시간 중 %1시간 기록됨.</translation>
     </message>
     <message>
         <source>Checking its predictions against your recorded temperatures.</source>
@@ -3279,11 +3279,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>10 dB steps read as %1 dB, so readings are reliable.</source>
-        <translation>10dB 단계가 %1dB로 측정되므로 측정값을 신뢰할 수 있습니다.</translation>
+        <translation>10 dB 단계가 %1 dB로 측정되므로 측정값을 신뢰할 수 있습니다.</translation>
     </message>
     <message>
         <source>10 dB steps read as %1 dB. The microphone may be adjusting its own level.</source>
-        <translation>10dB 단계가 %1dB로 측정됩니다. 마이크가 자체적으로 레벨을 조절하고 있을 수 있습니다.</translation>
+        <translation>10 dB 단계가 %1 dB로 측정됩니다. 마이크가 자체적으로 레벨을 조절하고 있을 수 있습니다.</translation>
     </message>
     <message>
         <source>The microphone couldn&apos;t hear the test sound clearly, so its check is skipped.</source>
@@ -3291,7 +3291,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The microphone is adjusting its own level (10 dB steps read as %1 dB), so it can&apos;t measure fan noise reliably. Try another microphone.</source>
-        <translation>마이크가 자체적으로 레벨을 조절하고 있어(10dB 단계가 %1dB로 측정됨) 팬 소음을 정확하게 측정할 수 없습니다. 다른 마이크를 사용해 보세요.</translation>
+        <translation>마이크가 자체적으로 레벨을 조절하고 있어(10 dB 단계가 %1 dB로 측정됨) 팬 소음을 정확하게 측정할 수 없습니다. 다른 마이크를 사용해 보세요.</translation>
     </message>
     <message>
         <source>The two passes differed at %1, so it&apos;s measured again.</source>
@@ -3307,11 +3307,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>The curve was %1 dB off at %2, so that speed is added.</source>
-        <translation>속도 %2에서 곡선이 %1dB 벗어나 이 속도를 추가합니다.</translation>
+        <translation>속도 %2에서 곡선이 %1 dB 벗어나 이 속도를 추가합니다.</translation>
     </message>
     <message>
         <source>The microphone&apos;s level changed by %1 dB during calibration.</source>
-        <translation>보정 중에 마이크 레벨이 %1dB 변했습니다.</translation>
+        <translation>보정 중에 마이크 레벨이 %1 dB 변했습니다.</translation>
     </message>
     <message>
         <source>The fans weren&apos;t loud enough for the microphone to tell speeds apart. Move closer to the Mac and try again.</source>
@@ -4363,7 +4363,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
-        <translation>기록된 온도 %1시간 후 첫 검사(현재 %2시간).</translation>
+        <translation>온도를 %1시간 기록한 후 첫 검사(현재 %2시간).</translation>
     </message>
 </context>
 <context>
@@ -5290,11 +5290,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU는 가장 뜨거운 프로세서 코어를 사용합니다.</translation>
+        <translation>‘CPU’는 가장 뜨거운 프로세서 코어를 사용합니다.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1는 가장 뜨거운 %1 센서를 사용합니다.</translation>
+        <translation>‘%1’는 가장 뜨거운 %1 센서를 사용합니다.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>

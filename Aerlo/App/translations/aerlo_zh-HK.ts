@@ -2596,7 +2596,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
-        <translation>速度是風扇範圍的比例，由0至1。</translation>
+        <translation>轉速是風扇範圍的比例，由0至1。</translation>
     </message>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
@@ -3414,7 +3414,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation>內置喇叭%1，%2。檢查10 dB的階躍是否讀為10 dB。</translation>
+        <translation>內置喇叭%1，%2。檢查10 dB的級距是否讀作10 dB。</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
@@ -3777,7 +3777,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1需要在最近的記錄中出現%2次至少1 °C的變化。</translation>
+        <translation>「%1」的最近記錄中需要出現%2次至少1 °C的變化。</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -3865,7 +3865,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation>%1次 · 技能分%2</translation>
+        <translation>%1次 · 評分%2</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -3901,7 +3901,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Skill</source>
-        <translation>技能分</translation>
+        <translation>評分</translation>
     </message>
     <message>
         <source>Precision · recall</source>
@@ -5290,11 +5290,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU使用最熱的處理器核心。</translation>
+        <translation>「CPU」使用最熱的處理器核心。</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1使用最熱的%1感應器。</translation>
+        <translation>「%1」使用最熱的%1感應器。</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>

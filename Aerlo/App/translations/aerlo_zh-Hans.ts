@@ -2596,7 +2596,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>A speed is a fraction of the fans&apos; range, from 0 to 1.</source>
-        <translation>速度是风扇范围的比例，从0到1。</translation>
+        <translation>转速是风扇范围的比例，从0到1。</translation>
     </message>
     <message>
         <source>Open Aerlo and enable its helper before changing fan speeds.</source>
@@ -3255,7 +3255,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>This Mac&apos;s built-in speakers aren&apos;t available for the microphone check.</source>
-        <translation>这台 Mac 的内置扬声器无法用于麦克风检查。</translation>
+        <translation>这台 Mac 的内建扬声器无法用于麦克风检查。</translation>
     </message>
     <message>
         <source>Aerlo needs microphone access. Allow it under Privacy &amp; Security › Microphone in System Settings.</source>
@@ -3414,7 +3414,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Built-in speakers at %1, %2. Checks that 10 dB steps read as 10 dB.</source>
-        <translation>内建扬声器%1，%2。检查10 dB的阶跃是否读为10 dB。</translation>
+        <translation>内建扬声器%1，%2。检查10 dB的步长是否读作10 dB。</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
@@ -3777,7 +3777,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
-        <translation>%1需要在最近的记录中出现%2次至少1 °C的变化。</translation>
+        <translation>“%1”的最近记录中需要出现%2次至少1 °C的变化。</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -3865,7 +3865,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 · skill %2</source>
-        <translation>%1次 · 技能分%2</translation>
+        <translation>%1次 · 评分%2</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -3901,7 +3901,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Skill</source>
-        <translation>技能分</translation>
+        <translation>评分</translation>
     </message>
     <message>
         <source>Precision · recall</source>
@@ -5290,11 +5290,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU使用最热的处理器核心。</translation>
+        <translation>“CPU”使用最热的处理器核心。</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1使用最热的%1传感器。</translation>
+        <translation>“%1”使用最热的%1传感器。</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
