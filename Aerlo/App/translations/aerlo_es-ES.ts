@@ -2891,6 +2891,26 @@ Fresco cuando lo necesites.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Tu Mac no responde. Vuelve a intentarlo en un momento.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Muy caliente, ventiladores a toda velocidad</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventiladores en reposo</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Objetivo inalcanzable, macOS controla los ventiladores</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limitado por la Concentración</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limitado por tu límite de ruido</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Same as System</source>
         <translation>Igual que el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Los ventiladores no irán más rápido mientras haya una Concentración activada</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Límite de ruido +%1 dB, fijado en los ajustes de Ruido</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>la Concentración</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>el límite de ruido</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limitado al %1 por %2</translation>
     </message>
 </context>
 <context>

@@ -2891,6 +2891,26 @@ Frais quand vous en avez besoin.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Votre Mac ne répond pas. Réessayez dans un instant.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Très chaud, ventilateurs à pleine vitesse</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventilateurs au repos</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Cible hors d’atteinte, macOS contrôle les ventilateurs</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limité par la Concentration</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limité par votre limite de bruit</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Frais quand vous en avez besoin.</translation>
     <message>
         <source>Same as System</source>
         <translation>Comme le système</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Les ventilateurs n’accélèrent pas tant qu’une Concentration est activée</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Limite de bruit +%1 dB, définie dans les réglages Bruit</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>la Concentration</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>la limite de bruit</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limité à %1 par %2</translation>
     </message>
 </context>
 <context>

@@ -2891,6 +2891,26 @@ Fresco quando serve.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Il Mac non risponde. Riprova tra un momento.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Molto caldo, ventole alla massima velocità</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventole a riposo</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Obiettivo irraggiungibile, macOS controlla le ventole</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Ventole limitate da Full immersion</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Ventole limitate dal tuo limite di rumore</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Fresco quando serve.</translation>
     <message>
         <source>Same as System</source>
         <translation>Come il sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Le ventole non accelerano mentre Full immersion è attiva</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Limite di rumore +%1 dB, impostato nelle impostazioni Rumore</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>Full immersion</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>limite di rumore</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Ventole limitate al %1 da %2</translation>
     </message>
 </context>
 <context>

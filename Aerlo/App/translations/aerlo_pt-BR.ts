@@ -2891,6 +2891,26 @@ Fresco quando você precisa.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Seu Mac não está respondendo. Tente novamente em instantes.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Muito quente, ventoinhas na velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventoinhas em repouso</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Alvo fora de alcance, o macOS está controlando as ventoinhas</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limitado pelo Foco</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limitado pelo seu limite de ruído</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Same as System</source>
         <translation>Igual ao Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>As ventoinhas não vão acelerar enquanto um Foco estiver ativado</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Limite de ruído +%1 dB, definido nos ajustes de Ruído</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>limite de ruído</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limitado a %1 por %2</translation>
     </message>
 </context>
 <context>
