@@ -38,12 +38,15 @@ double FanModel::clampedTargetTemperature(double celsius) const {
 std::optional<std::string> FanModel::holdStatusText() const {
     if (!holdState_) return std::nullopt;
     const auto thermal = thermalState_();
-    if (thermal == ThermalState::serious || thermal == ThermalState::critical) return "Very hot, fans at full speed";
+    if (thermal == ThermalState::serious || thermal == ThermalState::critical)
+        return tr("Very hot, fans at full speed").toStdString();
     switch (*holdState_) {
-    case FanController::State::resting: return "Fans resting";
-    case FanController::State::unreachable: return "Target out of reach, macOS is running the fans";
+    case FanController::State::resting: return tr("Fans resting").toStdString();
+    case FanController::State::unreachable:
+        return tr("Target out of reach, macOS is running the fans").toStdString();
     case FanController::State::limited:
-        return isFocusRuleActive() ? "Limited by Focus" : "Limited by your noise limit";
+        return (isFocusRuleActive() ? tr("Limited by Focus") : tr("Limited by your noise limit"))
+            .toStdString();
     case FanController::State::driving: return std::nullopt;
     }
     return std::nullopt;

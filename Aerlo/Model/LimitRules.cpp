@@ -3,6 +3,7 @@
 #include "Noise/Curve.h"
 #include "Formatting/Formatting.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -83,9 +84,13 @@ bool LimitRules::focusLimits() const {
 
 std::string LimitRules::notes() const {
     std::vector<std::string> lines;
-    if (focusLimits()) lines.push_back("Fans won't go faster while a Focus is on");
+    if (focusLimits())
+        lines.push_back(
+            QCoreApplication::translate("aerlo::LimitRules", "Fans won't go faster while a Focus is on").toStdString());
     if (noiseCap)
-        lines.push_back("Noise limit +" + std::to_string(std::llround(*noiseCap)) + " dB, set in Noise settings");
+        lines.push_back(QCoreApplication::translate("aerlo::LimitRules", "Noise limit +%1 dB, set in Noise settings")
+                            .arg(std::llround(*noiseCap))
+                            .toStdString());
     std::string joined;
     for (const auto& line : lines) joined += (joined.empty() ? "" : " \u00B7 ") + line;
     return joined;
@@ -95,9 +100,14 @@ std::optional<std::string> LimitRules::summary() const {
     const double limit = speedLimit();
     if (!(limit < 1)) return std::nullopt;
     std::vector<std::string> causes;
-    if (focusLimits()) causes.push_back("Focus");
-    if (noiseCap) causes.push_back("noise limit");
-    return "Limited to " + formatPercent(limit) + " by " + formatConjunction(causes);
+    //: What limits the fans, as in "Limited to 60% by Focus"; Focus is the desktop's do-not-disturb state.
+    if (focusLimits()) causes.push_back(QCoreApplication::translate("aerlo::LimitRules", "Focus").toStdString());
+    //: What limits the fans, as in "Limited to 60% by Focus and noise limit".
+    if (noiseCap) causes.push_back(QCoreApplication::translate("aerlo::LimitRules", "noise limit").toStdString());
+    //: %1 is the largest share of fan speed allowed ("60%"), %2 what sets it ("Focus and noise limit").
+    return QCoreApplication::translate("aerlo::LimitRules", "Limited to %1 by %2")
+        .arg(QString::fromStdString(formatPercent(limit)), QString::fromStdString(formatConjunction(causes)))
+        .toStdString();
 }
 
 } // namespace aerlo

@@ -5,6 +5,7 @@
 #include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
 #include "Model/FanCheckReminderTexts.h"
+#include "Model/LimitRules.h"
 #include "Model/LiveActivityContent.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
@@ -87,6 +88,13 @@ private slots:
         const auto reminder = fanCheckReminderTexts::wording(FanCheckReminder::Interval::sixMonths);
         QCOMPARE(QString::fromStdString(reminder.title), QString::fromUtf8("ファンをチェックしましょう"));
         QVERIFY(QString::fromStdString(reminder.body).startsWith(QString::fromUtf8("Aerloが最後にファンの音を聞き取ってから6か月")));
+        // The limit marks the panel shows beside a hold.
+        const FocusRule rule{.isEnabled = true, .speedLimit = 0.6};
+        const std::optional<NoiseCalibration> uncalibrated;
+        const LimitRules focused{rule, true, std::nullopt, uncalibrated};
+        QCOMPARE(QString::fromStdString(*focused.summary()), QString::fromUtf8("集中モードにより60%に制限中"));
+        QCOMPARE(QString::fromStdString(focused.notes()),
+                 QString::fromUtf8("集中モードがオンの間はファンの回転数が上がりません"));
         ThermalProfile standard;
         QCOMPARE(overallProfileTexts::summary(standard), QString::fromUtf8("この種類のMac向けのAerloの標準プロファイルです。"));
         standard.created = Date::now();

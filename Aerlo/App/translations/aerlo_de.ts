@@ -2891,6 +2891,26 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Ihr Mac antwortet nicht. Versuchen Sie es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Sehr heiß, Lüfter auf voller Drehzahl</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Lüfter ruhen</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Ziel nicht erreichbar, macOS steuert die Lüfter</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Durch Fokus begrenzt</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Durch Ihr Lautstärkelimit begrenzt</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Same as System</source>
         <translation>Wie System</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Die Lüfter werden nicht schneller, solange ein Fokus aktiv ist</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Lautstärkelimit +%1 dB, festgelegt in den Lautstärkeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>Lautstärkelimit</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Begrenzt auf %1 durch %2</translation>
     </message>
 </context>
 <context>

@@ -2891,6 +2891,26 @@ Cool when you need it.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Your Mac isn&apos;t answering. Try again in a moment.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Very hot, fans at full speed</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Fans resting</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Target out of reach, macOS is running the fans</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limited by Focus</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limited by your noise limit</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Cool when you need it.</translation>
     <message>
         <source>Same as System</source>
         <translation>Same as System</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Fans won&apos;t go faster while a Focus is on</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Noise limit +%1 dB, set in Noise settings</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>noise limit</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limited to %1 by %2</translation>
     </message>
 </context>
 <context>

@@ -1377,7 +1377,7 @@ tus ventiladores.</translation>
     </message>
     <message>
         <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation>Global muestra lo caliente que está tu Mac en conjunto, no solo su parte más caliente. Los picos breves de calor se suavizan, mientras que el calor prolongado sigue contando. Es una estimación, no una temperatura medida.</translation>
+        <translation>La temperatura global muestra lo caliente que está tu Mac en conjunto, no solo su parte más caliente. Los picos breves de calor se suavizan, mientras que el calor prolongado sigue contando. Es una estimación, no una temperatura medida.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
@@ -2088,7 +2088,7 @@ sea mejor para tu Mac.</translation>
     </message>
     <message>
         <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation>Global es la estimación combinada de Aerlo para todo tu Mac, a partir de varios sensores, no un componente medido.</translation>
+        <translation>La temperatura global es la estimación combinada de Aerlo para todo tu Mac, a partir de varios sensores, no un componente medido.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
@@ -2544,11 +2544,11 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 actividades vistas, incluidas %2 con muy pocas observaciones para ser fiables.</translation>
+        <translation>Actividades vistas: %1, de las cuales %2 con muy pocas observaciones para ser fiables.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation>%1 actividades vistas, de mayor a menor consumo.</translation>
+        <translation>Actividades vistas: %1, de mayor a menor consumo.</translation>
     </message>
     <message numerus="yes">
         <source>Seen %n times</source>
@@ -2891,6 +2891,26 @@ Fresco cuando lo necesites.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Tu Mac no responde. Vuelve a intentarlo en un momento.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Muy caliente, ventiladores a toda velocidad</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventiladores en reposo</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Objetivo inalcanzable, macOS controla los ventiladores</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limitado por la Concentración</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limitado por tu límite de ruido</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3123,7 +3143,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>It would have adjusted fan speed at %1 of them, lowering its planning cost by about %2 on average.</source>
-        <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en un %2 de media.</translation>
+        <translation>Habría ajustado la velocidad de los ventiladores en %1 de ellos, reduciendo su coste de planificación en torno a un %2 de media.</translation>
     </message>
     <message>
         <source>It wouldn&apos;t have changed fan speed at any of them.</source>
@@ -3169,6 +3189,32 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Same as System</source>
         <translation>Igual que el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Los ventiladores no irán más rápido mientras haya una Concentración activada</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Límite de ruido +%1 dB, fijado en los ajustes de Ruido</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>la Concentración</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>el límite de ruido</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limitado al %1 por %2</translation>
     </message>
 </context>
 <context>
@@ -3321,7 +3367,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
-        <translation>Los ventiladores no se detuvieron, así que el ruido de la sala no se puede medir por separado y queda en los resultados.</translation>
+        <translation>Los ventiladores no se detuvieron, así que el ruido de la habitación no se puede medir por separado y queda en los resultados.</translation>
     </message>
     <message>
         <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
@@ -3337,7 +3383,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
-        <translation>Otros sonidos interrumpieron una y otra vez. Vuelve a intentarlo cuando la sala esté en silencio.</translation>
+        <translation>Otros sonidos interrumpieron una y otra vez. Vuelve a intentarlo cuando la habitación esté en silencio.</translation>
     </message>
 </context>
 <context>
@@ -3775,7 +3821,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Global rara vez cambia 1 °C, así que esto puede tardar.</translation>
+        <translation>La temperatura global rara vez cambia 1 °C, así que esto puede tardar.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
@@ -4774,7 +4820,7 @@ controlar tus ventiladores.</translation>
     <name>aerlo::fanCheckReminderTexts</name>
     <message>
         <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Han pasado un mes desde que Aerlo escuchó tus ventiladores por última vez. Una comprobación de 10 minutos mantiene preciso el modo Ruido y muestra cómo están tus ventiladores.</translation>
+        <translation>Ha pasado un mes desde que Aerlo escuchó tus ventiladores por última vez. Una comprobación de 10 minutos mantiene preciso el modo Ruido y muestra cómo están tus ventiladores.</translation>
     </message>
     <message>
         <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
@@ -5299,15 +5345,15 @@ controlar tus ventiladores.</translation>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>Global muestra lo caliente que está tu Mac en conjunto.</translation>
+        <translation>La fuente Global muestra lo caliente que está tu Mac en conjunto.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU usa el núcleo de procesador más caliente.</translation>
+        <translation>La fuente CPU usa el núcleo de procesador más caliente.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 usa su sensor más caliente.</translation>
+        <translation>La fuente %1 usa su sensor más caliente.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5380,7 +5426,7 @@ controlar tus ventiladores.</translation>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>
         <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
-        <translation>%1 Objetivos de %2 a %3. %4</translation>
+        <translation>%1 Objetivo ajustable de %2 a %3. %4</translation>
     </message>
 </context>
 <context>

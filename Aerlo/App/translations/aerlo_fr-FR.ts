@@ -1377,7 +1377,7 @@ tourner vos ventilateurs.</translation>
     </message>
     <message>
         <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation>Global indique la chaleur de votre Mac dans son ensemble, pas seulement de sa partie la plus chaude. Les pics de chaleur brefs sont lissés, la chaleur durable compte toujours. C’est une estimation, pas une température mesurée.</translation>
+        <translation>La température globale indique la chaleur de votre Mac dans son ensemble, pas seulement de sa partie la plus chaude. Les pics de chaleur brefs sont lissés, la chaleur durable compte toujours. C’est une estimation, pas une température mesurée.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
@@ -2088,7 +2088,7 @@ meilleur pour votre Mac.</translation>
     </message>
     <message>
         <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation>Global est l’estimation composite d’Aerlo pour l’ensemble de votre Mac, combinée à partir de plusieurs capteurs, et non un composant mesuré.</translation>
+        <translation>La température globale est l’estimation composite d’Aerlo pour l’ensemble de votre Mac, combinée à partir de plusieurs capteurs, et non un composant mesuré.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
@@ -2226,7 +2226,7 @@ meilleur pour votre Mac.</translation>
     </message>
     <message>
         <source>Aerlo checks when it opens and every few hours while it runs.</source>
-        <translation>Aerlo vérifie à son ouverture, puis toutes les quelques heures tant qu’il est ouvert.</translation>
+        <translation>Aerlo vérifie à son ouverture, puis à quelques heures d’intervalle tant qu’il est ouvert.</translation>
     </message>
     <message>
         <source>Aerlo</source>
@@ -2891,6 +2891,26 @@ Frais quand vous en avez besoin.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Votre Mac ne répond pas. Réessayez dans un instant.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Très chaud, ventilateurs à pleine vitesse</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventilateurs au repos</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Cible hors d’atteinte, macOS contrôle les ventilateurs</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limité par la Concentration</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limité par votre limite de bruit</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3192,32 @@ Frais quand vous en avez besoin.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Les ventilateurs n’accélèrent pas tant qu’une Concentration est activée</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Limite de bruit +%1 dB, définie dans les réglages Bruit</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>la Concentration</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>la limite de bruit</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limité à %1 par %2</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
@@ -3237,11 +3283,11 @@ Frais quand vous en avez besoin.</translation>
     <name>aerlo::NoiseCalibrator</name>
     <message>
         <source>Calibration stopped because the Mac stopped answering. Nothing was saved.</source>
-        <translation>Le calibrage s’est arrêté, car le Mac ne répond plus. Rien n’a été enregistré.</translation>
+        <translation>L’étalonnage s’est arrêté, car le Mac ne répond plus. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Calibration stopped because the microphone stopped sending sound. Nothing was saved.</source>
-        <translation>Le calibrage s’est arrêté, car le micro n’envoie plus de son. Rien n’a été enregistré.</translation>
+        <translation>L’étalonnage s’est arrêté, car le micro n’envoie plus de son. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>No microphone is available.</source>
@@ -3301,11 +3347,11 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>The helper must be installed to calibrate.</source>
-        <translation>Le module d’assistance doit être installé pour calibrer.</translation>
+        <translation>Le module d’assistance doit être installé pour l’étalonnage.</translation>
     </message>
     <message>
         <source>It&apos;s too loud to calibrate. Try again somewhere quieter.</source>
-        <translation>Il y a trop de bruit pour calibrer. Réessayez dans un endroit plus calme.</translation>
+        <translation>Il y a trop de bruit pour l’étalonnage. Réessayez dans un endroit plus calme.</translation>
     </message>
     <message>
         <source>The curve was %1 dB off at %2, so that speed is added.</source>
@@ -3727,7 +3773,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation>Issus de %1 session sur %2</translation>
+        <translation>Sessions&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3775,7 +3821,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Global varie rarement de 1 °C, cela peut donc prendre du temps.</translation>
+        <translation>La température globale varie rarement de 1 °C, cela peut donc prendre du temps.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
@@ -3807,7 +3853,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 min ahead</source>
-        <translation>%1 min d’avance</translation>
+        <translation>Prévision à %1 min</translation>
     </message>
     <message>
         <source>%1 of %2 temperature changes seen</source>
@@ -4896,7 +4942,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation>Dernière vérification&#xa0;: %1. Une vérification tous les quelques mois suffit.</translation>
+        <translation>Dernière vérification&#xa0;: %1. Une vérification tous les deux ou trois mois suffit.</translation>
     </message>
     <message>
         <source>None yet</source>
@@ -5299,11 +5345,11 @@ to control your fans.</source>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>Global indique la chaleur de votre Mac dans son ensemble.</translation>
+        <translation>La source «&#xa0;Global&#xa0;» indique la chaleur de votre Mac dans son ensemble.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU utilise le cœur de processeur le plus chaud.</translation>
+        <translation>La source «&#xa0;CPU&#xa0;» utilise le cœur de processeur le plus chaud.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>

@@ -1305,7 +1305,7 @@ le tue ventole.</translation>
     </message>
     <message>
         <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
-        <translation>Le notifiche di aggiornamento vengono inviate come urgenti; è il desktop a decidere se mostrarle con Non disturbare attivo.</translation>
+        <translation>Le notifiche di aggiornamento vengono inviate come urgenti; è l’ambiente desktop a decidere se mostrarle con Non disturbare attivo.</translation>
     </message>
     <message>
         <source>Urgent</source>
@@ -1377,7 +1377,7 @@ le tue ventole.</translation>
     </message>
     <message>
         <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation>Complessiva mostra quanto è caldo il Mac nel suo insieme, non solo la parte più calda. I brevi picchi di calore vengono attenuati, mentre il calore persistente conta comunque. È una stima, non una temperatura misurata.</translation>
+        <translation>La temperatura complessiva mostra quanto è caldo il Mac nel suo insieme, non solo la parte più calda. I brevi picchi di calore vengono attenuati, mentre il calore persistente conta comunque. È una stima, non una temperatura misurata.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
@@ -1630,7 +1630,7 @@ Rendilo su misura.</translation>
     </message>
     <message>
         <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
-        <translation>Questo desktop non ha un’area di notifica, quindi Aerlo compare nella barra delle applicazioni.</translation>
+        <translation>Questo ambiente desktop non ha un’area di notifica, quindi Aerlo compare nella barra delle applicazioni.</translation>
     </message>
 </context>
 <context>
@@ -2088,7 +2088,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation>Complessiva è la stima composita di Aerlo per l’intero Mac, combinata da più sensori, non un singolo componente misurato.</translation>
+        <translation>La temperatura complessiva è la stima composita di Aerlo per l’intero Mac, combinata da più sensori, non un singolo componente misurato.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
@@ -2544,7 +2544,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>Attività viste: %1, di cui %2 con troppe poche osservazioni per potersene fidare.</translation>
+        <translation>Attività viste: %1, di cui %2 con troppo poche osservazioni per potersene fidare.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
@@ -2891,6 +2891,26 @@ Fresco quando serve.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Il Mac non risponde. Riprova tra un momento.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Molto caldo, ventole alla massima velocità</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventole a riposo</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Obiettivo irraggiungibile, macOS controlla le ventole</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Ventole limitate da Full immersion</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Ventole limitate dal tuo limite di rumore</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3172,6 +3192,32 @@ Fresco quando serve.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>Le ventole non accelerano mentre Full immersion è attiva</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Limite di rumore +%1 dB, impostato nelle impostazioni Rumore</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>Full immersion</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>limite di rumore</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Ventole limitate al %1 da %2</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::MenuBarExtra</name>
     <message>
         <source>Open Aerlo</source>
@@ -3321,7 +3367,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>The fans didn&apos;t stop, so room noise can&apos;t be measured separately and stays in the results.</source>
-        <translation>Le ventole non si sono fermate, quindi il rumore dell’ambiente non può essere misurato a parte e resta nei risultati.</translation>
+        <translation>Le ventole non si sono fermate, quindi il rumore della stanza non può essere misurato a parte e resta nei risultati.</translation>
     </message>
     <message>
         <source>The Mac is busy, so some sound didn&apos;t arrive. Listening again.</source>
@@ -3337,7 +3383,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Other sounds kept interrupting. Try again when the room is quiet.</source>
-        <translation>Altri suoni hanno continuato a interrompere. Riprova quando l’ambiente è silenzioso.</translation>
+        <translation>Altri suoni hanno continuato a interrompere. Riprova quando la stanza è silenziosa.</translation>
     </message>
 </context>
 <context>
@@ -3612,7 +3658,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Focus is on: fans are limited to %1.</source>
-        <translation>Full immersion attiva: le ventole sono limitate a %1.</translation>
+        <translation>Full immersion attiva: le ventole sono limitate al %1.</translation>
     </message>
     <message>
         <source>Focus is on: your Focus settings apply.</source>
@@ -3727,7 +3773,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>From %1 of %2 sessions</source>
-        <translation>Da %1 sessione su %2</translation>
+        <translation>Da %1 di %2 sessioni</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3775,7 +3821,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>Complessiva cambia raramente di 1 °C, quindi può volerci un po’.</translation>
+        <translation>La temperatura complessiva cambia raramente di 1 °C, quindi può volerci un po’.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
@@ -4774,7 +4820,7 @@ di controllare le tue ventole.</translation>
     <name>aerlo::fanCheckReminderTexts</name>
     <message>
         <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Sono passati un mese da quando Aerlo ha ascoltato le ventole l’ultima volta. Un controllo di 10 minuti mantiene precisa la modalità Rumore e mostra lo stato delle ventole.</translation>
+        <translation>È passato un mese da quando Aerlo ha ascoltato le ventole l’ultima volta. Un controllo di 10 minuti mantiene precisa la modalità Rumore e mostra lo stato delle ventole.</translation>
     </message>
     <message>
         <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
@@ -5299,11 +5345,11 @@ di controllare le tue ventole.</translation>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>Complessiva mostra quanto è caldo il Mac nel suo insieme.</translation>
+        <translation>La sorgente «Complessiva» mostra quanto è caldo il Mac nel suo insieme.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU usa il core del processore più caldo.</translation>
+        <translation>La sorgente «CPU» usa il core del processore più caldo.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>

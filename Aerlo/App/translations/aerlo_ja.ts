@@ -2890,6 +2890,26 @@ Cool when you need it.</source>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Macが応答していません。しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>非常に高温、ファンは最大回転数</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>ファン休止中</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>目標に届かないため、macOSがファンを制御中</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>集中モードにより制限中</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>ノイズの上限により制限中</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3167,6 +3187,32 @@ Cool when you need it.</source>
     <message>
         <source>Same as System</source>
         <translation>システムと同じ</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>集中モードがオンの間はファンの回転数が上がりません</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>ノイズの上限 +%1 dB（ノイズ設定で設定）</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>集中モード</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>ノイズの上限</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>%2により%1に制限中</translation>
     </message>
 </context>
 <context>

@@ -2890,6 +2890,26 @@ Cool when you need it.</source>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Mac이 응답하지 않습니다. 잠시 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>매우 뜨거움, 팬 최대 속도</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>팬 휴식 중</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>목표 도달 불가, macOS가 팬을 제어 중</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>집중 모드로 제한됨</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>소음 제한에 따라 제한됨</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3167,6 +3187,32 @@ Cool when you need it.</source>
     <message>
         <source>Same as System</source>
         <translation>시스템과 동일</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>집중 모드가 켜져 있는 동안 팬이 더 빨라지지 않습니다</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>소음 제한 +%1 dB, 소음 설정에서 설정됨</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>집중 모드</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>소음 제한</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>%2에 의해 %1까지 제한됨</translation>
     </message>
 </context>
 <context>

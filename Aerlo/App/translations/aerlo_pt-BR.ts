@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Removes the helper and all of Aerlo&apos;s data, then moves Aerlo to the Trash.</source>
-        <translation>Remove a ferramenta auxiliar e todos os dados do Aerlo e depois move o Aerlo para a Lixeira.</translation>
+        <translation>Remove a ferramenta auxiliar e todos os dados do Aerlo e depois move o Aerlo para o Lixo.</translation>
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Prioritises keeping your Mac close to the target temperature.</source>
-        <translation>Prioriza manter o Mac perto da temperatura alvo.</translation>
+        <translation>Prioriza manter o Mac perto da temperatura-alvo.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1239,7 +1239,7 @@ suas ventoinhas.</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation>Ruído Alvo</translation>
+        <translation>Ruído-Alvo</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ suas ventoinhas.</translation>
     </message>
     <message>
         <source>Update notifications are sent as urgent; your desktop decides whether they show during Do Not Disturb.</source>
-        <translation>As notificações de atualização são enviadas como urgentes; sua área de trabalho decide se elas aparecem no modo Não Perturbe.</translation>
+        <translation>As notificações de atualização são enviadas como urgentes; seu ambiente de trabalho decide se elas aparecem no modo Não Perturbe.</translation>
     </message>
     <message>
         <source>Urgent</source>
@@ -1377,7 +1377,7 @@ suas ventoinhas.</translation>
     </message>
     <message>
         <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation>Geral mostra o quanto o Mac está quente como um todo, não só a parte mais quente. Picos curtos de calor são suavizados, enquanto o calor persistente continua contando. É uma estimativa, não uma temperatura medida.</translation>
+        <translation>A temperatura geral mostra o quanto o Mac está quente como um todo, não só a parte mais quente. Picos curtos de calor são suavizados, enquanto o calor persistente continua contando. É uma estimativa, não uma temperatura medida.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
@@ -1630,7 +1630,7 @@ Deixe do seu jeito.</translation>
     </message>
     <message>
         <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
-        <translation>Esta área de trabalho não tem bandeja, então o Aerlo aparece na barra de tarefas.</translation>
+        <translation>Este ambiente de trabalho não tem bandeja, então o Aerlo aparece na barra de tarefas.</translation>
     </message>
 </context>
 <context>
@@ -1895,7 +1895,7 @@ melhor para o seu Mac.</translation>
     </message>
     <message>
         <source>What the target temperature applies to.</source>
-        <translation>A que a temperatura alvo se aplica.</translation>
+        <translation>A que a temperatura-alvo se aplica.</translation>
     </message>
     <message>
         <source>Responsiveness</source>
@@ -2088,7 +2088,7 @@ melhor para o seu Mac.</translation>
     </message>
     <message>
         <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation>Geral é a estimativa combinada do Aerlo para o Mac inteiro, a partir de vários sensores, não um componente medido.</translation>
+        <translation>A temperatura geral é a estimativa combinada do Aerlo para o Mac inteiro, a partir de vários sensores, não um componente medido.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
@@ -2203,7 +2203,7 @@ melhor para o seu Mac.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
-        <translation>Move o Aerlo para a Lixeira e encerra.</translation>
+        <translation>Move o Aerlo para o Lixo e encerra.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2544,11 +2544,11 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>%1 seen, including %2 with too few observations to rely on.</source>
-        <translation>%1 atividades vistas, incluindo %2 com poucas observações para serem confiáveis.</translation>
+        <translation>Atividades vistas: %1, das quais %2 com observações insuficientes para serem confiáveis.</translation>
     </message>
     <message>
         <source>%1 seen, highest power first.</source>
-        <translation>%1 atividades vistas, da maior para a menor potência.</translation>
+        <translation>Atividades vistas: %1, da maior para a menor potência.</translation>
     </message>
     <message numerus="yes">
         <source>Seen %n times</source>
@@ -2891,6 +2891,26 @@ Fresco quando você precisa.</translation>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Seu Mac não está respondendo. Tente novamente em instantes.</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>Muito quente, ventoinhas na velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>Ventoinhas em repouso</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>Alvo fora de alcance, o macOS está controlando as ventoinhas</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>Limitado pelo Foco</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>Limitado pelo seu limite de ruído</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3169,6 +3189,32 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Same as System</source>
         <translation>Igual ao Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>As ventoinhas não vão acelerar enquanto um Foco estiver ativado</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>Limite de ruído +%1 dB, definido nos ajustes de Ruído</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>limite de ruído</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>Limitado a %1 por %2</translation>
     </message>
 </context>
 <context>
@@ -3664,35 +3710,35 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to set a target noise.</source>
-        <translation>O macOS está controlando as ventoinhas. Arraste para definir um ruído alvo.</translation>
+        <translation>O macOS está controlando as ventoinhas. Arraste para definir um ruído-alvo.</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to set a target temperature.</source>
-        <translation>O macOS está controlando as ventoinhas. Arraste para definir uma temperatura alvo.</translation>
+        <translation>O macOS está controlando as ventoinhas. Arraste para definir uma temperatura-alvo.</translation>
     </message>
     <message>
         <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
-        <translation>As ventoinhas estão seguindo o modo Ruído. Arraste para definir um ruído alvo em vez disso.</translation>
+        <translation>As ventoinhas estão seguindo o modo Ruído. Arraste para definir um ruído-alvo em vez disso.</translation>
     </message>
     <message>
         <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
-        <translation>As ventoinhas estão seguindo o modo Ruído. Arraste para definir uma temperatura alvo em vez disso.</translation>
+        <translation>As ventoinhas estão seguindo o modo Ruído. Arraste para definir uma temperatura-alvo em vez disso.</translation>
     </message>
     <message>
         <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
-        <translation>As ventoinhas estão seguindo o modo Temperatura. Arraste para definir um ruído alvo em vez disso.</translation>
+        <translation>As ventoinhas estão seguindo o modo Temperatura. Arraste para definir um ruído-alvo em vez disso.</translation>
     </message>
     <message>
         <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
-        <translation>As ventoinhas estão seguindo o modo Temperatura. Arraste para definir uma temperatura alvo em vez disso.</translation>
+        <translation>As ventoinhas estão seguindo o modo Temperatura. Arraste para definir uma temperatura-alvo em vez disso.</translation>
     </message>
     <message>
         <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
-        <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir um ruído alvo em vez disso.</translation>
+        <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir um ruído-alvo em vez disso.</translation>
     </message>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
-        <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir uma temperatura alvo em vez disso.</translation>
+        <translation>As ventoinhas estão seguindo o modo Velocidade. Arraste para definir uma temperatura-alvo em vez disso.</translation>
     </message>
     <message>
         <source>Helper Not Responding</source>
@@ -3747,7 +3793,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Predictions beat &quot;no change&quot;</source>
-        <translation>As previsões superam &quot;sem mudança&quot;</translation>
+        <translation>As previsões superam “sem mudança”</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
@@ -3775,7 +3821,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Overall rarely changes by 1 °C, so this can take a while.</source>
-        <translation>A Geral raramente muda 1 °C, então isso pode demorar.</translation>
+        <translation>A temperatura geral raramente muda 1 °C, então isso pode demorar.</translation>
     </message>
     <message>
         <source>%1 needs %2 changes of at least 1 °C in its latest recordings.</source>
@@ -4360,15 +4406,15 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>As previsões superam &quot;sem mudança&quot; em temperaturas registradas que não tinha visto. Última verificação: %1.</translation>
+        <translation>As previsões superam “sem mudança” em temperaturas registradas que não tinha visto. Última verificação: %1.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>As previsões ainda não são claramente melhores que &quot;sem mudança&quot;. Última verificação: %1.</translation>
+        <translation>As previsões ainda não são claramente melhores que “sem mudança”. Última verificação: %1.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>As previsões foram piores que &quot;sem mudança&quot;. Última verificação: %1.</translation>
+        <translation>As previsões foram piores que “sem mudança”. Última verificação: %1.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -5299,15 +5345,15 @@ controle suas ventoinhas.</translation>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>Geral mostra o quanto o Mac está quente como um todo.</translation>
+        <translation>A fonte Geral mostra o quanto o Mac está quente como um todo.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>CPU usa o núcleo de processador mais quente.</translation>
+        <translation>A fonte CPU usa o núcleo de processador mais quente.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
-        <translation>%1 usa seu sensor mais quente.</translation>
+        <translation>A fonte %1 usa seu sensor mais quente.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
@@ -5380,7 +5426,7 @@ controle suas ventoinhas.</translation>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>
         <extracomment>%1 says what the source measures, %4 how the responsiveness behaves; both are whole sentences.</extracomment>
-        <translation>%1 Alvos de %2 a %3. %4</translation>
+        <translation>%1 Alvo ajustável de %2 a %3. %4</translation>
     </message>
 </context>
 <context>

@@ -2890,6 +2890,26 @@ Cool when you need it.</source>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>你的 Mac 没有响应。请稍后再试。</translation>
     </message>
+    <message>
+        <source>Very hot, fans at full speed</source>
+        <translation>非常热，风扇全速运行</translation>
+    </message>
+    <message>
+        <source>Fans resting</source>
+        <translation>风扇休息中</translation>
+    </message>
+    <message>
+        <source>Target out of reach, macOS is running the fans</source>
+        <translation>无法达到目标，macOS正在控制风扇</translation>
+    </message>
+    <message>
+        <source>Limited by Focus</source>
+        <translation>受专注模式限制</translation>
+    </message>
+    <message>
+        <source>Limited by your noise limit</source>
+        <translation>受你的噪声上限限制</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>
@@ -3167,6 +3187,32 @@ Cool when you need it.</source>
     <message>
         <source>Same as System</source>
         <translation>与系统相同</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::LimitRules</name>
+    <message>
+        <source>Fans won&apos;t go faster while a Focus is on</source>
+        <translation>专注模式开启时风扇不会加速</translation>
+    </message>
+    <message>
+        <source>Noise limit +%1 dB, set in Noise settings</source>
+        <translation>噪声上限 +%1 dB，在“噪声”设置中设定</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus&quot;; Focus is the desktop&apos;s do-not-disturb state.</extracomment>
+        <translation>专注模式</translation>
+    </message>
+    <message>
+        <source>noise limit</source>
+        <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
+        <translation>噪声上限</translation>
+    </message>
+    <message>
+        <source>Limited to %1 by %2</source>
+        <extracomment>%1 is the largest share of fan speed allowed (&quot;60%&quot;), %2 what sets it (&quot;Focus and noise limit&quot;).</extracomment>
+        <translation>受%2限制，最高%1</translation>
     </message>
 </context>
 <context>
