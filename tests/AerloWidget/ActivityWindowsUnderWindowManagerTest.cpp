@@ -249,9 +249,14 @@ private slots:
         QVERIFY(card);
         QTRY_VERIFY(card->isVisible() && QTest::qWaitForWindowExposed(card.get()));
 
-        // Red behind the card, so a corner cut away shows red.
+        // Red behind the card, so a corner cut away shows red: across the top of the screen, as no host keeps the
+        // card in its place here. Taking back a card that stepped aside, a busy window manager reports it for a
+        // moment at the screen's top left, and the card's next resize asks for that place. Frameless, so the red
+        // reaches that corner; not the whole screen, as a frameless window that size is shown above the card.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         RedWindow behind;
-        behind.setGeometry(card->x() - 40, card->y() - 40, card->width() + 80, 600);
+        behind.setFlag(Qt::FramelessWindowHint);
+        behind.setGeometry(screen.x(), screen.y(), screen.width(), 600);
         behind.show();
         QVERIFY(QTest::qWaitForWindowExposed(&behind));
         card->raise();
