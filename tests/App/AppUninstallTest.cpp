@@ -1,6 +1,7 @@
 // The app's own uninstall, as the sheet's confirmation runs it, on a desktop notification service played by the
 // test: what it asks the service to close, and what is left of the app in its folders once it is done and the
-// app has quit, while a session helper that is still ending notes a fan it could not hand back.
+// app has quit, while a session helper that is still ending notes a fan it could not hand back and the launcher's
+// locks are left from a session that ended.
 
 #include "AppFixture.h"
 
@@ -93,6 +94,9 @@ private slots:
                                QStringLiteral("read _ && printf '{\"fans\":[0]}' > '%1'")
                                    .arg(QString::fromStdString(manualFansMarkerPath(helper.socket).string()))});
         QTRY_VERIFY(!Uninstaller::helperHasEnded(helper));
+        // The locks a launcher left beside the simulated Mac's socket as it ended.
+        fs::create_directories(Paths::smcSocket().parent_path());
+        for (const char* lock : {".launch.lock", ".session.lock"}) std::ofstream(Paths::smcSocket().string() + lock);
 
         app.uninstall();
         // Nothing of the helper's goes while it runs: its note is still to come.
@@ -110,8 +114,9 @@ private slots:
         // The lock looks on its beat while the app still runs, then the app quits.
         lock.keep();
         fixture.quitApp();
-        // The data home itself stays, empty: nothing of the app is left in it or beside it.
-        QCOMPARE(everythingUnder(fixture.home.path()).join(", "), QString("data"));
+        // The data home and the runtime folder themselves stay, empty: nothing of the app is left in them or beside
+        // them.
+        QCOMPARE(everythingUnder(fixture.home.path()).join(", "), QString("data, run"));
     }
 };
 
