@@ -321,12 +321,13 @@ TEST(UninstallerBesideALauncher, TheNextLaunchJoinsTheRunningSessionAndLeavesIts
     launches.push_back(launch("second"));
     eventually([&] { return aerloStarts() == 2 || ::waitpid(launches[1], nullptr, WNOHANG) != 0; });
     const bool secondStarted = aerloStarts() == 2;
+    const ino_t roomSocketAfter = inodeOf(room / "native");
     const std::string secondLog = readText(root / "second.log");
     stopLaunches();
     EXPECT_TRUE(secondStarted) << secondLog;
     EXPECT_NE(secondLog.find("already serves"), std::string::npos) << secondLog;
-    EXPECT_EQ(inodeOf(room / "native"), roomSocket) << "the running session's audio socket was replaced or removed:\n"
-                                                    << secondLog;
+    EXPECT_EQ(roomSocketAfter, roomSocket) << "the running session's audio socket was replaced or removed:\n"
+                                           << secondLog;
 }
 
 TEST(UninstallerInstallRoot, MovesOnlyTheAppsOwnFolderInTheHomeFolder) {
