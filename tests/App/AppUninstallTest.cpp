@@ -95,8 +95,9 @@ private slots:
                                    .arg(QString::fromStdString(manualFansMarkerPath(helper.socket).string()))});
         QTRY_VERIFY(!Uninstaller::helperHasEnded(helper));
         // The locks a launcher left beside the simulated Mac's socket as it ended.
-        fs::create_directories(Paths::smcSocket().parent_path());
-        for (const char* lock : {".launch.lock", ".session.lock"}) std::ofstream(Paths::smcSocket().string() + lock);
+        const std::string smcSocket = Paths::smcSocket().string();
+        const std::vector<fs::path> launcherLocks{smcSocket + ".launch.lock", smcSocket + ".session.lock"};
+        for (const auto& lock : launcherLocks) std::ofstream{lock};
 
         app.uninstall();
         // Nothing of the helper's goes while it runs: its note is still to come.
@@ -114,9 +115,9 @@ private slots:
         // The lock looks on its beat while the app still runs, then the app quits.
         lock.keep();
         fixture.quitApp();
-        // The data home and the runtime folder themselves stay, empty: nothing of the app is left in them or beside
-        // them.
-        QCOMPARE(everythingUnder(fixture.home.path()).join(", "), QString("data, run"));
+        // The data home itself stays, empty: nothing of the app is left in it or beside it.
+        QCOMPARE(everythingUnder(fixture.home.path()).join(", "), QString("data"));
+        for (const auto& lock : launcherLocks) QVERIFY2(!fs::exists(lock), lock.c_str());
     }
 };
 

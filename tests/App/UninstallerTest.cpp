@@ -277,7 +277,9 @@ TEST(UninstallerBesideALauncher, TheNextLaunchJoinsTheRunningSessionAndLeavesIts
     fs::permissions(root / "bin/Aerlo", fs::perms::owner_all);
     fs::create_symlink(build / "aerlo-simmac", root / "bin/aerlo-simmac");
     const fs::path home = root / "home";
+    // The launches run without it, so the locks are beside the socket in AERLO_HOME's runtime folder.
     testing::ScopedEnvironment aerloHome("AERLO_HOME", home.string());
+    auto smcSocket = testing::ScopedEnvironment::unset("AERLO_SMC_SOCKET");
     const fs::path room = home / "run/aerlo-audio";
     const auto launch = [&](const std::string& name) {
         return startInSessionOfItsOwn("env -i PATH=\"$PATH\" HOME='" + root.path().string() + "' AERLO_HOME='" +
@@ -298,6 +300,7 @@ TEST(UninstallerBesideALauncher, TheNextLaunchJoinsTheRunningSessionAndLeavesIts
     ASSERT_TRUE(eventually([&] { return aerloStarts() == 1 && fs::is_socket(room / "native"); }))
         << readText(root / "first.log");
     const ino_t roomSocket = inodeOf(room / "native");
+    for (const auto& lock : Uninstaller::launcherRuntimeFiles()) ASSERT_TRUE(fs::exists(lock)) << lock;
 
     UserDefaults defaults(root / "settings.json");
     testing::MemoryLoginItem loginItem;
