@@ -20,9 +20,9 @@ class UserDefaults;
 
 // Removes the app from inside: fans back to macOS and the helper unregistered, the login item and the
 // notifications gone, the settings and every folder or file named after the app deleted from the user's XDG
-// folders, the helper's log and lock deleted from the runtime folder, the app itself moved to the Trash, then
-// an immediate exit. Progress goes to the uninstall sheet as stages. Everything runs on the main thread; only
-// the helper and notification steps wait, through their callbacks.
+// folders, the helper's log and lock deleted from the runtime folder (the launcher's locks too, while no launcher
+// runs), the app itself moved to the Trash, then an immediate exit. Progress goes to the uninstall sheet as
+// stages. Everything runs on the main thread; only the helper and notification steps wait, through their callbacks.
 class Uninstaller {
 public:
     using Failure = std::optional<std::string>; // none: done
