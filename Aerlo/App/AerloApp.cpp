@@ -410,12 +410,8 @@ void AerloApp::uninstall() {
         .defaults = services_.model.defaults,
         .folders = services_.uninstallFolders ? services_.uninstallFolders()
                                               : Uninstaller::searchFolders(QDBusConnection::sessionBus()),
-        .files =
-            [this] {
-                auto files = Uninstaller::helperRuntimeFiles(model_->helper().service().setup());
-                for (auto& lock : Uninstaller::launcherRuntimeFiles()) files.push_back(std::move(lock));
-                return files;
-            }(),
+        .files = Uninstaller::helperRuntimeFiles(model_->helper().service().setup()),
+        .launcherLocks = Uninstaller::launcherRuntimeFiles(),
         .program = services_.program,
         .home = QDir::homePath().toStdString(),
         .moveToTrash = services_.moveToTrash,

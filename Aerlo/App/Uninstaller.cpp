@@ -117,6 +117,7 @@ void Uninstaller::deleteData(Environment& environment) {
         std::error_code ignored;
         fs::remove(file, ignored);
     }
+    deleteUnheldLocks(environment.launcherLocks);
 
     environment.setStage(UninstallStage::working(UninstallStage::Step::movingToTrash));
     const auto root = installRoot(environment.program, environment.home);
@@ -129,6 +130,23 @@ void Uninstaller::deleteData(Environment& environment) {
         return;
     }
     environment.exit();
+}
+
+void Uninstaller::deleteUnheldLocks(const std::vector<fs::path>& locks) {
+    // A launch after a running launcher's locks were gone would make fresh ones and take that session's sockets
+    // for its own. They are held here while they go, so no launcher takes one meanwhile; one that opened a lock
+    // before it went takes it again on the file there after.
+    std::vector<FileDescriptor> held;
+    for (const auto& lock : locks) {
+        FileDescriptor file(::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!file) continue;
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;
+        held.push_back(std::move(file));
+    }
+    for (const auto& lock : locks) {
+        std::error_code ignored;
+        fs::remove(lock, ignored);
+    }
 }
 
 std::vector<fs::path> Uninstaller::launcherDataHomes(const std::optional<fs::path>& sessionBusDataHome) {

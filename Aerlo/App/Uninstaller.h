@@ -20,9 +20,9 @@ class UserDefaults;
 
 // Removes the app from inside: fans back to macOS and the helper unregistered, the login item and the
 // notifications gone, the settings and every folder or file named after the app deleted from the user's XDG
-// folders, the helper's log and lock deleted from the runtime folder, the app itself moved to the Trash, then
-// an immediate exit. Progress goes to the uninstall sheet as stages. Everything runs on the main thread; only
-// the helper and notification steps wait, through their callbacks.
+// folders, the helper's log and lock deleted from the runtime folder (the launcher's locks too, while no launcher
+// runs), the app itself moved to the Trash, then an immediate exit. Progress goes to the uninstall sheet as
+// stages. Everything runs on the main thread; only the helper and notification steps wait, through their callbacks.
 class Uninstaller {
 public:
     using Failure = std::optional<std::string>; // none: done
@@ -46,6 +46,8 @@ public:
         std::vector<std::filesystem::path> folders;
         // Files of the app's deleted by their path wherever they are (`helperRuntimeFiles()` in the app).
         std::vector<std::filesystem::path> files;
+        // The launcher's locks (`launcherRuntimeFiles()` in the app): deleted only while no launcher holds one.
+        std::vector<std::filesystem::path> launcherLocks;
         // The running executable, and the home folder an install root must lie in to be moved to the Trash.
         std::filesystem::path program;
         std::filesystem::path home;
@@ -72,7 +74,7 @@ public:
     // socket and its record of fans not handed back. None for the system's daemon, whose socket systemd holds.
     static std::vector<std::filesystem::path> helperRuntimeFiles(const ServiceManager::Setup& helper);
     // The locks the launcher (scripts/launch) keeps beside the simulated Mac's socket while it starts, serves or
-    // stops a session: they stay in the runtime folder after it ends.
+    // stops a session: they stay in the runtime folder after it ends. A running launcher holds one of them.
     static std::vector<std::filesystem::path> launcherRuntimeFiles();
     // Whether no session daemon started for `helper` runs any more (it holds the lock beside its socket until
     // its last write). Always for the system's daemon, whose files are not the uninstaller's.
@@ -94,6 +96,7 @@ public:
 private:
     static void removeFromDesktop(const std::shared_ptr<Environment>& environment);
     static void deleteData(Environment& environment);
+    static void deleteUnheldLocks(const std::vector<std::filesystem::path>& locks);
 };
 
 } // namespace aerlo

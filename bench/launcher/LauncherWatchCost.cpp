@@ -1,13 +1,18 @@
-// What scripts/launch costs while it keeps the simulated Mac up for an Aerlo started from outside, its own having
-// quit, against the floor under any such watch: `while :; do sleep 0.5; done`, the same looks without the looking.
+// What scripts/launch costs while it keeps a session up with its own Aerlo gone, against the floor under any such
+// watch: `while :; do sleep 0.5; done`, looks without the looking.
 // Each is measured for AERLO_BENCH_SECONDS (30) once settled:
 // - cpu_pct: the shell's CPU time with that of the processes it started and waited for (the kernel's count,
 //   in clock ticks), as a share of one core;
 // - processes: the processes on the machine, which a look through all of them reads one by one;
 // - load: the machine's one-minute load average at the end, since the machine may be shared.
-// The launcher runs on a stand-in build with no simulated Mac (so it starts no audio server, no bus and no
-// machine, and only its watching costs) in a home of its own; AERLO_BENCH_LAUNCHER names another launcher to
-// measure (an older one, say).
+// Two states are measured:
+// - launcherWatching: the launcher's own Aerlo has quit and it watches an Aerlo from outside. It runs on a stand-in
+//   build with no simulated Mac (so it starts no audio server, no bus and no machine, and only its watching costs);
+// - launcherKeepingAJoinedSession: the serving launcher's own Aerlo and widget are gone while the widget of a
+//   launch that joined its session keeps the session up. A joined launch needs a simulated Mac that answers, so
+//   the build's real one serves (and the audio server beside it); only the two launchers are measured, the serving
+//   one as cpu_pct and the joined one as joined_cpu_pct.
+// Each runs in a home of its own; AERLO_BENCH_LAUNCHER names another launcher to measure (an older one, say).
 
 #include "Support/TemporaryDirectory.h"
 
@@ -137,6 +142,70 @@ void launcherWatching(benchmark::State& state) {
     }
 }
 BENCHMARK(launcherWatching)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Waits up to 20 s for launcher `pid` to end once nothing keeps its session up; stops and reports one that does not.
+void awaitEnd(benchmark::State& state, pid_t pid) {
+    bool ended = false;
+    for (int look = 0; look < 400 && !ended; ++look) {
+        ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
+        if (!ended) pause(0.05);
+    }
+    if (!ended) {
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        state.SkipWithError("a launcher did not end once nothing kept its session up");
+    }
+}
+
+// The numbers in `file`, one a line.
+std::vector<pid_t> numbers(const fs::path& file) {
+    std::istringstream lines(readFile(file));
+    std::vector<pid_t> found;
+    for (pid_t number; lines >> number;) found.push_back(number);
+    return found;
+}
+
+void launcherKeepingAJoinedSession(benchmark::State& state) {
+    aerlo::testing::TemporaryDirectory folder;
+    const fs::path widgets = folder / "widget.starts";
+    // Aerlo quits at once; the widget runs until SIGTERM, noting its number.
+    writeScript(folder / "bin/Aerlo", "#!/bin/sh\nexit 0\n");
+    writeScript(folder / "bin/aerlo-widget", "#!/bin/bash\necho $$ >>'" + widgets.string() +
+                                                 "'\ntrap 'kill $nap 2>/dev/null; exit 0' TERM\n"
+                                                 "while :; do sleep 60 & nap=$!; wait $nap; done\n");
+    fs::create_symlink(AERLO_BENCH_BIN_DIR "/aerlo-simmac", folder / "bin/aerlo-simmac");
+    const char* chosen = std::getenv("AERLO_BENCH_LAUNCHER");
+    const std::string launcher = chosen ? chosen : AERLO_BENCH_SOURCE_DIR "/scripts/launch";
+    const auto launch = [&] {
+        return start({"bash", launcher, "--widget"},
+                     {{"AERLO_HOME", (folder / "home").string()},
+                      {"AERLO_BIN_DIR", (folder / "bin").string()},
+                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}},
+                     {"AERLO_SMC_SOCKET", "PULSE_SERVER", "XDG_DATA_HOME"});
+    };
+    const auto widgetsStarted = [&](std::size_t count) {
+        for (int look = 0; look < 400 && numbers(widgets).size() < count; ++look) pause(0.05);
+        return numbers(widgets).size() >= count;
+    };
+    const pid_t serving = launch();
+    const bool servingUp = widgetsStarted(1);
+    const pid_t joined = servingUp ? launch() : 0;
+    if (!servingUp || !widgetsStarted(2)) {
+        state.SkipWithError("a launcher's widget did not start");
+    } else {
+        ::kill(numbers(widgets)[0], SIGTERM);
+        pause(3); // the serving launcher has seen its widget go and keeps the session for the joined one's
+        const double joinedBefore = cpuWithChildren(joined);
+        const auto begun = std::chrono::steady_clock::now();
+        measure(state, serving);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        state.counters["joined_cpu_pct"] = 100 * (cpuWithChildren(joined) - joinedBefore) / wall;
+        ::kill(numbers(widgets)[1], SIGTERM);
+    }
+    if (joined > 0) awaitEnd(state, joined);
+    awaitEnd(state, serving);
+}
+BENCHMARK(launcherKeepingAJoinedSession)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void bareSleepLoop(benchmark::State& state) {
     const pid_t pid = start({"bash", "-c", "while :; do sleep 0.5; done"}, {});

@@ -1,6 +1,7 @@
 // The app's own uninstall, as the sheet's confirmation runs it, on a desktop notification service played by the
 // test: what it asks the service to close, and what is left of the app in its folders once it is done and the
-// app has quit, while a session helper that is still ending notes a fan it could not hand back.
+// app has quit, while a session helper that is still ending notes a fan it could not hand back and the launcher's
+// locks are left from a session that ended.
 
 #include "AppFixture.h"
 
@@ -93,6 +94,10 @@ private slots:
                                QStringLiteral("read _ && printf '{\"fans\":[0]}' > '%1'")
                                    .arg(QString::fromStdString(manualFansMarkerPath(helper.socket).string()))});
         QTRY_VERIFY(!Uninstaller::helperHasEnded(helper));
+        // The locks a launcher left beside the simulated Mac's socket as it ended.
+        const std::string smcSocket = Paths::smcSocket().string();
+        const std::vector<fs::path> launcherLocks{smcSocket + ".launch.lock", smcSocket + ".session.lock"};
+        for (const auto& lock : launcherLocks) std::ofstream{lock};
 
         app.uninstall();
         // Nothing of the helper's goes while it runs: its note is still to come.
@@ -112,6 +117,7 @@ private slots:
         fixture.quitApp();
         // The data home itself stays, empty: nothing of the app is left in it or beside it.
         QCOMPARE(everythingUnder(fixture.home.path()).join(", "), QString("data"));
+        for (const auto& lock : launcherLocks) QVERIFY2(!fs::exists(lock), lock.c_str());
     }
 };
 

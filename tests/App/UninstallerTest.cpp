@@ -6,6 +6,7 @@
 #include "Platform/ServiceManager.h"
 #include "Platform/SettingsKey.h"
 #include "Platform/SettingsSetAside.h"
+#include "Platform/UnixSocket.h"
 #include "Platform/UserDefaults.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateBus.h"
@@ -17,8 +18,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <csignal>
+#include <functional>
+#include <iterator>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace aerlo {
@@ -224,6 +232,107 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelper
     }
 }
 
+// Runs `command` through the shell in a session of its own, so its whole process group can be stopped; its number.
+pid_t startInSessionOfItsOwn(const std::string& command) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+// Whether `condition` holds within 30 s, asked every tenth of a second.
+bool eventually(const std::function<bool()>& condition) {
+    for (int look = 0; look < 300; ++look) {
+        if (condition()) return true;
+        ::usleep(100'000);
+    }
+    return condition();
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// An uninstall beside a launcher session that runs, then a new launch on the same home: the uninstall leaves the
+// locks of the running launcher, so the new launch joins that session and leaves its room as it was, rather than
+// taking its sockets for its own. The launches run a stand-in app beside the real simulated Mac.
+TEST(UninstallerBesideALauncher, TheNextLaunchJoinsTheRunningSessionAndLeavesItsRoom) {
+    const fs::path build = std::getenv("AERLO_BIN_DIR");
+    const fs::path source = std::getenv("AERLO_SOURCE_DIR");
+    testing::TemporaryDirectory root;
+    const fs::path starts = root / "Aerlo.starts";
+    touch(root / "bin/Aerlo");
+    std::ofstream(root / "bin/Aerlo") << "#!/bin/bash\necho $$ >>'" << starts.string()
+                                      << "'\ntrap 'kill $nap 2>/dev/null; exit 0' TERM INT\n"
+                                         "while :; do sleep 60 & nap=$!; wait $nap; done\n";
+    fs::permissions(root / "bin/Aerlo", fs::perms::owner_all);
+    fs::create_symlink(build / "aerlo-simmac", root / "bin/aerlo-simmac");
+    const fs::path home = root / "home";
+    // The launches run without it, so the locks are beside the socket in AERLO_HOME's runtime folder.
+    testing::ScopedEnvironment aerloHome("AERLO_HOME", home.string());
+    auto smcSocket = testing::ScopedEnvironment::unset("AERLO_SMC_SOCKET");
+    const fs::path room = home / "run/aerlo-audio";
+    const auto launch = [&](const std::string& name) {
+        return startInSessionOfItsOwn("env -i PATH=\"$PATH\" HOME='" + root.path().string() + "' AERLO_HOME='" +
+                                      home.string() + "' AERLO_BIN_DIR='" + (root / "bin").string() + "' '" +
+                                      (source / "scripts/launch").string() + "' >'" + (root / name).string() +
+                                      ".log' 2>&1");
+    };
+    const auto aerloStarts = [&] {
+        const std::string text = readText(starts);
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    std::vector<pid_t> launches{launch("first")};
+    const auto stopLaunches = [&] {
+        for (const pid_t group : launches) ::kill(-group, SIGTERM);
+        for (const pid_t group : launches)
+            eventually([group] { return ::waitpid(group, nullptr, WNOHANG) != 0; });
+    };
+    ASSERT_TRUE(eventually([&] { return aerloStarts() == 1 && fs::is_socket(room / "native"); }))
+        << readText(root / "first.log");
+    const ino_t roomSocket = inodeOf(room / "native");
+    for (const auto& lock : Uninstaller::launcherRuntimeFiles()) ASSERT_TRUE(fs::exists(lock)) << lock;
+
+    UserDefaults defaults(root / "settings.json");
+    testing::MemoryLoginItem loginItem;
+    Uninstaller::run({
+        .setStage = [](const UninstallStage&) {},
+        .setUninstalling = [](bool) {},
+        .uninstallHelper = [](auto done) { done(std::nullopt); },
+        .loginItem = loginItem,
+        .removeNotifications = [](std::function<void()> done) { done(); },
+        .releaseInstanceLock = [] {},
+        .defaults = defaults,
+        .folders = {},
+        .files = {},
+        .launcherLocks = Uninstaller::launcherRuntimeFiles(),
+        .program = root / "bin/Aerlo",
+        .home = home,
+        .moveToTrash = [](const fs::path&) { return false; },
+        .exit = [] {},
+    });
+
+    launches.push_back(launch("second"));
+    eventually([&] { return aerloStarts() == 2 || ::waitpid(launches[1], nullptr, WNOHANG) != 0; });
+    const bool secondStarted = aerloStarts() == 2;
+    const ino_t roomSocketAfter = inodeOf(room / "native");
+    const std::string secondLog = readText(root / "second.log");
+    stopLaunches();
+    EXPECT_TRUE(secondStarted) << secondLog;
+    EXPECT_NE(secondLog.find("already serves"), std::string::npos) << secondLog;
+    EXPECT_EQ(roomSocketAfter, roomSocket) << "the running session's audio socket was replaced or removed:\n"
+                                           << secondLog;
+}
+
 TEST(UninstallerInstallRoot, MovesOnlyTheAppsOwnFolderInTheHomeFolder) {
     testing::TemporaryDirectory root;
     const auto home = root / "home";
@@ -262,6 +371,7 @@ protected:
     fs::path data = home / ".local/share";
     fs::path config = home / ".config";
     fs::path runtime = root / "run";
+    std::vector<fs::path> launcherLocks{runtime / "aerlo-smc.sock.launch.lock", runtime / "aerlo-smc.sock.session.lock"};
     UserDefaults defaults{config / "com.mellorin.aerlo.json"};
     testing::MemoryLoginItem loginItem;
 
@@ -309,6 +419,7 @@ protected:
             .folders = {data, config},
             .files = {runtime / "com.mellorin.aerlo.helper.log", runtime / "aerlo-helper.sock.lock",
                       runtime / "aerlo-helper.manual-fans.json"},
+            .launcherLocks = launcherLocks,
             .program = home / "Applications/Aerlo/bin/Aerlo",
             .home = home,
             .moveToTrash = [this](const fs::path& path) {
@@ -384,6 +495,28 @@ TEST_F(UninstallerRun, AnAppThatCannotBeTrashedAsksTheUserToFinish) {
     EXPECT_TRUE(dataIsGone());
     EXPECT_FALSE(exited);
     EXPECT_EQ(stages.back(), UninstallStage::failed(UninstallStage::Step::trashFailed));
+}
+
+// A running launcher always holds one of its two locks. Had the uninstall removed them, the next launch would make
+// fresh ones and take that session's sockets for its own; a launcher that has ended holds neither, and they go.
+TEST_F(UninstallerRun, TheLaunchersLocksGoOnlyWhileNoLauncherHoldsOne) {
+    struct Case {
+        const char* held;
+        int how;
+        bool kept;
+    };
+    for (const auto& [held, how, kept] : {Case{"", 0, false}, Case{"aerlo-smc.sock.session.lock", LOCK_SH, true},
+                                          Case{"aerlo-smc.sock.launch.lock", LOCK_EX, true}}) {
+        SCOPED_TRACE(*held ? held : "neither held");
+        for (const auto& lock : launcherLocks) touch(lock);
+        FileDescriptor launcher;
+        if (*held) {
+            launcher = FileDescriptor(::open((runtime / held).c_str(), O_RDWR | O_CLOEXEC));
+            ASSERT_EQ(::flock(launcher.get(), how | LOCK_NB), 0);
+        }
+        run();
+        for (const auto& lock : launcherLocks) EXPECT_EQ(fs::exists(lock), kept) << lock;
+    }
 }
 
 TEST_F(UninstallerRun, SymbolicLinksGoButNotWhatTheyPointTo) {
