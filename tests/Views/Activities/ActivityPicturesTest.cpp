@@ -267,20 +267,33 @@ private slots:
             before.phase = Phase::running;
             before.headline = "Messung 3";
             // Published while the island is closed, then opened under the pointer (the display's own, so the
-            // island stays open as its window grows and moves) once the window manager has sized and shown it.
-            QCursor::setPos(20, 700);
+            // island stays open as its window grows and moves). The window manager places the window a moment
+            // after it is sized, and its height may lag behind, so the pointer goes to the island's middle once
+            // the window stands centred at the island's width, following it until it opens: a pointer that
+            // does not move brings no hover.
             const auto id = backend.request({AerloActivityAttributes::Kind::calibration,
                                              c.finished ? c.title : "Geräuschkalibrierung"},
                                             {shown, Date::now().addingSeconds(180), 0});
             feed.reload();
-            // Pointed at where the window stands once the manager has placed it at the top centre.
-            const auto centred = [&] {
-                return std::abs(island->x() + island->width() / 2 - island->screen()->geometry().center().x()) <= 1;
+            QQuickItem* main = nullptr;
+            const auto placed = [&] {
+                return std::abs(island->width() - main->width()) < 1 &&
+                       std::abs(island->x() + island->width() / 2 - island->screen()->geometry().center().x()) <= 1;
             };
-            QTRY_VERIFY(island->isVisible() && island->isExposed() && island->width() > 0 && island->width() < 408 &&
-                        centred());
-            QCursor::setPos(island->mapToGlobal(QPoint(island->width() / 2, island->height() / 2)));
-            QTRY_VERIFY(island->width() >= 408 && centred());
+            QTRY_VERIFY(island->isVisible() && island->isExposed() &&
+                        (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+            int moves = 0;
+            const auto pointedOpen = [&] {
+                if (main->width() < 408 && placed()) // the compact island is 37 px high
+                    QCursor::setPos(main->mapToGlobal(QPointF(main->width() / 2 + ++moves % 2, 37 / 2)).toPoint());
+                return main->width() >= 408 && placed();
+            };
+            QTRY_VERIFY2(pointedOpen(), qPrintable(QStringLiteral("the window at %1,%2, %3 px wide, the pointer at %4,%5")
+                                                       .arg(island->x())
+                                                       .arg(island->y())
+                                                       .arg(island->width())
+                                                       .arg(QCursor::pos().x())
+                                                       .arg(QCursor::pos().y())));
 
             struct Drawn {
                 QQuickItem* title = nullptr;
@@ -397,6 +410,9 @@ private slots:
             QVERIFY2(word <= title->width() + 0.5 || std::abs(scale - 0.5) < 1e-9,
                      qPrintable(seen + QStringLiteral(", its longest word %1 px wide").arg(word)));
 
+            // Closed by the pointer leaving, then gone with its activity.
+            QCursor::setPos(20, 700);
+            QTRY_VERIFY(main->width() < 408);
             backend.end(id, std::nullopt, std::nullopt);
             feed.reload();
             QTRY_VERIFY(!island->isVisible());
@@ -464,8 +480,14 @@ private slots:
         // renderer): point at it once it has its compact size.
         QTRY_VERIFY(island->width() > 0 && island->height() > 0);
         const int compactWidth = island->width();
-        QTest::mouseMove(island.get(), QPoint(island->width() / 2, island->height() / 2));
-        QTRY_VERIFY(island->width() > compactWidth);
+        // With the display's pointer, as a user would: a pointer event of the display (one moved by an earlier
+        // test) would take a made-up hover back. Pointed again while the window manager may still be placing it.
+        const auto pointedOpen = [&] {
+            if (island->width() == compactWidth)
+                QCursor::setPos(island->mapToGlobal(QPoint(island->width() / 2, island->height() / 2)));
+            return island->width() > compactWidth;
+        };
+        QTRY_VERIFY(pointedOpen());
         island->grabWindow().save(screenshotFolder() + "/windows-island-hovered.png");
 
         // Finished, the calibration's card stays for a while; a cooling activity started meanwhile shows above it.
