@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -72,10 +73,11 @@ QString screenshotFolder() {
     return folder;
 }
 
-QQuickItem* findText(QQuickItem* item, const char* name) {
+// The item named `name` in `item`'s tree.
+QQuickItem* findNamed(QQuickItem* item, const char* name) {
     if (item->objectName() == QLatin1String(name)) return item;
     for (auto* child : item->childItems())
-        if (auto* found = findText(child, name)) return found;
+        if (auto* found = findNamed(child, name)) return found;
     return nullptr;
 }
 
@@ -98,6 +100,24 @@ int linesAt(const QFont& font, qreal width, const char* text) {
         line.setLineWidth(width);
     layout.endLayout();
     return lines;
+}
+
+// The width of `text`'s longest word at `pixelSize` of `font`: one word to a line where the text's script
+// allows a break.
+qreal longestWord(int pixelSize, QFont font, const char* text) {
+    font.setPixelSize(pixelSize);
+    QTextLayout layout(QString::fromUtf8(text), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
 }
 
 } // namespace
@@ -182,11 +202,14 @@ private slots:
     }
 
     // The island as the widget shows it (its window fed from the activity files, hovered open, in this run's
-    // renderer), read once it has drawn the headline, never while it lays out. The title takes two lines at most,
-    // keeps its 17 px while two lines hold it and shrinks, to no less than 0.7 of it, before a line is cut. The
-    // figure stays on one line, its caption on the value's baseline, beside the title; it shrinks as a whole, to
-    // no less than 0.5, before its caption is cut, and keeps its full size while the row holds both at theirs.
-    // The app's own long headlines and captions (German, French, Spanish, Portuguese) fit both uncut.
+    // renderer), read once it has drawn the title, never while it lays out. Each title is read twice: as the island
+    // opens onto it, and as it arrives while the island is open; both read the same. The title takes two lines at
+    // most, keeps its 17 px while two lines hold it and shrinks, to no less than 0.7 of it, before a line is cut;
+    // it stays on one line where that leaves the figure room at half its size, and no word of it is broken while
+    // the figure can still shrink; its row holds its lines. The figure stays on one line, its caption on the
+    // value's baseline, beside the title; it shrinks as a whole, to no less than 0.5, before its caption is cut,
+    // and keeps its full size while the row holds both at theirs. The app's own headlines and titles (German,
+    // French, Spanish, Portuguese) fit both uncut.
     void theExpandedIslandsTitleAndFigureKeepTheirRules() {
         testing::TemporaryDirectory directory;
         const auto folder = directory.path() / "LiveActivities";
@@ -198,11 +221,13 @@ private slots:
             {{QStringLiteral("feed"), QVariant::fromValue(static_cast<QObject*>(&feed))}})));
         QVERIFY2(island, qPrintable(component.errorString()));
         const int smallest = int(std::ceil(0.7 * 17));
+        const qreal row = 408 - 2 * 26;
         const struct {
-            const char* headline;
+            const char* title; // the running headline or, when `finished`, the activity's title
             const char* value;
             const char* valueLabel;
-            bool whole = false; // the app's own headline and caption, which fit uncut
+            bool whole = false; // the app's own title and caption, which fit uncut
+            bool finished = false;
         } cases[] = {
             {"Drehzahl 80 % · Warten, bis die Lüfter sich einpendeln", "80 %", "Lüfterdrehzahl"},
             {"回転数 42%・ファンの安定を待機中", "42%", "ファン回転数"},
@@ -214,6 +239,13 @@ private slots:
             {"En attente de la stabilisation des ventilateurs", "42 %", "vitesse des ventilateurs", true},
             {"Esperando a que se estabilicen los ventiladores", "42 %", "velocidad del ventilador", true},
             {"Aguardando as ventoinhas se estabilizarem", "42%", "velocidade da ventoinha", true},
+            // Short titles that hold on one line beside the figure: one long word, the listening headlines.
+            {"Lautstärkekalibrierung", "+37 dB", "am lautesten", true, true},
+            {"Écoute, prise 1", "25 %", "vitesse des ventilateurs", true},
+            {"Escuchando, toma 2", "25 %", "velocidad del ventilador", true},
+            {"Warten, bis die Lüfter stehen", "0 %", "Lüfterdrehzahl", true},
+            // A word longer than 0.6 of the row leaves it: the figure shrinks before the word is broken.
+            {"Lüfterdrehzahlkalibrierung läuft gerade noch", "80 %", "Lüfterdrehzahl"},
             // Too long for two lines at 0.7: cut at 0.7.
             {"Vitesse 42 % · en attente de la stabilisation des ventilateurs avant la prochaine mesure", "42 %",
              "vitesse des ventilateurs"},
@@ -222,48 +254,113 @@ private slots:
             // Room for both at their full sizes.
             {"Getting ready", "42%", "fan speed", true},
         };
-        std::optional<std::string> id;
+        const auto advance = [](const QQuickItem* text, const char* string) {
+            return QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(QString::fromUtf8(string));
+        };
         for (const auto& c : cases) {
-            const AerloActivityAttributes::ContentState state{.headline = c.headline, .value = c.value,
-                                                              .valueLabel = c.valueLabel, .compact = "46%",
-                                                              .progress = 0.46};
-            if (!id) id = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
-                                          {state, Date::now().addingSeconds(180), 0});
-            else backend.update(*id, {state, Date::now().addingSeconds(180), 0});
+            using Phase = AerloActivityAttributes::ContentState::Phase;
+            const AerloActivityAttributes::ContentState shown{
+                .phase = c.finished ? Phase::finished : Phase::running,
+                .headline = c.finished ? "Lautstärkekurve bereit" : c.title, .value = c.value,
+                .valueLabel = c.valueLabel, .compact = "46%", .progress = 0.46};
+            AerloActivityAttributes::ContentState before = shown;
+            before.phase = Phase::running;
+            before.headline = "Messung 3";
+            // Published while the island is closed, then opened under the pointer (the display's own, so the
+            // island stays open as its window grows and moves). The window manager places the window a moment
+            // after it is sized, and its height may lag behind, so the pointer goes to the island's middle once
+            // the window stands centred at the island's width, following it until it opens: a pointer that
+            // does not move brings no hover.
+            const auto id = backend.request({AerloActivityAttributes::Kind::calibration,
+                                             c.finished ? c.title : "Geräuschkalibrierung"},
+                                            {shown, Date::now().addingSeconds(180), 0});
             feed.reload();
-            // Opened under the pointer (the display's own, so the island stays open as its window grows and moves)
-            // once the window manager has sized and shown it.
-            QTRY_VERIFY(island->isVisible() && island->isExposed() && island->width() > 0);
-            if (island->width() < 408) {
-                QCursor::setPos(island->mapToGlobal(QPoint(island->width() / 2, island->height() / 2)));
-                QTRY_VERIFY(island->width() >= 408);
-            }
-            QQuickItem* title = nullptr;
-            QQuickItem* label = nullptr;
-            QTRY_VERIFY((title = findText(island->contentItem(), "islandTitleText")) &&
-                        title->property("text").toString() == QString::fromUtf8(c.headline) &&
-                        (label = findText(island->contentItem(), "islandFigureLabel")) &&
-                        label->property("text").toString() == QString::fromUtf8(c.valueLabel));
-            // A frame asked for now is drawn after every pending layout.
-            QSignalSpy frames(island.get(), &QQuickWindow::frameSwapped);
-            island->update();
-            QVERIFY(frames.wait(5000));
+            QQuickItem* main = nullptr;
+            const auto placed = [&] {
+                return std::abs(island->width() - main->width()) < 1 &&
+                       std::abs(island->x() + island->width() / 2 - island->screen()->geometry().center().x()) <= 1;
+            };
+            QTRY_VERIFY(island->isVisible() && island->isExposed() &&
+                        (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+            int moves = 0;
+            const auto pointedOpen = [&] {
+                if (main->width() < 408 && placed()) // the compact island is 37 px high
+                    QCursor::setPos(main->mapToGlobal(QPointF(main->width() / 2 + ++moves % 2, 37 / 2)).toPoint());
+                return main->width() >= 408 && placed();
+            };
+            QTRY_VERIFY2(pointedOpen(), qPrintable(QStringLiteral("the window at %1,%2, %3 px wide, the pointer at %4,%5")
+                                                       .arg(island->x())
+                                                       .arg(island->y())
+                                                       .arg(island->width())
+                                                       .arg(QCursor::pos().x())
+                                                       .arg(QCursor::pos().y())));
 
+            struct Drawn {
+                QQuickItem* title = nullptr;
+                QQuickItem* label = nullptr;
+                QString seen;
+            };
+            // The island once it has drawn `title` and the caption.
+            const auto drawn = [&](const char* title) {
+                Drawn d;
+                if (!QTest::qWaitFor([&] {
+                        return (d.title = findNamed(island->contentItem(), "islandTitleText")) &&
+                               d.title->property("text").toString() == QString::fromUtf8(title) &&
+                               (d.label = findNamed(island->contentItem(), "islandFigureLabel")) &&
+                               d.label->property("text").toString() == QString::fromUtf8(c.valueLabel);
+                    })) return Drawn{};
+                // A frame asked for now is drawn after every pending layout.
+                QSignalSpy frames(island.get(), &QQuickWindow::frameSwapped);
+                island->update();
+                if (!frames.wait(5000)) return Drawn{};
+                const QRectF labelBox = d.label->mapRectToScene(QRectF(0, 0, d.label->width(), d.label->height()));
+                d.seen = QStringLiteral("%1 lines at %2 px%3 in %4 px beside a figure at %5")
+                             .arg(d.title->property("lineCount").toInt())
+                             .arg(d.title->property("fontInfo").value<QJSValue>().property("pixelSize").toInt())
+                             .arg(d.title->property("truncated").toBool() ? ", cut" : "")
+                             .arg(d.title->width())
+                             .arg(labelBox.height() / d.label->height());
+                return d;
+            };
+            const Drawn opened = drawn(c.title);
+            QVERIFY2(opened.title, c.title);
+            // The same title arriving while the island is open.
+            backend.update(id, {before, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            QVERIFY(drawn("Messung 3").title);
+            backend.update(id, {shown, Date::now().addingSeconds(180), 0});
+            feed.reload();
+            const Drawn arrived = drawn(c.title);
+            QVERIFY2(arrived.title, c.title);
+            QVERIFY2(opened.seen == arrived.seen,
+                     qPrintable(QStringLiteral("%1: opened onto it, %2; arriving while open, %3")
+                                    .arg(QString::fromUtf8(c.title), opened.seen, arrived.seen)));
+
+            QQuickItem* title = opened.title;
+            QQuickItem* label = opened.label;
             const int size = title->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
             const bool cut = title->property("truncated").toBool();
-            const QString seen = QStringLiteral("%1: %2 lines at %3 px%4 in %5 px")
-                                     .arg(QString::fromUtf8(c.headline))
-                                     .arg(title->property("lineCount").toInt())
-                                     .arg(size)
-                                     .arg(cut ? ", cut" : "")
-                                     .arg(title->width());
-            QVERIFY2(title->property("lineCount").toInt() <= 2 && size >= smallest && size <= 17, qPrintable(seen));
+            const int lines = title->property("lineCount").toInt();
+            const QString seen = QString::fromUtf8(c.title) + ": " + opened.seen;
+            QVERIFY2(lines <= 2 && size >= smallest && size <= 17, qPrintable(seen));
             QVERIFY2(!cut || size == smallest, qPrintable(seen + ", cut before it shrank"));
             QVERIFY2(!c.whole || !cut, qPrintable(seen));
             // The title's box holds two lines at the full size: shrunk only when they do not hold it.
-            const int fullLines = linesAt(title->property("font").value<QFont>(), title->width(), c.headline);
+            const QFont font = title->property("font").value<QFont>();
+            const int fullLines = linesAt(font, title->width(), c.title);
             QVERIFY2(fullLines > 2 || size == 17,
                      qPrintable(seen + QStringLiteral(", though %1 lines hold it at 17 px").arg(fullLines)));
+            // The row holds the title's lines as they are drawn, two of them included.
+            const QQuickItem* titleRow = findNamed(island->contentItem(), "islandTitleRow");
+            QVERIFY(titleRow);
+            const QRectF rowBox = titleRow->mapRectToScene(QRectF(0, 0, titleRow->width(), titleRow->height()));
+            const qreal middle = title->mapToScene(QPointF(0, title->height() / 2)).y();
+            const qreal linesHeight = title->property("contentHeight").toReal();
+            QVERIFY2(rowBox.height() >= 42 && middle - linesHeight / 2 >= rowBox.top() - 0.5 &&
+                         middle + linesHeight / 2 <= rowBox.bottom() + 0.5,
+                     qPrintable(seen + QStringLiteral(", its lines %1 px high in a row of %2 px")
+                                           .arg(linesHeight)
+                                           .arg(rowBox.height())));
 
             // The figure as drawn, at the scale its caption is drawn at.
             const QRectF labelBox = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
@@ -297,14 +394,28 @@ private slots:
                                              .arg(valueBox.left())
                                              .arg(labelBox.right())
                                              .arg(titleBox.right())));
-            // Full sizes while the row holds the title on one line and the whole figure at theirs.
-            const auto advance = [](const QQuickItem* text, const char* string) {
-                return QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(QString::fromUtf8(string));
-            };
-            if (28 + advance(title, c.headline) + 5 + advance(value, c.value) + 5 + advance(label, c.valueLabel) <=
-                408 - 2 * 26)
+            // Full sizes while the row holds the title on one line and the whole figure at theirs; the title on
+            // one line while the row holds it beside the figure at half its size.
+            const qreal oneLine = 28 + advance(title, c.title) + 5;
+            const qreal figureWidth = advance(value, c.value) + 5 + advance(label, c.valueLabel);
+            if (oneLine + figureWidth <= row)
                 QVERIFY2(std::abs(scale - 1) < 1e-9 && size == 17,
                          qPrintable(figure + QStringLiteral(", the title at %1 px").arg(size)));
+            if (oneLine + 0.5 * figureWidth <= row)
+                QVERIFY2(lines == 1, qPrintable(seen + QStringLiteral(", though one line of %1 px fits beside %2")
+                                                             .arg(oneLine - 28 - 5)
+                                                             .arg(0.5 * figureWidth)));
+            // No word broken while the figure can shrink.
+            const qreal word = longestWord(size, font, c.title);
+            QVERIFY2(word <= title->width() + 0.5 || std::abs(scale - 0.5) < 1e-9,
+                     qPrintable(seen + QStringLiteral(", its longest word %1 px wide").arg(word)));
+
+            // Closed by the pointer leaving, then gone with its activity.
+            QCursor::setPos(20, 700);
+            QTRY_VERIFY(main->width() < 408);
+            backend.end(id, std::nullopt, std::nullopt);
+            feed.reload();
+            QTRY_VERIFY(!island->isVisible());
         }
     }
 
@@ -369,8 +480,14 @@ private slots:
         // renderer): point at it once it has its compact size.
         QTRY_VERIFY(island->width() > 0 && island->height() > 0);
         const int compactWidth = island->width();
-        QTest::mouseMove(island.get(), QPoint(island->width() / 2, island->height() / 2));
-        QTRY_VERIFY(island->width() > compactWidth);
+        // With the display's pointer, as a user would: a pointer event of the display (one moved by an earlier
+        // test) would take a made-up hover back. Pointed again while the window manager may still be placing it.
+        const auto pointedOpen = [&] {
+            if (island->width() == compactWidth)
+                QCursor::setPos(island->mapToGlobal(QPoint(island->width() / 2, island->height() / 2)));
+            return island->width() > compactWidth;
+        };
+        QTRY_VERIFY(pointedOpen());
         island->grabWindow().save(screenshotFolder() + "/windows-island-hovered.png");
 
         // Finished, the calibration's card stays for a while; a cooling activity started meanwhile shows above it.

@@ -51,11 +51,18 @@ Rectangle {
         anchors.topMargin: 18
         sourceComponent: ColumnLayout {
             spacing: 0
-            // The figure shrinks into the room the title leaves it (the title's one-line width, up to 0.6 of the
-            // row); the title takes the rest.
+            // The figure shrinks into the room the title leaves it; the title takes the rest. The title keeps its
+            // one-line width where that leaves the figure half its size, else takes up to 0.6 of the row for two
+            // lines, and more where its longest word needs it while the figure can still shrink.
             Item {
                 id: topRow
+                objectName: "islandTitleRow"
                 readonly property real spacing: 5
+                readonly property real besideHalfFigure:
+                    width - spacing - (island.state.value !== undefined ? 0.5 * figure.fullWidth : 0)
+                readonly property real titleWidth: islandTitle.idealWidth <= besideHalfFigure ? islandTitle.idealWidth
+                    : Math.max(Math.min(islandTitle.idealWidth, 0.6 * width),
+                               Math.min(islandTitle.longestWordWidth, besideHalfFigure))
                 Layout.fillWidth: true
                 implicitHeight: Math.max(42, islandTitle.height)
                 Stale { isStale: island.isStale; anchors.left: parent.left; anchors.right: figureBox.left
@@ -65,8 +72,7 @@ Rectangle {
                 Stale { id: figureBox; isStale: island.isStale; anchors.right: parent.right
                         width: figure.implicitWidth; height: parent.height
                         IslandFigure { id: figure; attributes: island.attributes; state: island.state
-                                       room: topRow.width - topRow.spacing
-                                             - Math.min(islandTitle.idealWidth, 0.6 * topRow.width)
+                                       room: topRow.width - topRow.spacing - topRow.titleWidth
                                        anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter } }
             }
             Stale {

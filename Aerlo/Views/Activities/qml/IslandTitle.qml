@@ -10,8 +10,10 @@ Row {
     readonly property color tint: state.phase === "finished" ? Shapes.green
                                 : state.phase === "failed" ? Shapes.orange : Shapes.activityTint(state, attributes.kind)
     spacing: 8
-    // The width the title takes on one line at its full size.
-    readonly property real idealWidth: 28 + Math.ceil(fullSize.advanceWidth(titleText.text))
+    // The width the title takes on one line at its full size, and the width that holds its longest word whole.
+    // Measured by bound metrics, so both follow the title's font and text from the moment the island opens.
+    readonly property real idealWidth: 28 + Math.ceil(oneLine.advanceWidth)
+    readonly property real longestWordWidth: 28 + Math.ceil(wordByWord.contentWidth)
     Symbol {
         anchors.verticalCenter: parent.verticalCenter
         name: Shapes.titleSymbol(title.state, title.attributes.kind)
@@ -44,6 +46,21 @@ Row {
         FontMetrics {
             id: fullSize
             font: titleText.font
+        }
+        TextMetrics {
+            id: oneLine
+            font: titleText.font
+            text: titleText.text
+        }
+        // A word on each line: its widest line is the longest word.
+        Text {
+            id: wordByWord
+            visible: false
+            width: 1
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font: titleText.font
+            text: titleText.text
         }
     }
 }

@@ -39,6 +39,7 @@ Window {
         spacing: 8
         ActivityIsland {
             id: main
+            objectName: "mainIsland"
             visible: window.newest !== null
             attributes: window.newest ? window.newest.attributes : ({ kind: "cooling", title: "" })
             state: window.newest ? window.newest.state : ({ phase: "running", headline: "", compact: "" })
