@@ -19,6 +19,13 @@
 #include <unistd.h>
 
 namespace aerlo {
+
+// Left-out keys printed as the log names them, where a check fails.
+void PrintTo(const LeftOutKeys& keys, std::ostream* out) {
+    for (const auto& name : keys.named) *out << name << " ";
+    *out << "and " << keys.more << " more";
+}
+
 namespace {
 
 using testing::TemporaryDirectory;
