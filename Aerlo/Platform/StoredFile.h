@@ -4,8 +4,8 @@
 // is none. Only a regular file is read, opened without waiting (a pipe or device put in its place is refused
 // rather than waited on for ever), and only up to its kind's size limit, well above the largest file the app
 // writes. Anything refused, and a file its owner then cannot decode, is set aside as
-// "<name>.corrupt-<unix seconds>" (or removed when a copy of the same bytes is there already) and noted; the app model moves the notes into the control log, and the
-// owner starts that part afresh.
+// "<name>.corrupt-<unix seconds>" (or removed when a copy of the same bytes is there already) and noted; the
+// app model moves the notes into the control log, and the owner starts that part afresh.
 
 #include "Platform/JsonCoding.h"
 
