@@ -43,9 +43,10 @@ bool isAppEntry(const std::string& name) {
                                                         widget + ".desktop",
                                                         bundle + ".binarycookies",
                                                         Paths::cacheRuntimeFolderName()};
-    // Settings files set aside as corrupt, the temporaries of a settings write cut short, and the cookie store's
-    // temporary files.
-    static const std::array<std::string, 5> prefixes{bundle + ".json.corrupt-", widget + ".json.corrupt-",
+    // Settings files set aside as corrupt or kept as they were before a trim, the temporaries of a settings write
+    // cut short, and the cookie store's temporary files.
+    static const std::array<std::string, 7> prefixes{bundle + ".json.corrupt-", widget + ".json.corrupt-",
+                                                     bundle + ".json.untrimmed-", widget + ".json.untrimmed-",
                                                      "." + bundle + ".json.", "." + widget + ".json.",
                                                      bundle + ".binarycookies_tmp_"};
     return std::find(exactNames.begin(), exactNames.end(), name) != exactNames.end() ||

@@ -28,7 +28,7 @@ inline constexpr const char* handoverWithoutReason = "Helper handed the fans to 
 // A stored file set aside, by file name only, since the log goes into reports: "samples.json couldn't be read
 // (too large); set aside as samples.json.corrupt-1765000000 and started afresh", or for a file trimmed of some
 // keys "com.mellorin.aerlo.json was trimmed (too large): "blob" left out, every other setting kept; the file as
-// it was is kept as com.mellorin.aerlo.json.corrupt-1765000000".
+// it was is kept as com.mellorin.aerlo.json.untrimmed-1765000000".
 std::string storedFileNote(const StoredFileNote& note);
 
 } // namespace aerlo::controlText

@@ -67,19 +67,25 @@ void FanModel::start() {
     // stored learning.
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &FanModel::prepareForTermination);
-    // Settings left out at load (a file trimmed past its bound, one that no longer read) are said once, on screen.
-    if (const auto aside = defaults_.setAsidePath()) {
-        const QString kept = QString::fromStdString(aside->string());
-        const auto leftOut = defaults_.leftOutKeys();
-        const QString notice =
-            leftOut ? tr("Some settings were left out of the settings file: %1. All the others were kept, and the file "
-                         "as it was is kept as %2.")
-                          .arg(keyNames(*leftOut), kept)
-                    : tr("Some settings couldn't be read and were set aside. The settings file as it was is kept as "
-                         "%1.")
-                          .arg(kept);
-        setSettingsNotice(notice.toStdString());
-    }
+    // Settings left out at load (a file trimmed past its bound, one that no longer read) are said once, on screen,
+    // also when the file as it was could not be kept.
+    const auto aside = defaults_.setAsidePath();
+    const QString kept = aside ? QString::fromStdString(aside->string()) : QString();
+    if (const auto leftOut = defaults_.leftOutKeys(); leftOut && aside)
+        setSettingsNotice(tr("Some settings were left out of the settings file: %1. All the others were kept, and the "
+                             "file as it was is kept as %2.")
+                              .arg(keyNames(*leftOut), kept)
+                              .toStdString());
+    else if (leftOut)
+        setSettingsNotice(tr("Some settings were left out of the settings file: %1. All the others were kept, but the "
+                             "file as it was couldn't be kept aside.")
+                              .arg(keyNames(*leftOut))
+                              .toStdString());
+    else if (aside)
+        setSettingsNotice(tr("Some settings couldn't be read and were set aside. The settings file as it was is kept "
+                             "as %1.")
+                              .arg(kept)
+                              .toStdString());
     setWorkloads(loadWorkloads());
     // The reader's queue is serial: the learning is loaded before the first sampling pass.
     reader_->loadLearning(workloads_);

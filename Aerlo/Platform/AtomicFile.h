@@ -12,6 +12,13 @@ namespace aerlo {
 // Creates missing parent folders. Throws std::system_error on failure, leaving the old file in place.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// Copies `from` (a regular file) to `to` as writeFileAtomically writes: a copy cut short (a full disk) leaves
+// nothing under `to` and takes no space. Throws std::system_error on failure.
+void copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether both are regular files of the same bytes; false when either cannot be read.
+bool haveSameContents(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The whole file, or none when it does not exist. Throws std::system_error on other read failures.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
@@ -23,8 +30,9 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
 // longer read. Returns the new path.
 std::filesystem::path setAsideCorruptFile(const std::filesystem::path& path);
 
-// "<stem>.corrupt-<unix seconds><extension>", or with "-2", "-3", … after the seconds when that name is taken,
+// "<stem>.<kind>-<unix seconds><extension>", or with "-2", "-3", … after the seconds when that name is taken,
 // so a second copy set aside within the same second never replaces the first.
-std::filesystem::path freshAsidePath(const std::filesystem::path& stem, const std::string& extension = "");
+std::filesystem::path freshAsidePath(const std::filesystem::path& stem, const std::string& extension = "",
+                                     std::string_view kind = "corrupt");
 
 } // namespace aerlo

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -42,20 +43,61 @@ bool isTemporaryName(const std::string& name) {
     return true;
 }
 
-// Moves a file aside, or copies it for an owner that keeps what it left out of it, and notes it.
-std::optional<fs::path> putAside(const fs::path& file, std::string_view why, std::optional<LeftOutKeys> leftOut) {
-    const fs::path aside = freshAsidePath(file);
+// A copy in `folder` named "<prefix>…<suffix>" of `size` bytes that `same` takes for the one wanted.
+std::optional<fs::path> earlierCopy(const fs::path& folder, std::string_view prefix, std::string_view suffix,
+                                    std::uintmax_t size, const std::function<bool(const fs::path&)>& same) {
     std::error_code error;
-    if (leftOut) fs::copy_file(file, aside, error);
-    else fs::rename(file, aside, error);
-    StoredFileNote note{file, error ? std::nullopt : std::optional(aside), std::string(why), std::move(leftOut)};
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code unreadable;
+        if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix) ||
+            it->file_size(unreadable) != size || unreadable)
+            continue;
+        if (same(it->path())) return it->path();
+    }
+    return std::nullopt;
+}
+
+// The copy of `file` as it is now kept beside it earlier as "<name>.<kind>-…", if one is there.
+std::optional<fs::path> earlierCopyOfFile(const fs::path& file, std::string_view kind) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    return earlierCopy(file.parent_path(), file.filename().string() + "." + std::string(kind) + "-", "", size,
+                       [&file](const fs::path& copy) { return haveSameContents(file, copy); });
+}
+
+void logNote(const StoredFileNote& note) {
+    const char* file = note.file.c_str();
+    const char* why = note.why.c_str();
     if (note.leftOut)
-        std::fprintf(stderr, "Aerlo: %s trimmed (%s), the file as it was %s%s\n", file.c_str(), note.why.c_str(),
-                     note.aside ? "kept as " : "could not be copied aside", note.aside ? aside.c_str() : "");
+        std::fprintf(stderr, "Aerlo: %s trimmed (%s), the file as it was %s%s\n", file, why,
+                     note.aside ? "kept as " : "could not be copied aside", note.aside ? note.aside->c_str() : "");
     else if (note.aside)
-        std::fprintf(stderr, "Aerlo: %s set aside (%s) as %s\n", file.c_str(), note.why.c_str(), aside.c_str());
+        std::fprintf(stderr, "Aerlo: %s set aside (%s) as %s\n", file, why, note.aside->c_str());
     else
-        std::fprintf(stderr, "Aerlo: %s unreadable (%s) and could not be set aside\n", file.c_str(), note.why.c_str());
+        std::fprintf(stderr, "Aerlo: %s unreadable (%s) and could not be set aside\n", file, why);
+}
+
+// Moves a file aside, or copies it for an owner that keeps what it left out of it, and notes it. The same file
+// put back before each start is kept once: a copy of it already there stands for it (the moved file then goes).
+std::optional<fs::path> putAside(const fs::path& file, std::string_view why, std::optional<LeftOutKeys> leftOut) {
+    // A trimmed file's copy is named for what it is: nothing in it need be corrupt.
+    const std::string_view kind = leftOut ? "untrimmed" : "corrupt";
+    std::optional<fs::path> aside = earlierCopyOfFile(file, kind);
+    std::error_code error;
+    if (aside && !leftOut && !fs::remove(file, error)) aside.reset();
+    else if (!aside) {
+        aside = freshAsidePath(file, "", kind);
+        try {
+            if (leftOut) copyFileAtomically(file, *aside);
+            else fs::rename(file, *aside);
+        } catch (const std::exception&) {
+            aside.reset();
+        }
+    }
+    StoredFileNote note{file, aside, std::string(why), std::move(leftOut)};
+    logNote(note);
     noteStoredFile(note);
     return note.aside;
 }
@@ -84,6 +126,17 @@ void LeftOutKeys::add(const std::string& key) {
         return;
     }
     named.push_back(json::Json(key).dump(-1, ' ', false, json::Json::error_handler_t::replace).substr(0, 80));
+}
+
+std::optional<fs::path> earlierCopyOfText(const fs::path& folder, std::string_view prefix, std::string_view suffix,
+                                          std::string_view text) {
+    return earlierCopy(folder, prefix, suffix, text.size(), [text](const fs::path& copy) {
+        try {
+            return readRegularFile(copy, text.size()) == text;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    });
 }
 
 std::optional<fs::path> keepTrimmedFileAside(const fs::path& file, std::string_view why, LeftOutKeys leftOut) {

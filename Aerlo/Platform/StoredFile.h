@@ -4,8 +4,8 @@
 // is none. Only a regular file is read, opened without waiting (a pipe or device put in its place is refused
 // rather than waited on for ever), and only up to its kind's size limit, well above the largest file the app
 // writes. Anything refused, and a file its owner then cannot decode, is set aside as
-// "<name>.corrupt-<unix seconds>" and noted; the app model moves the notes into the control log, and the
-// owner starts that part afresh.
+// "<name>.corrupt-<unix seconds>" (or removed when a copy of the same bytes is there already) and noted; the
+// app model moves the notes into the control log, and the owner starts that part afresh.
 
 #include "Platform/JsonCoding.h"
 
@@ -36,10 +36,15 @@ struct LeftOutKeys {
 };
 
 // For an owner that keeps what did read and writes the file back without `leftOut`: copies the file as it was
-// aside and notes what was left out and why. Returns the copy, or none when it could not be made (noted all
-// the same).
+// aside as "<name>.untrimmed-<unix seconds>" and notes what was left out and why. A copy of the same bytes kept
+// there earlier (the same file put back before each start) stands for it: no second copy. A copy cut short (a
+// full disk) is removed. Returns the copy, or none when it could not be made (noted all the same).
 std::optional<std::filesystem::path> keepTrimmedFileAside(const std::filesystem::path& file, std::string_view why,
                                                           LeftOutKeys leftOut);
+
+// A copy kept earlier in `folder`, named "<prefix>…<suffix>", whose bytes are `text`; none when there is none.
+std::optional<std::filesystem::path> earlierCopyOfText(const std::filesystem::path& folder, std::string_view prefix,
+                                                       std::string_view suffix, std::string_view text);
 
 // A record kept in a file of its own: none when the file is missing, refused, or does not decode (then it is
 // set aside).

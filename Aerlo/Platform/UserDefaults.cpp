@@ -129,14 +129,21 @@ void UserDefaults::load() {
     }
     values_ = std::move(parsed);
     for (const auto& [key, value] : values_.items()) putPiece(key, value);
-    if (!tooDeep.empty()) {
-        // Only those values are lost: the file as it was is kept aside, and the rest is written back without them.
-        LeftOutKeys leftOut;
-        for (const auto& key : tooDeep) leftOut.add(key);
-        trimmedOf(std::move(leftOut), "nested too deep");
+    // Only the values left out are lost, for every reason at once: the file as it was is kept aside once and
+    // said to be trimmed once, of each key, and the rest is written back without them.
+    LeftOutKeys leftOut;
+    std::string why;
+    if (textLength_ > maxFileBytes) {
+        leaveOutPastBound(leftOut);
+        why = "too large";
     }
-    // A file past its bound is written back within it (persist leaves out what does not fit).
-    if (!tooDeep.empty() || text->size() > maxFileBytes || textLength_ > maxFileBytes) persist();
+    if (!tooDeep.empty()) {
+        for (const auto& key : tooDeep) leftOut.add(key);
+        why += why.empty() ? "nested too deep" : " and nested too deep";
+    }
+    if (!why.empty()) trimmedOf(std::move(leftOut), why);
+    // A file read past its bound that fits once rewritten is written back whole.
+    if (!why.empty() || text->size() > maxFileBytes) persist();
 }
 
 void UserDefaults::putPiece(const std::string& key, const json::Json& value) {
@@ -155,7 +162,7 @@ void UserDefaults::erasePiece(const std::string& key) {
     pieces_.erase(piece);
 }
 
-void UserDefaults::keepWithinBound() {
+void UserDefaults::leaveOutPastBound(LeftOutKeys& leftOut) {
     // Left out in this order, the largest first within each: values past their own bound, then the keys the app
     // does not know, then its own, until the rest fit with room to spare, so the app's writes that follow keep
     // the file within its bound and it is not set aside again at the next start.
@@ -172,14 +179,12 @@ void UserDefaults::keepWithinBound() {
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.size > b.size;
     });
-    LeftOutKeys leftOut;
     for (const auto& [rank, size, key] : candidates) {
         if (rank > 0 && textLength_ <= keptFileBytes) break;
         values_.erase(key);
         erasePiece(key);
         leftOut.add(key);
     }
-    trimmedOf(std::move(leftOut), "too large");
 }
 
 void UserDefaults::trimmedOf(LeftOutKeys leftOut, std::string_view why) {
@@ -213,7 +218,11 @@ void UserDefaults::write(const std::string& text) {
 
 void UserDefaults::persist() {
     // What is written is read back by the same bound, so no start loses what this one kept.
-    if (textLength_ > maxFileBytes) keepWithinBound();
+    if (textLength_ > maxFileBytes) {
+        LeftOutKeys leftOut;
+        leaveOutPastBound(leftOut);
+        trimmedOf(std::move(leftOut), "too large");
+    }
     unsaved_ = true;
     if (!writer_) {
         unsaved_ = false;

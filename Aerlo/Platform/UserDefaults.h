@@ -23,8 +23,8 @@ class SerialQueue;
 // dump(2) writes it while the file fits that way, on one line past that. One past that bound however it is
 // written keeps the settings that fit, each within its own bound and all within 3 MiB (room for the app's
 // writes), left out in this order: values past their own bound, keys the app does not know (not declared as a
-// SettingsKey), its own, the largest first in each; the file as it was is copied aside (one past 16 MiB is moved
-// aside whole). Each value's text is kept encoded, so an assignment encodes only its own value and a save only
+// SettingsKey), its own, the largest first in each; the file as it was is copied aside once, however often the
+// same file comes back (one past 16 MiB is moved aside whole). Each value's text is kept encoded, so an assignment encodes only its own value and a save only
 // joins the pieces; after `writeInBackground` the saves run on a thread of their own, those asked for while one
 // runs folded into the next, so no save holds the caller.
 //
@@ -82,10 +82,11 @@ public:
     void flush();
 
     const std::filesystem::path& file() const { return file_; }
-    // Where a corrupt file was set aside at load, if it was, or where a file trimmed of some keys is kept as it was.
+    // Where a corrupt file was set aside at load, if it was, or where a file trimmed of some keys is kept as it was
+    // (a copy kept at an earlier start when the same file came back).
     std::optional<std::filesystem::path> setAsidePath() const;
-    // The keys the file was trimmed of (past its bound, or nested too deep); none when nothing was left out or
-    // the file was set aside whole.
+    // The keys the file was trimmed of (past its bound, nested too deep, or both); none when nothing was left out
+    // or the file was set aside whole. Set also when the file as it was could not be kept aside.
     std::optional<LeftOutKeys> leftOutKeys() const;
     // The last write failure; the value stays in memory and the next write tries again.
     std::optional<std::string> lastWriteError() const;
@@ -105,8 +106,9 @@ private:
     void write(const std::string& text);
     void writeQueued();
     void keepUndecodable(const std::string& key) const;
-    // With the text past the file's bound: leaves out values until the rest fit with room to spare.
-    void keepWithinBound();
+    // With the text past the file's bound: leaves out values until the rest fit with room to spare, adding
+    // their keys to `leftOut`.
+    void leaveOutPastBound(LeftOutKeys& leftOut);
     // Keeps the file as it was aside and notes the keys it was trimmed of.
     void trimmedOf(LeftOutKeys leftOut, std::string_view why);
 

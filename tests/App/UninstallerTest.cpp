@@ -58,6 +58,8 @@ TEST(UninstallerDataItems, TakesExactlyTheEntriesNamedAfterTheApp) {
         "cache/com.mellorin.aerlo-runtime",
         "config/com.mellorin.aerlo.json",
         "config/com.mellorin.aerlo.json.corrupt-1700000000",
+        "config/com.mellorin.aerlo.json.untrimmed-1700000000",
+        "config/com.mellorin.aerlo.widget.json.untrimmed-1700000000-2",
         "data/QHT90315RW.com.mellorin.aerlo",
         "data/com.mellorin.aerlo",
         "data/com.mellorin.aerlo.binarycookies_tmp_8812",

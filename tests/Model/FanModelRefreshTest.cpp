@@ -4,6 +4,8 @@
 #include "Platform/StoredFile.h"
 
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace aerlo;
 using aerlo::testing::HelperFixture;
@@ -22,6 +24,27 @@ HandoverRecord record(double date, HandoverReason reason, std::int64_t prior, do
     r.outcomes = std::move(outcomes);
     return r;
 }
+
+// No file grows past `bytes` while it lives: a write past that fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of ending the process
+        const rlimit limited{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -204,47 +227,80 @@ private slots:
         QCOMPARE(f->count(name), std::size_t(3));
     }
 
-    // A settings file trimmed as it loads (past its bound, or a value nested too deep) is logged and shown as
-    // trimmed: which keys went, that every other setting stayed, and where the file as it was is kept. A file
-    // that does not read at all is still logged and shown as set aside.
+    // A settings file trimmed as it loads (past its bound, a value nested too deep, or both) is logged and shown as
+    // trimmed, once: which keys went (the first five named, the rest counted), that every other setting stayed, and
+    // where the file as it was is kept, or that it could not be kept. A file that does not read at all is still
+    // logged and shown as set aside.
     void aSettingsFileSetAsideIsLoggedAsWhatHappenedToIt() {
         const std::string fahrenheit = "{\"" + std::string(settingsKey::temperatureUnit) + "\": \"fahrenheit\"";
+        const std::string blob = ", \"blob\": \"" + std::string(9 << 19, 'b') + "\"";
+        const std::string otherBlob = ", \"blob\": \"" + std::string(9 << 19, 'c') + "\""; // no copy of it yet
+        const std::string deep = ", \"deep\": " + std::string(200, '[') + std::string(200, ']');
+        std::string manyBlobs; // each past its own bound, the first the largest
+        for (int i = 0; i < 7; ++i)
+            manyBlobs += ", \"blob" + std::to_string(i) + "\": \"" + std::string((1 << 20) + (7 - i) * 1000, 'b') + "\"";
         const struct {
             const char* what;
             std::string text;
-            const char* log; // %1: the copy's file name
+            const char* log;    // %1: the copy's file name
             const char* notice; // %1: the copy's path
+            rlim_t largestWritableFile = RLIM_INFINITY;
         } cases[] = {
-            {"too large", fahrenheit + ", \"blob\": \"" + std::string(9 << 19, 'b') + "\"}",
+            {"too large", fahrenheit + blob + "}",
              "defaults.json was trimmed (too large): \"blob\" left out, every other setting kept; the file as it was "
              "is kept as %1",
              "Some settings were left out of the settings file: \"blob\". All the others were kept, and the file as "
              "it was is kept as %1."},
-            {"nested too deep", fahrenheit + ", \"deep\": " + std::string(200, '[') + std::string(200, ']') + "}",
+            {"nested too deep", fahrenheit + deep + "}",
              "defaults.json was trimmed (nested too deep): \"deep\" left out, every other setting kept; the file as "
              "it was is kept as %1",
              "Some settings were left out of the settings file: \"deep\". All the others were kept, and the file as "
              "it was is kept as %1."},
+            {"too large and nested too deep", fahrenheit + blob + deep + "}",
+             "defaults.json was trimmed (too large and nested too deep): \"blob\", \"deep\" left out, every other "
+             "setting kept; the file as it was is kept as %1",
+             "Some settings were left out of the settings file: \"blob\", \"deep\". All the others were kept, and "
+             "the file as it was is kept as %1."},
+            {"seven keys too large", fahrenheit + manyBlobs + "}",
+             "defaults.json was trimmed (too large): \"blob0\", \"blob1\", \"blob2\", \"blob3\", \"blob4\" and 2 "
+             "more left out, every other setting kept; the file as it was is kept as %1",
+             "Some settings were left out of the settings file: \"blob0\", \"blob1\", \"blob2\", \"blob3\", "
+             "\"blob4\", …. All the others were kept, and the file as it was is kept as %1."},
+            {"too large, no room for the copy", fahrenheit + otherBlob + "}",
+             "defaults.json was trimmed (too large): \"blob\" left out, every other setting kept; the file as it was "
+             "could not be kept aside",
+             "Some settings were left out of the settings file: \"blob\". All the others were kept, but the file as it "
+             "was couldn't be kept aside.",
+             1 << 20},
             {"not a settings object", fahrenheit,
              "defaults.json couldn't be read (not a settings object); set aside as %1 and started afresh",
              "Some settings couldn't be read and were set aside. The settings file as it was is kept as %1."},
         };
         for (const auto& c : cases) {
             takeStoredFileNotes(); // none of another test's
-            f->models.resetToFile(c.text);
+            f->models.putFile(c.text);
+            {
+                const FileSizeLimit limit(c.largestWritableFile);
+                f->models.reopen();
+            }
             const auto aside = f->models.defaults().setAsidePath();
-            QVERIFY2(aside, c.what);
+            const bool copied = c.largestWritableFile == RLIM_INFINITY;
+            QVERIFY2(aside.has_value() == copied, c.what);
+            const QString copyName = aside ? QString::fromStdString(aside->filename().string()) : QString();
+            const QString copyPath = aside ? QString::fromStdString(aside->string()) : QString();
             pass();
             const auto log = ControlLog::load(f->models.defaults());
-            QVERIFY2(!log.empty(), c.what);
-            QCOMPARE(QString::fromStdString(log.back().change),
-                     QString(c.log).arg(QString::fromStdString(aside->filename().string())));
+            const auto notes = std::count_if(log.begin(), log.end(), [](const ControlLog::Entry& entry) {
+                return entry.change.starts_with("defaults.json");
+            });
+            QVERIFY2(notes == 1, c.what);
+            QCOMPARE(QString::fromStdString(log.back().change), copied ? QString(c.log).arg(copyName) : QString(c.log));
             QCOMPARE(log.back().trigger, ControlTrigger::settings);
             const bool trimmed = c.text != fahrenheit;
             QCOMPARE(f->models.defaults().string(settingsKey::temperatureUnit).has_value(), trimmed);
             f->model().start();
             QCOMPARE(QString::fromStdString(f->model().settingsNotice().value_or("")),
-                     QString(c.notice).arg(QString::fromStdString(aside->string())));
+                     copied ? QString(c.notice).arg(copyPath) : QString(c.notice));
         }
     }
 

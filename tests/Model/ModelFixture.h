@@ -25,9 +25,19 @@ public:
     }
     // Starts over from a settings file holding `text` as it stands, as the next launch finds it.
     void resetToFile(const std::string& text) {
+        putFile(text);
+        reopen();
+    }
+    // The settings file replaced by `text`, read only by `reopen`.
+    void putFile(const std::string& text) {
         model_.reset();
         defaults_.reset();
         std::ofstream(directory_ / "defaults.json", std::ios::binary | std::ios::trunc) << text;
+    }
+    // The settings file read again as the next launch reads it.
+    void reopen() {
+        model_.reset();
+        defaults_.reset();
         defaults_ = std::make_unique<UserDefaults>(directory_ / "defaults.json");
     }
 

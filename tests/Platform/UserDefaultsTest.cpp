@@ -5,17 +5,27 @@
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace aerlo {
+
+// Left-out keys printed as the log names them, where a check fails.
+void PrintTo(const LeftOutKeys& keys, std::ostream* out) {
+    for (const auto& name : keys.named) *out << name << " ";
+    *out << "and " << keys.more << " more";
+}
+
 namespace {
 
 using testing::TemporaryDirectory;
@@ -266,7 +276,7 @@ TEST(UserDefaults, AFileCutOnceKeepsTheAppsKeysAndIsNotSetAsideAgain) {
     }
     int copies = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        copies += entry.path().filename().string().starts_with("domain.json.corrupt-");
+        copies += entry.path().filename().string().starts_with("domain.json.untrimmed-");
     EXPECT_EQ(copies, 1);
 }
 
@@ -317,7 +327,7 @@ TEST(UserDefaults, AFileWithinItsBoundIsWrittenBackWithinIt) {
         defaults.set(controlLogKey, *log);
         EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(4 << 20));
     }
-    EXPECT_EQ(copiesIn(folder.path(), "domain.json.corrupt-"), 0);
+    EXPECT_EQ(copiesIn(folder.path(), "domain.json."), 0);
 
     {
         UserDefaults defaults(file);
@@ -331,7 +341,7 @@ TEST(UserDefaults, AFileWithinItsBoundIsWrittenBackWithinIt) {
     EXPECT_EQ(again.integer(registrationKey), 2);
     EXPECT_EQ(again.string("temperatureUnit"), "fahrenheit");
     EXPECT_EQ(again.string(thermalProfileKey), std::string(600 << 10, 't'));
-    EXPECT_EQ(copiesIn(folder.path(), "domain.json.corrupt-"), 1);
+    EXPECT_EQ(copiesIn(folder.path(), "domain.json.untrimmed-"), 1);
 }
 
 // Values of the wrong type that the app reads at every start but writes only when the user changes them: each is
@@ -387,6 +397,156 @@ TEST(UserDefaults, AValueThatDoesNotDecodeIsKeptAsideOnceOverManyStarts) {
     notes.clear();
     start(5);
     expectOneCopyAndNoteEach();
+}
+
+// A settings file past its bound that a sync tool or a restored backup puts back before each start is kept aside
+// once, named for what it is: the first start's copy stands for it at every later one. One trimmed both for its size
+// and for a value nested too deep is one trim: one copy, one note naming each key. One past 16 MiB is set aside
+// whole, also once.
+TEST(UserDefaults, AnOverBoundFilePutBackBeforeEachStartIsKeptAsideOnce) {
+    const std::string unit = R"({"temperatureUnit": "fahrenheit", )";
+    const std::string blob = R"("blob": ")" + std::string(5 << 20, 'b') + "\"";
+    const std::string deep = R"("deep": )" + std::string(200, '[') + std::string(200, ']');
+    const struct {
+        const char* what;
+        std::string text;
+        const char* copy; // the copy's name up to its seconds
+        std::optional<LeftOutKeys> leftOut;
+        const char* why;
+    } cases[] = {
+        {"too large", unit + blob + "}", "domain.json.untrimmed-", LeftOutKeys{{"\"blob\""}, 0}, "too large"},
+        {"too large and nested too deep", unit + blob + ", " + deep + "}", "domain.json.untrimmed-",
+         LeftOutKeys{{"\"blob\"", "\"deep\""}, 0}, "too large and nested too deep"},
+        {"past 16 MiB", unit + R"("blob": ")" + std::string(17 << 20, 'b') + "\"}", "domain.json.corrupt-", std::nullopt,
+         "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory folder;
+        const auto file = folder / "domain.json";
+        std::optional<std::filesystem::path> firstCopy;
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+            takeStoredFileNotes();
+            UserDefaults defaults(file);
+            EXPECT_EQ(defaults.string("temperatureUnit").has_value(), c.leftOut.has_value());
+            EXPECT_EQ(defaults.leftOutKeys(), c.leftOut);
+            const auto notes = takeStoredFileNotes();
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].why, c.why);
+            EXPECT_EQ(notes[0].leftOut, c.leftOut);
+            ASSERT_TRUE(defaults.setAsidePath());
+            EXPECT_EQ(notes[0].aside, defaults.setAsidePath());
+            if (!firstCopy) firstCopy = defaults.setAsidePath();
+            EXPECT_EQ(defaults.setAsidePath(), firstCopy);
+            EXPECT_EQ(copiesIn(folder.path(), "domain.json."), 1);
+            EXPECT_EQ(copiesIn(folder.path(), "."), 0) << "a temporary left behind";
+        }
+        ASSERT_TRUE(firstCopy);
+        EXPECT_TRUE(firstCopy->filename().string().starts_with(c.copy)) << *firstCopy;
+        EXPECT_TRUE(readFile(*firstCopy) == c.text); // not printed: 5 MB
+    }
+}
+
+// A folder on a tmpfs of its own, mounted in the mount namespace of a child that holds it while the object lives
+// and reached through that child's root. None where this machine allows no mount namespace.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::size_t bytes) {
+        const std::string script = "mount -t tmpfs -o size=" + std::to_string(bytes) +
+                                   " tmpfs \"$0\" && echo mounted && read -r line";
+        std::vector<std::string> command{"unshare", "--mount"};
+        if (::geteuid() != 0) command.insert(command.end(), {"--user", "--map-root-user"});
+        command.insert(command.end(), {"sh", "-c", script, mountPoint_.path().string()});
+        std::vector<char*> argv;
+        for (auto& argument : command) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int input[2], output[2];
+        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::dup2(input[0], 0);
+            ::dup2(output[1], 1);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        ::close(output[1]);
+        hold_ = input[1];
+        char answer[16] = {};
+        const ssize_t got = ::read(output[0], answer, sizeof answer - 1);
+        ::close(output[0]);
+        if (got > 0 && std::string(answer) == "mounted\n")
+            folder_ = "/proc/" + std::to_string(child_) + "/root" + mountPoint_.path().string();
+    }
+    ~SmallDisk() {
+        if (hold_ >= 0) ::close(hold_); // the child reads the end and leaves, and its mount with it
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    const std::optional<std::filesystem::path>& folder() const { return folder_; }
+
+private:
+    TemporaryDirectory mountPoint_;
+    pid_t child_ = -1;
+    int hold_ = -1;
+    std::optional<std::filesystem::path> folder_;
+};
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A 5 MB settings file on a 6 MiB disk, put back before each of three starts: the copy that finds no room is removed
+// and the trimmed file written in the room it leaves, so no start leaves a partial or empty copy, the settings that
+// fit are kept, and the trim is noted as one whose copy could not be made.
+TEST(UserDefaults, AFullDiskLeavesNoPartialCopyAndTheTrimmedFileIsWritten) {
+    SmallDisk disk(6 << 20);
+    if (!disk.folder()) GTEST_SKIP() << "no mount namespace with a tmpfs of its own can be made here";
+    const auto file = *disk.folder() / "domain.json";
+    const std::string text = R"({"temperatureUnit": "fahrenheit", "blob": ")" + std::string(5 << 20, 'b') + "\"}";
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        ASSERT_TRUE(out) << "no room to put the file back";
+        takeStoredFileNotes();
+        {
+            UserDefaults defaults(file);
+            EXPECT_EQ(defaults.string("temperatureUnit"), "fahrenheit");
+            EXPECT_EQ(defaults.leftOutKeys(), (LeftOutKeys{{"\"blob\""}, 0}));
+            EXPECT_FALSE(defaults.setAsidePath());
+            EXPECT_EQ(defaults.lastWriteError(), std::nullopt);
+        }
+        const auto notes = takeStoredFileNotes();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_FALSE(notes[0].aside);
+        EXPECT_EQ(namesIn(*disk.folder()), std::vector<std::string>{"domain.json"});
+        EXPECT_LT(std::filesystem::file_size(file), 1000u);
+    }
+}
+
+// Two keys holding the same text that does not decode are each kept aside: a copy of one key's value does not stand
+// for another's. Each is kept once all the same.
+TEST(UserDefaults, TwoKeysHoldingTheSameUndecodableValueAreEachKeptAside) {
+    TemporaryDirectory folder;
+    const auto file = folder / "domain.json";
+    UserDefaults(file).set("point", json::Json{{"speed", "fast"}});
+    UserDefaults(file).set("otherPoint", json::Json{{"speed", "fast"}});
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        takeStoredFileNotes();
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.record<Point>("point"));
+        EXPECT_FALSE(defaults.record<Point>("otherPoint"));
+        EXPECT_EQ(takeStoredFileNotes().size(), start == 1 ? 2u : 0u);
+        EXPECT_EQ(copiesIn(folder.path(), "point.corrupt-"), 1);
+        EXPECT_EQ(copiesIn(folder.path(), "otherPoint.corrupt-"), 1);
+    }
 }
 
 // How many atomic writes of `name` began in the folder since the watch began: each creates its own temporary

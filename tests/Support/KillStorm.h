@@ -166,9 +166,11 @@ inline std::vector<std::string> storedFileProblems(const std::filesystem::path& 
             problems.push_back("does not parse: " + path.string());
         }
     }
-    for (const auto& entry : fs::directory_iterator(home / "config"))
-        if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+    for (const auto& entry : fs::directory_iterator(home / "config")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos || name.find(".untrimmed-") != std::string::npos)
             problems.push_back("set aside: " + entry.path().string());
+    }
     if (!parses(home / "config/com.mellorin.aerlo.json")) problems.push_back("the settings do not parse");
     const auto log = controlLogChanges(home);
     for (const auto& line : log)

@@ -2888,6 +2888,10 @@ Kühl, wenn Sie es brauchen.</translation>
         <translation>Einige Einstellungen wurden aus der Einstellungsdatei weggelassen: %1. Alle anderen wurden behalten, und die Datei, wie sie war, liegt unter %2.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>Einige Einstellungen wurden aus der Einstellungsdatei weggelassen: %1. Alle anderen wurden behalten, aber die Datei, wie sie war, konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Ihr Mac antwortet nicht. Versuchen Sie es gleich noch einmal.</translation>
     </message>

@@ -2888,6 +2888,10 @@ Cool when you need it.</translation>
         <translation>Some settings were left out of the settings file: %1. All the others were kept, and the file as it was is kept as %2.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Your Mac isn&apos;t answering. Try again in a moment.</translation>
     </message>

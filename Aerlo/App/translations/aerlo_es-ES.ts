@@ -2888,6 +2888,10 @@ Fresco cuando lo necesites.</translation>
         <translation>Algunos ajustes se han dejado fuera del archivo de ajustes: %1. Todos los demás se han conservado, y el archivo tal como estaba se guarda como %2.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>Algunos ajustes se han dejado fuera del archivo de ajustes: %1. Todos los demás se han conservado, pero no se ha podido apartar el archivo tal como estaba.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Tu Mac no responde. Vuelve a intentarlo en un momento.</translation>
     </message>

@@ -2888,6 +2888,10 @@ Frais quand vous en avez besoin.</translation>
         <translation>Certains réglages ont été retirés du fichier de réglages : %1. Tous les autres ont été conservés, et le fichier tel qu’il était est conservé sous %2.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>Certains réglages ont été retirés du fichier de réglages : %1. Tous les autres ont été conservés, mais le fichier tel qu’il était n’a pas pu être mis de côté.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Votre Mac ne répond pas. Réessayez dans un instant.</translation>
     </message>

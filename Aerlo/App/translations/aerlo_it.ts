@@ -2888,6 +2888,10 @@ Fresco quando serve.</translation>
         <translation>Alcune impostazioni sono state escluse dal file delle impostazioni: %1. Tutte le altre sono state mantenute e il file così com’era è conservato come %2.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>Alcune impostazioni sono state escluse dal file delle impostazioni: %1. Tutte le altre sono state mantenute, ma non è stato possibile mettere da parte il file così com’era.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Il Mac non risponde. Riprova tra un momento.</translation>
     </message>

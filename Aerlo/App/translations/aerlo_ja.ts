@@ -2887,6 +2887,10 @@ Cool when you need it.</source>
         <translation>設定ファイルから一部の設定を除外しました：%1。ほかの設定はすべて保持しています。元のファイルは %2 として保存されています。</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>設定ファイルから一部の設定を除外しました：%1。ほかの設定はすべて保持していますが、元のファイルを別に保管できませんでした。</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Macが応答していません。しばらくしてからもう一度お試しください。</translation>
     </message>

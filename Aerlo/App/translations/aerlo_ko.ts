@@ -2887,6 +2887,10 @@ Cool when you need it.</source>
         <translation>설정 파일에서 일부 설정을 제외했습니다: %1. 나머지 설정은 모두 유지했으며, 원래 파일은 %2(으)로 보관되어 있습니다.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>설정 파일에서 일부 설정을 제외했습니다: %1. 나머지 설정은 모두 유지했지만, 원래 파일을 따로 보관하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Mac이 응답하지 않습니다. 잠시 후 다시 시도하십시오.</translation>
     </message>

@@ -2888,6 +2888,10 @@ Fresco quando você precisa.</translation>
         <translation>Alguns ajustes foram deixados de fora do arquivo de ajustes: %1. Todos os outros foram mantidos, e o arquivo como estava foi guardado como %2.</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>Alguns ajustes foram deixados de fora do arquivo de ajustes: %1. Todos os outros foram mantidos, mas não foi possível guardar o arquivo como estava.</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>Seu Mac não está respondendo. Tente novamente em instantes.</translation>
     </message>

@@ -2887,6 +2887,10 @@ Cool when you need it.</source>
         <translation>部分設定已從設定檔中略去：%1。其他設定全部保留，原本的設定檔保留為 %2。</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>部分設定已從設定檔中略去：%1。其他設定全部保留，但未能另行保存原本的設定檔。</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>你的 Mac 沒有回應。請稍後再試。</translation>
     </message>

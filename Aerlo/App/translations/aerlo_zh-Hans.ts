@@ -2887,6 +2887,10 @@ Cool when you need it.</source>
         <translation>部分设置已从设置文件中略去：%1。其他设置全部保留，原来的设置文件保留为 %2。</translation>
     </message>
     <message>
+        <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
+        <translation>部分设置已从设置文件中略去：%1。其他设置全部保留，但未能另行保存原来的设置文件。</translation>
+    </message>
+    <message>
         <source>Your Mac isn&apos;t answering. Try again in a moment.</source>
         <translation>你的 Mac 没有响应。请稍后再试。</translation>
     </message>
