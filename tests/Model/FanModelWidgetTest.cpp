@@ -639,9 +639,10 @@ private slots:
         QVERIFY(first.answer && *first.answer);
         QCOMPARE(std::string((*first.answer)->what()), FanModel::helperSilentText());
 
-        const auto before = m.lastControlChange;
+        const auto asked = f->count(link::getTargetTemperature.name);
         auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
-        QTRY_VERIFY(m.lastControlChange != before); // its change waits its turn behind the first one's call
+        // Its pass asks the helper, which serves that call only after the held one.
+        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()}); // the helper took the first fan's Max after all
         QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
 
@@ -654,8 +655,8 @@ private slots:
     }
 
     // A press the helper refuses once a part of it may have reached a fan is answered with the helper's reply at
-    // once, however long the withdrawal after it takes; a later press goes to the helper only after that
-    // withdrawal.
+    // once, however long the withdrawal after it takes: no pass comes first, since the helper serves a pass's
+    // calls only after the withdrawal. A later change goes to the helper only after that withdrawal.
     void aRefusedPressIsAnsweredWithTheReplyWhileItIsWithdrawn() {
         f->models.helperCallTimeout = 60; // the held withdrawal outlasts the press's bound
         auto& m = model();
@@ -675,12 +676,12 @@ private slots:
 
         f->daemon->answer(std::string(link::setFan.name), json::Json());
         const auto before = m.lastControlChange;
-        auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
-        QTRY_VERIFY(m.lastControlChange != before); // its change has asked for its turn
-        QCoro::waitFor(m.refresh());                 // a round trip to the helper after that
+        m.setAllFans(0.5); // sent as soon as it has the turn: no pass before it
+        QVERIFY(m.lastControlChange != before);
+        QCoro::waitFor(m.checkHelper()); // a round trip to the helper after that, which answers it at once
         QCOMPARE(f->count(link::setFan.name), std::size_t(1)); // the refused call only: the withdrawal has the turn
         f->daemon->releaseHeld({json::Json()});
-        QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
+        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(3));
 
         const auto held = f->sent().front();
         const auto id = [](const Fan& fan) { return std::to_string(fan.id); };
@@ -688,7 +689,7 @@ private slots:
         QCOMPARE(f->sent(), (std::vector<std::string>{held, "setFan " + id(fans[0]) + " " + rpm(fans[0].maximum), held,
                                                       "setFan " + id(fans[0]) + " " + half(fans[0]),
                                                       "setFan " + id(fans[1]) + " " + half(fans[1])}));
-        QCOMPARE(f->log(), (std::vector<std::string>{"widget: Temperature 60 °C, overall", "widget: speed"}));
+        QCOMPARE(f->log(), (std::vector<std::string>{"widget: Temperature 60 °C, overall", "window: All fans 50%"}));
     }
 
     // A press let go at its bound is over there: when its call comes back after all, the change it made is
@@ -722,19 +723,24 @@ private slots:
         QVERIFY(first.answer && *first.answer);
 
         const auto logged = f->log().size(); // the refresh may restore until the next press begins
-        const auto before = m.lastControlChange;
+        auto asked = f->count(link::getTargetTemperature.name);
         auto second = outcome(m.performWidgetAction(WidgetAction::maximum, std::nullopt));
-        QTRY_VERIFY(m.lastControlChange != before); // its change waits its turn behind the first one's call
+        // Its pass asks the helper, which serves that call only after the held one.
+        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()}); // the first press's call comes back; it ends
         f->daemon->hold(std::string(link::setFan.name)); // the second press's first call stays with the helper
         QTRY_VERIFY(*first.ended);
         QTRY_COMPARE(f->count(link::setFan.name), std::size_t(2));
 
-        QCoro::waitFor(m.refresh());
+        // A pass in the second press's middle: it asks the helper, which serves it once the held call is answered.
+        asked = f->count(link::getTargetTemperature.name);
+        auto pass = m.refresh();
+        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
+        f->daemon->releaseHeld({json::Json()});
+        QCoro::waitFor(std::move(pass));
         const auto log = f->log();
         for (auto line = log.begin() + std::ptrdiff_t(logged); line != log.end(); ++line)
             QVERIFY2(!line->starts_with("restore"), line->c_str());
-        f->daemon->releaseHeld({json::Json()});
         QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
         QCOMPARE(f->log().back(), std::string("widget: maximum"));
     }
