@@ -5,6 +5,7 @@
 #include "Support/SlowSmc.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 
 using namespace aerlo;
@@ -693,7 +694,7 @@ private slots:
     }
 
     // A press let go at its bound is over there: when its call comes back after all, the change it made is
-    // withdrawn, and nothing of it is logged, saved or shown.
+    // withdrawn, and nothing of it is logged or saved; the helper answers again, so its silence is no longer said.
     void aPressLetGoAtItsBoundTakesNoFurtherStepButItsWithdrawal() {
         f->models.helperCallTimeout = 60; // the press's bound ends the wait
         auto& m = model();
@@ -707,7 +708,8 @@ private slots:
         QTRY_COMPARE(f->lastSent(), std::string("setAllAuto")); // withdrawn: nothing was saved
         QVERIFY(f->log().empty());
         QVERIFY(!m.saved.holdsTemperature);
-        QCOMPARE(m.errorMessage(), std::optional(FanModel::helperSilentText()));
+        QCOMPARE(m.errorMessage(), std::nullopt);
+        QCOMPARE(publishedSnapshot().error, std::nullopt);
     }
 
     // A press let go at its bound puts back, there and then, the restore it held off: a press made after it keeps
@@ -743,6 +745,73 @@ private slots:
             QVERIFY2(!line->starts_with("restore"), line->c_str());
         QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
         QCOMPARE(f->log().back(), std::string("widget: maximum"));
+    }
+
+    // A helper's silence, or a link lost, is no refusal: said while it is true, it goes once the helper answers
+    // again (the press's own call, a check) or once the saved control it kept from the fans goes through. A press
+    // let go at its bound also gives the refresh its restore back, so the saved control comes back after a wake.
+    void aSilentHelperIsNotSaidOnceItAnswersAgain() {
+        enum class Then { callAnsweredThenResumed, callAnsweredThenRestored, checked, restored };
+        struct Case {
+            const char* what;
+            double callTimeout; // 60: the press's bound ends the wait; 2: the call's own deadline
+            bool linkLost;      // the connection drops when the press's call comes; else the helper holds it
+            bool holdSaved;
+            Then then;
+            std::optional<std::string> reapplied; // the saved control's log line
+        };
+        const std::string held = "Temperature 60 °C, overall";
+        const Case cases[] = {
+            {"let go at its bound, a hold saved: its call answered, then resumed", 60, false, true,
+             Then::callAnsweredThenResumed, "resume: " + held},
+            {"let go at its bound after a wake, a hold saved: its call answered, then restored", 60, false, true,
+             Then::callAnsweredThenRestored, "restore: " + held},
+            {"past its call's deadline, nothing saved: the helper's check answered", 2, false, false, Then::checked,
+             std::nullopt},
+            {"its link lost after a wake, a hold saved: then restored", 60, true, true, Then::restored,
+             "restore: " + held},
+        };
+        for (const auto& c : cases) {
+            f.reset();
+            f = std::make_unique<HelperFixture>();
+            f->models.helperCallTimeout = c.callTimeout;
+            auto& m = model();
+            f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0); // the helper holds what is saved
+            if (c.holdSaved) QVERIFY2(!press(m, WidgetAction::hold, 60), c.what);
+            if (c.then == Then::callAnsweredThenRestored || c.then == Then::restored) m.didRestore = false;
+            if (c.linkLost) f->daemon->drop(std::string(link::setFan.name));
+            else f->daemon->hold(std::string(link::setFan.name));
+
+            const auto pressed = pressWithinBound(m, WidgetAction::maximum);
+            QVERIFY2(pressed.answer && *pressed.answer, c.what);
+            const std::string said = (*pressed.answer)->what();
+            QVERIFY2(c.linkLost ? said.starts_with("Helper unavailable: ") : said == FanModel::helperSilentText(),
+                     said.c_str());
+            QVERIFY2(m.errorMessage() == said, c.what);
+
+            switch (c.then) {
+            case Then::callAnsweredThenResumed:
+                f->daemon->answer(std::string(link::getTargetTemperature.name), 0.0); // the hold lapsed meanwhile
+                f->daemon->releaseHeld({json::Json()});
+                QTRY_VERIFY2(*pressed.ended, c.what);
+                m.lastControlChange = distantPast; // no wait after the last change
+                QCoro::waitFor(m.refresh());
+                break;
+            case Then::callAnsweredThenRestored:
+                f->daemon->releaseHeld({json::Json()});
+                QTRY_VERIFY2(*pressed.ended, c.what);
+                QCoro::waitFor(m.refresh());
+                break;
+            case Then::checked: QCoro::waitFor(m.checkHelper()); break;
+            case Then::restored: QCoro::waitFor(m.refresh()); break;
+            }
+            const auto log = [&] { return c.what + std::string(": ") + QTest::toString(f->log()); };
+            if (c.reapplied) QTRY_VERIFY2(std::ranges::count(f->log(), *c.reapplied) == 1, log().c_str());
+            QTRY_VERIFY2(!m.errorMessage(), (c.what + std::string(": ") + m.errorMessage().value_or("")).c_str());
+            QTRY_VERIFY2(!publishedSnapshot().error, c.what);
+            QVERIFY2(publishedSnapshot().canControl, c.what);
+            f->daemon->releaseHeld({json::Json()});
+        }
     }
 
     // A press answered at its bound tells no fan it had not reached by then to move: a hold not while it waits its
