@@ -301,8 +301,8 @@ public:
     bool recheckingHelper = false;
     // The error text of the last sampling pass that had one, until a pass reads again.
     std::optional<std::string> readerError;
-    // The error a refused widget press met (its change was not saved): a restore or resume of the saved control
-    // leaves it standing; the user's next change or another error replaces it.
+    // The helper's reply to a refused widget press (its change was not saved): a restore or resume of the saved
+    // control leaves it standing; the user's next change or another error replaces it.
     std::optional<std::string> refusalShown;
     bool isUninstalling = false;
     SavedControl saved;
@@ -679,6 +679,10 @@ private:
         bool mayHaveActed = false;
     };
     QCoro::Task<SendOutcome> perform(const SendOperation& operation, const std::function<bool()>& wanted);
+    // A call's answer: unless the client never heard from the helper, the helper answers again.
+    void noteAnswer(const std::optional<std::string>& answer);
+    // The helper answered (a call, or its check found it ready): the text saying it is silent goes.
+    void helperAnswered();
     // Within the failed change's turn: the fans go back to the saved control (Auto when there is none); then the
     // turn is handed on.
     QCoro::Task<> withdrawFailedChange(Pending<bool>::Promise turn);

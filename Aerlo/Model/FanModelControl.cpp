@@ -256,6 +256,7 @@ QCoro::Task<FanModel::SendOutcome> FanModel::perform(const SendOperation& operat
         for (const auto& [fan, rpm] : operation.speeds) {
             if (wanted && !wanted()) co_return SendOutcome{notSent, acted};
             auto refused = co_await tasks_(client.setFan(fan, rpm));
+            noteAnswer(refused);
             if (refused) co_return SendOutcome{refused, acted || mayHaveActed(refused)};
             acted = true;
         }
@@ -268,7 +269,19 @@ QCoro::Task<FanModel::SendOutcome> FanModel::perform(const SendOperation& operat
         break;
     }
     }
+    noteAnswer(answer);
     co_return SendOutcome{answer, mayHaveActed(answer)};
+}
+
+void FanModel::noteAnswer(const std::optional<std::string>& answer) {
+    if (!answer || !helperFailureOf(*answer).isUnavailable()) helperAnswered();
+}
+
+void FanModel::helperAnswered() {
+    // Saying the helper is silent is no longer true; any other error stands.
+    if (errorMessage_ != helperSilentText()) return;
+    setErrorMessage(std::nullopt);
+    if (hasLoaded_) publishWidgetSnapshot(true);
 }
 
 QCoro::Task<> FanModel::uninstallHelper() {

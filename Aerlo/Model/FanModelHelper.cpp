@@ -52,6 +52,7 @@ QCoro::Task<> FanModel::checkHelper(double patience) {
         else if (status == ServiceStatus::enabled && client.didTimeOut()) decided = HelperStatus::notResponding;
     }
     setHelperStatus(decided);
+    if (decided == HelperStatus::ready) helperAnswered();
     // The widget's buttons follow at once, but not before the first readings are in.
     if (helperStatus_ != previous && hasLoaded_) publishWidgetSnapshot(true);
 }

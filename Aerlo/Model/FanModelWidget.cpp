@@ -164,9 +164,10 @@ FanModel::WidgetActionDone FanModel::boundWidgetAnswer(WidgetActionDone done) {
             answer(WidgetActionError::failed(tr("Your Mac isn't answering. Try again in a moment.").toStdString()));
             return;
         case WidgetActionWait::helper:
-            // Shown and published as when the helper call's own deadline ends the wait first.
+            // Shown and published as when the helper call's own deadline ends the wait first; no refusal, it goes
+            // once the helper answers again.
             setErrorMessage(helperSilentText());
-            refusalShown = errorMessage_;
+            refusalShown.reset();
             publishWidgetSnapshot(true);
             answer(WidgetActionError::failed(helperSilentText()));
             return;
@@ -267,9 +268,11 @@ QCoro::Task<> FanModel::performWidgetAction(WidgetAction action, std::optional<d
     // Taken by the helper: a press answered at its bound from here on has succeeded.
     if (!answer) widgetActionWaitsFor = WidgetActionWait::nothing;
     // A call the helper took and never answered is said as the bound says it, whichever ended the wait.
-    const bool helperSilent = answer && helperFailureOf(*answer).kind == HelperFailure::Kind::timedOut;
+    const auto failure = answer ? std::optional(helperFailureOf(*answer)) : std::nullopt;
+    const bool helperSilent = failure && failure->kind == HelperFailure::Kind::timedOut;
     setErrorMessage(helperSilent ? std::optional(helperSilentText()) : failureTexts::shown(answer));
-    refusalShown = errorMessage_;
+    // Only the helper's own reply refuses the press; a silence or a lost link is not true once a send goes through.
+    refusalShown = failure && !failure->isUnavailable() ? errorMessage_ : std::nullopt;
     if (answer) {
         // Answered with the reply at once; the pass after it may wait on the withdrawal, and runs on its own.
         publishWidgetSnapshot(true);

@@ -23,7 +23,8 @@ namespace aerlo::testing {
 
 // A stand-in for the helper daemon on a socket. It answers each call from a table (null for a method not in
 // it), or holds it until the test releases it, or drops the connection when the call arrives. It records the
-// calls it received and when connections opened and closed.
+// calls it received and when connections opened and closed. Serving one call at a time, as the daemon's loop
+// does, a call that comes while one is held waits behind it (the version is answered at once, as there).
 class FakeHelperDaemon {
 public:
     struct Received {
@@ -55,14 +56,20 @@ public:
     }
     void hold(const std::string& method) { setBehaviour(method, Behaviour::hold); }
     void drop(const std::string& method) { setBehaviour(method, Behaviour::drop); }
+    void serveOneCallAtATime() {
+        std::lock_guard lock(mutex_);
+        oneAtATime_ = true;
+    }
 
-    // Answers the held calls, oldest first, with `replies` in that order, and answers later calls again.
+    // Answers the held calls, oldest first, with `replies` in that order, and answers later calls again; then
+    // serves the calls that waited behind them.
     void releaseHeld(const std::vector<json::Json>& replies) {
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; i < held_.size() && i < replies.size(); ++i)
             send(held_[i].fd, {held_[i].id, replies[i]});
         held_.clear();
         behaviours_.clear();
+        serveWaiting();
     }
 
     // As a stopped process (SIGSTOP): every call is taken and left unanswered, on every connection, until `resume`
@@ -77,6 +84,7 @@ public:
         for (const auto& call : held_)
             send(call.fd, {call.id, replies_.count(call.method) ? replies_[call.method] : json::Json()});
         held_.clear();
+        serveWaiting();
     }
 
     // Stops reading every open connection, so the client's next send on one fails.
@@ -182,15 +190,35 @@ private:
         const std::string method = call.at("method");
         received_.push_back({number, method, call.at("args")});
         changed_.notify_all();
-        const auto behaviour =
-            stopped_ ? Behaviour::hold : behaviours_.count(method) ? behaviours_[method] : Behaviour::answer;
-        if (behaviour == Behaviour::drop) return false;
-        if (behaviour == Behaviour::hold) {
-            held_.push_back({fd, call.at("id").get<std::int64_t>(), method});
+        Held arrived{fd, call.at("id").get<std::int64_t>(), method};
+        if (oneAtATime_ && !stopped_ && method != "getVersionWithReply:" && (!held_.empty() || !waiting_.empty())) {
+            waiting_.push_back(arrived);
             return true;
         }
-        send(fd, {call.at("id").get<std::int64_t>(), replies_.count(method) ? replies_[method] : json::Json()});
+        return serve(arrived);
+    }
+
+    // Under the lock. False when the connection is to be dropped.
+    bool serve(const Held& call) {
+        const auto behaviour = stopped_                          ? Behaviour::hold
+                               : behaviours_.count(call.method) ? behaviours_[call.method]
+                                                                : Behaviour::answer;
+        if (behaviour == Behaviour::drop) return false;
+        if (behaviour == Behaviour::hold) {
+            held_.push_back(call);
+            return true;
+        }
+        send(call.fd, {call.id, replies_.count(call.method) ? replies_[call.method] : json::Json()});
         return true;
+    }
+
+    // Under the lock: the calls that waited, in their order, until one is held again.
+    void serveWaiting() {
+        while (!waiting_.empty() && held_.empty()) {
+            const auto call = waiting_.front();
+            waiting_.erase(waiting_.begin());
+            if (!serve(call)) ::shutdown(call.fd, SHUT_RDWR);
+        }
     }
 
     FileDescriptor listening_;
@@ -207,6 +235,8 @@ private:
     std::map<std::string, json::Json> replies_;
     std::map<std::string, Behaviour> behaviours_;
     std::vector<Held> held_;
+    bool oneAtATime_ = false;
+    std::vector<Held> waiting_;
     std::vector<Received> received_;
     std::vector<std::string> events_;
 };

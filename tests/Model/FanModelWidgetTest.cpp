@@ -5,6 +5,7 @@
 #include "Support/SlowSmc.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 
 using namespace aerlo;
@@ -639,9 +640,10 @@ private slots:
         QVERIFY(first.answer && *first.answer);
         QCOMPARE(std::string((*first.answer)->what()), FanModel::helperSilentText());
 
-        const auto before = m.lastControlChange;
+        const auto asked = f->count(link::getTargetTemperature.name);
         auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
-        QTRY_VERIFY(m.lastControlChange != before); // its change waits its turn behind the first one's call
+        // Its pass asks the helper, which serves that call only after the held one.
+        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()}); // the helper took the first fan's Max after all
         QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
 
@@ -654,8 +656,8 @@ private slots:
     }
 
     // A press the helper refuses once a part of it may have reached a fan is answered with the helper's reply at
-    // once, however long the withdrawal after it takes; a later press goes to the helper only after that
-    // withdrawal.
+    // once, however long the withdrawal after it takes: no pass comes first, since the helper serves a pass's
+    // calls only after the withdrawal. A later change goes to the helper only after that withdrawal.
     void aRefusedPressIsAnsweredWithTheReplyWhileItIsWithdrawn() {
         f->models.helperCallTimeout = 60; // the held withdrawal outlasts the press's bound
         auto& m = model();
@@ -675,12 +677,12 @@ private slots:
 
         f->daemon->answer(std::string(link::setFan.name), json::Json());
         const auto before = m.lastControlChange;
-        auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
-        QTRY_VERIFY(m.lastControlChange != before); // its change has asked for its turn
-        QCoro::waitFor(m.refresh());                 // a round trip to the helper after that
+        m.setAllFans(0.5); // sent as soon as it has the turn: no pass before it
+        QVERIFY(m.lastControlChange != before);
+        QCoro::waitFor(m.checkHelper()); // a round trip to the helper after that, which answers it at once
         QCOMPARE(f->count(link::setFan.name), std::size_t(1)); // the refused call only: the withdrawal has the turn
         f->daemon->releaseHeld({json::Json()});
-        QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
+        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(3));
 
         const auto held = f->sent().front();
         const auto id = [](const Fan& fan) { return std::to_string(fan.id); };
@@ -688,11 +690,11 @@ private slots:
         QCOMPARE(f->sent(), (std::vector<std::string>{held, "setFan " + id(fans[0]) + " " + rpm(fans[0].maximum), held,
                                                       "setFan " + id(fans[0]) + " " + half(fans[0]),
                                                       "setFan " + id(fans[1]) + " " + half(fans[1])}));
-        QCOMPARE(f->log(), (std::vector<std::string>{"widget: Temperature 60 °C, overall", "widget: speed"}));
+        QCOMPARE(f->log(), (std::vector<std::string>{"widget: Temperature 60 °C, overall", "window: All fans 50%"}));
     }
 
     // A press let go at its bound is over there: when its call comes back after all, the change it made is
-    // withdrawn, and nothing of it is logged, saved or shown.
+    // withdrawn, and nothing of it is logged or saved; the helper answers again, so its silence is no longer said.
     void aPressLetGoAtItsBoundTakesNoFurtherStepButItsWithdrawal() {
         f->models.helperCallTimeout = 60; // the press's bound ends the wait
         auto& m = model();
@@ -706,7 +708,8 @@ private slots:
         QTRY_COMPARE(f->lastSent(), std::string("setAllAuto")); // withdrawn: nothing was saved
         QVERIFY(f->log().empty());
         QVERIFY(!m.saved.holdsTemperature);
-        QCOMPARE(m.errorMessage(), std::optional(FanModel::helperSilentText()));
+        QCOMPARE(m.errorMessage(), std::nullopt);
+        QCOMPARE(publishedSnapshot().error, std::nullopt);
     }
 
     // A press let go at its bound puts back, there and then, the restore it held off: a press made after it keeps
@@ -722,21 +725,93 @@ private slots:
         QVERIFY(first.answer && *first.answer);
 
         const auto logged = f->log().size(); // the refresh may restore until the next press begins
-        const auto before = m.lastControlChange;
+        auto asked = f->count(link::getTargetTemperature.name);
         auto second = outcome(m.performWidgetAction(WidgetAction::maximum, std::nullopt));
-        QTRY_VERIFY(m.lastControlChange != before); // its change waits its turn behind the first one's call
+        // Its pass asks the helper, which serves that call only after the held one.
+        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()}); // the first press's call comes back; it ends
         f->daemon->hold(std::string(link::setFan.name)); // the second press's first call stays with the helper
         QTRY_VERIFY(*first.ended);
         QTRY_COMPARE(f->count(link::setFan.name), std::size_t(2));
 
-        QCoro::waitFor(m.refresh());
+        // A pass in the second press's middle: it asks the helper, which serves it once the held call is answered.
+        asked = f->count(link::getTargetTemperature.name);
+        auto pass = m.refresh();
+        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
+        f->daemon->releaseHeld({json::Json()});
+        QCoro::waitFor(std::move(pass));
         const auto log = f->log();
         for (auto line = log.begin() + std::ptrdiff_t(logged); line != log.end(); ++line)
             QVERIFY2(!line->starts_with("restore"), line->c_str());
-        f->daemon->releaseHeld({json::Json()});
         QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
         QCOMPARE(f->log().back(), std::string("widget: maximum"));
+    }
+
+    // A helper's silence, or a link lost, is no refusal: said while it is true, it goes once the helper answers
+    // again (the press's own call, a check) or once the saved control it kept from the fans goes through. A press
+    // let go at its bound also gives the refresh its restore back, so the saved control comes back after a wake.
+    void aSilentHelperIsNotSaidOnceItAnswersAgain() {
+        enum class Then { callAnsweredThenResumed, callAnsweredThenRestored, checked, restored };
+        struct Case {
+            const char* what;
+            double callTimeout; // 60: the press's bound ends the wait; 2: the call's own deadline
+            bool linkLost;      // the connection drops when the press's call comes; else the helper holds it
+            bool holdSaved;
+            Then then;
+            std::optional<std::string> reapplied; // the saved control's log line
+        };
+        const std::string held = "Temperature 60 °C, overall";
+        const Case cases[] = {
+            {"let go at its bound, a hold saved: its call answered, then resumed", 60, false, true,
+             Then::callAnsweredThenResumed, "resume: " + held},
+            {"let go at its bound after a wake, a hold saved: its call answered, then restored", 60, false, true,
+             Then::callAnsweredThenRestored, "restore: " + held},
+            {"past its call's deadline, nothing saved: the helper's check answered", 2, false, false, Then::checked,
+             std::nullopt},
+            {"its link lost after a wake, a hold saved: then restored", 60, true, true, Then::restored,
+             "restore: " + held},
+        };
+        for (const auto& c : cases) {
+            f.reset();
+            f = std::make_unique<HelperFixture>();
+            f->models.helperCallTimeout = c.callTimeout;
+            auto& m = model();
+            f->daemon->answer(std::string(link::getTargetTemperature.name), 60.0); // the helper holds what is saved
+            if (c.holdSaved) QVERIFY2(!press(m, WidgetAction::hold, 60), c.what);
+            if (c.then == Then::callAnsweredThenRestored || c.then == Then::restored) m.didRestore = false;
+            if (c.linkLost) f->daemon->drop(std::string(link::setFan.name));
+            else f->daemon->hold(std::string(link::setFan.name));
+
+            const auto pressed = pressWithinBound(m, WidgetAction::maximum);
+            QVERIFY2(pressed.answer && *pressed.answer, c.what);
+            const std::string said = (*pressed.answer)->what();
+            QVERIFY2(c.linkLost ? said.starts_with("Helper unavailable: ") : said == FanModel::helperSilentText(),
+                     said.c_str());
+            QVERIFY2(m.errorMessage() == said, c.what);
+
+            switch (c.then) {
+            case Then::callAnsweredThenResumed:
+                f->daemon->answer(std::string(link::getTargetTemperature.name), 0.0); // the hold lapsed meanwhile
+                f->daemon->releaseHeld({json::Json()});
+                QTRY_VERIFY2(*pressed.ended, c.what);
+                m.lastControlChange = distantPast; // no wait after the last change
+                QCoro::waitFor(m.refresh());
+                break;
+            case Then::callAnsweredThenRestored:
+                f->daemon->releaseHeld({json::Json()});
+                QTRY_VERIFY2(*pressed.ended, c.what);
+                QCoro::waitFor(m.refresh());
+                break;
+            case Then::checked: QCoro::waitFor(m.checkHelper()); break;
+            case Then::restored: QCoro::waitFor(m.refresh()); break;
+            }
+            const auto log = [&] { return c.what + std::string(": ") + QTest::toString(f->log()); };
+            if (c.reapplied) QTRY_VERIFY2(std::ranges::count(f->log(), *c.reapplied) == 1, log().c_str());
+            QTRY_VERIFY2(!m.errorMessage(), (c.what + std::string(": ") + m.errorMessage().value_or("")).c_str());
+            QTRY_VERIFY2(!publishedSnapshot().error, c.what);
+            QVERIFY2(publishedSnapshot().canControl, c.what);
+            f->daemon->releaseHeld({json::Json()});
+        }
     }
 
     // A press answered at its bound tells no fan it had not reached by then to move: a hold not while it waits its

@@ -30,6 +30,7 @@ class HelperFixture {
 public:
     HelperFixture() {
         daemon = std::make_unique<FakeHelperDaemon>(socket());
+        daemon->serveOneCallAtATime(); // as the helper's loop: what comes while a call is held waits behind it
         daemon->answer(std::string(link::getVersion.name), helperProtocolVersion);
         models.helperSetup = setup();
         models.focusStatus = focus;
