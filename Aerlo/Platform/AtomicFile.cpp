@@ -70,10 +70,10 @@ void writeThroughTemporary(const fs::path& path, const std::function<void(int, c
     if (directory.get() >= 0) ::fsync(directory.get());
 }
 
-FileDescriptor openRegularFile(const fs::path& path) {
+// Opened without waiting (a pipe or device put in its place is refused, not waited on); `info` gets its status.
+FileDescriptor openRegularFile(const fs::path& path, struct stat& info) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) throwErrno("open " + path.string());
-    struct stat info{};
     if (::fstat(file.get(), &info) != 0) throwErrno("stat " + path.string());
     if (!S_ISREG(info.st_mode))
         throw std::system_error(EINVAL, std::generic_category(), path.string() + " is not a regular file");
@@ -100,7 +100,8 @@ void writeFileAtomically(const fs::path& path, std::string_view contents) {
 }
 
 void copyFileAtomically(const fs::path& from, const fs::path& to) {
-    const FileDescriptor source = openRegularFile(from);
+    struct stat info{};
+    const FileDescriptor source = openRegularFile(from, info);
     writeThroughTemporary(to, [&](int fd, const std::string& name) {
         char buffer[64 * 1024];
         while (const std::size_t got = readUpTo(source.get(), buffer, sizeof buffer, from))
@@ -109,12 +110,12 @@ void copyFileAtomically(const fs::path& from, const fs::path& to) {
 }
 
 bool haveSameContents(const fs::path& a, const fs::path& b) {
-    std::error_code error;
-    const auto size = fs::file_size(a, error);
-    if (error || fs::file_size(b, error) != size || error) return false;
     try {
-        const FileDescriptor first = openRegularFile(a);
-        const FileDescriptor second = openRegularFile(b);
+        struct stat firstInfo{};
+        struct stat secondInfo{};
+        const FileDescriptor first = openRegularFile(a, firstInfo);
+        const FileDescriptor second = openRegularFile(b, secondInfo);
+        if (firstInfo.st_size != secondInfo.st_size) return false;
         char left[64 * 1024];
         char right[64 * 1024];
         for (;;) {
@@ -140,19 +141,16 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
-    const FileDescriptor file = openRegularFile(path);
     struct stat info{};
-    if (::fstat(file.get(), &info) != 0) throwErrno("stat " + path.string());
+    const FileDescriptor file = openRegularFile(path, info);
     if (std::uintmax_t(info.st_size) > maxBytes)
         throw std::system_error(EFBIG, std::generic_category(), path.string() + " is too large");
     std::string contents;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throwErrno("read " + path.string());
+        const std::size_t got = readUpTo(file.get(), buffer, sizeof buffer, path);
         if (got == 0) return contents;
-        contents.append(buffer, std::size_t(got));
+        contents.append(buffer, got);
         if (contents.size() > maxBytes)
             throw std::system_error(EFBIG, std::generic_category(), path.string() + " is too large");
     }

@@ -24,9 +24,9 @@ class SerialQueue;
 // written keeps the settings that fit, each within its own bound and all within 3 MiB (room for the app's
 // writes), left out in this order: values past their own bound, keys the app does not know (not declared as a
 // SettingsKey), its own, the largest first in each; the file as it was is copied aside once, however often the
-// same file comes back (one past 16 MiB is moved aside whole). Each value's text is kept encoded, so an assignment encodes only its own value and a save only
-// joins the pieces; after `writeInBackground` the saves run on a thread of their own, those asked for while one
-// runs folded into the next, so no save holds the caller.
+// same file comes back (one past 16 MiB is moved aside whole). Each value's text is kept encoded, so an
+// assignment encodes only its own value and a save only joins the pieces; after `writeInBackground` the saves
+// run on a thread of their own, those asked for while one runs folded into the next, so no save holds the caller.
 //
 // Typed reads give none both when the key is absent and when it holds another type; `contains` tells the
 // two apart for callers that read a legacy key only when the new one is absent.
