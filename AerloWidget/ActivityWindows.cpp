@@ -21,8 +21,7 @@ ActivityWindows::ActivityWindows(QDBusConnection bus, QWindow& card, QWindow& is
     for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
         connect(&thermal, changed, this, &ActivityWindows::arrange);
     connect(&thermal, &QWindow::visibleChanged, this, &ActivityWindows::arrange);
-    // The card's height follows its content. The island is judged where it stands when the others move, not as
-    // it opens under the pointer, so opening never makes it step aside.
+    // The card's height follows its content. The island is judged when the others move.
     connect(&card, &QWindow::heightChanged, this, &ActivityWindows::arrange);
     followApp();
     arrange();
@@ -45,7 +44,9 @@ void ActivityWindows::arrange() {
     const std::size_t appWindows = keepClear.size();
     if (thermal_ && thermal_->isVisible()) keepClear.push_back(thermal_->frameGeometry());
 
-    const QRect island = island_->geometry();
+    // The closed island, also while it is open under the pointer: a window it covers only while open never has
+    // it step aside, and the card keeps clear of where it closes to.
+    const QRect island = island_->property("closedGeometry").toRectF().toAlignedRect();
     const bool islandStepsAside = std::any_of(keepClear.begin(), keepClear.begin() + std::ptrdiff_t(appWindows),
                                               [&](const QRect& frame) { return frame.intersects(island); });
     island_->setProperty("stepsAside", islandStepsAside);

@@ -1,7 +1,8 @@
 // The live activities' card and island beside the app's windows, under openbox without a compositor: the app is
 // a second process (this program with "--app-window") that owns the app's bus name and shows one window, moved
-// on command. The card keeps clear of that window, the island steps aside while it covers the island's place,
-// both stay out of the taskbar, and the card is cut to its rounded shape.
+// on command. The card keeps clear of that window, the island steps aside while it covers the island's closed
+// place and takes that place back as it closes, both stay out of the taskbar, and the card is cut to its rounded
+// shape.
 #include "ActivityWindows.h"
 #include "Platform/Paths.h"
 #include "Support/PrivateBus.h"
@@ -10,6 +11,7 @@
 #include "Views/Activities/WindowShape.h"
 #include "Widgets/ActivityFiles.h"
 
+#include <QCursor>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,6 +27,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <cstring>
@@ -87,9 +90,35 @@ std::vector<std::string> windowStates(QWindow& window) {
     return names;
 }
 
+// Where the X server has `window`, as xwininfo gives it: Qt's own geometry takes a request at once, before the
+// window manager has answered it.
+QRect serverGeometry(QWindow& window) {
+    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto id = xcb_window_t(window.winId());
+    auto* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!size) return {};
+    auto* place = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, size->root, 0, 0),
+                                                  nullptr);
+    const QRect geometry = place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
+    std::free(place);
+    std::free(size);
+    return geometry;
+}
+
+QQuickItem* findNamed(QQuickItem* item, const char* name) {
+    if (item->objectName() == QLatin1String(name)) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
 class RedWindow : public QRasterWindow {
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), Qt::red); }
 };
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
 
 bool contains(const std::vector<std::string>& names, const char* name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -226,6 +255,96 @@ private slots:
                      qPrintable(QStringLiteral("card at %1,%2, island at %3,%4 %5x%6")
                                     .arg(card->x()).arg(card->y()).arg(island->x()).arg(island->y())
                                     .arg(island->width()).arg(island->height())));
+    }
+
+    // Opened under the display's pointer and left again, several times: the island's window takes back its closed
+    // place and size as it closes, and an app window standing 150 px down the island's column, moved while the
+    // island is open or after it closed, leaves it shown. A window over the closed island still has it step aside.
+    void theIslandClosesToItsPlaceAndStaysBesideAWindowBelowIt() {
+        const auto folder = directory.path() / "Opened";
+        FileActivityBackend backend(folder, {});
+        ActivityFeed feed;
+        feed.setFolder(QString::fromStdString(folder.string()));
+        const AerloActivityAttributes::ContentState running{
+            .headline = "Velocidad 42 % · escuchando, toma 1", .value = "42 %", .valueLabel = "velocidad",
+            .compact = "46 % completado", .progress = 0.46,
+            .noise = AerloActivityAttributes::Noise{.levels = {31.0, 33.5, 36.0, std::nullopt}, .current = 2}};
+        backend.request({AerloActivityAttributes::Kind::calibration, "Calibración de ruido"},
+                        {running, Date::now().addingSeconds(180), 0});
+        feed.reload();
+
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 300, 200));
+        QRasterWindow thermal; // not shown: nothing of it to keep clear
+        const auto card = window(QStringLiteral("ActivityCardWindow"), &feed);
+        const auto island = window(QStringLiteral("IslandWindow"), &feed);
+        QVERIFY(card && island);
+        ActivityWindows windows(bus.connect(QStringLiteral("opened")), *card, *island, thermal);
+        const QPoint preferred = windows.preferredCardPlace();
+        QTRY_VERIFY(card->isVisible() && card->position() == preferred);
+
+        // The closed island, once the window manager has it centred at the top.
+        QQuickItem* main = nullptr;
+        QTRY_VERIFY(island->isVisible() && island->isExposed() &&
+                    (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+        const auto closedAndPlaced = [&] {
+            const QRect at = serverGeometry(*island);
+            return at.width() == int(std::ceil(main->width())) && at.height() == 37 && at.top() == screen.top() + 6 &&
+                   std::abs(at.center().x() - QGuiApplication::primaryScreen()->geometry().center().x()) <= 1;
+        };
+        QTRY_VERIFY2(closedAndPlaced(),
+                     qPrintable(QStringLiteral("the island at %1").arg(describe(serverGeometry(*island)))));
+        const QRect closed = serverGeometry(*island);
+
+        // Two places of the app's window, both with its top 150 px down the island's column: a narrow one that
+        // leaves the card where it prefers to stand, a wide one over it. The card moving between them says the
+        // host has arranged for the new place.
+        const QRect narrow(closed.center().x() - 150, screen.top() + 150, 300, 200);
+        const QRect wide(closed.center().x() - 150, screen.top() + 150, screen.right() - closed.center().x() + 140, 200);
+        bool isWide = false;
+        const auto movedBelow = [&] {
+            isWide = !isWide;
+            moveAppWindow(isWide ? wide : narrow);
+            return QTest::qWaitFor([&] {
+                return isWide ? !card->isVisible() || card->position() != preferred
+                              : card->isVisible() && card->position() == preferred;
+            });
+        };
+
+        int moves = 0;
+        for (int open = 1; open <= 5; ++open) {
+            const auto pointedOpen = [&] {
+                if (main->width() < 408) QCursor::setPos(closed.center().x() + ++moves % 2, closed.center().y());
+                return main->width() >= 408 && serverGeometry(*island).height() > 37;
+            };
+            QTRY_VERIFY2(pointedOpen(), qPrintable(QStringLiteral("open %1: the island at %2")
+                                                       .arg(open).arg(describe(serverGeometry(*island)))));
+            QVERIFY(movedBelow());
+            QVERIFY2(island->isVisible() && main->width() >= 408,
+                     qPrintable(QStringLiteral("open %1: beside a window at %2 the island is %3, %4 px wide, at %5")
+                                    .arg(open)
+                                    .arg(describe(isWide ? wide : narrow),
+                                         island->isVisible() ? QStringLiteral("shown") : QStringLiteral("stepped aside"))
+                                    .arg(main->width())
+                                    .arg(describe(serverGeometry(*island)))));
+
+            QCursor::setPos(screen.left() + 5 + ++moves % 2, screen.bottom() - 5);
+            QTRY_VERIFY2(serverGeometry(*island) == closed,
+                         qPrintable(QStringLiteral("closed %1: the island at %2, closed at %3")
+                                        .arg(open).arg(describe(serverGeometry(*island)), describe(closed))));
+            QVERIFY(movedBelow());
+            QVERIFY2(island->isVisible() && serverGeometry(*island) == closed,
+                     qPrintable(QStringLiteral("closed %1: %2 at %3 beside a window at %4")
+                                    .arg(open)
+                                    .arg(island->isVisible() ? QStringLiteral("shown") : QStringLiteral("stepped aside"),
+                                         describe(serverGeometry(*island)), describe(isWide ? wide : narrow))));
+        }
+
+        // A window over the closed island still has it step aside, and it comes back when the window goes.
+        moveAppWindow(QRect(closed.center().x() - 300, screen.top(), 600, 300));
+        QTRY_VERIFY(!island->isVisible());
+        moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 300, 200));
+        QTRY_VERIFY(island->isVisible() && serverGeometry(*island) == closed);
     }
 
     // A calibration's card shrinks when it fails and grows again with a new run, again and again: at every size

@@ -14,8 +14,12 @@ Rectangle {
 
     readonly property color tint: Shapes.activityTint(state, attributes.kind)
 
-    implicitWidth: expanded ? 408 : minimal ? 37 : Math.max(160, compactRow.implicitWidth + 28)
-    implicitHeight: expanded ? expandedContent.implicitHeight + 18 + 24 : 37
+    // Its size while closed, also while it is open.
+    readonly property real closedWidth: minimal ? 37 : Math.max(160, compactRow.implicitWidth + 28)
+    readonly property real closedHeight: 37
+
+    implicitWidth: expanded ? 408 : closedWidth
+    implicitHeight: expanded ? expandedContent.implicitHeight + 18 + 24 : closedHeight
     radius: expanded ? 36 : height / 2
     color: "black"
     border.width: 1.5
