@@ -826,7 +826,7 @@ private slots:
             m.setErrorMessage(FanModel::helperSilentText());
             m.publishWidgetSnapshot(true);
             if (!answers) f->daemon->stop();
-            QCoro::waitFor(m.checkHelper(1));
+            QCoro::waitFor(answers ? m.checkHelper() : m.checkHelper(1)); // a silent one is waited for a second
             QCOMPARE(m.helperStatus(), answers ? FanModel::HelperStatus::ready : FanModel::HelperStatus::notResponding);
             const auto said = answers ? std::nullopt : std::optional(FanModel::helperSilentText());
             QCOMPARE(m.errorMessage(), said);
