@@ -444,8 +444,8 @@ TEST(UserDefaults, AnOverBoundFilePutBackBeforeEachStartIsKeptAsideOnce) {
             EXPECT_EQ(copiesIn(folder.path(), "domain.json."), 1);
             EXPECT_EQ(copiesIn(folder.path(), "."), 0) << "a temporary left behind";
             EXPECT_EQ(std::filesystem::exists(file), c.leftOut.has_value()) << "trimmed and written back, or set aside";
-            const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
             if (c.leftOut) {
+                const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
                 const auto mode = std::filesystem::status(*firstCopy).permissions();
                 EXPECT_EQ(mode & others, std::filesystem::perms::none) << "mode " << std::oct << int(mode);
             }
@@ -572,8 +572,8 @@ int writesOf(int watch, const std::string& name) {
 }
 
 // The passes set some values on every round: the value a key already holds queues no save, another value does,
-// and so does one of another type that compares equal (1 is not 1.0 in the file). Each count is of writes asked for
-// after the last flush, so none depends on when the writer takes them.
+// and so does one of another type that compares equal (1 is not 1.0 in the file). The first two assignments are made
+// while the writer is held and every later count starts after a flush, so none depends on when the writer runs.
 TEST(UserDefaults, TheValueAKeyHoldsIsNotSavedAgain) {
     TemporaryDirectory folder;
     const auto file = folder / "domain.json";
