@@ -265,6 +265,8 @@ void UserDefaults::flush() {
     if (writer_) writer_->sync([] {});
 }
 
+std::unique_lock<std::mutex> UserDefaults::holdWrites() { return std::unique_lock(writing_); }
+
 bool UserDefaults::contains(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.contains(key);

@@ -80,6 +80,9 @@ public:
     void writeInBackground();
     // Waits until every assignment made so far is written (or its write failed).
     void flush();
+    // For tests: no background write starts while the lock returned is held, so the assignments made meanwhile
+    // fold into one write, whatever the writer's timing. Let it go before flush or removeAll.
+    [[nodiscard]] std::unique_lock<std::mutex> holdWrites();
 
     const std::filesystem::path& file() const { return file_; }
     // Where a corrupt file was set aside at load, if it was, or where a file trimmed of some keys is kept as it was

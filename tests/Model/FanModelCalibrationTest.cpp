@@ -51,13 +51,22 @@ private slots:
 
     void takingDrivingAndGivingBackTheFans() {
         auto& model = f->readyModel();
+        const auto& fans = model.fans();
+        const auto speed = [&](std::size_t i, double share) {
+            return "setFan " + std::to_string(fans[i].id) + " " +
+                   std::to_string(std::lround(fans[i].minimum + share * (fans[i].maximum - fans[i].minimum)));
+        };
         // The user had the fans at fixed speeds, under a Focus limit the calibration ignores.
         model.setAllFans(0.5);
         f->focus->focused = true;
         model.focus().refresh();
         model.setFocusRule({true, 0.3, Responsiveness::fast, std::nullopt});
-        QTRY_VERIFY(!f->sent().empty());
-        QTest::qWait(500); // the sends under the new limit
+        // Counted from the sends under the new limit, however long the helper takes to see them.
+        const auto lastTwo = [&] {
+            const auto all = f->sent();
+            return all.size() < 2 ? all : std::vector<std::string>(all.end() - 2, all.end());
+        };
+        QTRY_COMPARE(lastTwo(), (std::vector<std::string>{speed(0, 0.3), speed(1, 0.3)}));
         const std::size_t before = f->sent().size();
         f->clearLog();
 
@@ -72,11 +81,6 @@ private slots:
         QCoro::waitFor(model.endCalibration());
         QVERIFY(!model.isCalibrating());
 
-        const auto& fans = model.fans();
-        const auto speed = [&](std::size_t i, double share) {
-            return "setFan " + std::to_string(fans[i].id) + " " +
-                   std::to_string(std::lround(fans[i].minimum + share * (fans[i].maximum - fans[i].minimum)));
-        };
         const auto since = [&] {
             const auto all = f->sent();
             return std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end());

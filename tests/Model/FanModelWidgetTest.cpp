@@ -814,6 +814,27 @@ private slots:
         }
     }
 
+    // The helper's silence, said as a press the helper left unanswered says it, is kept by a check that finds the
+    // helper silent still (on screen and in the widget) and goes from both at once with one that finds it
+    // answering, also when the helper was taken as ready all along and so its status does not change.
+    void aCheckClearsTheHelpersSilenceOnlyWhenItAnswers() {
+        for (const bool answers : {false, true}) {
+            f.reset();
+            f = std::make_unique<HelperFixture>();
+            f->registerDaemon();
+            auto& m = model();
+            m.setErrorMessage(FanModel::helperSilentText());
+            m.publishWidgetSnapshot(true);
+            if (!answers) f->daemon->stop();
+            QCoro::waitFor(answers ? m.checkHelper() : m.checkHelper(1)); // a silent one is waited for a second
+            QCOMPARE(m.helperStatus(), answers ? FanModel::HelperStatus::ready : FanModel::HelperStatus::notResponding);
+            const auto said = answers ? std::nullopt : std::optional(FanModel::helperSilentText());
+            QCOMPARE(m.errorMessage(), said);
+            QCOMPARE(publishedSnapshot().error, said);
+            if (!answers) f->daemon->resume();
+        }
+    }
+
     // A press answered at its bound tells no fan it had not reached by then to move: a hold not while it waits its
     // turn behind another change, Max not between its fans' calls. What it did reach is withdrawn.
     void aPressAnsweredAtItsBoundMovesNoFanItHadNotReached() {

@@ -217,6 +217,7 @@ private slots:
         calibrator->refreshInput();
         calibrator->refreshInput(); // one question at a time
         QCOMPARE(calibrator->microphoneName(), std::string("Microphone"));
+        QTRY_COMPARE(questions.load(), 1); // the worker may take a while to start on a busy machine
         QTest::qWait(100);
         QCOMPARE(questions.load(), 1);
         {

@@ -109,16 +109,24 @@ TEST_F(ListeningChain, TheMeterHearsTheFansGetLouderAsPlayed) {
     meter.stop();
 }
 
+// Its windows are looked at until the room has been quiet again for about a second (12 windows of 4096 samples),
+// however late a busy machine hands the meter its sound.
 TEST_F(ListeningChain, AKnockShowsAsLoudWindows) {
     NoiseMeter meter(std::make_unique<PulseCapture>(AudioRoute::current()));
     meter.start();
     const double quiet = meanLevel(listen(meter, 15));
     meter.clearWindows();
     mac->request({{"cmd", "disturb"}, {"kind", "knock"}});
-    pause(1.0);
-    const auto windows = meter.takeWindows();
     int loud = 0;
-    for (const auto& window : windows) loud += window.level > quiet + 20;
+    int quietAfter = 0;
+    for (int look = 0; (loud == 0 || quietAfter < 12) && look < 3000; ++look) { // only a stalled meter ends it
+        pause(0.01);
+        for (const auto& window : meter.takeWindows()) {
+            const bool knock = window.level > quiet + 20;
+            loud += knock;
+            quietAfter = knock ? 0 : quietAfter + (loud > 0);
+        }
+    }
     EXPECT_GE(loud, 1);
     EXPECT_LE(loud, 4); // a knock is short
 }

@@ -18,11 +18,12 @@ TEST(EventLoop, RunsTimersByDeadlineAndPostedWorkInOrder) {
     loop.after(0.01, [&] { order.push_back("early"); });
     const auto cancelled = loop.after(0.02, [&] { order.push_back("cancelled"); });
     loop.cancel(cancelled);
+    // Stopped by what it waits for, not at a set time: a stalled thread skips the ticks it missed.
     int ticks = 0;
     loop.every(0.0, 0.001, [&] {
         if (++ticks == 3) order.push_back("third tick");
+        if (ticks >= 3 && std::find(order.begin(), order.end(), "late") != order.end()) loop.stop();
     });
-    loop.after(0.04, [&] { loop.stop(); });
     loop.post([&] { order.push_back("posted 1"); });
     loop.post([&] { order.push_back("posted 2"); });
     loop.run();

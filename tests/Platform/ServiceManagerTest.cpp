@@ -89,13 +89,16 @@ TEST(ServiceManagerSession, ADaemonStillStartingIsNotStartedTwice) {
 
 TEST(ServiceManagerSession, ADaemonThatEndedAtOnceIsNotStartedAgainRightAway) {
     SessionFixture f;
-    f.manager.registerService();
+    ServiceManager::Setup setup = f.setup();
+    setup.now = [] { return 1000.0; }; // a stalled test thread takes no time off the restart pause
+    ServiceManager manager(setup);
+    manager.registerService();
     const pid_t ended = ::fork();
     if (ended == 0) _exit(0);
     ::waitpid(ended, nullptr, 0);
     f.startedProcess = ended;
-    EXPECT_TRUE(f.manager.startOnDemand());
-    EXPECT_TRUE(f.manager.startOnDemand()) << "the caller keeps waiting";
+    EXPECT_TRUE(manager.startOnDemand());
+    EXPECT_TRUE(manager.startOnDemand()) << "the caller keeps waiting";
     EXPECT_EQ(f.started.size(), 1u) << "no second start within the restart pause";
 }
 

@@ -401,8 +401,9 @@ TEST(UserDefaults, AValueThatDoesNotDecodeIsKeptAsideOnceOverManyStarts) {
 
 // A settings file past its bound that a sync tool or a restored backup puts back before each start is kept aside
 // once, named for what it is: the first start's copy stands for it at every later one. One trimmed both for its size
-// and for a value nested too deep is one trim: one copy, one note naming each key. One past 16 MiB is set aside
-// whole, also once.
+// and for a value nested too deep is one trim: one copy, one note naming each key, readable by the user alone (it
+// holds every setting, and the folder may not be private). One past 16 MiB is set aside whole, also once, and is
+// gone from its place at every start, also when the earlier copy stands for it.
 TEST(UserDefaults, AnOverBoundFilePutBackBeforeEachStartIsKeptAsideOnce) {
     const std::string unit = R"({"temperatureUnit": "fahrenheit", )";
     const std::string blob = R"("blob": ")" + std::string(5 << 20, 'b') + "\"";
@@ -442,6 +443,12 @@ TEST(UserDefaults, AnOverBoundFilePutBackBeforeEachStartIsKeptAsideOnce) {
             EXPECT_EQ(defaults.setAsidePath(), firstCopy);
             EXPECT_EQ(copiesIn(folder.path(), "domain.json."), 1);
             EXPECT_EQ(copiesIn(folder.path(), "."), 0) << "a temporary left behind";
+            EXPECT_EQ(std::filesystem::exists(file), c.leftOut.has_value()) << "trimmed and written back, or set aside";
+            if (c.leftOut) {
+                const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+                const auto mode = std::filesystem::status(*firstCopy).permissions();
+                EXPECT_EQ(mode & others, std::filesystem::perms::none) << "mode " << std::oct << int(mode);
+            }
         }
         ASSERT_TRUE(firstCopy);
         EXPECT_TRUE(firstCopy->filename().string().starts_with(c.copy)) << *firstCopy;
@@ -565,7 +572,8 @@ int writesOf(int watch, const std::string& name) {
 }
 
 // The passes set some values on every round: the value a key already holds queues no save, another value does,
-// and so does one of another type that compares equal (1 is not 1.0 in the file).
+// and so does one of another type that compares equal (1 is not 1.0 in the file). The first two assignments are made
+// while the writer is held and every later count starts after a flush, so none depends on when the writer runs.
 TEST(UserDefaults, TheValueAKeyHoldsIsNotSavedAgain) {
     TemporaryDirectory folder;
     const auto file = folder / "domain.json";
@@ -574,8 +582,11 @@ TEST(UserDefaults, TheValueAKeyHoldsIsNotSavedAgain) {
     ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
     UserDefaults defaults(file);
     defaults.writeInBackground();
-    defaults.set("total", 3);
-    defaults.setRecord("point", Point{1200, 0.25});
+    {
+        const auto held = defaults.holdWrites(); // the second assignment folds into the first one's write
+        defaults.set("total", 3);
+        defaults.setRecord("point", Point{1200, 0.25});
+    }
     defaults.flush();
     EXPECT_EQ(writesOf(watch, "domain.json"), 1);
     for (int i = 0; i < 50; ++i) {
@@ -596,8 +607,8 @@ TEST(UserDefaults, TheValueAKeyHoldsIsNotSavedAgain) {
 
 // A save writes in a moment: a file past the limit (a 15 MB one, each of whose saves held the window for over a
 // second, was under the old one) is set aside; the one that loads is written back in the same text, value by
-// value. In the background, a burst of assignments folds into a few writes, and every one reaches the file by the
-// flush, or at the end.
+// value. In the background, a burst of assignments made while the writer is held folds into one write, and every
+// one reaches the file by the flush, or at the end.
 TEST(UserDefaults, SavesStaySmallFoldTogetherAndKeepTheirText) {
     struct Load {
         std::size_t bytes;
@@ -625,15 +636,18 @@ TEST(UserDefaults, SavesStaySmallFoldTogetherAndKeepTheirText) {
     {
         UserDefaults defaults(file);
         defaults.writeInBackground();
-        for (const auto& [key, value] : values.items()) defaults.set(key, value);
-        for (int i = 0; i < 1000; ++i) defaults.set("counter", i);
-        EXPECT_EQ(defaults.integer("counter"), 999);
+        {
+            const auto held = defaults.holdWrites();
+            for (const auto& [key, value] : values.items()) defaults.set(key, value);
+            for (int i = 0; i < 1000; ++i) defaults.set("counter", i);
+            EXPECT_EQ(defaults.integer("counter"), 999);
+        }
         defaults.flush();
         EXPECT_EQ(UserDefaults(file).integer("counter"), 999);
         auto expected = values;
         expected["counter"] = 999;
         EXPECT_EQ(readFile(file), expected.dump(2));
-        EXPECT_LT(writesOf(watch, "domain.json"), 100);
+        EXPECT_EQ(writesOf(watch, "domain.json"), 1);
 
         defaults.remove("flag");
         defaults.set("last", true); // not flushed: the end writes it
