@@ -101,7 +101,7 @@ Item {
                   controlWidth: 60 },
                 { tag: "beta", subtitle: "", isBeta: true, controlWidth: 20 },
                 { tag: "wide control", subtitle: "Aerlo starts in the background when you log in.", isBeta: false,
-                  controlWidth: 150, stacked: true },
+                  controlWidth: 120, stacked: true },
             ]
         }
         function test_aControlKeepsItsWidthBesideALongTitle(data) {
