@@ -277,7 +277,7 @@ void AerloApp::setUpUpdates() {
             [this](const std::filesystem::path& package) {
                 if (services_.openExternalUrl)
                     services_.openExternalUrl(
-                        QUrl::fromLocalFile(QString::fromStdString(package.parent_path().string())).toString());
+                        QUrl::fromLocalFile(QString::fromStdString(package.parent_path().string())).toString(), {});
             },
     });
     updater_ = std::make_unique<Updater>(Updater::Services{
@@ -380,7 +380,12 @@ void AerloApp::openInBrowser(const QString& address) {
         model_->setErrorMessage(std::string(refusedAddressText));
         return;
     }
-    if (services_.openExternalUrl) services_.openExternalUrl(address);
+    if (!services_.openExternalUrl) return;
+    services_.openExternalUrl(address, [this, guard = QPointer<AerloApp>(this), address](bool opened) {
+        if (opened || !guard) return;
+        model_->setErrorMessage(tr("No web browser could open %1.").arg(address).toStdString());
+        if (!showsOnboarding_) showWindow(QStringLiteral("main"));
+    });
 }
 
 void AerloApp::finishOnboarding() {

@@ -75,7 +75,8 @@ public:
         // the session bus when none.
         std::function<std::vector<std::filesystem::path>()> uninstallFolders;
         std::function<bool(const std::filesystem::path&)> moveToTrash;
-        std::function<void(const QString& url)> openExternalUrl;
+        // Hands an address to the desktop, then tells `done` (when given) whether a program took it.
+        std::function<void(const QString& url, std::function<void(bool opened)> done)> openExternalUrl;
         // Starts a new instance of the app (the language relaunch).
         std::function<void()> startNewInstance;
         // Whether the desktop has a tray for the menu-bar icon; the toolkit's answer when none.
@@ -119,7 +120,8 @@ public:
     // Both start the model; any other URL, or one the app does not open (appLaunch::opensUrl), is ignored, and
     // the answer is false.
     Q_INVOKABLE bool openUrl(const QString& url);
-    // Opens a web address in the browser; anything but http and https is refused with a message instead.
+    // Opens a web address in the browser; anything but http and https is refused with a message instead, and
+    // an address no browser took is named in the error line, which the main window brings forward.
     void openInBrowser(const QString& address);
     // The end of onboarding: remembered, the main window opened, onboarding closed.
     Q_INVOKABLE void finishOnboarding();

@@ -19,6 +19,7 @@
 #include "Platform/Desktop/RenderCaches.h"
 #include "Platform/Desktop/ReportUpload.h"
 #include "Platform/Desktop/SceneRenderer.h"
+#include "Platform/Desktop/WebBrowser.h"
 #include "Platform/Desktop/X11FrontmostApplication.h"
 #include "Platform/CrashCollector.h"
 #include "Platform/FrontmostApplication.h"
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -46,7 +46,6 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -269,7 +268,9 @@ int runApp(int argc, char** argv) {
             },
         .releaseInstanceLock = [&instance] { instance.release(); },
         .moveToTrash = [](const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path)); },
-        .openExternalUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
+        .openExternalUrl = [&application](const QString& url, std::function<void(bool)> done) {
+            webBrowser::open(url, &application, std::move(done));
+        },
         .startNewInstance = [program] { QProcess::startDetached(program, {}); },
         .notificationPermission =
             [] {

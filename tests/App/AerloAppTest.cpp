@@ -275,6 +275,20 @@ private slots:
         QCOMPARE(app.model().errorMessage(), std::optional<std::string>(refusedAddressText));
     }
 
+    // Help → Privacy Policy on a desktop with no browser: the error line names the address, in the main window
+    // brought forward from Settings.
+    void anAddressNoBrowserTakesIsNamedInTheApp() {
+        auto& app = freshApp();
+        fixture->browserOpens = false;
+        app.windows().open("settings");
+        app.windows().close("main");
+        app.commands().openWebPage(1);
+        QCOMPARE(app.model().errorMessage(),
+                 std::optional<std::string>(
+                     "No web browser could open https://www.mellorin.com/aerlo/legal/privacy-policy.html."));
+        QVERIFY(app.windows().isShown("main"));
+    }
+
     void webPagesOpenOnTheMakersSite() {
         auto& app = freshApp();
         for (int page = 0; page < 3; ++page) app.commands().openWebPage(page);

@@ -27,6 +27,8 @@ public:
     UserDefaults defaults{home.path() / "defaults.json"};
     MemoryLoginItem loginItem;
     QStringList openedUrls;
+    // Whether a browser takes the addresses handed to the desktop.
+    bool browserOpens = true;
     int quits = 0;
     // The desktop's tray; the offscreen platform has none.
     bool hasTray = false;
@@ -84,7 +86,11 @@ private:
             // The homes under AERLO_HOME only: no launcher folder of the account's is touched.
             .uninstallFolders = [] { return Uninstaller::searchFolders(std::vector<std::filesystem::path>{}); },
             .moveToTrash = [](const std::filesystem::path&) { return false; },
-            .openExternalUrl = [this](const QString& url) { openedUrls.append(url); },
+            .openExternalUrl =
+                [this](const QString& url, std::function<void(bool)> done) {
+                    openedUrls.append(url);
+                    if (done) done(browserOpens);
+                },
             .startNewInstance = [] {},
             .trayAvailable = toolkitTray ? std::function<bool()>() : [this] { return hasTray; },
             .notificationBus = notificationBus,

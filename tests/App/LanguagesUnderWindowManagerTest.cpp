@@ -1,7 +1,8 @@
 // The app in every language it offers on a virtual display under openbox, each language loaded as the app loads
-// it at start: the main window, the menu-bar panel, every Settings tab and drill-down page and the calibration
-// sheet (ready, failed, measuring and its result) go to <build>/screenshots/languages/<code>/. No text is cut
-// short or runs out of its box, the sidebar's tab titles and the noise charts' axis titles among them.
+// it at start: the main window, the menu-bar panel, every Settings tab and drill-down page, the learned
+// activities and their All Activities sheet, and the calibration sheet (ready, failed, measuring and its result)
+// go to <build>/screenshots/languages/<code>/. No text is cut short, runs out of its box or under a control, or
+// breaks inside a word, the sidebar's tab titles and the noise charts' axis titles among them.
 
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
@@ -9,11 +10,14 @@
 #include "App/WindowManager.h"
 #include "AppFixture.h"
 #include "Health/TopSpeedHistory.h"
+#include "Model/SettingsKeys.h"
 #include "Model/SettingsNavigation.h"
 #include "Platform/AppLanguage.h"
 #include "Screenshot.h"
 #include "Support/CutTexts.h"
 #include "Support/SimulatedMac.h"
+#include "Views/Insights/InsightsPresenter.h"
+#include "Views/Settings/SettingsPresenter.h"
 #include "Views/Noise/MeasuredCalibration.h"
 
 #include <QQuickItem>
@@ -75,12 +79,36 @@ class LanguagesUnderWindowManagerTest : public QObject {
         QTest::qWait(300);
         const QString folder = "languages/" + language + "/";
         QDir().mkpath(screenshotFolder() + "/" + folder);
-        QVERIFY(showsSomething(saveScreenshot(window, folder + name)));
+        QVERIFY(showsSomething(saveScreenshot(window, folder + name, &cut)));
         QStringList found;
         collectCut(window.contentItem(), found);
         for (const auto& text : found)
             cut << language + " " + name + ": " + text;
         measureAxisTitles(window.contentItem(), language + " " + name);
+    }
+
+    // Activities seen often enough to be listed, one in front and two working hard.
+    static std::vector<WorkloadPredictor::Entry> learnedActivities() {
+        std::vector<WorkloadPredictor::Entry> entries;
+        for (const auto& [key, power, count] : {std::tuple{"busy:blender", 38.5, 9}, std::tuple{"front:Firefox", 14.2, 6},
+                                                std::tuple{"busy:ffmpeg", 27.0, 2}}) {
+            WorkloadPredictor::Entry entry;
+            entry.key = key;
+            entry.all = {.power = power, .error = 2.5, .count = count, .stayError = 6.0};
+            entry.lastSeen = Date::now();
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+
+    // Clicked in the middle, as a user would, after scrolling it into view.
+    static void click(QQuickWindow& window, const char* name) {
+        scrollTo(window, name);
+        QTest::qWait(100);
+        auto* item = window.findChild<QQuickItem*>(name);
+        QVERIFY2(item && item->isVisible(), name);
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     void removeCatalogues() {
@@ -103,6 +131,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
         TopSpeedHistory::save(topSpeeds, fixture.defaults);
         // A saved calibration, so the Noise page draws its chart.
         NoiseCalibration::save(measuredCalibration(), fixture.defaults);
+        fixture.defaults.setRecordIfEncodable(settingsKey::workloads, learnedActivities());
         LanguageChoice::installCatalogue(*qApp, fixture.defaults);
         // American English is the source language itself.
         QCOMPARE(LanguageChoice::interfaceLanguage(), language == "en-US" ? QString("en") : language);
@@ -134,10 +163,25 @@ class LanguagesUnderWindowManagerTest : public QObject {
         model.setSettingsTab(SettingsTab::fanControl);
         for (const auto& [page, raw] : rawValues(SettingsDestination{})) {
             model.setSettingsPath({page});
-            if (page == SettingsDestination::noise) scrollTo(*settings, "measuredNoiseChart");
+            if (page == SettingsDestination::noise) {
+                // The noise limit's picker beside its row's title and subtitle, then the chart below.
+                shoot(*settings, language, "page-noise-limit");
+                scrollTo(*settings, "measuredNoiseChart");
+            }
             shoot(*settings, language, QStringLiteral("page-") + raw);
             if (page == SettingsDestination::noise) QVERIFY(measuredCharts.contains("measuredNoiseChart"));
         }
+        // The activities learned, and all of them in their sheet.
+        model.setSettingsPath({SettingsDestination::temperatureMode, SettingsDestination::learningInsights});
+        fixture.app().settings().insights()->setTab("workloads");
+        shoot(*settings, language, "page-learningInsights-workloads");
+        click(*settings, "allActivities");
+        auto* allSheet = settings->findChild<QObject*>("allActivitiesSheet");
+        QVERIFY(allSheet);
+        QTRY_VERIFY(allSheet->property("opened").toBool());
+        shoot(*settings, language, "sheet-all-activities");
+        QMetaObject::invokeMethod(allSheet, "close");
+        QTRY_VERIFY(!allSheet->property("visible").toBool());
         model.setSettingsPath({});
         model.setSettingsTab(SettingsTab::fanControl);
         model.setSettingsPath({SettingsDestination::noise});

@@ -112,7 +112,7 @@ class QuickActionEndToEndTest : public QObject {
             .quit = [] {},
             .exitAtOnce = [] {},
             .moveToTrash = [](const std::filesystem::path&) { return false; },
-            .openExternalUrl = [](const QString&) {},
+            .openExternalUrl = [](const QString&, std::function<void(bool)>) {},
             .startNewInstance = [] {},
             .trayAvailable = [] { return false; },
         };

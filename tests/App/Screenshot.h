@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/LayoutFaults.h"
+
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
@@ -15,12 +17,14 @@ inline QString screenshotFolder() {
     return QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + QStringLiteral("/../screenshots"));
 }
 
-// Renders the window as a user sees it and saves it as <name>.png in the screenshot folder. Needs the software
-// scene graph (QQuickWindow::setGraphicsApi) on the offscreen platform.
-inline QImage saveScreenshot(QQuickWindow& window, const QString& name) {
+// Renders the window as a user sees it and saves it as <name>.png in the screenshot folder; a text in it that a
+// reader cannot read whole fails the test, or is added to `faults` when given (LayoutFaults.h). Needs the
+// software scene graph (QQuickWindow::setGraphicsApi) on the offscreen platform.
+inline QImage saveScreenshot(QQuickWindow& window, const QString& name, QStringList* faults = nullptr) {
     // Let pending layout and bindings settle into a frame.
     QTest::qWait(50);
     QImage image = window.grabWindow();
+    verifyLaidOut(window, name, faults);
     QDir().mkpath(screenshotFolder());
     image.save(screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
     return image;

@@ -2580,6 +2580,10 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo wird beendet.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>Kein Webbrowser konnte %1 öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

@@ -2580,6 +2580,10 @@ Cool when you need it.</translation>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo is quitting.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>No web browser could open %1.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

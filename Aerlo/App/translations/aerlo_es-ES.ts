@@ -2580,6 +2580,10 @@ Fresco cuando lo necesites.</translation>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo se está cerrando.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>Ningún navegador web pudo abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

@@ -2580,6 +2580,10 @@ Frais quand vous en avez besoin.</translation>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo est en cours de fermeture.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>Aucun navigateur web n’a pu ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

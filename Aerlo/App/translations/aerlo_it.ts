@@ -2580,6 +2580,10 @@ Fresco quando serve.</translation>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo sta per chiudersi.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>Nessun browser web è riuscito ad aprire %1.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

@@ -2579,6 +2579,10 @@ Cool when you need it.</source>
         <source>Aerlo is quitting.</source>
         <translation>Aerloは終了中です。</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>%1 を開けるWebブラウザがありません。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

@@ -2579,6 +2579,10 @@ Cool when you need it.</source>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo를 종료하는 중입니다.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>%1을(를) 열 수 있는 웹 브라우저가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

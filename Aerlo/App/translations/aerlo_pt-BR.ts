@@ -2580,6 +2580,10 @@ Fresco quando você precisa.</translation>
         <source>Aerlo is quitting.</source>
         <translation>O Aerlo está encerrando.</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>Nenhum navegador da web conseguiu abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

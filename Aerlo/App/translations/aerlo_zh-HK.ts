@@ -2579,6 +2579,10 @@ Cool when you need it.</source>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo正在結束。</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>沒有網頁瀏覽器可以開啟 %1。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

@@ -2579,6 +2579,10 @@ Cool when you need it.</source>
         <source>Aerlo is quitting.</source>
         <translation>Aerlo正在退出。</translation>
     </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <translation>没有网页浏览器可以打开 %1。</translation>
+    </message>
 </context>
 <context>
     <name>aerlo::AppService</name>

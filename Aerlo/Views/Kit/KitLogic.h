@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -53,6 +54,8 @@ public:
     // A headline's text, broken across lines only between words where Chinese and Japanese write no spaces
     // (lineBreaks::keepingWordsTogether, in the running language).
     Q_INVOKABLE QString keepingWordsTogether(const QString& text) const;
+    // The widest piece of `text` that a line may not break inside, in `font`: a box narrower breaks a word.
+    Q_INVOKABLE qreal widestWord(const QString& text, const QFont& font) const;
 
     // Where a dialog window opens: centred over the window it belongs to (else on its screen), and with its frame
     // inside the part of that screen the taskbar and panels leave free.

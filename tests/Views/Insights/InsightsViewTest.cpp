@@ -3,6 +3,7 @@
 // and dark go to <build>/screenshots/insights/.
 
 #include "Model/HelperFixture.h"
+#include "Support/LayoutFaults.h"
 #include "Support/LearnedWeek.h"
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
@@ -106,6 +107,7 @@ class InsightsViewTest : public QObject {
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             QTest::qWait(400); // animations settle
             QVERIFY(window->grabWindow().save(folder() + "/" + name + (dark ? "-dark" : "-light") + ".png"));
+            aerlo::testing::verifyLaidOut(*window, name);
         }
         QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, false));
     }

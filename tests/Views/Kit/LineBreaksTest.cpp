@@ -21,8 +21,9 @@ std::vector<int> lineBreaks(const QString& text) {
     return breaks;
 }
 
-// Han and kana words stay whole at a line's end ("冷却" never "冷 / 却"), the text otherwise unchanged and still
-// breaking between words; other scripts are left as they are.
+// Han and kana words stay whole at a line's end ("冷却" never "冷 / 却", a run of katakana never
+// "ライブアクティビ / ティ"), the text otherwise unchanged and still breaking between words; other scripts are left
+// as they are.
 TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
     const struct {
         const char* locale;
@@ -31,6 +32,8 @@ TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
     } cases[] = {
         {"zh_CN", "风扇正在冷却", {5}},
         {"ja_JP", "冷却中のファン", {1, 6}},
+        // A borrowed word the dictionary does not know, which it cuts into pieces.
+        {"ja_JP", "ライブアクティビティの表示", {3, 5, 8}},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

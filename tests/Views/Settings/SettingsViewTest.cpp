@@ -7,6 +7,7 @@
 #include "Model/SettingsKeys.h"
 #include "Platform/Desktop/ReportUpload.h"
 #include "Support/FakeHttpServer.h"
+#include "Support/LayoutFaults.h"
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Settings/SettingsPresenter.h"
@@ -175,6 +176,7 @@ class SettingsViewTest : public QObject {
         const QImage image = window->grabWindow();
         QVERIFY(image.width() >= 700 && image.height() >= 460);
         QVERIFY(image.save(folder() + "/" + name + (dark ? "-dark" : "-light") + ".png"));
+        testing::verifyLaidOut(*window, name);
     }
 
 private slots:

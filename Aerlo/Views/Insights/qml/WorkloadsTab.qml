@@ -92,19 +92,34 @@ SettingsPage {
         background: Rectangle { radius: 14; color: Theme.popoverBackground; border.color: Theme.glassEdge }
         contentItem: Column {
             spacing: 0
+            // The heading wraps in the room left of Done, and grows taller rather than run under it.
             Item {
+                id: sheetHeader
                 width: parent.width
-                height: 64
+                height: Math.max(64, heading.implicitHeight + 28)
                 Column {
+                    id: heading
                     x: 20; y: 14
-                    PanelText { text: qsTr("All Activities"); font.pixelSize: Theme.title3Size; font.weight: Font.DemiBold }
+                    width: doneButton.x - x - 12
+                    spacing: 2
                     PanelText {
+                        width: parent.width
+                        text: qsTr("All Activities")
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.title3Size
+                        font.weight: Font.DemiBold
+                    }
+                    PanelText {
+                        objectName: "allActivitiesSubtitle"
+                        width: parent.width
                         text: qsTr("Average system power in the first minute after each app gets going.")
+                        wrapMode: Text.Wrap
                         color: Theme.secondaryLabel
                         font.pixelSize: Theme.calloutSize
                     }
                 }
                 GlassButton {
+                    id: doneButton
                     anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                     controlHeight: 28
                     text: qsTr("Done")
@@ -113,7 +128,7 @@ SettingsPage {
             }
             ListView {
                 width: parent.width
-                height: allSheet.height - 64
+                height: allSheet.height - sheetHeader.height
                 clip: true
                 model: tab.workloads.all
                 delegate: Column {

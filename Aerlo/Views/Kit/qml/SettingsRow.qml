@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // One settings row: an icon tile (or an image), the title with an optional subtitle, and the control at the
-// trailing edge. At least 50 tall.
+// trailing edge; a control that would squeeze the title and subtitle into a narrow column goes under them
+// instead. At least 50 tall.
 Item {
     id: row
 
@@ -15,9 +16,18 @@ Item {
     default property alias control: controlHolder.data
     // The most a control may take and leave the title its longest word (and the badge) beside it: a control that
     // can narrow (a picker's `maximumWidth`) takes this.
-    readonly property real controlRoom: layout.width - 28 - 2 * layout.spacing - titleLeast
+    readonly property real controlRoom: layout.width - 28 - 2 * layout.columnSpacing - titleLeast
         - (isBeta ? badge.implicitWidth + 6 : 0)
     readonly property real titleLeast: Math.ceil(Math.max(0, ...title.split(/\s+/).map(word => titleFont.advanceWidth(word)))) + 1
+    // The narrowest the title and subtitle are kept beside a control when they must wrap: narrower, a long
+    // language's subtitle runs to a line per word or two. Text that fits on one line stays beside any control.
+    readonly property real textLeast: 160
+    readonly property real badgeRoom: isBeta ? badge.implicitWidth + 6 : 0
+    readonly property real textWanted: Math.max(titleMetrics.advanceWidth + badgeRoom,
+                                                subtitle.length > 0 ? subtitleMetrics.advanceWidth : 0)
+    readonly property bool stacksControl: controlHolder.implicitWidth > 0
+        && layout.width - 28 - 2 * layout.columnSpacing - controlHolder.implicitWidth
+           < Math.max(titleLeast + badgeRoom, Math.min(textLeast, textWanted))
 
     implicitHeight: Math.max(50, layout.implicitHeight + 20)
 
@@ -25,15 +35,23 @@ Item {
         id: titleFont
         font: titleText.font
     }
+    TextMetrics {
+        id: subtitleMetrics
+        font: subtitleText.font
+        text: row.subtitle
+    }
 
-    RowLayout {
+    GridLayout {
         id: layout
         x: 14
         width: row.width - 28
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        columnSpacing: 12
+        rowSpacing: 8
 
         Item {
+            Layout.row: 0
+            Layout.column: 0
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
             Image {
@@ -57,6 +75,8 @@ Item {
         }
 
         Column {
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             spacing: 1
@@ -86,6 +106,7 @@ Item {
                 }
             }
             PanelText {
+                id: subtitleText
                 visible: row.subtitle.length > 0
                 width: parent.width
                 text: row.subtitle
@@ -96,10 +117,13 @@ Item {
         }
 
         // The control keeps its width, as the layout narrows only the filling title column; the title beside it
-        // wraps to what is left.
+        // wraps to what is left, or, with too little left, the control goes under it at the trailing edge.
         Item {
             id: controlHolder
             objectName: "settingsRowControl"
+            Layout.row: row.stacksControl ? 1 : 0
+            Layout.column: row.stacksControl ? 1 : 2
+            Layout.alignment: row.stacksControl ? Qt.AlignRight : Qt.AlignVCenter
             Layout.leftMargin: 0
             implicitWidth: childrenRect.width
             implicitHeight: childrenRect.height

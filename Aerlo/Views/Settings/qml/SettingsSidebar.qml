@@ -12,6 +12,17 @@ Rectangle {
     property string selection
     signal selected(string tab)
 
+    // As narrow as its longest unbreakable title word allows beside the tile, so no title breaks inside a word
+    // ("ライブアクティビティ").
+    readonly property real leastWidth: 10 + 6 + 22 + 8 + 6 + 10 + Math.ceil(Math.max(0, ...tabs.map(tab =>
+        KitLogic.widestWord(KitLogic.keepingWordsTogether(SettingsLogic.tabTitle(tab)), titleFont.font)))) + 1
+
+    FontMetrics {
+        id: titleFont
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+    }
+
     color: Theme.panelBackground
 
     activeFocusOnTab: true

@@ -41,7 +41,8 @@ Rectangle {
 
         SettingsSidebar {
             objectName: "sidebar"
-            Layout.preferredWidth: 190
+            id: sidebar
+            Layout.preferredWidth: Math.max(190, sidebar.leastWidth)
             Layout.fillHeight: true
             tabs: view.presenter.sidebarTabs
             selection: view.presenter.tab

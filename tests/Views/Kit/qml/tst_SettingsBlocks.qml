@@ -63,11 +63,13 @@ Item {
     Component {
         id: narrowRowComponent
         SettingsRow {
+            id: narrowRow
             width: 300
             symbol: "thermometer.medium"
             tint: Theme.green
             title: "Beim Anmelden im Hintergrund automatisch starten"
-            Rectangle { objectName: "fixedControl"; width: 150; height: 26; color: Theme.blue }
+            property real controlWidth: 60
+            Rectangle { objectName: "fixedControl"; width: narrowRow.controlWidth; height: 26; color: Theme.blue }
         }
     }
 
@@ -90,17 +92,22 @@ Item {
             grabImage(view).save(screenshotFolder + "/settings-blocks.png")
         }
 
-        // The control keeps its width at the row's trailing edge; the title wraps in what is left beside it.
+        // The control keeps its width at the row's trailing edge; the title wraps in what is left beside it, or,
+        // when that would be a narrow column, the control goes under the title and subtitle.
         function test_aControlKeepsItsWidthBesideALongTitle_data() {
             return [
-                { tag: "plain", subtitle: "", isBeta: false },
-                { tag: "with a subtitle", subtitle: "Aerlo starts in the background when you log in.", isBeta: false },
-                { tag: "beta", subtitle: "", isBeta: true },
+                { tag: "plain", subtitle: "", isBeta: false, controlWidth: 60 },
+                { tag: "with a subtitle", subtitle: "Aerlo starts in the background when you log in.", isBeta: false,
+                  controlWidth: 60 },
+                { tag: "beta", subtitle: "", isBeta: true, controlWidth: 20 },
+                { tag: "wide control", subtitle: "Aerlo starts in the background when you log in.", isBeta: false,
+                  controlWidth: 120, stacked: true },
             ]
         }
         function test_aControlKeepsItsWidthBesideALongTitle(data) {
             const row = createTemporaryObject(narrowRowComponent, root,
-                                              { subtitle: data.subtitle, isBeta: data.isBeta })
+                                              { subtitle: data.subtitle, isBeta: data.isBeta,
+                                                controlWidth: data.controlWidth })
             waitForRendering(row)
             const control = findChild(row, "fixedControl")
             const title = findChild(row, "settingsRowTitle")
@@ -109,6 +116,14 @@ Item {
             const seen = "title " + titleBox.x + "+" + titleBox.width
                          + ", control " + controlBox.x + "+" + controlBox.width
             verify(controlBox.x + controlBox.width <= row.width - 14 + 0.5, "the control runs past the row: " + seen)
+            compare(row.stacksControl, !!data.stacked, seen)
+            if (data.stacked) {
+                const text = title.parent.parent
+                const textBox = text.mapToItem(row, 0, 0, text.width, text.height)
+                verify(controlBox.y >= textBox.y + textBox.height, "the control lies on the text: " + seen)
+                verify(textBox.width >= row.textLeast, "the text is squeezed: " + textBox.width)
+                return
+            }
             verify(titleBox.x + titleBox.width <= controlBox.x + 0.5, "the control lies on the title: " + seen)
             verify(title.lineCount > 1 && title.contentWidth <= title.width + 0.5, "the title does not wrap: " + seen)
         }
