@@ -52,7 +52,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, numbers[1], 3);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const char* arguments[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp", nullptr};
+        // Ends with its last client too, should this program end without its destructor.
+        const char* arguments[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                                   "-terminate", nullptr};
         const bool started = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         ::close(numbers[1]);
