@@ -1,9 +1,9 @@
 #pragma once
 
 // Texts a reader cannot read whole once a window's layout has settled: drawn past the box that holds them, under
-// a control beside them, or broken inside a word. Walks the rendered item tree; what the user cannot see (items
-// hidden or transparent, a text scrolled out of its list) is left out, and so is what is cut on purpose (an
-// elided text, the part of a text a scrolling list clips).
+// a control beside them, into a list or other text laid beside or below them, or broken inside a word. Walks the
+// rendered item tree; what the user cannot see (items hidden or transparent, a text scrolled out of its list) is
+// left out, and so is what is cut on purpose (an elided text, the part of a text a scrolling list clips).
 
 #include <QFontMetricsF>
 #include <QQuickItem>
@@ -95,11 +95,52 @@ inline QString describe(QQuickItem* item) {
     return name + '"' + (text.size() > 50 ? text.left(49) + QChar(0x2026) : text) + '"';
 }
 
+inline QString itemName(QQuickItem* item) {
+    if (!item->objectName().isEmpty()) return item->objectName();
+    return QString::fromLatin1(item->metaObject()->className()).section("_QML", 0, 0);
+}
+
 inline QString controlName(QQuickItem* control) {
-    if (!control->objectName().isEmpty()) return control->objectName();
     const QString label = control->property("text").toString();
-    if (!label.isEmpty()) return '"' + label + '"';
-    return QString::fromLatin1(control->metaObject()->className()).section("_QML", 0, 0);
+    if (control->objectName().isEmpty() && !label.isEmpty()) return '"' + label + '"';
+    return itemName(control);
+}
+
+inline bool isReadable(QQuickItem* item) {
+    if (!item->inherits("QQuickText")) return false;
+    const QString shown = item->property("text").toString().trimmed();
+    return !shown.isEmpty() && !isGlyph(shown);
+}
+
+// What a text must not run into: a list, or an item with a text of its own to read. Controls are left to the
+// check for texts under a control.
+inline bool holdsContent(QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() == 0 || isControl(item)) return false;
+    if (item->inherits("QQuickFlickable") || isReadable(item)) return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), holdsContent);
+}
+
+// A layer over the whole of its parent (a dimmed question over a sheet, the popups' layer over the window) covers
+// what lies beside it on purpose.
+inline bool coversParent(QQuickItem* item) {
+    return sceneRect(item).adjusted(-1, -1, 1, 1).contains(sceneRect(item->parentItem()));
+}
+
+// The first item beside the text's own branch, under one of its ancestors within its popup or below `top`, that
+// holds content where the text is seen, and by how much.
+inline std::pair<QQuickItem*, QRectF> contentRunInto(QQuickItem* text, const QRectF& seen, QQuickItem* top) {
+    for (QQuickItem* own = text; own != top && own->parentItem() && !own->inherits("QQuickPopupItem");
+         own = own->parentItem()) {
+        if (coversParent(own)) continue;
+        for (auto* beside : own->parentItem()->childItems()) {
+            if (beside == own || beside->inherits("QQuickOverlay") || !holdsContent(beside) || coversParent(beside))
+                continue;
+            const QRectF overlap = seen.intersected(sceneRect(beside));
+            if (overlap.width() > 2 && overlap.height() > 2) return {beside, overlap};
+        }
+    }
+    return {nullptr, {}};
 }
 
 } // namespace layoutFaults
@@ -122,8 +163,7 @@ inline QStringList layoutFaultsIn(QQuickWindow& window) {
     for (const auto& entry : shown) {
         QQuickItem* text = entry.item;
         if (!text->inherits("QQuickText")) continue;
-        if (const QString shownText = text->property("text").toString().trimmed(); shownText.isEmpty() || isGlyph(shownText))
-            continue;
+        if (!isReadable(text)) continue;
         const QRectF drawn = sceneRect(text, drawnRect(text));
         const QRectF seen = drawn.intersected(entry.clip);
         // Scrolled out of sight, or laid out with no room at all.
@@ -140,9 +180,7 @@ inline QStringList layoutFaultsIn(QQuickWindow& window) {
                     faults << QStringLiteral("%1 runs %2 px past the edge of %3")
                                   .arg(describe(text))
                                   .arg(past, 0, 'f', 0)
-                                  .arg(up->objectName().isEmpty()
-                                           ? QString::fromLatin1(up->metaObject()->className()).section("_QML", 0, 0)
-                                           : up->objectName());
+                                  .arg(itemName(up));
                     break;
                 }
                 if (up->inherits("QQuickFlickable") || up->inherits("QQuickPopupItem")) break;
@@ -159,6 +197,14 @@ inline QStringList layoutFaultsIn(QQuickWindow& window) {
                               .arg(overlap.width(), 0, 'f', 0)
                               .arg(overlap.height(), 0, 'f', 0);
         }
+
+        // Into what is laid beside or below it, in the same window or popup: a text grown past the room its
+        // layout gave it.
+        if (const auto [beside, overlap] = contentRunInto(text, seen, window.contentItem()); beside)
+            faults << QStringLiteral("%1 runs into %2 (%3 x %4 px)")
+                          .arg(describe(text), itemName(beside))
+                          .arg(overlap.width(), 0, 'f', 0)
+                          .arg(overlap.height(), 0, 'f', 0);
 
         // Broken inside a word: a run with no place to break wider than the line that wraps it.
         if (!elided && text->property("wrapMode").toInt() != 0 && text->property("lineCount").toInt() > 1 &&

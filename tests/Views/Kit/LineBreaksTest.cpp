@@ -22,18 +22,21 @@ std::vector<int> lineBreaks(const QString& text) {
 }
 
 // Han and kana words stay whole at a line's end ("冷却" never "冷 / 却", a run of katakana never
-// "ライブアクティビ / ティ"), the text otherwise unchanged and still breaking between words; other scripts are left
-// as they are.
+// "ライブアクティビ / ティ"), the text otherwise unchanged and still breaking between words (after the middle dot
+// that parts the words of a katakana compound too); other scripts are left as they are.
 TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
     const struct {
         const char* locale;
         const char* text;
         std::vector<int> insideWords; // places Qt alone would break, inside a word
+        std::vector<int> betweenWords = {}; // places it must still break
     } cases[] = {
         {"zh_CN", "风扇正在冷却", {5}},
         {"ja_JP", "冷却中のファン", {1, 6}},
         // A borrowed word the dictionary does not know, which it cuts into pieces.
         {"ja_JP", "ライブアクティビティの表示", {3, 5, 8}},
+        // Two borrowed words parted by the middle dot: each stays whole, the line may break after the dot.
+        {"ja_JP", "ライブ・アクティビティ", {2, 6, 9}, {4}},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -47,6 +50,9 @@ TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
             EXPECT_EQ(std::find(after.begin(), after.end(), at), after.end())
                 << c.text << " breaks inside a word at " << at << " as " << kept.toStdString();
         }
+        for (const int at : c.betweenWords)
+            EXPECT_NE(std::find(after.begin(), after.end(), at), after.end())
+                << c.text << " no longer breaks between words at " << at << " as " << kept.toStdString();
         for (const int at : after)
             EXPECT_NE(std::find(before.begin(), before.end(), at), before.end()) << c.text << " at " << at;
     }
