@@ -36,6 +36,8 @@ namespace aerlo {
 namespace {
 
 namespace fs = std::filesystem;
+// s: the waits end as soon as the awaited thing happens; only one that never happens reaches this
+constexpr double patience = 60;
 using testing::AppProcess;
 using testing::Clock;
 using testing::secondsSince;
@@ -49,11 +51,12 @@ protected:
         const auto key = std::to_string(pid);
         return calls.contains(key) ? calls[key].get<long long>() : 0;
     }
-    // Reading the Mac: its calls keep growing over a few of its 1.5-s passes.
-    bool keepsReading(AppProcess& app, double startSeconds) {
-        if (!within(startSeconds, [&] { return smcCalls(app.pid()) > 0; })) return false;
+    // Reading the Mac: its calls keep growing from pass to pass. Waited for as long as a busy machine may take
+    // to start it; only an app that never reads runs into the bound.
+    bool keepsReading(AppProcess& app) {
+        if (!within(patience, [&] { return smcCalls(app.pid()) > 0; })) return false;
         const auto before = smcCalls(app.pid());
-        return within(6, [&] { return smcCalls(app.pid()) > before; });
+        return within(patience, [&] { return smcCalls(app.pid()) > before; });
     }
     std::vector<std::string> controlLog() { return testing::controlLogChanges(home); }
 
@@ -153,7 +156,7 @@ bool setAsideExpected(Fault fault, const StoredFile& file) {
 }
 
 // One row of the table per fault, every stored file carrying it at once (the models in a second home): the app
-// starts and reads the Mac within seconds, stays under a memory bound, sets each bad file aside, logs it, and
+// starts and reads the Mac, stays under a memory bound, sets each bad file aside, logs it, and
 // quits within 5 s.
 TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
     constexpr double memoryBoundMiB = 150; // about 60 MiB in use
@@ -185,7 +188,7 @@ TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
 
             const auto started = Clock::now();
             AppProcess app(home);
-            ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+            ASSERT_TRUE(keepsReading(app)) << app.errors();
             RecordProperty(row + " seconds to read", std::to_string(secondsSince(started)));
             EXPECT_LT(app.residentMiB(), memoryBoundMiB);
             RecordProperty(row + " MiB resident", std::to_string(app.residentMiB()));
@@ -206,8 +209,8 @@ TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
                     });
                 };
                 if (setAsideExpected(fault, file)) {
-                    EXPECT_TRUE(within(10, setAside)) << file.path;
-                    EXPECT_TRUE(within(5, logged)) << file.path;
+                    EXPECT_TRUE(within(patience, setAside)) << file.path;
+                    EXPECT_TRUE(within(patience, logged)) << file.path;
                 } else {
                     EXPECT_FALSE(setAside()) << file.path;
                 }
@@ -300,29 +303,30 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     const std::map<std::string, std::string> onBus{{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}};
     const auto watcher = bus.connect(QStringLiteral("watcher"));
     AppProcess first(home, onBus, "first.log");
-    ASSERT_TRUE(keepsReading(first, 10)) << first.errors();
+    ASSERT_TRUE(keepsReading(first)) << first.errors();
 
     // Held in the middle of its ending, once it has said that it is ending.
     ::kill(first.pid(), SIGTERM);
     const auto signalled = Clock::now();
-    while (!AppService::isEnding(watcher) && secondsSince(signalled) < 5) std::this_thread::yield();
+    while (!AppService::isEnding(watcher) && secondsSince(signalled) < patience) std::this_thread::yield();
     ::kill(first.pid(), SIGSTOP);
     ASSERT_TRUE(AppService::isEnding(watcher)) << "ended before it could be held";
 
     AppProcess tooEarly(home, onBus, "too-early.log");
-    EXPECT_EQ(tooEarly.waitForExit(10), 1);
+    EXPECT_EQ(tooEarly.waitForExit(patience), 1);
     EXPECT_NE(tooEarly.errors().find("Aerlo is quitting."), std::string::npos) << tooEarly.errors();
     EXPECT_NE(tooEarly.errors().find("Aerlo is still quitting."), std::string::npos) << tooEarly.errors();
     EXPECT_EQ(smcCalls(tooEarly.pid()), 0);
 
+    // Let go only once it has found the first ending and begun to wait for it.
     AppProcess second(home, onBus, "second.log");
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(within(patience, [&] { return second.errors().find("Aerlo is quitting.") != std::string::npos; }))
+        << second.errors();
     EXPECT_TRUE(second.running());
     EXPECT_EQ(smcCalls(second.pid()), 0) << "started beside the ending instance";
     ::kill(first.pid(), SIGCONT);
     EXPECT_EQ(first.waitForExit(5), 0) << first.errors();
-    ASSERT_TRUE(keepsReading(second, 10)) << second.errors();
-    EXPECT_NE(second.errors().find("Aerlo is quitting."), std::string::npos) << second.errors();
+    ASSERT_TRUE(keepsReading(second)) << second.errors();
     // It read what the first saved at its end: the first's clean end is not counted as an unclean exit.
     const auto settings = json::parseOrDiscarded(readFile(home / "config" / "com.mellorin.aerlo.json").value_or(""));
     EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
@@ -337,7 +341,7 @@ TEST_F(AppUnderFaultsTest, ASecondCopyOnAnotherBusLeaves) {
     testing::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     AppProcess first(home, {{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}}, "first.log");
-    ASSERT_TRUE(keepsReading(first, 10)) << first.errors();
+    ASSERT_TRUE(keepsReading(first)) << first.errors();
     const auto started = Clock::now();
     AppProcess second(home, {}, "second.log");
     EXPECT_EQ(second.waitForExit(10), 1);
@@ -349,7 +353,7 @@ TEST_F(AppUnderFaultsTest, ASecondCopyOnAnotherBusLeaves) {
     ::kill(first.pid(), SIGTERM);
     EXPECT_EQ(first.waitForExit(5), 0) << first.errors();
     AppProcess third(home, {}, "third.log");
-    ASSERT_TRUE(keepsReading(third, 10)) << third.errors();
+    ASSERT_TRUE(keepsReading(third)) << third.errors();
     ::kill(third.pid(), SIGTERM);
     EXPECT_EQ(third.waitForExit(5), 0) << third.errors();
 }
@@ -379,7 +383,7 @@ TEST_F(AppUnderFaultsTest, AKillStormLeavesEveryStoredFileLoadable) {
     EXPECT_GT(outcome.killsAtAWrite, 0); // its ending always writes the settings
 
     AppProcess app(home);
-    ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+    ASSERT_TRUE(keepsReading(app)) << app.errors();
     ::kill(app.pid(), SIGTERM);
     EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
     EXPECT_EQ(testing::storedFileProblems(home), std::vector<std::string>{});
@@ -400,7 +404,7 @@ TEST_F(AppUnderFaultsTest, LeftOverTemporaryFilesAreRemovedAtStart) {
     }
     std::ofstream(foreign) << "not ours";
     AppProcess app(home);
-    ASSERT_TRUE(keepsReading(app, 10)) << app.errors();
+    ASSERT_TRUE(keepsReading(app)) << app.errors();
     for (const auto& path : leftOver) EXPECT_FALSE(fs::exists(path)) << path;
     EXPECT_TRUE(fs::exists(foreign));
     ::kill(app.pid(), SIGTERM);

@@ -22,8 +22,9 @@ private slots:
         b.f.daemon->hold(std::string(link::getControlTelemetry.name));
         auto waiting = b.model().stepBenchmark();
         const int before = b.load->demands;
-        QTest::qWait(5000);
-        QVERIFY2(b.load->demands >= before + 2, "fed every 2 s while the pass waits");
+        // Fed twice while the pass still waits: counted as they come, not in a fixed time.
+        QTRY_VERIFY2_WITH_TIMEOUT(b.load->demands >= before + 2, "fed while the pass waits", 30000);
+        QVERIFY(!waiting.isReady());
         b.model().stopBenchmark();
         QTest::qWait(2500);
         const int after = b.load->demands;

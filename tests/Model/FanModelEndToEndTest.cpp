@@ -282,7 +282,12 @@ private slots:
 
         mac.request({{"cmd", "sleep"}});
         QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isHoldingTemperature(), patience);
+        const auto logText = [&] {
+            std::string text;
+            for (const auto& line : log(models.defaults())) text += "\n" + line;
+            return text;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!model.isHoldingTemperature(), logText().c_str(), patience);
         for (int look = 0; look < 70; ++look) {
             QTest::qWait(500);
             for (const auto& fan : fans(mac)) QVERIFY2(fan["mode"] == 0, "a fan was taken during the sleep");

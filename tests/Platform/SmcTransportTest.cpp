@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -118,7 +119,11 @@ TEST(SocketSmcTransport, AReplyThatDoesNotFitItsRequestEndsTheConnection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testing::TemporaryDirectory folder;
-        EchoPeer peer(folder.path() / "smc.sock", SIZE_MAX, c.spoil);
+        std::atomic<bool> spoilt = false; // every byte of the spoilt reply sent, the late ones included
+        EchoPeer peer(folder.path() / "smc.sock", SIZE_MAX, [&](int fd, std::vector<std::uint8_t> reply) {
+            c.spoil(fd, std::move(reply));
+            spoilt = true;
+        });
         SocketSmcTransport transport(folder.path() / "smc.sock");
         SmcOpenResult opened = transport.open();
         ASSERT_TRUE(opened.connection);
@@ -127,7 +132,10 @@ TEST(SocketSmcTransport, AReplyThatDoesNotFitItsRequestEndsTheConnection) {
 
         int failed = 0;
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            if (i == 1) std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the late bytes are in
+            if (i == 1) // the late bytes are in
+                for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                     !spoilt && std::chrono::steady_clock::now() < end;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
             SmcRecord reply{};
             const auto result = opened.connection->call(smcStructSelector, requests[i], reply);
             if (result != KernReturn::success) {

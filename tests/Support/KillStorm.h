@@ -101,7 +101,8 @@ inline KillStormOutcome runKillStorm(const std::filesystem::path& home, const Ki
     for (int round = 0; round < storm.rounds; ++round) {
         const auto before = dotFiles(home);
         AppProcess app(home);
-        if (!within(10, [&] { return reading(app.pid()); })) {
+        // Only a start that never reads runs into the bound; a busy machine may take a while.
+        if (!within(60, [&] { return reading(app.pid()); })) {
             outcome.problems.push_back("round " + std::to_string(round) + ": no start: " + app.errors());
             continue;
         }

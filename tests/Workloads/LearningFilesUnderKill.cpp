@@ -1,7 +1,7 @@
 // Every learning store survives a kill -9 at a random moment: 200 rounds of a child process that reloads the
 // stores left by the previous kill and saves them over and over (the settings file rewritten, the trace file
-// appended to, the surge notes rewritten), killed after a random 0–120 ms. After each kill nothing may be torn
-// and nothing lost beyond the last save the child reported.
+// appended to, the surge notes rewritten), killed once it has reported a random 0–3 saves, a random part of a
+// save's time later. After each kill nothing may be torn and nothing lost beyond the last save the child reported.
 #include "AdaptiveCooling/ThermalTraces.h"
 #include "Platform/Clock.h"
 #include "Platform/Paths.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -67,6 +68,17 @@ long long generationOf(const SurgeNote& note) { return std::llround(note.early.f
     }
 }
 
+// Reads the child's reports into `reported` until it holds `saves` whole lines; false when the child ended first.
+bool awaitSaves(int report, long saves, std::string& reported) {
+    char buffer[4096];
+    while (std::count(reported.begin(), reported.end(), '\n') < saves) {
+        const ssize_t n = ::read(report, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        reported.append(buffer, std::size_t(n));
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(LearningFilesUnderKill, nothingTornNothingLostBeyondTheLastSave) {
@@ -74,7 +86,10 @@ TEST(LearningFilesUnderKill, nothingTornNothingLostBeyondTheLastSave) {
     std::filesystem::create_directories(settingsFile().parent_path());
     const auto base = std::uint32_t(Date::now().secondsSinceReference) - 5 * 86400;
     std::mt19937 random(20261212);
-    std::uniform_int_distribution<int> delay(0, 120'000); // µs
+    // Counted in the child's own saves rather than in time, so a busy machine moves no kill before the first save.
+    std::uniform_int_distribution<long> savesBeforeKill(0, 3);
+    std::uniform_real_distribution<double> partOfASave(0, 1);
+    auto saveTime = std::chrono::microseconds(5000); // measured round by round
     long long saved = 0; // the last generation a child reported finished
     int roundsWithSaves = 0;
 
@@ -88,12 +103,16 @@ TEST(LearningFilesUnderKill, nothingTornNothingLostBeyondTheLastSave) {
             saveForever(ends[1], base);
         }
         ::close(ends[1]);
-        ::usleep(useconds_t(delay(random)));
+        const auto forked = std::chrono::steady_clock::now();
+        const long saves = savesBeforeKill(random);
+        std::string reported;
+        if (awaitSaves(ends[0], saves, reported) && saves > 0)
+            saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - forked) / saves;
+        ::usleep(useconds_t(partOfASave(random) * double(saveTime.count())));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child gave up with " << WEXITSTATUS(status) << " in round " << round;
-        std::string reported;
         char buffer[4096];
         for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, std::size_t(n));
         ::close(ends[0]);

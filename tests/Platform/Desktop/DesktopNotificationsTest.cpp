@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
+#include <algorithm>
 
 using namespace aerlo;
 
@@ -103,7 +104,6 @@ private slots:
         QCOMPARE(service.shown[0].actions,
                  QStringList({"default", "Open", "UPDATE_NOW", "Update Now", "LATER", "Later"}));
         QCOMPARE(service.shown[0].hints.value("suppress-sound").toBool(), true);
-        QTest::qWait(100); // the reply carrying the desktop's id
 
         auto invoke = [&](uint id, const QString& action) {
             auto signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
@@ -111,11 +111,18 @@ private slots:
             signal << id << action;
             serviceBus.send(signal);
         };
-        invoke(999, "UPDATE_NOW"); // another application's notification
-        invoke(101, "UPDATE_NOW");
-        QTRY_COMPARE(answers.size(), 1);
-        QCOMPARE(answers[0].first, std::string("aerlo-update-available"));
-        QCOMPARE(answers[0].second, std::string("UPDATE_NOW"));
+        using Answer = std::pair<std::string, std::string>;
+        const Answer updateNow{"aerlo-update-available", "UPDATE_NOW"}, later{"aerlo-update-available", "LATER"};
+        // The desktop's id comes with the service's reply: its notification is answered once that is in.
+        QTRY_VERIFY_WITH_TIMEOUT((invoke(101, "UPDATE_NOW"), !answers.isEmpty()), 30000);
+        QCOMPARE(answers[0], updateNow);
+        // Another application's notification goes unanswered: its own, invoked after it, is answered alone.
+        invoke(999, "LATER");
+        invoke(101, "LATER");
+        QTRY_VERIFY(answers.back().second == "LATER");
+        for (const auto& answer : answers)
+            QVERIFY2(answer == updateNow || answer == later, answer.first.c_str());
+        QCOMPARE(std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.second == "LATER"; }), 1);
 
         presenter.removeAllDelivered();
         QVERIFY(notified.wait(5000));
