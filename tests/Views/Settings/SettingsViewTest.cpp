@@ -1060,6 +1060,7 @@ private slots:
                  click("preferenceRow");
              }},
         };
+        QStringList wrong;
         for (const auto& row : rows) {
             row.show();
             QTRY_VERIFY2(popupOpen(row.sheet), row.sheet);
@@ -1067,18 +1068,25 @@ private slots:
             const auto shownSize = [&] {
                 return QSize(sheet->property("width").toInt(), sheet->property("height").toInt());
             };
-            QTRY_COMPARE_WITH_TIMEOUT(shownSize(), row.size, 3000);
+            (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, 3000);
             auto* own = sheet->property("sheetWindow").value<QQuickWindow*>();
-            QVERIFY2(own && own->isVisible() && shownSheet() == own, row.sheet);
-            QCOMPARE(own->size(), row.size);
-            QCOMPARE(own->modality(), Qt::WindowModal);
-            const QPoint offCentre = own->geometry().center() - window->geometry().center();
-            QVERIFY2(offCentre.manhattanLength() <= 2, row.sheet);
+            const QString name = QString::fromLatin1(row.sheet);
+            if (shownSize() != row.size)
+                wrong << QStringLiteral("%1 is %2 x %3, not %4 x %5").arg(name).arg(shownSize().width())
+                             .arg(shownSize().height()).arg(row.size.width()).arg(row.size.height());
+            if (!own || !own->isVisible() || shownSheet() != own || own->size() != row.size ||
+                own->modality() != Qt::WindowModal) {
+                wrong << name + " is not a window of its own, modal to the Settings window, at its size";
+            } else if ((own->geometry().center() - window->geometry().center()).manhattanLength() > 2) {
+                wrong << name + " is not over the Settings window's centre";
+            }
             QMetaObject::invokeMethod(sheet, "close");
-            QTRY_VERIFY2(!own->isVisible(), row.sheet);
+            QTRY_VERIFY2(!popupOpen(row.sheet), row.sheet);
+            if (own) QTRY_VERIFY2(!own->isVisible(), row.sheet);
             model().setCalibrationSheet(std::nullopt);
             model().setSettingsPath({});
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
     }
 
     // The All Activities sheet is a detail sheet: its heading, every activity in the scrolling well, and the
@@ -1094,29 +1102,40 @@ private slots:
             click("allActivities");
             QTRY_VERIFY(popupOpen("allActivitiesSheet"));
             auto* sheet = find<QObject>("allActivitiesSheet");
-            QCOMPARE(sheet->property("title").toString(), "All Activities");
-            QCOMPARE(sheet->property("subtitle").toString(),
-                     "Average system power in the first minute after each app gets going.");
-            QVERIFY(find("allActivity11"));
             shoot("sheet-all-activities", dark);
 
+            QStringList wrong;
+            if (sheet->property("title").toString() != "All Activities" ||
+                sheet->property("subtitle").toString() !=
+                    "Average system power in the first minute after each app gets going.")
+                wrong << "the heading is not the detail sheet's title and subtitle";
             auto* done = find("doneButton");
-            QVERIFY(done && done->isVisible());
-            QVERIFY(done->property("isProminent").toBool() && done->property("isLarge").toBool());
-            const QRectF box = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
-            const QSizeF room = done->window()->size();
-            QVERIFY2(std::abs(room.width() - 20 - box.right()) <= 1 && std::abs(room.height() - 20 - box.bottom()) <= 1,
-                     qPrintable(QStringLiteral("Done at %1,%2 %3x%4 in %5x%6").arg(box.x()).arg(box.y())
-                                    .arg(box.width()).arg(box.height()).arg(room.width()).arg(room.height())));
-            // The rows scroll in the well, between the heading and the bottom row.
-            auto* last = find("allActivity11");
-            QVERIFY(last->mapRectToScene(QRectF(0, 0, last->width(), last->height())).bottom() > box.top());
-            click("doneButton");
-            QTRY_VERIFY(!popupOpen("allActivitiesSheet"));
+            if (!done || !done->isVisible() || !done->property("isProminent").toBool() ||
+                !done->property("isLarge").toBool()) {
+                wrong << "no large prominent Done";
+            } else {
+                const QRectF box = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
+                const QSizeF room = done->window()->size();
+                if (std::abs(room.width() - 20 - box.right()) > 1 || std::abs(room.height() - 20 - box.bottom()) > 1)
+                    wrong << QStringLiteral("Done at %1,%2 %3 x %4, not at the right of the bottom row of %5 x %6")
+                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                 .arg(room.width()).arg(room.height());
+                // The rows scroll in the well, above the bottom row.
+                auto* last = find("allActivity11");
+                if (!last) wrong << "no twelfth activity in the well";
+                else if (last->mapRectToScene(QRectF(0, 0, last->width(), last->height())).bottom() <= box.top())
+                    wrong << "the last activity is not scrolled past the bottom row";
+            }
+            press(Qt::Key_Return);
+            if (!QTest::qWaitFor([&] { return !popupOpen("allActivitiesSheet"); }, 2000)) {
+                wrong << "Return leaves it open";
+                QMetaObject::invokeMethod(sheet, "close");
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
 
             click("allActivities");
             QTRY_VERIFY(popupOpen("allActivitiesSheet"));
-            press(Qt::Key_Return);
+            click("doneButton");
             QTRY_VERIFY(!popupOpen("allActivitiesSheet"));
         }
     }
