@@ -127,6 +127,13 @@ class InsightsViewTest : public QObject {
         show({"temperatureMode"}, 900);
         QTest::mouseClick(window, Qt::LeftButton, {}, find("preferenceRow")->mapToScene({40, 10}).toPoint());
         QTRY_VERIFY(find("preference0"));
+        // Done is the prominent glass capsule at the large size.
+        auto* done = find("preferenceDone");
+        QVERIFY2(QString::fromUtf8(done->metaObject()->className()).startsWith("GlassButton"),
+                 done->metaObject()->className());
+        QVERIFY(done->property("isProminent").toBool());
+        QCOMPARE(done->height(), 40.0);
+        QCOMPARE(done->property("background").value<QQuickItem*>()->property("radius").toReal(), done->height() / 2);
         shoot("cooling-preference-" + state);
         QTest::mouseClick(window, Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());
         QCOMPARE(model().plusPreference(), PlusPreference::quieter); // the choice reaches the planner's weights

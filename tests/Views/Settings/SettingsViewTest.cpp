@@ -180,6 +180,12 @@ class SettingsViewTest : public QObject {
         auto* item = find<QObject>(name);
         return item ? item->property("text").toString() : QString("<no %1>").arg(name);
     }
+    static QQuickItem* chevronIn(QQuickItem* item) {
+        if (!item || item->property("name").toString() == QLatin1String("chevron.right")) return item;
+        for (auto* child : item->childItems())
+            if (auto* found = chevronIn(child)) return found;
+        return nullptr;
+    }
     bool isShown(const char* name) {
         auto* item = find(name);
         return item && item->isVisible();
@@ -577,6 +583,12 @@ private slots:
         for (bool dark : {false, true}) {
             model().setSettingsPath({SettingsDestination::temperatureMode});
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            // The Cooling Preference row's chevron is drawn as the Learning & Insights row's below it.
+            auto* chevron = chevronIn(find("preferenceRow"));
+            auto* reference = chevronIn(find("learningInsightsRow"));
+            QVERIFY(chevron && reference);
+            QCOMPARE(chevron->property("color").value<QColor>(), reference->property("color").value<QColor>());
+            QCOMPARE(chevron->property("size").toReal(), reference->property("size").toReal());
             shoot("page-temperature-mode", dark);
         }
     }

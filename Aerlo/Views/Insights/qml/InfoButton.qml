@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Aerlo.Kit
 
 // The "info.circle" button beside a card's title: pressing it opens a popover with `text` (it does not
-// toggle); the popover closing sets `showing` back.
+// toggle); the popover closing sets `showing` back. It takes no keyboard focus: `text` is its hover help and
+// its accessible description.
 Item {
     id: button
 
@@ -23,9 +24,8 @@ Item {
         color: Theme.secondaryLabel
     }
     HoverHandler { id: hover }
-    HelpTip { visible: hover.hovered && !button.showing; text: button.text }
+    HelpTip { objectName: "infoTip"; visible: hover.hovered && !button.showing; text: button.text }
     TapHandler { onTapped: button.showing = true }
-    TabStop { anchors.fill: parent; radius: width / 2; onActivated: button.showing = true }
 
     Popup {
         objectName: "infoPopover"

@@ -51,6 +51,7 @@ Column {
                             font.weight: Font.DemiBold
                         }
                         InfoButton {
+                            objectName: "infoButton"
                             visible: card.info.length > 0
                             text: card.info
                         }

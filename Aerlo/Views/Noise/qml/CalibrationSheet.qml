@@ -89,7 +89,7 @@ Sheet {
                             model: sheet.presenter.resultRows
                             Column {
                                 required property var modelData
-                                Rectangle { width: parent.width; height: 1; color: Theme.separator }
+                                SettingsDivider { width: parent.width }
                                 SettingsRow {
                                     width: parent.width
                                     symbol: modelData.symbol

@@ -118,6 +118,8 @@ SettingsPage {
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "chevron.right"
+                        size: 16
+                        color: Theme.tertiaryLabel
                     }
                 }
             }

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Aerlo.Benchmark
+import Aerlo.Kit
 
 // The Thermal Benchmark sheet over a fake presenter: its height, the Start rule, the running state after Start,
-// Stop, and the last result's criteria.
+// Stop, the footer's buttons and the last result's criteria. Pictures of both footers go to
+// <build>/screenshots/benchmark.
 Item {
     id: root
     width: 800
@@ -30,6 +32,62 @@ Item {
             return sheet
         }
         function child(sheet, name) { return findChild(sheet.contentItem, name) }
+
+        function cleanup() {
+            Theme.dark = Qt.binding(() => Appearance.colorScheme === 0 ? Theme.palette.window.hslLightness < 0.5
+                                                                      : Appearance.colorScheme === 1)
+        }
+
+        // Colours as drawn: a text keeps 8 bits a channel.
+        function sameColour(a, b) { return String(a) === String(b) }
+
+        // A footer button as drawn: lettered in `letters`, filled with `fill` when one is given, a glass capsule
+        // at the large size.
+        function verifyCapsule(button, text, letters, fill) {
+            compare(button.text, text)
+            verify(sameColour(button.contentItem.color, letters), text + " lettered in " + button.contentItem.color)
+            if (fill !== undefined)
+                tryVerify(() => sameColour(button.background.color, fill), 1000,
+                          text + " filled with " + button.background.color)
+            compare(button.height, 40, text + " at the large size")
+            compare(button.background.radius, button.height / 2, text + " is a capsule")
+        }
+
+        function shoot(sheet, name) {
+            for (const dark of [false, true]) {
+                Theme.dark = dark
+                // The glass has faded to the new look.
+                const left = child(sheet, "leftButton")
+                tryVerify(() => sameColour(left.background.color, Theme.glass), 1000, "glass " + left.background.color)
+                waitForRendering(sheet.contentItem)
+                grabImage(sheet.background.parent).save(screenshotFolder + "/" + name + (dark ? "-dark" : "-light") + ".png")
+            }
+            Theme.dark = false
+        }
+
+        // Before a run: Start in the prominent (accent) glass, greyed while it cannot start, and Close.
+        function test_setupFooter() {
+            const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
+            const sheet = makeSheet(presenter)
+            Theme.dark = false
+            verifyCapsule(child(sheet, "rightButton"), "Start", "#ffffff", Theme.accent)
+            verifyCapsule(child(sheet, "leftButton"), "Close", Theme.label)
+            shoot(sheet, "thermal-benchmark-setup")
+            presenter.canStart = false // unplugged
+            verifyCapsule(child(sheet, "rightButton"), "Start", Theme.disabledLabel, Theme.disabledFill)
+        }
+
+        // While a run goes on: Stop in red (destructive), then Done in the plain glass.
+        function test_runningFooter() {
+            const presenter = fakePresenter.createObject(root)
+            const sheet = makeSheet(presenter)
+            Theme.dark = false
+            presenter.start("quick")
+            verifyCapsule(child(sheet, "leftButton"), "Stop", Theme.red)
+            verifyCapsule(child(sheet, "rightButton"), "Done", Theme.label, Theme.glass)
+            tryCompare(child(sheet, "progress"), "value", 0.25)
+            shoot(sheet, "thermal-benchmark-running")
+        }
 
         function test_startRuleAndHeight() {
             const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
