@@ -10,10 +10,12 @@
 #include "Support/LayoutFaults.h"
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
+#include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Updates/ReleaseNotesPresenter.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -106,6 +108,7 @@ class SettingsViewTest : public QObject {
 
     testing::TemporaryHome home;
     std::unique_ptr<testing::ModelFixture> fixture;
+    std::unique_ptr<BenchmarkPresenter> benchmark;
     std::unique_ptr<SettingsPresenter> presenter;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -121,6 +124,13 @@ class SettingsViewTest : public QObject {
         fixture->reset(stored);
         fixture->focusStatus = std::move(focusStatus);
         fixture->postReport = [](const std::string& url, const std::string& body) { return postJsonReport(url, body); };
+        // On mains power, so a benchmark can start once Temperature mode holds.
+        fixture->workloadSetting = [] {
+            WorkloadSetting setting;
+            setting.pluggedIn = true;
+            return setting;
+        };
+        benchmark = std::make_unique<BenchmarkPresenter>(model());
         presenter = std::make_unique<SettingsPresenter>(
             model(), SettingsPresenter::Services{
                          .systemVersion = "Version 27.3 (Build 27D50)",
@@ -130,6 +140,7 @@ class SettingsViewTest : public QObject {
                          .openNotificationSettings = [this] { ++notificationSettingsOpened; },
                          .checksAutomatically = [] { return true; },
                          .hardware = {"Mac15,3", "Apple M3", "Version 26.1 (Build 25B78)"},
+                         .benchmark = benchmark.get(),
                          .releaseNotes = releaseNotes,
                      });
         engine = std::make_unique<QQmlApplicationEngine>();
@@ -142,6 +153,7 @@ class SettingsViewTest : public QObject {
         engine.reset();
         window = nullptr;
         presenter.reset();
+        benchmark.reset();
         fixture.reset();
     }
 
@@ -1071,6 +1083,21 @@ private slots:
                  model().setSettingsPath({SettingsDestination::temperatureMode});
                  click("preferenceRow");
              }},
+            // Taller while no benchmark can start, for the footer line that says why.
+            {"benchmarkSheet", {500, 500},
+             [&] {
+                 model().setIsHoldingTemperature(false);
+                 model().setSettingsTab(SettingsTab::fanControl);
+                 model().setSettingsPath({SettingsDestination::plusDiagnostics});
+                 click("benchmarkRequirement");
+             }},
+            {"benchmarkSheet", {500, 470},
+             [&] {
+                 model().setIsHoldingTemperature(true);
+                 model().setSettingsTab(SettingsTab::fanControl);
+                 model().setSettingsPath({SettingsDestination::plusDiagnostics});
+                 click("benchmarkRequirement");
+             }},
         };
         QStringList wrong;
         for (const auto& row : rows) {
@@ -1081,7 +1108,7 @@ private slots:
                 return QSize(sheet->property("width").toInt(), sheet->property("height").toInt());
             };
             (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, 3000);
-            auto* own = sheet->property("sheetWindow").value<QQuickWindow*>();
+            QPointer<QQuickWindow> own = sheet->property("sheetWindow").value<QQuickWindow*>();
             const QString name = QString::fromLatin1(row.sheet);
             if (shownSize() != row.size)
                 wrong << QStringLiteral("%1 is %2 x %3, not %4 x %5").arg(name).arg(shownSize().width())
