@@ -111,6 +111,16 @@ class LanguagesUnderWindowManagerTest : public QObject {
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
+    // A sheet's own window, once the window manager has shown it.
+    static QQuickWindow* shownSheet(QObject& sheet) {
+        auto* own = sheet.property("sheetWindow").value<QQuickWindow*>();
+        [&] {
+            QVERIFY(own);
+            QTRY_VERIFY(own->isExposed());
+        }();
+        return own;
+    }
+
     void removeCatalogues() {
         for (auto* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
@@ -179,20 +189,23 @@ class LanguagesUnderWindowManagerTest : public QObject {
         auto* allSheet = settings->findChild<QObject*>("allActivitiesSheet");
         QVERIFY(allSheet);
         QTRY_VERIFY(allSheet->property("opened").toBool());
-        shoot(*settings, language, "sheet-all-activities");
+        shoot(*shownSheet(*allSheet), language, "sheet-all-activities");
         QMetaObject::invokeMethod(allSheet, "close");
         QTRY_VERIFY(!allSheet->property("visible").toBool());
         model.setSettingsPath({});
         model.setSettingsTab(SettingsTab::fanControl);
         model.setSettingsPath({SettingsDestination::noise});
         model.setCalibrationSheet(CalibrationRecord::Purpose::calibration);
-        shoot(*settings, language, "sheet-calibration");
+        auto* calibrationSheet = settings->findChild<QObject*>("calibrationSheet");
+        QVERIFY(calibrationSheet);
+        QQuickWindow& calibrationWindow = *shownSheet(*calibrationSheet);
+        shoot(calibrationWindow, language, "sheet-calibration");
         // Without a helper the run fails at once, and the sheet gives the calibrator's reason in the language.
         model.calibrator().start(model);
         QTRY_COMPARE(model.calibrator().phase().kind, CalibrationPhase::failed);
         if (!language.startsWith("en"))
             QVERIFY(model.calibrator().phase().message != "The helper must be installed to calibrate.");
-        shoot(*settings, language, "sheet-calibration-failed");
+        shoot(calibrationWindow, language, "sheet-calibration-failed");
         QTRY_VERIFY(!model.calibrator().hasTask());
         // A run under way draws its points as they come, then its result: each chart's titles are measured.
         auto& calibrator = model.calibrator();
@@ -203,12 +216,12 @@ class LanguagesUnderWindowManagerTest : public QObject {
                                   {"3", 3300, -45.1, LivePoint::up}});
         QTRY_VERIFY(settings->findChild<QQuickItem*>("liveChart"));
         scrollTo(*settings, "liveChart");
-        shoot(*settings, language, "sheet-calibration-measuring");
+        shoot(calibrationWindow, language, "sheet-calibration-measuring");
         QVERIFY(measuredCharts.contains("liveChart"));
         calibrator.setResult(measuredCalibration());
         calibrator.setPhase({CalibrationPhase::finished, {}});
         QTRY_VERIFY(settings->findChild<QQuickItem*>("resultChart"));
-        shoot(*settings, language, "sheet-calibration-result");
+        shoot(calibrationWindow, language, "sheet-calibration-result");
         QVERIFY(measuredCharts.contains("resultChart"));
         calibrator.reset();
         model.setCalibrationSheet(std::nullopt);

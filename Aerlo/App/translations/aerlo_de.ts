@@ -2416,10 +2416,6 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>Mittlere Systemleistung in der ersten Minute, nachdem eine App loslegt.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

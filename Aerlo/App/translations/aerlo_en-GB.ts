@@ -2416,10 +2416,6 @@ Cool when you need it.</translation>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>Average system power in the first minute after each app gets going.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>Done</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

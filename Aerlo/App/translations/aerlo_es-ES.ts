@@ -2416,10 +2416,6 @@ Fresco cuando lo necesites.</translation>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>Potencia media del sistema en el primer minuto después de que cada app se pone en marcha.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

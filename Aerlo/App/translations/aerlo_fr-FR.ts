@@ -2416,10 +2416,6 @@ Frais quand vous en avez besoin.</translation>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>Puissance système moyenne durant la première minute après le démarrage de chaque app.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

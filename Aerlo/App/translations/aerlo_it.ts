@@ -2416,10 +2416,6 @@ Fresco quando serve.</translation>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>Potenza media di sistema nel primo minuto dopo l’avvio di ogni app.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>Fine</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

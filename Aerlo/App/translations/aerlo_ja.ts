@@ -2416,10 +2416,6 @@ Cool when you need it.</source>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>各アプリが動き始めてから最初の1分間の平均システム電力。</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

@@ -2416,10 +2416,6 @@ Cool when you need it.</source>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>각 앱이 작동을 시작한 후 첫 1분 동안의 평균 시스템 전력.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

@@ -2416,10 +2416,6 @@ Fresco quando você precisa.</translation>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>Potência média do sistema no primeiro minuto depois que cada app começa a trabalhar.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

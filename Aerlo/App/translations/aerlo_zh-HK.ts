@@ -2416,10 +2416,6 @@ Cool when you need it.</source>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>每個App開始運作後第一分鐘的平均系統功率。</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

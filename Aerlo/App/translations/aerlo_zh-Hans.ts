@@ -2416,10 +2416,6 @@ Cool when you need it.</source>
         <source>Average system power in the first minute after each app gets going.</source>
         <translation>每个App开始运行后第一分钟的平均系统功率。</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
 </context>
 <context>
     <name>aerlo</name>

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -64,6 +66,16 @@ public:
     // belongs to (`over`, none without one) and the screen's free `area`. A dialog taller or wider than the area
     // keeps its title bar in it.
     static QPoint dialogPlace(QSize size, QMargins frame, std::optional<QRect> over, QRect area);
+    // A sheet's size: the size it asks for (`wanted`, rounded up to whole points), or what the free part of its
+    // screen leaves of it once the window manager's frame is put round it. A screen too small for a sheet gets
+    // a sheet the size of the screen, never a window it belongs to.
+    Q_INVOKABLE QSize sheetSize(QWindow* sheet, QSizeF wanted) const;
+    static QSize sheetSize(QSizeF wanted, QMargins frame, QRect area);
+    // The window a sheet belongs to: the window of the nearest item, or the window, that holds it; else the
+    // window the keyboard is in.
+    Q_INVOKABLE QWindow* sheetOwner(QObject* sheet) const;
+    // A sheet belongs to its window and never shows in the taskbar or the pager of its own.
+    Q_INVOKABLE void keepOutOfTaskbar(QWindow* window) const;
 };
 
 } // namespace aerlo

@@ -1,8 +1,14 @@
 // Where dialog windows open.
 #include "Views/Kit/KitLogic.h"
 
+#include "Platform/Desktop/X11Windows.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace aerlo {
 
@@ -26,6 +32,38 @@ QPoint KitLogic::dialogPlace(QSize size, QMargins frame, std::optional<QRect> ov
     corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
     return corner + QPoint(frame.left(), frame.top());
+}
+
+QSize KitLogic::sheetSize(QWindow* sheet, QSizeF wanted) const {
+    const QWindow* over = sheet ? sheet->transientParent() : nullptr;
+    const QScreen* screen = over ? over->screen() : sheet ? sheet->screen() : nullptr;
+    // Nowhere to measure: the size asked for.
+    if (!screen) return sheetSize(wanted, {}, QRect(0, 0, (1 << 24) - 1, (1 << 24) - 1));
+    QMargins frame = sheet->frameMargins();
+    if (frame.isNull() && over) frame = over->frameMargins();
+    return sheetSize(wanted, frame, screen->availableGeometry());
+}
+
+QSize KitLogic::sheetSize(QSizeF wanted, QMargins frame, QRect area) {
+    const auto side = [](qreal asked, int room) {
+        const int whole = int(std::ceil(std::isfinite(asked) ? std::max<qreal>(asked, 1) : 1));
+        return std::max(1, std::min(whole, room));
+    };
+    return {side(wanted.width(), area.width() - frame.left() - frame.right()),
+            side(wanted.height(), area.height() - frame.top() - frame.bottom())};
+}
+
+QWindow* KitLogic::sheetOwner(QObject* sheet) const {
+    for (QObject* up = sheet ? sheet->parent() : nullptr; up; up = up->parent()) {
+        if (auto* item = qobject_cast<QQuickItem*>(up); item && item->window()) return item->window();
+        if (auto* window = qobject_cast<QWindow*>(up)) return window;
+    }
+    // Made on its own (a loader's sheet may have no parent yet): the window the user is working in.
+    return QGuiApplication::focusWindow();
+}
+
+void KitLogic::keepOutOfTaskbar(QWindow* window) const {
+    if (window) aerlo::keepOutOfTaskbar(*window);
 }
 
 } // namespace aerlo

@@ -78,9 +78,19 @@ class InsightsViewTest : public QObject {
         fixture.reset();
     }
 
+    // The sheet window shown over the Settings window, if any; else the window.
+    QQuickWindow* front() const {
+        for (auto* shown : QGuiApplication::topLevelWindows())
+            if (shown != window && shown->isVisible() && shown->transientParent() == window)
+                return qobject_cast<QQuickWindow*>(shown);
+        return window;
+    }
+
     QQuickItem* find(const char* name) {
         QCoreApplication::processEvents();
-        // From the root, so the popups' overlay is searched too.
+        // In a sheet first, then from the window's root, so the popups' overlay is searched too.
+        if (auto* sheet = front(); sheet != window)
+            if (auto* found = itemNamed(sheet->contentItem(), QString::fromLatin1(name))) return found;
         auto* root = window->contentItem();
         while (root->parentItem()) root = root->parentItem();
         return itemNamed(root, QString::fromLatin1(name));
@@ -106,8 +116,10 @@ class InsightsViewTest : public QObject {
         for (bool dark : {false, true}) {
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             QTest::qWait(400); // animations settle
-            QVERIFY(window->grabWindow().save(folder() + "/" + name + (dark ? "-dark" : "-light") + ".png"));
-            aerlo::testing::verifyLaidOut(*window, name);
+            // A sheet's picture is the sheet itself.
+            QQuickWindow* shown = front();
+            QVERIFY(shown->grabWindow().save(folder() + "/" + name + (dark ? "-dark" : "-light") + ".png"));
+            aerlo::testing::verifyLaidOut(*shown, name);
         }
         QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, false));
     }
@@ -135,9 +147,10 @@ class InsightsViewTest : public QObject {
         QCOMPARE(done->height(), 40.0);
         QCOMPARE(done->property("background").value<QQuickItem*>()->property("radius").toReal(), done->height() / 2);
         shoot("cooling-preference-" + state);
-        QTest::mouseClick(window, Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());
+        QTest::mouseClick(front(), Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());
         QCOMPARE(model().plusPreference(), PlusPreference::quieter); // the choice reaches the planner's weights
-        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(front()));
+        QTest::keyClick(front(), Qt::Key_Return);
         QTRY_VERIFY(!find("preference0"));
         show({"temperatureMode", "learningInsights", "plusDiagnostics"}, 1100);
         QVERIFY(find("whatsNeeded"));

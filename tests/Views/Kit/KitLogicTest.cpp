@@ -88,6 +88,29 @@ TEST_F(KitLogicTest, DialogsOpenClearOfTheTaskbar) {
     }
 }
 
+// A sheet keeps the size it asks for while the screen's free area holds it with its frame; on a smaller screen
+// it takes what the area leaves, side by side, never less than a point.
+TEST_F(KitLogicTest, SheetsFitTheScreenNotTheWindow) {
+    const QMargins frame(1, 22, 1, 1);
+    const struct {
+        const char* what;
+        QSizeF wanted;
+        QRect area;
+        QSize size;
+    } cases[] = {
+        {"on a large screen", {760, 620}, QRect(0, 0, 1600, 960), {760, 620}},
+        {"exactly filling the area", {500, 600}, QRect(0, 40, 1024, 623), {500, 600}},
+        {"too short by a point", {500, 600}, QRect(0, 40, 1024, 622), {500, 599}},
+        {"on a small screen", {760, 620}, QRect(0, 0, 640, 480), {638, 457}},
+        {"a fraction of a point asked rounds up", {480.2, 599.5}, QRect(0, 0, 1600, 960), {481, 600}},
+        {"nothing asked", {0, -3}, QRect(0, 0, 1600, 960), {1, 1}},
+    };
+    for (const auto& c : cases) {
+        const QSize size = KitLogic::sheetSize(c.wanted, frame, c.area);
+        EXPECT_EQ(size, c.size) << c.what << ": " << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(KitLogicTest, SpinningFanRate) {
     EXPECT_DOUBLE_EQ(logic.spinRate(3000, false), 1);
     EXPECT_DOUBLE_EQ(logic.spinRate(1500, false), 0.5);

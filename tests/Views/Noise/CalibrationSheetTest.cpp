@@ -49,6 +49,8 @@ class CalibrationSheetTest : public QObject {
     QString folder;
 
     QObject* sheet() { return window->findChild<QObject*>("sheet"); }
+    // The sheet's own window, which keys reach once it has the keyboard.
+    QQuickWindow* sheetWindow() { return sheet()->property("sheetWindow").value<QQuickWindow*>(); }
     bool shown() { return sheet()->property("visible").toBool(); }
     QQuickItem* item(const char* name) { return window->findChild<QQuickItem*>(name); }
 
@@ -56,14 +58,17 @@ class CalibrationSheetTest : public QObject {
         for (const bool dark : {false, true}) {
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             QTest::qWait(350);
-            const QImage image = window->grabWindow();
-            QVERIFY(!image.isNull());
+            const QImage image = sheetWindow()->grabWindow();
+            QCOMPARE(image.size(), QSize(500, 600));
             QVERIFY(image.save(folder + "/sheet-" + name + (dark ? "-dark" : "-light") + ".png"));
         }
     }
-    void press(Qt::Key key) { QTest::keyClick(window, key); }
+    void press(Qt::Key key) {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(sheetWindow()));
+        QTest::keyClick(sheetWindow(), key);
+    }
 
-    // Header, page and footer one under the other inside the window, the page scrolling between the two.
+    // Header, page and footer one under the other inside the sheet, the page scrolling between the two.
     void checkLayout() {
         QCoreApplication::processEvents();
         auto* header = item("sheetHeader");
@@ -74,7 +79,7 @@ class CalibrationSheetTest : public QObject {
         QVERIFY(box(header).bottom() <= box(page).top() + 0.5);
         QVERIFY(box(page).bottom() <= box(footer).top() + 0.5);
         QVERIFY(box(page).height() > 100);
-        QVERIFY(QRectF(0, 0, window->width(), window->height()).contains(box(header).united(box(footer))));
+        QVERIFY(QRectF(QPointF(0, 0), sheetWindow()->size()).contains(box(header).united(box(footer))));
     }
 
 private slots:

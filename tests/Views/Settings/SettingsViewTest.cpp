@@ -10,19 +10,24 @@
 #include "Support/LayoutFaults.h"
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
+#include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Updates/ReleaseNotesPresenter.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_HealthPlugin)
@@ -83,6 +88,19 @@ std::vector<CalibrationRecord> healthRecords() {
     return records;
 }
 
+// `count` activities seen often, highest power first; every third one an app in front, the others busy work.
+std::vector<WorkloadPredictor::Entry> activities(int count) {
+    std::vector<WorkloadPredictor::Entry> entries;
+    for (int i = 0; i < count; ++i) {
+        WorkloadPredictor::Entry entry;
+        entry.key = (i % 3 == 0 ? "front:App " : "busy:tool") + std::to_string(i);
+        entry.all = {.power = 40.0 - i, .error = 2.5, .count = 8, .stayError = 6.0};
+        entry.lastSeen = Date::now();
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 } // namespace
 
 class SettingsViewTest : public QObject {
@@ -90,6 +108,7 @@ class SettingsViewTest : public QObject {
 
     testing::TemporaryHome home;
     std::unique_ptr<testing::ModelFixture> fixture;
+    std::unique_ptr<BenchmarkPresenter> benchmark;
     std::unique_ptr<SettingsPresenter> presenter;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -105,6 +124,13 @@ class SettingsViewTest : public QObject {
         fixture->reset(stored);
         fixture->focusStatus = std::move(focusStatus);
         fixture->postReport = [](const std::string& url, const std::string& body) { return postJsonReport(url, body); };
+        // On mains power, so a benchmark can start once Temperature mode holds.
+        fixture->workloadSetting = [] {
+            WorkloadSetting setting;
+            setting.pluggedIn = true;
+            return setting;
+        };
+        benchmark = std::make_unique<BenchmarkPresenter>(model());
         presenter = std::make_unique<SettingsPresenter>(
             model(), SettingsPresenter::Services{
                          .systemVersion = "Version 27.3 (Build 27D50)",
@@ -114,6 +140,7 @@ class SettingsViewTest : public QObject {
                          .openNotificationSettings = [this] { ++notificationSettingsOpened; },
                          .checksAutomatically = [] { return true; },
                          .hardware = {"Mac15,3", "Apple M3", "Version 26.1 (Build 25B78)"},
+                         .benchmark = benchmark.get(),
                          .releaseNotes = releaseNotes,
                      });
         engine = std::make_unique<QQmlApplicationEngine>();
@@ -126,11 +153,28 @@ class SettingsViewTest : public QObject {
         engine.reset();
         window = nullptr;
         presenter.reset();
+        benchmark.reset();
         fixture.reset();
     }
 
-    // Looks through the items on screen (Loader pages, Repeater rows and popups' contents included) first, then
-    // through the objects the window owns (the popups themselves).
+    // The sheet window shown over the Settings window, if any.
+    QQuickWindow* shownSheet() const {
+        for (auto* shown : QGuiApplication::topLevelWindows())
+            if (shown != window && shown->isVisible() && shown->transientParent() == window)
+                return qobject_cast<QQuickWindow*>(shown);
+        return nullptr;
+    }
+    // Where keys go: the sheet while one shows, once it has the keyboard; else the Settings window.
+    QQuickWindow* front() {
+        auto* sheet = shownSheet();
+        if (!sheet) return window;
+        [&] { QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(sheet)); }();
+        return sheet;
+    }
+    void press(Qt::Key key) { QTest::keyClick(front(), key); }
+
+    // Looks through the items on screen (Loader pages, Repeater rows and popups' contents included), in a sheet
+    // shown over the window first, then through the objects the window owns (the popups themselves).
     static QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
         if (item->objectName() == name) return item;
         for (auto* child : item->childItems())
@@ -139,6 +183,8 @@ class SettingsViewTest : public QObject {
     }
     template <class T = QQuickItem> T* find(const char* name) {
         QCoreApplication::processEvents();
+        if (auto* sheet = shownSheet())
+            if (auto* item = qobject_cast<T*>(itemNamed(sheet->contentItem(), QString::fromLatin1(name)))) return item;
         if (auto* item = qobject_cast<T*>(itemNamed(window->contentItem(), QString::fromLatin1(name)))) return item;
         return window->findChild<T*>(QString::fromLatin1(name));
     }
@@ -168,7 +214,7 @@ class SettingsViewTest : public QObject {
             QTest::qWait(50);
             break;
         }
-        QTest::mouseClick(window, Qt::LeftButton, {},
+        QTest::mouseClick(item->window(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         QTest::qWait(50);
     }
@@ -177,12 +223,15 @@ class SettingsViewTest : public QObject {
         return popup && popup->property("opened").toBool();
     }
     void settle() { QTest::qWait(400); }
+    // The sheet shown over the window, at its own size, else the window.
     void shoot(const QString& name, bool dark) {
         settle();
-        const QImage image = window->grabWindow();
-        QVERIFY(image.width() >= 700 && image.height() >= 460);
+        QQuickWindow* shown = shownSheet();
+        const QImage image = (shown ? shown : window)->grabWindow();
+        if (shown) QCOMPARE(image.size(), shown->size());
+        else QVERIFY(image.width() >= 700 && image.height() >= 460);
         QVERIFY(image.save(folder() + "/" + name + (dark ? "-dark" : "-light") + ".png"));
-        testing::verifyLaidOut(*window, name);
+        testing::verifyLaidOut(shown ? *shown : *window, name);
     }
 
 private slots:
@@ -313,7 +362,7 @@ private slots:
             // Return presses Done.
             click("recordRow0");
             QTRY_VERIFY(popupOpen("recordSheet"));
-            QTest::keyClick(window, Qt::Key_Return);
+            press(Qt::Key_Return);
             QTRY_VERIFY(!popupOpen("recordSheet"));
             QCOMPARE(model().calibrationRecords().size(), records.size() - 1);
         }
@@ -459,7 +508,7 @@ private slots:
         click("uninstallButton");
         QTRY_VERIFY(popupOpen("uninstallSheet"));
         QCOMPARE(text("uninstallTitle"), "Uninstall Aerlo?");
-        QTest::keyClick(window, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!model().uninstallStage());
         QTRY_VERIFY(!popupOpen("uninstallSheet"));
 
@@ -468,14 +517,14 @@ private slots:
         click("confirmUninstall");
         QTRY_COMPARE(text("uninstallStep"), QString("Returning the fans to macOS…"));
         QVERIFY(finishHelper);
-        QTest::keyClick(window, Qt::Key_Escape); // nothing closes a running step
+        press(Qt::Key_Escape); // nothing closes a running step
         QVERIFY(popupOpen("uninstallSheet"));
 
         finishHelper(std::string("Could not unregister the helper: the password prompt was dismissed."));
         QTRY_COMPARE(text("uninstallTitle"), "Uninstall Didn't Finish");
         QVERIFY(text("uninstallMessage").contains("password prompt was dismissed"));
         QVERIFY(fs::exists(appData / "calibrations.json"));
-        QTest::keyClick(window, Qt::Key_Return);
+        press(Qt::Key_Return);
         QTRY_VERIFY(!model().uninstallStage());
         QTRY_VERIFY(!popupOpen("uninstallSheet"));
     }
@@ -503,7 +552,7 @@ private slots:
             QCOMPARE(browser.count(), 1);
         }
         QCOMPARE(server.requests().size(), size_t(1));
-        QTest::keyClick(window, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("opened").toBool());
     }
 
@@ -821,7 +870,7 @@ private slots:
         // Escape closes it too, whatever had the keyboard before it opened.
         click("sharedDataRow");
         QTRY_VERIFY(popupOpen("sharedDataSheet"));
-        QTest::keyClick(window, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!popupOpen("sharedDataSheet"));
     }
 
@@ -852,7 +901,7 @@ private slots:
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
             shoot("sheet-calibration", dark);
         }
-        QTest::keyClick(window, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!popupOpen("calibrationSheet"));
         QVERIFY(!model().calibrationSheet());
 
@@ -868,7 +917,7 @@ private slots:
         QMetaObject::invokeMethod(find<QObject>("improveButton"), "clicked");
         QTRY_VERIFY(popupOpen("calibrationSheet"));
         QCOMPARE(text("sheetTitle"), "Calibrate Noise Mode");
-        QTest::keyClick(window, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(popupOpen("calibrationSheet"));
         model().calibrator().setPhase({CalibrationPhase::idle, {}});
         model().discardCalibration();
@@ -972,7 +1021,7 @@ private slots:
         QVERIFY(isShown("slot_5"));
         click("slot_4");
         QTRY_VERIFY(popupOpen("slotPanel"));
-        QTest::keyClick(window, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!popupOpen("slotPanel"));
         click("slot_4");
         QTRY_VERIFY(popupOpen("slotPanel"));
@@ -982,6 +1031,152 @@ private slots:
         // The slots survive a restart of the model.
         const auto stored = model().quickActionSlots(WidgetSize::large);
         QVERIFY(fixture->relaunched()->quickActionSlots(WidgetSize::large) == stored);
+    }
+
+    // Every sheet at its own size, though the Settings window (700 × 460) is smaller than each: a window of its
+    // own, modal to the Settings window and over its centre, gone again when the sheet closes.
+    void everySheetTakesItsOwnSize() {
+        testing::FakeHttpServer server({page("Terms of Service", "<p>Use it kindly.</p>")});
+        open();
+        model().setHelperStatus(FanModel::HelperStatus::ready);
+        model().setSensors(keyFixture(ChipFamily::m3));
+        model().setWorkloads(activities(24));
+        const QRect screen = window->screen()->availableGeometry();
+        window->setPosition(screen.center() - QPoint(window->width() / 2, window->height() / 2));
+
+        const struct {
+            const char* sheet;
+            QSize size;
+            std::function<void()> show;
+        } rows[] = {
+            {"calibrationSheet", {500, 600},
+             [&] { model().setCalibrationSheet(CalibrationRecord::Purpose::calibration); }},
+            {"keySheet", {640, 480},
+             [&] {
+                 model().setSettingsTab(SettingsTab::about);
+                 model().setSettingsPath({SettingsDestination::diagnose});
+                 click("detectedSensorsRow");
+             }},
+            {"sharedDataSheet", {640, 480},
+             [&] {
+                 model().setSettingsTab(SettingsTab::about);
+                 model().setSettingsPath({SettingsDestination::diagnose});
+                 click("sharedDataRow");
+             }},
+            {"webSheet", {760, 620},
+             [&] {
+                 model().setSettingsTab(SettingsTab::about);
+                 QMetaObject::invokeMethod(find<QObject>("webSheet"), "showAddress",
+                                           Q_ARG(QVariant, "Terms of Service"),
+                                           Q_ARG(QVariant, QString::fromStdString(server.url("/terms"))));
+             }},
+            {"allActivitiesSheet", {480, 600},
+             [&] {
+                 model().setSettingsTab(SettingsTab::fanControl);
+                 model().setSettingsPath({SettingsDestination::temperatureMode, SettingsDestination::learningInsights});
+                 presenter->insights()->setTab("workloads");
+                 click("allActivities");
+             }},
+            {"preferenceSheet", {500, 420},
+             [&] {
+                 model().setSettingsTab(SettingsTab::fanControl);
+                 model().setSettingsPath({SettingsDestination::temperatureMode});
+                 click("preferenceRow");
+             }},
+            // Taller while no benchmark can start, for the footer line that says why.
+            {"benchmarkSheet", {500, 500},
+             [&] {
+                 model().setIsHoldingTemperature(false);
+                 model().setSettingsTab(SettingsTab::fanControl);
+                 model().setSettingsPath({SettingsDestination::plusDiagnostics});
+                 click("benchmarkRequirement");
+             }},
+            {"benchmarkSheet", {500, 470},
+             [&] {
+                 model().setIsHoldingTemperature(true);
+                 model().setSettingsTab(SettingsTab::fanControl);
+                 model().setSettingsPath({SettingsDestination::plusDiagnostics});
+                 click("benchmarkRequirement");
+             }},
+        };
+        QStringList wrong;
+        for (const auto& row : rows) {
+            row.show();
+            QTRY_VERIFY2(popupOpen(row.sheet), row.sheet);
+            auto* sheet = find<QObject>(row.sheet);
+            const auto shownSize = [&] {
+                return QSize(sheet->property("width").toInt(), sheet->property("height").toInt());
+            };
+            (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, 3000);
+            QPointer<QQuickWindow> own = sheet->property("sheetWindow").value<QQuickWindow*>();
+            const QString name = QString::fromLatin1(row.sheet);
+            if (shownSize() != row.size)
+                wrong << QStringLiteral("%1 is %2 x %3, not %4 x %5").arg(name).arg(shownSize().width())
+                             .arg(shownSize().height()).arg(row.size.width()).arg(row.size.height());
+            if (!own || !own->isVisible() || shownSheet() != own || own->size() != row.size ||
+                own->modality() != Qt::WindowModal) {
+                wrong << name + " is not a window of its own, modal to the Settings window, at its size";
+            } else if ((own->geometry().center() - window->geometry().center()).manhattanLength() > 2) {
+                wrong << name + " is not over the Settings window's centre";
+            }
+            QMetaObject::invokeMethod(sheet, "close");
+            QTRY_VERIFY2(!popupOpen(row.sheet), row.sheet);
+            if (own) QTRY_VERIFY2(!own->isVisible(), row.sheet);
+            model().setCalibrationSheet(std::nullopt);
+            model().setSettingsPath({});
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
+    }
+
+    // The All Activities sheet is a detail sheet: its heading, every activity in the scrolling well, and the
+    // large prominent "Done" at the right of the bottom row, which Return presses too.
+    void allActivitiesIsADetailSheet() {
+        for (bool dark : {false, true}) {
+            open();
+            QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
+            model().setWorkloads(activities(12));
+            model().setSettingsTab(SettingsTab::fanControl);
+            model().setSettingsPath({SettingsDestination::temperatureMode, SettingsDestination::learningInsights});
+            presenter->insights()->setTab("workloads");
+            click("allActivities");
+            QTRY_VERIFY(popupOpen("allActivitiesSheet"));
+            auto* sheet = find<QObject>("allActivitiesSheet");
+            shoot("sheet-all-activities", dark);
+
+            QStringList wrong;
+            if (sheet->property("title").toString() != "All Activities" ||
+                sheet->property("subtitle").toString() !=
+                    "Average system power in the first minute after each app gets going.")
+                wrong << "the heading is not the detail sheet's title and subtitle";
+            auto* done = find("doneButton");
+            if (!done || !done->isVisible() || !done->property("isProminent").toBool() ||
+                !done->property("isLarge").toBool()) {
+                wrong << "no large prominent Done";
+            } else {
+                const QRectF box = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
+                const QSizeF room = done->window()->size();
+                if (std::abs(room.width() - 20 - box.right()) > 1 || std::abs(room.height() - 20 - box.bottom()) > 1)
+                    wrong << QStringLiteral("Done at %1,%2 %3 x %4, not at the right of the bottom row of %5 x %6")
+                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                 .arg(room.width()).arg(room.height());
+                // The rows scroll in the well, above the bottom row.
+                auto* last = find("allActivity11");
+                if (!last) wrong << "no twelfth activity in the well";
+                else if (last->mapRectToScene(QRectF(0, 0, last->width(), last->height())).bottom() <= box.top())
+                    wrong << "the last activity is not scrolled past the bottom row";
+            }
+            press(Qt::Key_Return);
+            if (!QTest::qWaitFor([&] { return !popupOpen("allActivitiesSheet"); }, 2000)) {
+                wrong << "Return leaves it open";
+                QMetaObject::invokeMethod(sheet, "close");
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
+
+            click("allActivities");
+            QTRY_VERIFY(popupOpen("allActivitiesSheet"));
+            click("doneButton");
+            QTRY_VERIFY(!popupOpen("allActivitiesSheet"));
+        }
     }
 
     void everyTabPageAndSheetInLightAndDark() {

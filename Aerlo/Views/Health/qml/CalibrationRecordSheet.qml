@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Aerlo.Kit
 import Aerlo.Noise
 
-// One record: what kind of run it was and when, its noise chart, its details, and Delete after a question.
-// Return presses Done; Escape closes the question first, then the sheet.
-Popup {
+// One record: what kind of run it was and when, its noise chart, its details, and Delete after a question,
+// 560 wide and as tall as it needs. Return presses Done; Escape (or the window's close button) closes the
+// question first, then the sheet.
+Sheet {
     id: sheet
 
     // {id, kind, date, calibration, details: [{label, value}], deleteMessage}.
@@ -15,34 +16,22 @@ Popup {
     signal deleteConfirmed
 
     onVisibleChanged: confirmingDelete = false
-    width: 560
-    // As tall as it needs within the window; the details scroll above the buttons when the window is short.
-    height: Math.min(body.implicitHeight + buttons.implicitHeight + 64, parent ? parent.height - contentTop - 40 : 600)
-    // Inside the window's content, below its menu bar, never over it.
-    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
-    parent: Overlay.overlay
-    x: Math.round(((parent ? parent.width : width) - width) / 2)
-    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
-    modal: true
-    focus: true
-    dim: true
-    padding: 0
-    closePolicy: Popup.NoAutoClose
-    background: Rectangle {
-        radius: 14
-        color: Theme.popoverBackground
-        border.color: Theme.glassEdge
+    onConfirmingDeleteChanged: confirmingDelete ? alert.open() : alert.close()
+    // The details scroll above the buttons on a screen too short for them.
+    sheetSize: Qt.size(560, body.implicitHeight + buttons.implicitHeight + 64)
+    windowTitle: record.kind || ""
+    onDismissRequested: cancelByKey()
+
+    function cancelByKey() {
+        if (confirmingDelete) confirmingDelete = false
+        else close()
     }
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25) }
 
     contentItem: FocusScope {
         focus: true
         Keys.onReturnPressed: if (!sheet.confirmingDelete) sheet.close()
         Keys.onEnterPressed: if (!sheet.confirmingDelete) sheet.close()
-        Keys.onEscapePressed: {
-            if (sheet.confirmingDelete) sheet.confirmingDelete = false
-            else sheet.close()
-        }
+        Keys.onEscapePressed: sheet.cancelByKey()
 
         Flickable {
             anchors.fill: parent
@@ -138,18 +127,22 @@ Popup {
             }
         }
 
-        // The question before deleting.
-        Rectangle {
-            anchors.fill: parent
-            visible: sheet.confirmingDelete
-            color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
-            radius: 14
-            MouseArea { anchors.fill: parent }
-            Rectangle {
+        // The question before deleting, over the dimmed sheet.
+        Popup {
+            id: alert
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+            onClosed: sheet.confirmingDelete = false
+            modal: true
+            focus: true
+            padding: 0
+            closePolicy: Popup.CloseOnEscape
+            Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25) }
+            background: null
+            contentItem: Rectangle {
                 objectName: "deleteRecordAlert"
-                anchors.centerIn: parent
-                width: 300
-                height: alertColumn.implicitHeight + 32
+                implicitWidth: 300
+                implicitHeight: alertColumn.implicitHeight + 32
                 radius: 12
                 color: Theme.popoverBackground
                 border.color: Theme.glassEdge

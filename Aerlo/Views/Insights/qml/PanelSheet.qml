@@ -5,8 +5,9 @@ import Aerlo.Kit
 
 // The frame of the app's self-sizing sheets: a header bar with the tile, title and subtitle, the scrolling
 // content and a footer bar of buttons. Exactly `sheetWidth` wide; `sheetHeight` when given, otherwise as tall
-// as header, content and footer need, at most `maximumHeight`.
-Popup {
+// as header, content and footer need, at most `maximumHeight`. Escape closes it unless its `closePolicy` says
+// otherwise.
+Sheet {
     id: sheet
 
     property string symbol
@@ -25,25 +26,13 @@ Popup {
     readonly property real wantedHeight: sheetHeight !== undefined && sheetHeight !== null
                                          ? sheetHeight
                                          : Math.min(maximumHeight, measuredHeaderHeight + measuredContentHeight + measuredFooterHeight)
+    // The height moves to a new wanted one with a spring.
+    property real shownHeight: wantedHeight
+    Behavior on shownHeight { SpringAnimation { spring: 4; damping: 1 } }
 
-    width: sheetWidth
-    height: Math.min(wantedHeight, parent ? parent.height - contentTop - 16 : wantedHeight)
-    // Inside the window's content, below its menu bar, never over it.
-    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
-    parent: Overlay.overlay
-    x: Math.round(((parent ? parent.width : width) - width) / 2)
-    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
-    focus: true
-    modal: true
-    dim: true
-    padding: 0
-    background: Rectangle {
-        radius: 14
-        color: Theme.popoverBackground
-        border.color: Theme.glassEdge
-    }
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25) }
-    Behavior on height { SpringAnimation { spring: 4; damping: 1 } }
+    sheetSize: Qt.size(sheetWidth, shownHeight)
+    windowTitle: title
+    closesOnEscape: true
 
     contentItem: Item {
         Flickable {

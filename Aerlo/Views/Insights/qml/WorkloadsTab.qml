@@ -77,67 +77,21 @@ SettingsPage {
         }
     }
 
-    Popup {
+    DetailSheet {
         id: allSheet
         objectName: "allActivitiesSheet"
-        readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
-        parent: Overlay.overlay
-        x: Math.round(((parent ? parent.width : width) - width) / 2)
-        y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
-        width: Math.min(480, parent ? parent.width : 480)
-        height: Math.min(600, parent ? parent.height - contentTop : 600)
-        modal: true
-        focus: true
-        padding: 0
-        background: Rectangle { radius: 14; color: Theme.popoverBackground; border.color: Theme.glassEdge }
-        contentItem: Column {
-            spacing: 0
-            // The heading wraps in the room left of Done, and grows taller rather than run under it.
-            Item {
-                id: sheetHeader
+        title: qsTr("All Activities")
+        subtitle: qsTr("Average system power in the first minute after each app gets going.")
+        sheetSize: Qt.size(480, 600)
+        // The rows are made while the sheet shows, and follow the model's list there.
+        Repeater {
+            model: allSheet.visible ? tab.workloads.all : []
+            delegate: Column {
+                required property var modelData
+                required property int index
                 width: parent.width
-                height: Math.max(64, heading.implicitHeight + 28)
-                Column {
-                    id: heading
-                    x: 20; y: 14
-                    width: doneButton.x - x - 12
-                    spacing: 2
-                    PanelText {
-                        width: parent.width
-                        text: qsTr("All Activities")
-                        wrapMode: Text.Wrap
-                        font.pixelSize: Theme.title3Size
-                        font.weight: Font.DemiBold
-                    }
-                    PanelText {
-                        objectName: "allActivitiesSubtitle"
-                        width: parent.width
-                        text: qsTr("Average system power in the first minute after each app gets going.")
-                        wrapMode: Text.Wrap
-                        color: Theme.secondaryLabel
-                        font.pixelSize: Theme.calloutSize
-                    }
-                }
-                GlassButton {
-                    id: doneButton
-                    anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
-                    controlHeight: 28
-                    text: qsTr("Done")
-                    onClicked: allSheet.close()
-                }
-            }
-            ListView {
-                width: parent.width
-                height: allSheet.height - sheetHeader.height
-                clip: true
-                model: tab.workloads.all
-                delegate: Column {
-                    required property var modelData
-                    required property int index
-                    width: ListView.view.width
-                    SettingsDivider { visible: index > 0; width: parent.width }
-                    ActivityRow { width: parent.width; activity: modelData }
-                }
+                SettingsDivider { visible: index > 0; width: parent.width }
+                ActivityRow { objectName: "allActivity" + index; width: parent.width; activity: modelData }
             }
         }
     }

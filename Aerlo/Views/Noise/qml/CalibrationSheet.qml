@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Aerlo.Kit
 
 // The one sheet in which a noise measurement runs: ready (instructions and microphone), failed, measuring
-// (progress) or result (the chart and rows, to save or delete). It opens while the model wants a sheet and
-// closes only through its buttons: no click outside and, while the fans are held or a result waits, no key.
-Popup {
+// (progress) or result (the chart and rows, to save or delete), 500 × 600. It opens while the model wants a
+// sheet and closes only through its buttons: while the fans are held or a result waits, no key and not the
+// window's close button.
+Sheet {
     id: sheet
 
     required property QtObject presenter
@@ -17,26 +18,9 @@ Popup {
     onVisibleChanged: confirmingDelete = false
     // Each state starts at the top of its page.
     onStateChanged: page.contentY = 0
-    // 500 × 600, or what the window leaves of it.
-    width: Math.min(500, parent ? parent.width - 16 : 500)
-    height: Math.min(600, parent ? parent.height - contentTop - 16 : 600)
-    // Inside the window's content, below its menu bar, never over it.
-    readonly property real contentTop: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
-    parent: Overlay.overlay
-    x: Math.round(((parent ? parent.width : width) - width) / 2)
-    y: Math.round(contentTop + ((parent ? parent.height : height) - contentTop - height) / 2)
-    modal: true
-    // Keys go to the sheet while it shows, whatever had focus in the window.
-    focus: true
-    dim: true
-    padding: 0
-    closePolicy: Popup.NoAutoClose
-    background: Rectangle {
-        radius: 14
-        color: Theme.popoverBackground
-        border.color: Theme.glassEdge
-    }
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25) }
+    sheetSize: Qt.size(500, 600)
+    windowTitle: look.title
+    onDismissRequested: cancelByKey()
 
     // Return starts or saves; Escape cancels only before a run.
     function acceptDefault() {

@@ -13,7 +13,8 @@ Sheet {
     signal confirmed
 
     closesOnEscape: true
-    width: 340
+    sheetSize: Qt.size(340, implicitHeight)
+    windowTitle: title
 
     function confirm() {
         close()

@@ -163,7 +163,6 @@ Item {
         active: false
         sourceComponent: ThermalBenchmarkSheet {
             objectName: "benchmarkSheet"
-            parent: Overlay.overlay
             presenter: detail.presenter.benchmark
             Component.onCompleted: open()
             onClosed: benchmarkSheet.active = false

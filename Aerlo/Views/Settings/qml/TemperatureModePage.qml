@@ -159,7 +159,6 @@ SettingsPage {
         active: false
         sourceComponent: CoolingPreferenceSheet {
             objectName: "preferenceSheet"
-            parent: Overlay.overlay
             insights: page.presenter.insights
             Component.onCompleted: open()
             onClosed: preferenceSheet.active = false

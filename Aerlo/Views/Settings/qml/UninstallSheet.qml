@@ -12,8 +12,11 @@ Sheet {
     required property QtObject presenter
     readonly property string stage: presenter.uninstallStage
 
-    width: 480
+    sheetSize: Qt.size(480, implicitHeight)
+    windowTitle: stage === "failed" ? qsTr("Uninstall Didn't Finish") : qsTr("Uninstall Aerlo?")
     visible: stage.length > 0
+    // The window's close button does what Escape does: it cancels before the uninstall starts.
+    onDismissRequested: if (stage === "confirm") presenter.dismissUninstall()
     onClosed: if (stage.length > 0 && stage !== "working") presenter.dismissUninstall()
 
     contentItem: ColumnLayout {
@@ -46,7 +49,7 @@ Sheet {
                 spacing: 4
                 PanelText {
                     objectName: "uninstallTitle"
-                    text: sheet.stage === "failed" ? qsTr("Uninstall Didn't Finish") : qsTr("Uninstall Aerlo?")
+                    text: sheet.windowTitle
                     font.pixelSize: Theme.title3Size
                     font.weight: Font.DemiBold
                 }

@@ -17,8 +17,8 @@ Sheet {
     readonly property alias loader: loader
 
     closesOnEscape: true
-    width: Math.min(760, (parent ? parent.width : 760) - 24)
-    height: Math.min(620, (parent ? roomHeight : 620) - 24)
+    sheetSize: Qt.size(760, 620)
+    windowTitle: titleText.text
 
     // Opens the sheet on a page; only one page shows at a time.
     function show(name) {

@@ -102,8 +102,8 @@ Item {
             compare(child(sheet, "kind-quick").subtitle, "Quick. About 60 min.")
         }
 
-        // In a window lower than the sheet wants, the sheet stays inside it and its buttons stay in view.
-        function test_fitsALowWindow() {
+        // Over a window lower than the sheet, the sheet keeps its height in a window of its own, its buttons in it.
+        function test_keepsItsHeightOverALowWindow() {
             const presenter = fakePresenter.createObject(root)
             presenter.canStart = false
             const window = root.Window.window
@@ -111,12 +111,12 @@ Item {
             window.height = 420
             try {
                 const sheet = makeSheet(presenter)
-                const overlay = sheet.Overlay.overlay
-                tryCompare(overlay, "height", 420)
-                tryVerify(() => sheet.height <= 404)
+                tryCompare(sheet, "height", 500)
+                compare(sheet.sheetWindow.height, 500)
+                verify(sheet.sheetWindow !== window)
                 const button = child(sheet, "rightButton")
-                const bottom = button.mapToItem(overlay, 0, button.height).y
-                verify(bottom <= overlay.height, "the buttons show: " + bottom)
+                const bottom = button.mapToItem(sheet.contentItem, 0, button.height).y
+                verify(bottom <= sheet.height, "the buttons show: " + bottom)
             } finally {
                 window.height = height
             }

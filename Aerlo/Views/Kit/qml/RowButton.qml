@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Aerlo.Kit
 
 // The bordered capsule button of a settings row; `tint` colours a destructive one's title, `isProminent` fills
 // it with the accent (or the tint).

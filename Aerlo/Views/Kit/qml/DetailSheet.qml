@@ -1,22 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Aerlo.Kit
 
 // A long piece of content under a title: the heading, a scrolling well, and a bottom row with an optional
-// accessory on the left and "Done" (also Return) on the right. Shows what it is given; keeps no state.
+// accessory on the left and "Done" (also Return) on the right, at `sheetSize`. Shows what it is given; keeps no
+// state.
 Sheet {
     id: sheet
 
     property string title
     property string subtitle
-    property size sheetSize: Qt.size(560, 420)
     default property alias content: well.data
     property alias leading: leadingRow.data
 
+    sheetSize: Qt.size(560, 420)
+    windowTitle: title
     closesOnEscape: true
-    width: Math.min(sheetSize.width, parent ? parent.width - 24 : sheetSize.width)
-    height: Math.min(sheetSize.height, parent ? roomHeight - 24 : sheetSize.height)
 
     contentItem: ColumnLayout {
         spacing: 16

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Aerlo.Kit
+
+// A sheet: a window of its own at its own size (`sheetSize`), modal to the window that holds it, which it never
+// has to fit. It opens over that window's centre, kept on the screen when the window stands near an edge; on a
+// screen too small for it, it takes the screen. It stays out of the taskbar and hides while its window is
+// closed, coming back with it. Keys go to it while it shows. It closes only through its own buttons unless
+// `closesOnEscape` is set; the window manager's close asks what Escape does (`dismissRequested`).
+Popup {
+    id: sheet
+
+    property bool closesOnEscape: false
+    // The size it asks for; by default its content's.
+    property size sheetSize: Qt.size(implicitWidth, implicitHeight)
+    // The title on the window's frame.
+    property string windowTitle
+    // The window the sheet belongs to, found as it opens.
+    property QtObject owner: null
+    // The window manager was asked to close the sheet.
+    signal dismissRequested
+
+    parent: host.contentItem
+    x: 0
+    y: 0
+    width: host.width
+    height: host.height
+    focus: true
+    modal: false
+    dim: false
+    padding: 0
+    closePolicy: closesOnEscape ? Popup.CloseOnEscape : Popup.NoAutoClose
+    background: Rectangle { color: Theme.popoverBackground }
+
+    onVisibleChanged: present()
+    onSheetSizeChanged: if (host.visible) fit()
+    onDismissRequested: if (closePolicy & Popup.CloseOnEscape) close()
+
+    // Shown while the sheet is open and its window shows.
+    function present() {
+        if (visible && !owner) owner = KitLogic.sheetOwner(sheet)
+        const shown = visible && (!owner || owner.visible)
+        if (shown && !host.visible) {
+            host.transientParent = owner
+            fit()
+            KitLogic.keepOutOfTaskbar(host)
+            host.show()
+            host.raise()
+            host.requestActivate()
+        } else if (!shown && host.visible) {
+            host.hide()
+            // The keyboard goes back to the window the sheet belongs to.
+            if (owner && owner.visible) owner.requestActivate()
+        }
+    }
+    // The window manager holds a window to the size limits it was last given: they are widened before each
+    // resize and narrowed to the new size after it. Each new size is placed over the owner's centre again.
+    function fit() {
+        const size = KitLogic.sheetSize(host, sheetSize)
+        host.minimumWidth = Math.min(host.minimumWidth, size.width)
+        host.minimumHeight = Math.min(host.minimumHeight, size.height)
+        host.maximumWidth = Math.max(host.maximumWidth, size.width)
+        host.maximumHeight = Math.max(host.maximumHeight, size.height)
+        host.width = size.width
+        host.height = size.height
+        host.minimumWidth = size.width
+        host.minimumHeight = size.height
+        host.maximumWidth = size.width
+        host.maximumHeight = size.height
+        const place = KitLogic.dialogPlace(host)
+        host.x = place.x
+        host.y = place.y
+    }
+
+    Connections {
+        target: sheet.owner
+        function onVisibleChanged() { sheet.present() }
+    }
+
+    readonly property Window sheetWindow: Window {
+        id: host
+        objectName: sheet.objectName.length > 0 ? sheet.objectName + "Window" : ""
+        flags: Qt.Dialog
+        modality: Qt.WindowModal
+        title: sheet.windowTitle.length > 0 ? sheet.windowTitle : Qt.application.displayName
+        color: Theme.popoverBackground
+        onClosing: (close) => {
+            close.accepted = false
+            sheet.dismissRequested()
+        }
+    }
+}
