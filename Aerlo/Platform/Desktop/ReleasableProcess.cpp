@@ -29,14 +29,10 @@ int statusOf(int waitStatus) {
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &standard, nullptr);
-    // Being let go of (SIGTERM) waits until the program has started, so a go-between let go of at once still
-    // starts it.
+    // Being let go of (SIGTERM, held back since the fork) waits until the program has started, so a go-between
+    // let go of at once still starts it.
     sigset_t none;
     sigemptyset(&none);
-    sigset_t letGo;
-    sigemptyset(&letGo);
-    sigaddset(&letGo, SIGTERM);
-    ::sigprocmask(SIG_SETMASK, &letGo, nullptr);
     for (int descriptor = 0; descriptor < 3; ++descriptor) ::dup2(devNull, descriptor);
     ::close_range(3, ~0U, 0);
 
@@ -73,8 +69,15 @@ bool ReleasableProcess::start(const QString& program, const QStringList& argumen
     const int devNull = opened < 0 ? -1 : ::fcntl(opened, F_DUPFD_CLOEXEC, 3);
     if (opened >= 0) ::close(opened);
     if (devNull < 0) return false;
+    // The go-between starts with SIGTERM held back, before it has reset what it inherited.
+    sigset_t heldBack;
+    sigemptyset(&heldBack);
+    sigaddset(&heldBack, SIGTERM);
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &heldBack, &before);
     const pid_t pid = ::fork();
     if (pid == 0) runGoBetween(pointers.data(), devNull);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::close(devNull);
     if (pid < 0) return false;
     goBetween_ = pid;
