@@ -63,6 +63,14 @@ int parentOf(int pid) {
     return close == std::string::npos ? -1 : std::atoi(line.c_str() + close + 4);
 }
 
+// Ends the openers listed in `file` when the test ends, passed or failed: the app never does.
+struct OpenersEnded {
+    std::filesystem::path file;
+    ~OpenersEnded() {
+        for (const int pid : processIds(file)) ::kill(pid, SIGKILL);
+    }
+};
+
 // This process has no child, running or ended and unreaped.
 bool hasNoChild() {
     siginfo_t info{};
@@ -131,6 +139,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         TemporaryDirectory bin;
         const auto started = bin / "started";
+        const OpenersEnded ended{started};
         writeOpener(bin, "#!/bin/sh\necho $$ >> '" + started.string() + "'\nexec /bin/sleep 600\n");
         ScopedEnvironment path("PATH", bin.path().string());
 
@@ -155,8 +164,6 @@ private slots:
                      qPrintable(QStringLiteral("opener %1, parent %2").arg(pid).arg(parentOf(pid))));
         }
         QVERIFY(hasNoChild());
-        owner.reset();
-        for (const int pid : openers) ::kill(pid, SIGKILL);
     }
 };
 
