@@ -353,10 +353,7 @@ QObject* AerloApp::languageObject() { return language_.get(); }
 QObject* AerloApp::updaterObject() { return updaterPresenter_.get(); }
 QObject* AerloApp::releaseNotesObject() { return releaseNotes_.get(); }
 
-void AerloApp::showWindow(const QString& id) {
-    windows_->open(id);
-    windows_->activate();
-}
+void AerloApp::showWindow(const QString& id) { windows_->open(id); }
 
 void AerloApp::startModel() { model_->start(); }
 
@@ -368,8 +365,7 @@ bool AerloApp::openUrl(const QString& url) {
         if (address->tab) commands_->openSettings(*address->tab, address->path);
         else commands_->showSettings();
     } else {
-        windows_->open(QStringLiteral("main"));
-        windows_->activate();
+        showWindow(QStringLiteral("main"));
     }
     startModel();
     return true;

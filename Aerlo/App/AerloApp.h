@@ -140,7 +140,7 @@ private:
     std::unique_ptr<PanelModel> makePanelModel();
     QObject* settingsObject();
     QObject* onboardingObject();
-    // Opens the window and brings the app forward.
+    // Opens the window and brings it to the front, active.
     void showWindow(const QString& id);
     QObject* commandsObject();
     QObject* languageObject();

@@ -20,7 +20,6 @@ void LaunchActions::openHealth() {
     model_.setSettingsTab(SettingsTab::health);
     model_.setSettingsPath({});
     windows_.open(QStringLiteral("settings"));
-    windows_.activate();
 }
 
 } // namespace aerlo

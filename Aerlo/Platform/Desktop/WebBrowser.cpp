@@ -1,36 +1,37 @@
 #include "Platform/Desktop/WebBrowser.h"
 
+#include "Platform/Desktop/ReleasableProcess.h"
+
 #include <QDesktopServices>
-#include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace aerlo::webBrowser {
 
-void open(const QString& address, QObject* owner, std::function<void(bool opened)> done) {
+void open(const QString& address, QObject* owner, std::function<void(bool opened)> done,
+          std::chrono::milliseconds takenAfter) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         const bool opened = QDesktopServices::openUrl(QUrl(address));
         if (done) done(opened);
         return;
     }
-    auto* process = new QProcess(owner);
-    process->setProgram(opener);
-    process->setArguments({address});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    // xdg-open waits for a browser it starts on a bare window manager: the answer may come when that browser quits.
-    QObject::connect(process, &QProcess::finished, process, [process, done](int code, QProcess::ExitStatus status) {
+    auto* process = new ReleasableProcess(owner);
+    auto* wait = new QTimer(process);
+    wait->setSingleShot(true);
+    const auto answer = [process, wait, done](bool opened) {
+        wait->stop();
         process->deleteLater();
-        if (done) done(status == QProcess::NormalExit && code == 0);
+        if (done) done(opened);
+    };
+    QObject::connect(process, &ReleasableProcess::finished, process, [answer](int status) { answer(status == 0); });
+    QObject::connect(wait, &QTimer::timeout, process, [process, answer] {
+        process->letGo();
+        answer(true);
     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return;
-        process->deleteLater();
-        if (done) done(false);
-    });
-    process->start();
+    if (!process->start(opener, {address})) return answer(false);
+    wait->start(takenAfter);
 }
 
 } // namespace aerlo::webBrowser
