@@ -6,6 +6,7 @@
 #include "ActivityWindows.h"
 #include "Platform/Paths.h"
 #include "Support/PrivateBus.h"
+#include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Views/Activities/WindowShape.h"
@@ -38,6 +39,8 @@
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
 
 using namespace aerlo;
+using aerlo::testing::findNamed;
+using aerlo::testing::serverGeometry;
 
 namespace {
 
@@ -88,28 +91,6 @@ std::vector<std::string> windowStates(QWindow& window) {
     }
     std::free(reply);
     return names;
-}
-
-// Where the X server has `window`, as xwininfo gives it: Qt's own geometry takes a request at once, before the
-// window manager has answered it.
-QRect serverGeometry(QWindow& window) {
-    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const auto id = xcb_window_t(window.winId());
-    auto* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-    if (!size) return {};
-    auto* place = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, size->root, 0, 0),
-                                                  nullptr);
-    const QRect geometry = place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
-    std::free(place);
-    std::free(size);
-    return geometry;
-}
-
-QQuickItem* findNamed(QQuickItem* item, const char* name) {
-    if (item->objectName() == QLatin1String(name)) return item;
-    for (auto* child : item->childItems())
-        if (auto* found = findNamed(child, name)) return found;
-    return nullptr;
 }
 
 class RedWindow : public QRasterWindow {

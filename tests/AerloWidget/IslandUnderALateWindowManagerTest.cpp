@@ -3,6 +3,7 @@
 // does. Opened under the pointer and left, the island shrinks into its closed place: asked for that place in
 // pieces, it would stand a moment at its open size beside where it was open, and each late answer would have it
 // ask again for sides it had already left, growing back before it closes.
+#include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Widgets/ActivityFiles.h"
@@ -39,6 +40,8 @@
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
 
 using namespace aerlo;
+using aerlo::testing::findNamed;
+using aerlo::testing::serverGeometry;
 
 namespace {
 
@@ -172,27 +175,6 @@ private:
     std::map<xcb_window_t, QRect> geometries_;
     std::vector<std::pair<xcb_window_t, QRect>> carriedOut_;
 };
-
-// Where the X server has `window`.
-QRect serverGeometry(QWindow& window) {
-    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const auto id = xcb_window_t(window.winId());
-    auto* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-    if (!size) return {};
-    auto* place = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, size->root, 0, 0),
-                                                  nullptr);
-    const QRect geometry = place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
-    std::free(place);
-    std::free(size);
-    return geometry;
-}
-
-QQuickItem* findNamed(QQuickItem* item, const char* name) {
-    if (item->objectName() == QLatin1String(name)) return item;
-    for (auto* child : item->childItems())
-        if (auto* found = findNamed(child, name)) return found;
-    return nullptr;
-}
 
 QString describe(const QRect& r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());

@@ -47,8 +47,22 @@ class SettingsPagesTest : public QObject {
             if (auto* found = itemNamed(child, name)) return found;
         return nullptr;
     }
+    // The sheet shown over the Settings window in a window of its own, if any.
+    QQuickWindow* shownSheet() const {
+        for (auto* shown : QGuiApplication::topLevelWindows())
+            if (shown != window && shown->isVisible() && shown->transientParent() == window)
+                return qobject_cast<QQuickWindow*>(shown);
+        return nullptr;
+    }
+    QQuickWindow* front() const {
+        auto* sheet = shownSheet();
+        return sheet ? sheet : window;
+    }
+    // In a shown sheet first, then in the Settings window.
     QQuickItem* find(const QString& name) {
         QCoreApplication::processEvents();
+        if (auto* sheet = shownSheet())
+            if (auto* item = itemNamed(sheet->contentItem(), name)) return item;
         return itemNamed(window->contentItem(), name);
     }
     QString property(const QString& name, const char* property) {
@@ -60,7 +74,7 @@ class SettingsPagesTest : public QObject {
         auto* item = find(name);
         QVERIFY2(item && item->isVisible() && item->isEnabled(), qPrintable(name));
         scrollTo(item);
-        QTest::mouseClick(window, Qt::LeftButton, {},
+        QTest::mouseClick(item->window(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         QTest::qWait(100);
     }
@@ -89,7 +103,7 @@ class SettingsPagesTest : public QObject {
             QTest::qWait(300);
             const QString name = QStringLiteral("settings-pages/%1-%2-%3")
                                      .arg(QString::fromStdString(machine), page, dark ? "dark" : "light");
-            QVERIFY2(showsSomething(saveScreenshot(*window, name)), qPrintable(name));
+            QVERIFY2(showsSomething(saveScreenshot(*front(), name)), qPrintable(name));
         }
     }
 
