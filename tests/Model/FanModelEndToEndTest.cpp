@@ -275,6 +275,11 @@ private slots:
         QVERIFY(model.autoOnSleep());
         // The sensors are found off the refresh, so the first readings can come after the helper is ready.
         QTRY_VERIFY_WITH_TIMEOUT(model.temperatures().count(TemperatureSource::cpu) == 1, patience);
+        // The first pass with a ready helper restores the saved control once. The hold comes after it: else that
+        // restore sends the hold a second time, which may reach the helper after its hand-back for the sleep,
+        // and the only "restore:" line is then not the wake's.
+        QSignalSpy passes(&model, &FanModel::passed);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, patience); // the second pass began with the helper ready
         model.setTemperatureSource(TemperatureSource::cpu);
         model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 2);
         QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature() && fans(mac)[0]["mode"] == 1, patience);
