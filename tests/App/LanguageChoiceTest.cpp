@@ -9,6 +9,7 @@
 #include "Model/LiveActivityContent.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
+#include "Support/FakeAudio.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 #include "Model/NoiseCalibrator.h"
@@ -84,6 +85,10 @@ private slots:
         QCOMPARE(widgetSettingsTexts::sizeTitle(WidgetSize::large), QString::fromUtf8("大"));
         QCOMPARE(QString::fromStdString(liveActivity::calibrationHeadline({CalibrationActivity::listening, 2})),
                  QString::fromUtf8("測定中、2回目"));
+        // Without a default input the microphone a check records is the word in the language.
+        testing::FakeDevices noInput;
+        noInput.microphone = std::nullopt;
+        QCOMPARE(QString::fromStdString(microphoneName(noInput)), QString::fromUtf8("マイク"));
         // Notifications and notes the core only names are worded where the catalogue is.
         const auto reminder = fanCheckReminderTexts::wording(FanCheckReminder::Interval::sixMonths);
         QCOMPARE(QString::fromStdString(reminder.title), QString::fromUtf8("ファンをチェックしましょう"));
