@@ -3,6 +3,8 @@
 #include "Noise/TakeAnalysis.h"
 #include "Noise/TestSoundPlayer.h"
 
+#include <QCoreApplication>
+
 namespace aerlo {
 namespace {
 
@@ -14,7 +16,10 @@ double windowMedian(const std::vector<AudioWindow>& windows) {
 
 } // namespace
 
-std::string microphoneName(AudioDevices& devices) { return devices.defaultInputName().value_or("Microphone"); }
+std::string microphoneName(AudioDevices& devices) {
+    if (auto name = devices.defaultInputName()) return *name;
+    return QCoreApplication::translate("aerlo::NoiseCalibrator", "Microphone").toStdString();
+}
 
 QCoro::Task<MicrophoneCheck> runMicrophoneCheck(NoiseMeter& meter, AudioPlayback& playback, AudioDevices& devices,
                                                 const TaskScope& scope, MicrophoneCheckProgress progress) {

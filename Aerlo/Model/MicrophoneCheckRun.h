@@ -20,7 +20,7 @@ struct MicrophoneCheckProgress {
     std::function<void(std::optional<double> level)> liveLevel;
 };
 
-// The name the check records: the default input's, or "Microphone" without one.
+// The name the check records: the default input's, or the word "Microphone" in the running language without one.
 std::string microphoneName(AudioDevices& devices);
 
 // The meter must be running; the caller starts and stops it. Throws NoiseFailure without built-in

@@ -9,6 +9,8 @@
 #include "Model/LiveActivityContent.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
+#include "Support/FakeAudio.h"
+#include "Support/MemoryLoginItem.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 #include "Model/NoiseCalibrator.h"
@@ -18,6 +20,7 @@
 #include "Views/Health/HealthTexts.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
+#include "Views/Insights/InsightsPresenter.h"
 #include "Views/Settings/OverallProfileTexts.h"
 #include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeTexts.h"
@@ -84,6 +87,10 @@ private slots:
         QCOMPARE(widgetSettingsTexts::sizeTitle(WidgetSize::large), QString::fromUtf8("大"));
         QCOMPARE(QString::fromStdString(liveActivity::calibrationHeadline({CalibrationActivity::listening, 2})),
                  QString::fromUtf8("測定中、2回目"));
+        // Without a default input the microphone a check records is the word in the language.
+        testing::FakeDevices noInput;
+        noInput.microphone = std::nullopt;
+        QCOMPARE(QString::fromStdString(microphoneName(noInput)), QString::fromUtf8("マイク"));
         // Notifications and notes the core only names are worded where the catalogue is.
         const auto reminder = fanCheckReminderTexts::wording(FanCheckReminder::Interval::sixMonths);
         QCOMPARE(QString::fromStdString(reminder.title), QString::fromUtf8("ファンをチェックしましょう"));
@@ -100,6 +107,25 @@ private slots:
         standard.created = Date::now();
         QVERIFY(overallProfileTexts::profileRow(standard, false, ProfileNote::languageModelNotReady)
                     .subtitle.endsWith(QString::fromUtf8("\n言語モデルはまだ準備中です。")));
+    }
+
+    // The insights page's capability rows set their description and detail one after the other as Japanese
+    // writes sentences: no blank after "。".
+    void insightSentencesFollowEachOtherAsTheLanguageWritesThem() {
+        UserDefaults defaults(folder / "insights.json");
+        LanguageChoice(defaults, [] {}).apply("ja");
+        LanguageChoice::installCatalogue(*QCoreApplication::instance(), defaults);
+        testing::MemoryLoginItem loginItem;
+        FanModel model({defaults, loginItem, [] { return ThermalState::nominal; }});
+        const InsightsPresenter insights(model);
+        const QString description = QString::fromUtf8("Macの温まり方と冷え方を学習します。");
+        const QString adaptive = insights.capabilities().at(0).toMap().value("detail").toString();
+        QVERIFY2(adaptive.startsWith(description) && !adaptive.at(description.size()).isSpace(), qPrintable(adaptive));
+        const QString patterns = insights.workloads().value("patterns").toMap().value("detail").toString();
+        QVERIFY2(patterns.contains(QString::fromUtf8("。")) && !patterns.contains(QString::fromUtf8("。 ")),
+                 qPrintable(patterns));
+        useInterfaceLanguage({});
+        QLocale::setDefault(QLocale::c());
     }
 
     // Numbers, durations, dates and percents are written as the chosen language writes them, whatever locale

@@ -7,7 +7,7 @@
 #include "App/LanguageChoice.h"
 #include "Model/ModelFixture.h"
 #include "Platform/AppLanguage.h"
-#include "Views/Kit/LineBreaks.h"
+#include "Support/WordBreaks.h"
 #include "Views/Onboarding/OnboardingPresenter.h"
 
 #include <QQmlComponent>
@@ -15,7 +15,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTextLayout>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -23,6 +22,9 @@ Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_OnboardingPlugin)
 
 using namespace aerlo;
+using aerlo::testing::insideWords;
+using aerlo::testing::lineEnds;
+using aerlo::testing::wordJoiner;
 
 namespace {
 
@@ -67,38 +69,6 @@ void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
         texts << item;
     for (auto* child : item->childItems())
         collectTexts(child, texts);
-}
-
-constexpr QChar wordJoiner(0x2060);
-
-// Where a wrapping text's lines end as it lays them out, counted in the characters of its text without joiners.
-std::vector<qsizetype> lineEnds(QQuickItem* text) {
-    const QString shown = text->property("text").toString();
-    QTextLayout layout(shown, text->property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    std::vector<qsizetype> ends;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(text->width());
-        const int end = line.textStart() + line.textLength();
-        if (end < shown.size()) ends.push_back(shown.left(end).remove(wordJoiner).size());
-    }
-    layout.endLayout();
-    return ends;
-}
-
-// The places inside a word of `text`, as the running language's dictionary divides it (where the words of scripts
-// written without spaces take a joiner).
-QList<qsizetype> insideWords(const QString& text) {
-    QList<qsizetype> places;
-    qsizetype at = 0;
-    for (const QChar c : lineBreaks::keepingWordsTogether(text, QLocale().name().toStdString())) {
-        if (c == wordJoiner) places << at;
-        else ++at;
-    }
-    return places;
 }
 
 QString describe(QQuickItem* text) { return text->property("text").toString().left(50).replace('\n', ' '); }

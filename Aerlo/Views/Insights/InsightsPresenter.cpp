@@ -13,6 +13,7 @@
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
 #include "Views/Insights/ThermalTab.h"
+#include "Views/Kit/Sentences.h"
 #include "Platform/SettingsKey.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ QVariantMap capability(const char* symbol, const char* tint, const QString& titl
             {"tint", tint},
             {"title", title},
             {"status", aerlo::title(state.status)},
-            {"detail", description + " " + state.detail},
+            {"detail", sentences::joined(description, state.detail)},
             {"look", QVariantMap{{"colour", look.colour}, {"medium", look.medium}}}};
 }
 
@@ -300,7 +301,7 @@ QVariantMap InsightsPresenter::workloads() const {
     const auto withDescription = [](const FeatureState& state, const QString& description) {
         const auto look = aerlo::look(state.status);
         return QVariantMap{{"status", aerlo::title(state.status)},
-                           {"detail", description + " " + state.detail},
+                           {"detail", sentences::joined(description, state.detail)},
                            {"look", QVariantMap{{"colour", look.colour}, {"medium", look.medium}}}};
     };
     return {{"patterns", withDescription(FeatureState::usagePatterns(model_),

@@ -3,10 +3,12 @@
 // and dark go to <build>/screenshots/insights/.
 
 #include "Model/HelperFixture.h"
+#include "Support/EventWait.h"
 #include "Support/LayoutFaults.h"
 #include "Support/LearnedWeek.h"
 #include "Support/PresenterWindow.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/WordBreaks.h"
 #include "Views/Benchmark/BenchmarkPresenter.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
@@ -17,9 +19,11 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <fstream>
 
@@ -312,6 +316,41 @@ private slots:
             QCOMPARE(title(FeatureState::usagePatterns(m).status), title(expected));
             QCOMPARE(insights.workloads().value("patterns").toMap().value("status").toString(), title(expected));
         }
+    }
+
+    // A capability's sentences in Japanese break only between words, at every width the page may give the row.
+    void aJapaneseRowBreaksOnlyBetweenWords() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import Aerlo.Insights\nStatusRow {}", QUrl());
+        const QString detail = QString::fromUtf8("Macの温まり方と冷え方を学習します。最初のトレーニングまでに必要な観測7日のうち2日が経過。");
+        std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"title", QString::fromUtf8("アダプティブ冷却")}, {"statusTitle", QString::fromUtf8("学習中")}, {"detail", detail}})));
+        QVERIFY2(row, qPrintable(component.errorString()));
+        QQuickWindow shown;
+        shown.resize(600, 200);
+        row->setParentItem(shown.contentItem());
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QQuickItem* subtitle = nullptr;
+        for (auto* text : row->findChildren<QQuickItem*>())
+            if (text->inherits("QQuickText") &&
+                text->property("text").toString().remove(aerlo::testing::wordJoiner) == detail)
+                subtitle = text;
+        QVERIFY(subtitle);
+        const auto inside = aerlo::testing::insideWords(detail);
+        int breaks = 0;
+        for (int width = 240; width <= 600; width += 6) {
+            row->setWidth(width);
+            QVERIFY(QQuickTest::qWaitForPolish(&shown, aerlo::testing::eventWaitMs));
+            for (const auto end : aerlo::testing::lineEnds(subtitle)) {
+                ++breaks;
+                QVERIFY2(!inside.contains(end), qPrintable(QStringLiteral("%1 px: %2 / %3").arg(width)
+                                                               .arg(detail.left(end), detail.mid(end))));
+            }
+        }
+        QVERIFY(breaks > 0);
     }
 
     // After the week: the app started on the files the learners left, as it starts at login; the pages read

@@ -38,13 +38,12 @@ PanelSheet {
         Column {
             padding: 14
             spacing: 10
-            // Until the first step is done, a running stretch shows the work is under way.
+            // Moves once per completed step: empty until the first is done.
             CapsuleProgress {
                 objectName: "progress"
                 width: parent.width - 28
                 from: 0
                 to: 1
-                indeterminate: sheet.presenter.progress === 0
                 value: sheet.presenter.progress
                 Behavior on value { SpringAnimation { spring: 4; damping: 1 } }
             }

@@ -10,7 +10,8 @@ SettingsRow {
     property string detail
     property var look: ({ colour: "secondaryLabel", medium: false })
 
-    subtitle: detail
+    // Broken only between words, also where Chinese and Japanese write none apart.
+    subtitle: KitLogic.keepingWordsTogether(detail)
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ", " + statusTitle + ", " + detail
 

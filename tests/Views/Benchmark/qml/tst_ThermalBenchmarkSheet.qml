@@ -146,6 +146,20 @@ Item {
                     "The benchmark ended before completing (stopped). No results were saved.")
         }
 
+        // The bar shows the steps done: at step 0 it stands empty, with no running stretch.
+        function test_progressAtStepZeroIsEmpty() {
+            const presenter = fakePresenter.createObject(root)
+            const sheet = makeSheet(presenter)
+            presenter.running = true
+            const bar = child(sheet, "progress")
+            verify(!bar.indeterminate, "a running stretch at step 0")
+            compare(bar.value, 0)
+            const fill = findChild(bar, "fill")
+            verify(fill.visible)
+            compare(fill.width, 0)
+            verify(!findChild(bar, "runner").visible)
+        }
+
         // Escape is refused while a benchmark runs and closes the sheet otherwise, wherever the keyboard was.
         function test_escapeClosesOnlyWhenNothingRuns() {
             const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
