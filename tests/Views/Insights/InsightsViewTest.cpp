@@ -144,7 +144,8 @@ class InsightsViewTest : public QObject {
         QVERIFY2(QString::fromUtf8(done->metaObject()->className()).startsWith("GlassButton"),
                  done->metaObject()->className());
         QVERIFY(done->property("isProminent").toBool());
-        QCOMPARE(done->height(), 40.0);
+        QCOMPARE(done->property("controlSize").toString(), QStringLiteral("large"));
+        QCOMPARE(done->height(), 32.0);
         QCOMPARE(done->property("background").value<QQuickItem*>()->property("radius").toReal(), done->height() / 2);
         shoot("cooling-preference-" + state);
         QTest::mouseClick(front(), Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());

@@ -1150,7 +1150,7 @@ private slots:
                 wrong << "the heading is not the detail sheet's title and subtitle";
             auto* done = find("doneButton");
             if (!done || !done->isVisible() || !done->property("isProminent").toBool() ||
-                !done->property("isLarge").toBool()) {
+                done->property("controlSize").toString() != "large" || done->height() != 32) {
                 wrong << "no large prominent Done";
             } else {
                 const QRectF box = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
