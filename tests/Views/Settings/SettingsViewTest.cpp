@@ -429,6 +429,24 @@ private slots:
         QVERIFY(find("showsMenuBarIcon")->isEnabled());
     }
 
+    // The temperature unit is one segmented picker of two segments, °C and °F, at its own width.
+    void theTemperatureUnitIsOneSegmentedPicker() {
+        open();
+        auto* picker = find("temperatureUnit");
+        QVERIFY(picker && picker->isVisible());
+        QVERIFY2(QString::fromUtf8(picker->metaObject()->className()).startsWith("SegmentedPicker"),
+                 picker->metaObject()->className());
+        QCOMPARE(picker->property("options").toStringList(), (QStringList{"°C", "°F"}));
+        QCOMPARE(picker->width(), picker->implicitWidth());
+        QCOMPARE(picker->property("currentIndex").toInt(), 0);
+        click("temperatureUnit_1");
+        QCOMPARE(model().temperatureUnit(), TemperatureUnit::fahrenheit);
+        QCOMPARE(picker->property("currentIndex").toInt(), 1);
+        click("temperatureUnit_0");
+        QCOMPARE(model().temperatureUnit(), TemperatureUnit::celsius);
+        QCOMPARE(picker->property("currentIndex").toInt(), 0);
+    }
+
     void aNewLanguageIsStoredAtOnceAndOffersTheRestart() {
         open();
         auto* picker = find<QObject>("languagePicker");
