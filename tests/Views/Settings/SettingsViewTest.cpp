@@ -6,6 +6,7 @@
 #include "Model/ModelFixture.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/Desktop/ReportUpload.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/LayoutFaults.h"
 #include "Support/PresenterWindow.h"
@@ -979,7 +980,7 @@ private slots:
             return titles;
         };
         click("slot_2");
-        QTRY_VERIFY(popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(popupOpen("slotPanel"));
         click("choice_none");
         QVERIFY(!medium(2));
         QCOMPARE(text("slotPanelTitle"), "Button 3 · Empty");
@@ -989,6 +990,32 @@ private slots:
         click("choice_speed");
         QCOMPARE(medium(2)->action, WidgetAction::speed);
         QCOMPARE(medium(2)->value, 0.6);
+        // The popover at its own spacing, 12 points between its parts and 8 above and below each tile's content,
+        // in a window of its own that may stand past the Settings window's edge but stays whole on the screen.
+        {
+            const auto box = [this](const char* name) {
+                auto* item = find(name);
+                return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+            };
+            QCOMPARE(box("choice_automatic").top() - box("slotPanelTitle").bottom(), 12.0);
+            QCOMPARE(box("slotValueBox").top() - box("choice_none").bottom(), 12.0);
+            QCOMPARE(box("choice_speed").height() - box("tileContent_speed").height(), 16.0);
+            QCOMPARE(box("tileContent_speed").center(), box("choice_speed").center());
+            QQuickWindow* popover = find("slotPanelTitle")->window();
+            QVERIFY(popover != window);
+            QVERIFY(popover->isVisible());
+            QVERIFY2(popover->screen()->availableGeometry().contains(popover->geometry()),
+                     qPrintable(QStringLiteral("the popover at %1,%2 %3 x %4")
+                                    .arg(popover->x()).arg(popover->y()).arg(popover->width()).arg(popover->height())));
+            QVERIFY(box("slotValueBox").bottom() + 14 <= popover->height());
+            // It hangs from its button, its arrow pointing at the button's centre.
+            auto* button = find<QQuickItem>("slot_2");
+            const QPointF centre = button->mapToGlobal(QPointF(button->width() / 2, button->height()));
+            auto* panel = find<QObject>("slotPanel");
+            QVERIFY(panel->property("below").toBool());
+            QVERIFY(std::abs(popover->x() + panel->property("arrowX").toReal() - centre.x()) <= 1);
+            QVERIFY(std::abs(popover->y() - centre.y()) <= 1);
+        }
         QCOMPARE(published().back(), std::string("60%"));
         QCOMPARE(text("slotValueText"), "60%");
         QCOMPARE(text("slotPanelTitle"), "Button 3");
@@ -1035,14 +1062,14 @@ private slots:
         // Another size closes the popover and has its own buttons.
         const auto before = model().quickActionSlots(WidgetSize::medium);
         click("widgetSizePicker_2");
-        QTRY_VERIFY(!find<QObject>("slotPanel"));
+        AERLO_TRY_VERIFY(!find<QObject>("slotPanel"));
         QVERIFY(isShown("slot_5"));
         click("slot_4");
-        QTRY_VERIFY(popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(popupOpen("slotPanel"));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(!popupOpen("slotPanel"));
         click("slot_4");
-        QTRY_VERIFY(popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(popupOpen("slotPanel"));
         click("choice_maximum");
         QCOMPARE(model().quickActionSlots(WidgetSize::large)[4]->action, WidgetAction::maximum);
         QVERIFY(model().quickActionSlots(WidgetSize::medium) == before);
