@@ -17,7 +17,7 @@ T.Button {
     property color tint: Theme.label
 
     implicitHeight: controlHeight
-    implicitWidth: Math.max(controlHeight, (isCircle ? 0 : 26) + contentItem.implicitWidth)
+    implicitWidth: isCircle ? controlHeight : Math.max(controlHeight, 26 + contentItem.implicitWidth)
     hoverEnabled: true
 
     contentItem: Text {
