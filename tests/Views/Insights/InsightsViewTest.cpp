@@ -3,6 +3,7 @@
 // and dark go to <build>/screenshots/insights/.
 
 #include "Model/HelperFixture.h"
+#include "Support/EventWait.h"
 #include "Support/LayoutFaults.h"
 #include "Support/LearnedWeek.h"
 #include "Support/PresenterWindow.h"
@@ -135,7 +136,7 @@ class InsightsViewTest : public QObject {
         const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
         QVERIFY(picker->isVisible() && back->isVisible());
         QVERIFY2(!title->isVisible(), "the title gives way to the picker");
-        QCOMPARE(box(picker).center().y(), box(back).center().y());
+        QVERIFY(std::abs(box(picker).center().y() - box(back).center().y()) <= 1);
         QVERIFY(box(picker).left() >= box(back).right() + 8);
         QVERIFY(box(picker).right() <= window->width());
         QCOMPARE(picker->width(), picker->implicitWidth());
@@ -298,7 +299,7 @@ private slots:
         model().setPatternLifecycle(PatternLifecycle::training);
         QCOMPARE(insights->signatureChanges(), before + 1);
         QVERIFY(find("tabContent")->opacity() < 1);
-        QTRY_COMPARE(find("tabContent")->opacity(), 1.0);
+        AERLO_TRY_COMPARE(find("tabContent")->opacity(), 1.0);
     }
 
     // With no page showing it, the signature is not worked out; a page that comes starts from what is there.

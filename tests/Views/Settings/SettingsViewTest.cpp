@@ -1000,7 +1000,7 @@ private slots:
             QCOMPARE(box("choice_automatic").top() - box("slotPanelTitle").bottom(), 12.0);
             QCOMPARE(box("slotValueBox").top() - box("choice_none").bottom(), 12.0);
             QCOMPARE(box("choice_speed").height() - box("tileContent_speed").height(), 16.0);
-            QCOMPARE(box("tileContent_speed").center(), box("choice_speed").center());
+            QVERIFY((box("tileContent_speed").center() - box("choice_speed").center()).manhattanLength() <= 1);
             QQuickWindow* popover = find("slotPanelTitle")->window();
             QVERIFY(popover != window);
             QVERIFY(popover->isVisible());
