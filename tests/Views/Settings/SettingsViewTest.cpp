@@ -1013,8 +1013,11 @@ private slots:
             const QPointF centre = button->mapToGlobal(QPointF(button->width() / 2, button->height()));
             auto* panel = find<QObject>("slotPanel");
             QVERIFY(panel->property("below").toBool());
-            QVERIFY(std::abs(popover->x() + panel->property("arrowX").toReal() - centre.x()) <= 1);
-            QVERIFY(std::abs(popover->y() - centre.y()) <= 1);
+            const QString place = QStringLiteral("the popover at %1,%2, its arrow at %3; the button's foot at %4,%5")
+                                      .arg(popover->x()).arg(popover->y()).arg(panel->property("arrowX").toReal())
+                                      .arg(centre.x()).arg(centre.y());
+            QVERIFY2(std::abs(popover->x() + panel->property("arrowX").toReal() - centre.x()) <= 1, qPrintable(place));
+            QVERIFY2(std::abs(popover->y() - centre.y()) <= 1, qPrintable(place));
         }
         QCOMPARE(published().back(), std::string("60%"));
         QCOMPARE(text("slotValueText"), "60%");

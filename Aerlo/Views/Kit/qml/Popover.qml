@@ -19,6 +19,12 @@ Popup {
     property bool below: true
     property real arrowX: width / 2
     readonly property QtObject owner: target ? target.Window.window : null
+    // The list the target scrolls in, if any: the popover follows it.
+    readonly property Item scroller: {
+        for (let up = target ? target.parent : null; up; up = up.parent)
+            if (up instanceof Flickable) return up
+        return null
+    }
 
     parent: host.contentItem
     x: 0
@@ -84,6 +90,10 @@ Popup {
         KitLogic.shapePopover(host, cornerRadius, arrow, arrowX, below)
     }
 
+    Connections {
+        target: popover.scroller
+        function onContentYChanged() { if (host.visible) popover.place() }
+    }
     Connections {
         target: popover.owner
         function onVisibleChanged() { if (!popover.owner.visible) popover.close() }
