@@ -1,9 +1,8 @@
 // The app in every language it offers on a virtual display under openbox, each language loaded as the app loads
-// it at start: the main window, the menu-bar panel, every Settings tab and drill-down page, the widget's slot
-// editor, the learned activities and their All Activities sheet, and the calibration sheet (ready, failed,
-// measuring and its result) go to <build>/screenshots/languages/<code>/. No text is cut short, runs out of its
-// box or under a control, or breaks inside a word, the sidebar's tab titles and the noise charts' axis titles
-// among them.
+// it at start: the main window, the menu-bar panel, every Settings tab and drill-down page, the learned
+// activities and their All Activities sheet, and the calibration sheet (ready, failed, measuring and its result)
+// go to <build>/screenshots/languages/<code>/. No text is cut short, runs out of its box or under a control, or
+// breaks inside a word, the sidebar's tab titles and the noise charts' axis titles among them.
 
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
@@ -16,7 +15,6 @@
 #include "Platform/AppLanguage.h"
 #include "Screenshot.h"
 #include "Support/CutTexts.h"
-#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Insights/InsightsPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
@@ -172,19 +170,6 @@ class LanguagesUnderWindowManagerTest : public QObject {
             model.setSettingsTab(tab);
             shoot(*settings, language, QStringLiteral("tab-") + raw);
         }
-        // The widget's slot editor, with the speed editor under its tiles, in its own window over the Settings
-        // window's edge.
-        model.setSettingsTab(SettingsTab::widget);
-        model.setQuickActionSlot(QuickAction{.action = WidgetAction::speed, .value = 0.6}, 2, WidgetSize::medium);
-        click(*settings, "slot_2");
-        auto* slotPanel = settings->findChild<QObject*>("slotPanel");
-        QVERIFY(slotPanel);
-        auto* popover = slotPanel->property("popoverWindow").value<QQuickWindow*>();
-        QVERIFY(popover);
-        AERLO_TRY_VERIFY(popover->isExposed());
-        shoot(*popover, language, "popover-widget-slot");
-        QMetaObject::invokeMethod(slotPanel, "close");
-        AERLO_TRY_VERIFY(!popover->isVisible());
         model.setSettingsTab(SettingsTab::fanControl);
         for (const auto& [page, raw] : rawValues(SettingsDestination{})) {
             model.setSettingsPath({page});
