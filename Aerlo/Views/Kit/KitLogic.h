@@ -4,12 +4,15 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QQuickItem>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -76,6 +79,23 @@ public:
     Q_INVOKABLE QWindow* sheetOwner(QObject* sheet) const;
     // A sheet belongs to its window and never shows in the taskbar or the pager of its own.
     Q_INVOKABLE void keepOutOfTaskbar(QWindow* window) const;
+
+    // Where a popover hangs from the item it points at: {x, y} of its window on the screen, whether it hangs
+    // `below` the item, and `arrowX`, where its arrow stands from its left edge.
+    Q_INVOKABLE QVariantMap popoverPlace(QQuickItem* target, QSizeF body, qreal arrow, qreal radius) const;
+    struct PopoverPlace {
+        QPoint corner;
+        bool below = true;
+        int arrowX = 0;
+    };
+    // The same from the item's rectangle on the screen (`target`), the popover's `body` (its window is `arrow`
+    // taller) and the screen's free `area`: below the item where the area has room, else above it, else on the
+    // side with more room, moved into the area so that it stays whole; centred on the item where the area allows,
+    // the arrow kept on the item and off the body's corners of `radius`.
+    static PopoverPlace popoverPlace(QRect target, QSize body, int arrow, int radius, QRect area);
+    // Cuts a popover's window to its rounded body and its arrow, so no corner of the window shows round them.
+    Q_INVOKABLE void shapePopover(QWindow* window, qreal radius, qreal arrow, qreal arrowX, bool below) const;
+    static QRegion popoverShape(QSize window, qreal radius, qreal arrow, qreal arrowX, bool below);
 };
 
 } // namespace aerlo

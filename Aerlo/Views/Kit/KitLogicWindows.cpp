@@ -1,9 +1,10 @@
-// Where dialog windows open.
+// Where dialog windows and popovers open.
 #include "Views/Kit/KitLogic.h"
 
 #include "Platform/Desktop/X11Windows.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -64,6 +65,52 @@ QWindow* KitLogic::sheetOwner(QObject* sheet) const {
 
 void KitLogic::keepOutOfTaskbar(QWindow* window) const {
     if (window) aerlo::keepOutOfTaskbar(*window);
+}
+
+QVariantMap KitLogic::popoverPlace(QQuickItem* target, QSizeF body, qreal arrow, qreal radius) const {
+    const QSize size(int(std::ceil(body.width())), int(std::ceil(body.height())));
+    if (!target || !target->window() || !target->window()->screen())
+        return {{"x", 0}, {"y", 0}, {"below", true}, {"arrowX", size.width() / 2}};
+    const QPointF corner = target->mapToGlobal(QPointF(0, 0));
+    const QRect rect(corner.toPoint(), QSize(int(std::round(target->width())), int(std::round(target->height()))));
+    const PopoverPlace place = popoverPlace(rect, size, int(std::ceil(arrow)), int(std::ceil(radius)),
+                                            target->window()->screen()->availableGeometry());
+    return {{"x", place.corner.x()}, {"y", place.corner.y()}, {"below", place.below}, {"arrowX", place.arrowX}};
+}
+
+KitLogic::PopoverPlace KitLogic::popoverPlace(QRect target, QSize body, int arrow, int radius, QRect area) {
+    const int height = body.height() + arrow;
+    const int roomBelow = area.bottom() - target.bottom();
+    const int roomAbove = target.top() - area.top();
+    const bool below = roomBelow >= height || (roomAbove < height && roomBelow >= roomAbove);
+    int y = below ? target.bottom() + 1 : target.top() - height;
+    // The far edge first, so a popover taller than the area keeps its top on the screen.
+    y = std::max(area.top(), std::min(y, area.bottom() + 1 - height));
+    int x = target.center().x() + 1 - body.width() / 2;
+    x = std::max(area.left(), std::min(x, area.right() + 1 - body.width()));
+    const int reach = radius + arrow;
+    const int arrowX = std::max(std::min(reach, body.width() / 2),
+                                std::min(target.center().x() + 1 - x, body.width() - reach));
+    return {QPoint(x, y), below, arrowX};
+}
+
+void KitLogic::shapePopover(QWindow* window, qreal radius, qreal arrow, qreal arrowX, bool below) const {
+    if (window) window->setMask(popoverShape(window->size(), radius, arrow, arrowX, below));
+}
+
+QRegion KitLogic::popoverShape(QSize window, qreal radius, qreal arrow, qreal arrowX, bool below) {
+    const QRectF body(0, below ? arrow : 0, window.width(), window.height() - arrow);
+    QPainterPath path;
+    path.addRoundedRect(body, radius, radius);
+    // The arrow's base reaches a point into the body, so no seam opens between them.
+    const qreal base = below ? arrow + 1 : body.bottom() - 1;
+    const qreal tip = below ? 0 : window.height();
+    QPainterPath point;
+    point.moveTo(arrowX - arrow, base);
+    point.lineTo(arrowX, tip);
+    point.lineTo(arrowX + arrow, base);
+    point.closeSubpath();
+    return QRegion(path.united(point).toFillPolygon().toPolygon());
 }
 
 } // namespace aerlo

@@ -128,13 +128,32 @@ class InsightsViewTest : public QObject {
         QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, false));
     }
 
+    // The tab picker stands in the window's title bar in place of the page's title, beside the back button, at
+    // its own width; the tab's page starts right under the bar.
+    void pickerStandsInTheTitleBar() {
+        auto* picker = find("tabPicker");
+        auto* back = find("backButton");
+        auto* title = find("pageTitle");
+        auto* content = find("tabContent");
+        QVERIFY(picker && back && title && content);
+        const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        QVERIFY(picker->isVisible() && back->isVisible());
+        QVERIFY2(!title->isVisible(), "the title gives way to the picker");
+        QVERIFY(std::abs(box(picker).center().y() - box(back).center().y()) <= 1);
+        QVERIFY(box(picker).left() >= box(back).right() + 8);
+        QVERIFY(box(picker).right() <= window->width());
+        QCOMPARE(picker->width(), picker->implicitWidth());
+        QVERIFY(box(picker).bottom() < box(content).top());
+        QVERIFY(box(content).top() - box(picker).bottom() < 20);
+    }
+
     void shootPages(const QString& state) {
         const std::pair<const char*, int> tabs[] = {{"overview", 900}, {"thermal", 1100}, {"workloads", 900},
                                                     {"performance", 1200}};
         for (const auto& [tab, height] : tabs) {
             presenter->insights()->setTab(tab);
             show({"temperatureMode", "learningInsights"}, height);
-            QVERIFY(find("tabPicker"));
+            pickerStandsInTheTitleBar();
             shoot(QStringLiteral("learning-insights-%1-").arg(tab) + state);
         }
         show({"temperatureMode", "learningInsights", "learningData"}, 600);
@@ -148,7 +167,8 @@ class InsightsViewTest : public QObject {
         QVERIFY2(QString::fromUtf8(done->metaObject()->className()).startsWith("GlassButton"),
                  done->metaObject()->className());
         QVERIFY(done->property("isProminent").toBool());
-        QCOMPARE(done->height(), 40.0);
+        QCOMPARE(done->property("controlSize").toString(), QStringLiteral("large"));
+        QCOMPARE(done->height(), 32.0);
         QCOMPARE(done->property("background").value<QQuickItem*>()->property("radius").toReal(), done->height() / 2);
         shoot("cooling-preference-" + state);
         QTest::mouseClick(front(), Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());
@@ -282,7 +302,7 @@ private slots:
         model().setPatternLifecycle(PatternLifecycle::training);
         QCOMPARE(insights->signatureChanges(), before + 1);
         QVERIFY(find("tabContent")->opacity() < 1);
-        QTRY_COMPARE(find("tabContent")->opacity(), 1.0);
+        AERLO_TRY_COMPARE(find("tabContent")->opacity(), 1.0);
     }
 
     // With no page showing it, the signature is not worked out; a page that comes starts from what is there.

@@ -111,6 +111,42 @@ TEST_F(KitLogicTest, SheetsFitTheScreenNotTheWindow) {
     }
 }
 
+// A 280 × 230 popover with a 7-point arrow on a 1440 × 900 screen hangs below the item it points at where there
+// is room, else above it, else where there is more room; it stays whole on the screen and centred on the item
+// where the screen allows, its arrow on the item but off its 12-point corners.
+TEST_F(KitLogicTest, PopoversStayWholeOnTheScreen) {
+    const QSize body(280, 230);
+    const QRect screen(0, 0, 1440, 900);
+    const struct {
+        const char* what;
+        QRect target;
+        QRect area;
+        KitLogic::PopoverPlace place;
+    } cases[] = {
+        {"room below", QRect(400, 100, 64, 64), screen, {QPoint(292, 164), true, 140}},
+        {"room only above", QRect(400, 800, 64, 40), screen, {QPoint(292, 563), false, 140}},
+        {"room on neither side", QRect(400, 150, 64, 64), QRect(0, 0, 1440, 400), {QPoint(292, 163), true, 140}},
+        {"near the right edge", QRect(1400, 100, 30, 30), screen, {QPoint(1160, 130), true, 255}},
+        {"at the left edge", QRect(0, 100, 20, 20), screen, {QPoint(0, 120), true, 19}},
+        {"taller than the screen", QRect(400, 100, 64, 64), QRect(0, 0, 1440, 200), {QPoint(292, 0), false, 140}},
+    };
+    for (const auto& c : cases) {
+        const auto place = KitLogic::popoverPlace(c.target, body, 7, 12, c.area);
+        EXPECT_EQ(place.corner, c.place.corner) << c.what << ": " << place.corner.x() << "," << place.corner.y();
+        EXPECT_EQ(place.below, c.place.below) << c.what;
+        EXPECT_EQ(place.arrowX, c.place.arrowX) << c.what;
+        if (body.height() + 7 <= c.area.height()) {
+            EXPECT_TRUE(c.area.contains(QRect(place.corner, body + QSize(0, 7)))) << c.what;
+        }
+    }
+    // The window is cut to the body and the arrow: its corners beside the arrow are left out.
+    const QRegion shape = KitLogic::popoverShape(body + QSize(0, 7), 12, 7, 140, true);
+    EXPECT_TRUE(shape.contains(QPoint(140, 2)));
+    EXPECT_TRUE(shape.contains(QPoint(140, 120)));
+    EXPECT_FALSE(shape.contains(QPoint(1, 1)));
+    EXPECT_FALSE(shape.contains(QPoint(20, 3)));
+}
+
 TEST_F(KitLogicTest, SpinningFanRate) {
     EXPECT_DOUBLE_EQ(logic.spinRate(3000, false), 1);
     EXPECT_DOUBLE_EQ(logic.spinRate(1500, false), 0.5);

@@ -40,7 +40,7 @@ ApplicationWindow {
         subtitle: "The keys Aerlo reads on this computer, by what they measure."
         leading: RowButton {
             text: "Copy"
-            isLarge: true
+            controlSize: "large"
         }
         Text {
             text: window.detailLines.join("\n")

@@ -6,6 +6,7 @@
 #include "Model/ModelFixture.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/Desktop/ReportUpload.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/LayoutFaults.h"
 #include "Support/PresenterWindow.h"
@@ -427,6 +428,24 @@ private slots:
         click("showsDockIcon");
         QVERIFY(model().showsDockIcon());
         QVERIFY(find("showsMenuBarIcon")->isEnabled());
+    }
+
+    // The temperature unit is one segmented picker of two segments, °C and °F, at its own width.
+    void theTemperatureUnitIsOneSegmentedPicker() {
+        open();
+        auto* picker = find("temperatureUnit");
+        QVERIFY(picker && picker->isVisible());
+        QVERIFY2(QString::fromUtf8(picker->metaObject()->className()).startsWith("SegmentedPicker"),
+                 picker->metaObject()->className());
+        QCOMPARE(picker->property("options").toStringList(), (QStringList{"°C", "°F"}));
+        QCOMPARE(picker->width(), picker->implicitWidth());
+        QCOMPARE(picker->property("currentIndex").toInt(), 0);
+        click("temperatureUnit_1");
+        QCOMPARE(model().temperatureUnit(), TemperatureUnit::fahrenheit);
+        QCOMPARE(picker->property("currentIndex").toInt(), 1);
+        click("temperatureUnit_0");
+        QCOMPARE(model().temperatureUnit(), TemperatureUnit::celsius);
+        QCOMPARE(picker->property("currentIndex").toInt(), 0);
     }
 
     void aNewLanguageIsStoredAtOnceAndOffersTheRestart() {
@@ -961,7 +980,7 @@ private slots:
             return titles;
         };
         click("slot_2");
-        QTRY_VERIFY(popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(popupOpen("slotPanel"));
         click("choice_none");
         QVERIFY(!medium(2));
         QCOMPARE(text("slotPanelTitle"), "Button 3 · Empty");
@@ -971,6 +990,35 @@ private slots:
         click("choice_speed");
         QCOMPARE(medium(2)->action, WidgetAction::speed);
         QCOMPARE(medium(2)->value, 0.6);
+        // The popover at its own spacing, 12 points between its parts and 8 above and below each tile's content,
+        // in a window of its own that may stand past the Settings window's edge but stays whole on the screen.
+        {
+            const auto box = [this](const char* name) {
+                auto* item = find(name);
+                return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+            };
+            QCOMPARE(box("choice_automatic").top() - box("slotPanelTitle").bottom(), 12.0);
+            QCOMPARE(box("slotValueBox").top() - box("choice_none").bottom(), 12.0);
+            QCOMPARE(box("choice_speed").height() - box("tileContent_speed").height(), 16.0);
+            QVERIFY((box("tileContent_speed").center() - box("choice_speed").center()).manhattanLength() <= 1);
+            QQuickWindow* popover = find("slotPanelTitle")->window();
+            QVERIFY(popover != window);
+            QVERIFY(popover->isVisible());
+            QVERIFY2(popover->screen()->availableGeometry().contains(popover->geometry()),
+                     qPrintable(QStringLiteral("the popover at %1,%2 %3 x %4")
+                                    .arg(popover->x()).arg(popover->y()).arg(popover->width()).arg(popover->height())));
+            QVERIFY(box("slotValueBox").bottom() + 14 <= popover->height());
+            // It hangs from its button, its arrow pointing at the button's centre.
+            auto* button = find<QQuickItem>("slot_2");
+            const QPointF centre = button->mapToGlobal(QPointF(button->width() / 2, button->height()));
+            auto* panel = find<QObject>("slotPanel");
+            QVERIFY(panel->property("below").toBool());
+            const QString place = QStringLiteral("the popover at %1,%2, its arrow at %3; the button's foot at %4,%5")
+                                      .arg(popover->x()).arg(popover->y()).arg(panel->property("arrowX").toReal())
+                                      .arg(centre.x()).arg(centre.y());
+            QVERIFY2(std::abs(popover->x() + panel->property("arrowX").toReal() - centre.x()) <= 1, qPrintable(place));
+            QVERIFY2(std::abs(popover->y() - centre.y()) <= 1, qPrintable(place));
+        }
         QCOMPARE(published().back(), std::string("60%"));
         QCOMPARE(text("slotValueText"), "60%");
         QCOMPARE(text("slotPanelTitle"), "Button 3");
@@ -1017,14 +1065,14 @@ private slots:
         // Another size closes the popover and has its own buttons.
         const auto before = model().quickActionSlots(WidgetSize::medium);
         click("widgetSizePicker_2");
-        QTRY_VERIFY(!find<QObject>("slotPanel"));
+        AERLO_TRY_VERIFY(!find<QObject>("slotPanel"));
         QVERIFY(isShown("slot_5"));
         click("slot_4");
-        QTRY_VERIFY(popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(popupOpen("slotPanel"));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(!popupOpen("slotPanel"));
         click("slot_4");
-        QTRY_VERIFY(popupOpen("slotPanel"));
+        AERLO_TRY_VERIFY(popupOpen("slotPanel"));
         click("choice_maximum");
         QCOMPARE(model().quickActionSlots(WidgetSize::large)[4]->action, WidgetAction::maximum);
         QVERIFY(model().quickActionSlots(WidgetSize::medium) == before);
@@ -1150,7 +1198,7 @@ private slots:
                 wrong << "the heading is not the detail sheet's title and subtitle";
             auto* done = find("doneButton");
             if (!done || !done->isVisible() || !done->property("isProminent").toBool() ||
-                !done->property("isLarge").toBool()) {
+                done->property("controlSize").toString() != "large" || done->height() != 32) {
                 wrong << "no large prominent Done";
             } else {
                 const QRectF box = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));

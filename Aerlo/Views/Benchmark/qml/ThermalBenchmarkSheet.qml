@@ -195,6 +195,7 @@ PanelSheet {
     footer: [
         GlassButton {
             objectName: "leftButton"
+            controlSize: "large"
             text: sheet.running ? qsTr("Stop") : qsTr("Close")
             tint: sheet.running ? Theme.red : Theme.label
             onClicked: sheet.running ? sheet.presenter.stop() : sheet.close()
@@ -202,6 +203,7 @@ PanelSheet {
         Item { Layout.fillWidth: true },
         GlassButton {
             objectName: "rightButton"
+            controlSize: "large"
             isProminent: !sheet.running
             text: sheet.running ? qsTr("Done") : qsTr("Start")
             enabled: sheet.running || sheet.presenter.canStart

@@ -114,6 +114,7 @@ Sheet {
             GlassButton {
                 id: deleteButton
                 objectName: "deleteRecordButton"
+                controlSize: "large"
                 text: qsTr("Delete")
                 onClicked: sheet.confirmingDelete = true
                 Binding { target: deleteButton.contentItem; property: "color"; value: Theme.red }
@@ -121,6 +122,7 @@ Sheet {
             Item { Layout.fillWidth: true }
             GlassButton {
                 objectName: "doneButton"
+                controlSize: "large"
                 isProminent: true
                 text: qsTr("Done")
                 onClicked: sheet.close()

@@ -68,6 +68,6 @@ PanelSheet {
 
     footer: [
         Item { Layout.fillWidth: true },
-        GlassButton { objectName: "preferenceDone"; isProminent: true; text: qsTr("Done"); onClicked: sheet.close() }
+        GlassButton { objectName: "preferenceDone"; controlSize: "large"; isProminent: true; text: qsTr("Done"); onClicked: sheet.close() }
     ]
 }

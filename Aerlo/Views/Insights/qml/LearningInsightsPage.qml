@@ -1,8 +1,8 @@
 import QtQuick
 import Aerlo.Kit
 
-// Learning & Insights: a tab picker over the chosen tab's page. The tab is stored at once and chosen again at
-// the next visit; each tab is made afresh when chosen.
+// Learning & Insights: the chosen tab's page, with the tab picker in the window's title bar in place of the
+// page's title. The tab is stored at once and chosen again at the next visit; each tab is made afresh when chosen.
 Item {
     id: page
 
@@ -26,11 +26,10 @@ Item {
     Component.onCompleted: watch(isShown)
     Component.onDestruction: watch(false)
 
-    SegmentedPicker {
-        id: picker
+    // The tab picker, shown in the window's title bar instead of the title.
+    readonly property bool toolbarReplacesTitle: true
+    property Component toolbar: SegmentedPicker {
         objectName: "tabPicker"
-        y: 12
-        anchors.horizontalCenter: parent.horizontalCenter
         options: page.insights.tabTitles
         currentIndex: Math.max(0, page.tabs.indexOf(page.insights.tab))
         Accessible.name: qsTr("Category")
@@ -53,10 +52,7 @@ Item {
         id: content
         objectName: "tabContent"
         transform: Translate { id: rise }
-        anchors.top: picker.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.fill: parent
         onSourceComponentChanged: settle.complete()
         sourceComponent: {
             switch (page.insights.tab) {

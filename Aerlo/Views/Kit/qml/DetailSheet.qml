@@ -73,7 +73,7 @@ Sheet {
             Item { Layout.fillWidth: true }
             RowButton {
                 objectName: "doneButton"
-                isLarge: true
+                controlSize: "large"
                 isProminent: true
                 text: qsTr("Done")
                 onClicked: sheet.close()

@@ -1,21 +1,23 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The glass buttons beside the sliders (Auto, Max): a capsule, or a circle, of glass; prominent ones are
-// tinted with the accent colour and lettered in white. Disabled ones lose glass and tint and letter in the
+// The glass buttons beside the sliders (Auto, Max) and in sheets: a capsule, or a circle, of glass; prominent
+// ones are tinted with the accent colour and lettered in white. Disabled ones lose glass and tint and letter in the
 // Theme's disabled colour (a prominent one keeps a grey fill, so which one is on still shows).
 T.Button {
     id: button
 
     property bool isCircle: false
     property bool isProminent: false
-    property real controlHeight: 40
+    // One of the Theme's control sizes by word; without one, the 40 points of the buttons beside a slider.
+    property string controlSize
+    property real controlHeight: controlSize.length > 0 ? Theme.controlHeight(controlSize) : 40
     property string helpText
     // The lettering of a plain button; red for a destructive one.
     property color tint: Theme.label
 
     implicitHeight: controlHeight
-    implicitWidth: Math.max(controlHeight, (isCircle ? 0 : 26) + contentItem.implicitWidth)
+    implicitWidth: isCircle ? controlHeight : Math.max(controlHeight, 26 + contentItem.implicitWidth)
     hoverEnabled: true
 
     contentItem: Text {

@@ -6,7 +6,7 @@ import QtQuick.Templates as T
 T.Button {
     id: button
 
-    implicitHeight: 30
+    implicitHeight: Theme.controlHeight("large")
     implicitWidth: contentItem.implicitWidth + 28
     hoverEnabled: true
 

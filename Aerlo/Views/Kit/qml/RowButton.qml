@@ -8,10 +8,11 @@ T.Button {
 
     property color tint: Theme.label
     property bool isProminent: false
-    property bool isLarge: false
+    // One of the Theme's control sizes by word.
+    property string controlSize: "regular"
 
-    implicitHeight: isLarge ? 32 : 26
-    implicitWidth: contentItem.implicitWidth + (isLarge ? 32 : 24)
+    implicitHeight: Theme.controlHeight(controlSize)
+    implicitWidth: contentItem.implicitWidth + implicitHeight - 2
     opacity: enabled ? 1 : 0.45
     hoverEnabled: true
     Accessible.name: text

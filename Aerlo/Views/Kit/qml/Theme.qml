@@ -38,6 +38,15 @@ QtObject {
     readonly property color menuHighlight: accent
     readonly property color menuHighlightLabel: "white"
     readonly property real controlRadius: 8
+    // The control sizes the views name by word, one height each, every size taller than the one before it.
+    readonly property var controlHeights: ({ small: 20, regular: 26, large: 32, extraLarge: 40 })
+    // The height of the size named `size` ("small", "regular", "large", "extraLarge").
+    function controlHeight(size) {
+        const height = controlHeights[size]
+        if (height === undefined)
+            console.warn("Theme: no control size", size)
+        return height !== undefined ? height : controlHeights.regular
+    }
     readonly property real menuRadius: 10
     readonly property real toolTipDelay: 600
 

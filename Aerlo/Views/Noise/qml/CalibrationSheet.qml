@@ -209,6 +209,7 @@ Sheet {
                 GlassButton {
                     id: stopButton
                     objectName: "stopButton"
+                    controlSize: "large"
                     visible: sheet.state === "measuring"
                     tint: Theme.red
                     text: qsTr("Stop")
@@ -218,6 +219,7 @@ Sheet {
                 GlassButton {
                     id: deleteButton
                     objectName: "deleteButton"
+                    controlSize: "large"
                     visible: sheet.state === "result"
                     tint: Theme.red
                     text: qsTr("Delete")
@@ -231,6 +233,7 @@ Sheet {
                 GlassButton {
                     id: saveButton
                     objectName: "saveButton"
+                    controlSize: "large"
                     visible: sheet.state === "result"
                     isProminent: true
                     text: qsTr("Save")
@@ -240,6 +243,7 @@ Sheet {
                 GlassButton {
                     id: cancelButton
                     objectName: "cancelButton"
+                    controlSize: "large"
                     visible: sheet.state === "ready" || sheet.state === "failed"
                     text: qsTr("Cancel")
                     onClicked: sheet.presenter.discard()
@@ -258,6 +262,7 @@ Sheet {
                 GlassButton {
                     id: startButton
                     objectName: "startButton"
+                    controlSize: "large"
                     visible: sheet.state === "ready" || sheet.state === "failed"
                     isProminent: true
                     text: sheet.presenter.startText

@@ -47,7 +47,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 10
         isProminent: true
-        controlHeight: 36
+        controlSize: "large"
         enabled: !page.look.busy
         text: page.look.button
         onClicked: page.presenter.installHelper()

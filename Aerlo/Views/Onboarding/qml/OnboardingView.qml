@@ -114,7 +114,7 @@ Item {
                 spacing: 10
                 GlassButton {
                     objectName: "back"
-                    controlHeight: 36
+                    controlSize: "large"
                     visible: view.presenter.showsBack
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -123,7 +123,7 @@ Item {
                 }
                 GlassButton {
                     objectName: "mainButton"
-                    controlHeight: 36
+                    controlSize: "large"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     isProminent: true

@@ -40,7 +40,6 @@ Column {
 
     Row {
         spacing: 8
-        height: 28
 
         PanelText {
             anchors.verticalCenter: parent.verticalCenter
@@ -51,14 +50,14 @@ Column {
             objectName: "disclosure"
             anchors.verticalCenter: parent.verticalCenter
             isCircle: true
-            controlHeight: 24
+            controlSize: "large"
             helpText: row.showIndividual ? qsTr("Hide individual fans") : qsTr("Control fans individually")
             contentItem: Item {
                 Icon {
+                    objectName: "chevron"
                     anchors.centerIn: parent
                     name: "chevron.down"
-                    size: 16
-                    color: Theme.secondaryLabel
+                    size: 18
                     rotation: row.showIndividual ? 180 : 0
                     Behavior on rotation { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
                 }

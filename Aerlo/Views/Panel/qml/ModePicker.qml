@@ -14,7 +14,7 @@ Rectangle {
     ]
     readonly property int selectedIndex: Math.max(0, modes.findIndex(m => m.key === model.controlMode))
 
-    implicitHeight: 36
+    implicitHeight: Theme.controlHeight("extraLarge")
     radius: height / 2
     color: Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b, Theme.quaternaryFill.a)
     Accessible.role: Accessible.PageTabList

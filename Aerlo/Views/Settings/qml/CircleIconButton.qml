@@ -3,15 +3,16 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import Aerlo.Kit
 
-// A round glass button showing only a symbol, with its help text as tooltip and accessible name.
+// A round glass button in the extra-large size showing only a symbol, with its help text as tooltip and
+// accessible name.
 T.Button {
     id: button
 
     property string symbol
     property string helpText
 
-    implicitWidth: 36
-    implicitHeight: 36
+    implicitWidth: implicitHeight
+    implicitHeight: Theme.controlHeight("extraLarge")
     hoverEnabled: true
     Accessible.name: helpText
 

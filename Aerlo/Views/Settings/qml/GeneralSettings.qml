@@ -68,19 +68,12 @@ SettingsPage {
             symbol: "thermometer.medium"
             tint: Theme.orange
             title: qsTr("Temperature")
-            Row {
+            SegmentedPicker {
                 objectName: "temperatureUnit"
                 Accessible.name: qsTr("Temperature")
-                Repeater {
-                    model: [{ unit: "celsius", text: "°C" }, { unit: "fahrenheit", text: "°F" }]
-                    delegate: RowButton {
-                        required property var modelData
-                        objectName: "unit-" + modelData.unit
-                        text: modelData.text
-                        isProminent: page.presenter.temperatureUnit === modelData.unit
-                        onClicked: page.presenter.temperatureUnit = modelData.unit
-                    }
-                }
+                options: ["°C", "°F"]
+                currentIndex: page.presenter.temperatureUnit === "fahrenheit" ? 1 : 0
+                onChosen: (index) => page.presenter.temperatureUnit = index === 1 ? "fahrenheit" : "celsius"
             }
         }
     }

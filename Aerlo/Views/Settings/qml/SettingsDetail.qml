@@ -20,6 +20,8 @@ Item {
     readonly property string current: path.length > 0 ? path[path.length - 1] : ""
     readonly property string title: current.length > 0 ? SettingsLogic.destinationTitle(current)
                                                         : SettingsLogic.tabTitle(tab)
+    // A page whose toolbar stands in the bar instead of its title (Learning & Insights' tab picker).
+    readonly property bool toolbarReplacesTitle: page.item !== null && page.item.toolbarReplacesTitle === true
     readonly property string backTitle: path.length > 1 ? SettingsLogic.destinationTitle(path[path.length - 2])
                                                         : SettingsLogic.tabTitle(tab)
 
@@ -30,6 +32,7 @@ Item {
         color: Theme.windowBackground
 
         Row {
+            id: titleRow
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
@@ -44,16 +47,23 @@ Item {
             }
             PanelText {
                 objectName: "pageTitle"
+                visible: !detail.toolbarReplacesTitle
                 anchors.verticalCenter: parent.verticalCenter
                 text: detail.title
                 font.pixelSize: Theme.title3Size
                 font.weight: Font.DemiBold
             }
         }
-        // A page's own controls for the bar, in its centre.
+        // A page's own controls for the bar, in its centre unless that would put them over the back button or the
+        // title; a picker narrows to the room after them.
         Loader {
-            anchors.centerIn: parent
+            id: toolbar
+            readonly property real leading: titleRow.x + titleRow.width + (titleRow.width > 0 ? 12 : 0)
+            x: Math.max(leading, (bar.width - width) / 2)
+            anchors.verticalCenter: parent.verticalCenter
             sourceComponent: page.item && page.item.toolbar !== undefined ? page.item.toolbar : null
+            onLoaded: if (item.maximumWidth !== undefined)
+                item.maximumWidth = Qt.binding(() => bar.width - toolbar.leading - 12)
         }
         Rectangle {
             anchors.bottom: parent.bottom

@@ -33,7 +33,7 @@ DetailSheet {
             GlassButton {
                 objectName: "uploadNowButton"
                 anchors.verticalCenter: parent.verticalCenter
-                controlHeight: 32
+                controlSize: "large"
                 text: qsTr("Upload Now")
                 enabled: sheet.sharing.canUpload
                 onClicked: sheet.sharing.uploadNow()

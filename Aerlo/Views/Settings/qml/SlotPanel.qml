@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Aerlo.Kit
 
-// The editor of one widget slot, a popover hanging from its button (above it when there is no room below):
+// The editor of one widget slot, a popover hanging from its button (above it when the screen has no room below):
 // the six choices as tiles and, for Hold, Speed and Noise, the value's editor. It reads the slot afresh after
 // every edit and stays open until dismissed.
-Popup {
+Popover {
     id: panel
 
     required property QtObject widget
@@ -13,54 +13,12 @@ Popup {
     required property int index
 
     readonly property var slot: { widget.revision; return widget.panel(size, index) }
-    readonly property real arrow: 6
-    // Hangs below its button unless the window has no room there.
-    readonly property bool below: {
-        if (!parent || !Overlay.overlay) return true
-        const top = parent.mapToItem(Overlay.overlay, 0, parent.height).y
-        return top + arrow + implicitHeight <= Overlay.overlay.height - 8
-    }
 
     width: 280
-    x: parent ? (parent.width - width) / 2 : 0
-    y: below ? (parent ? parent.height : 0) + arrow : -implicitHeight - arrow
-    margins: 4
     padding: 14
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    // Keys go to the popover while it shows, so Escape closes it and Tab walks its tiles.
-    focus: true
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            radius: 12
-            color: Theme.popoverBackground
-            border.color: Theme.glassEdge
-        }
-        // The arrow, pointing at the button.
-        Rectangle {
-            width: 14
-            height: 14
-            rotation: 45
-            x: parent.width / 2 - width / 2
-            y: panel.below ? -height / 2 : parent.height - height / 2
-            color: Theme.popoverBackground
-            border.color: Theme.glassEdge
-            z: -1
-        }
-        Rectangle {
-            width: 20
-            height: 8
-            x: parent.width / 2 - width / 2
-            y: panel.below ? 1 : parent.height - height - 1
-            color: Theme.popoverBackground
-        }
-    }
-
-    // Tighter than a popover with room to spare, so that it fits below the medium and small previews in the
-    // Settings window's height.
     contentItem: Column {
-        spacing: 8
+        spacing: 12
 
         PanelText {
             objectName: "slotPanelTitle"
@@ -85,7 +43,7 @@ Popup {
                                                            : modelData.choice === "none" ? Theme.secondaryLabel : Theme.label
                     objectName: "choice_" + modelData.choice
                     width: (tiles.width - 2 * tiles.columnSpacing) / 3
-                    height: tileContent.implicitHeight + 8
+                    height: tileContent.implicitHeight + 16
                     radius: 10
                     color: isSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
                                       : Qt.rgba(Theme.quaternaryFill.r, Theme.quaternaryFill.g, Theme.quaternaryFill.b,
@@ -98,6 +56,7 @@ Popup {
 
                     Column {
                         id: tileContent
+                        objectName: "tileContent_" + tile.modelData.choice
                         anchors.centerIn: parent
                         spacing: 4
                         Icon {

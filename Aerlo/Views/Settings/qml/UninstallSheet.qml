@@ -127,14 +127,14 @@ Sheet {
             RowButton {
                 objectName: "cancelUninstall"
                 visible: sheet.stage !== "failed"
-                isLarge: true
+                controlSize: "large"
                 text: qsTr("Cancel")
                 onClicked: sheet.presenter.dismissUninstall()
             }
             RowButton {
                 objectName: "confirmUninstall"
                 visible: sheet.stage !== "failed"
-                isLarge: true
+                controlSize: "large"
                 isProminent: true
                 tint: Theme.red
                 text: qsTr("Uninstall")
@@ -143,7 +143,7 @@ Sheet {
             RowButton {
                 objectName: "okUninstall"
                 visible: sheet.stage === "failed"
-                isLarge: true
+                controlSize: "large"
                 isProminent: true
                 text: qsTr("OK")
                 onClicked: sheet.presenter.dismissUninstall()

@@ -101,6 +101,7 @@ SettingsPage {
             Component {
                 id: popoverComponent
                 Item {
+                    id: slotAnchor
                     readonly property Item button: preview.slotButton(page.selected)
                     x: button ? button.mapToItem(area, 0, 0).x : 0
                     y: button ? button.mapToItem(area, 0, 0).y : 0
@@ -108,6 +109,7 @@ SettingsPage {
                     height: button ? button.height : 0
                     SlotPanel {
                         objectName: "slotPanel"
+                        target: slotAnchor
                         widget: page.widget
                         size: page.size
                         index: page.selected

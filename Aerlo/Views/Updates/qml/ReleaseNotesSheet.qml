@@ -172,7 +172,7 @@ Window {
         x: 14
         y: 14
         isCircle: true
-        controlHeight: 36
+        controlSize: "extraLarge"
         helpText: qsTr("Close")
         Accessible.name: qsTr("Close")
         onClicked: sheet.close()
@@ -192,7 +192,7 @@ Window {
         anchors.margins: 14
         visible: sheet.notes.offersTranslation
         enabled: !sheet.notes.isTranslating
-        controlHeight: 36
+        controlSize: "extraLarge"
         text: sheet.notes.isTranslating ? qsTr("Translating")
             : sheet.notes.showsOriginal ? qsTr("Show Translation") : qsTr("Show Original")
         onClicked: sheet.notes.showsOriginal = !sheet.notes.showsOriginal

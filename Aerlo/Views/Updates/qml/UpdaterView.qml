@@ -63,12 +63,12 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         spacing: 8
-        height: 30
+        height: Theme.controlHeight("large")
 
         GlassButton {
             objectName: "laterButton"
             visible: view.phase === "available"
-            controlHeight: 30
+            controlSize: "large"
             text: qsTr("Later")
             onClicked: view.updater.closeWindow()
         }
@@ -81,14 +81,14 @@ Item {
         GlassButton {
             objectName: "revealButton"
             visible: view.phase === "ready"
-            controlHeight: 30
+            controlSize: "large"
             text: qsTr("Show in Files")
             onClicked: view.updater.revealPackage()
         }
         GlassButton {
             objectName: "cancelButton"
             visible: view.phase === "checking" || view.phase === "downloading"
-            controlHeight: 30
+            controlSize: "large"
             text: qsTr("Cancel")
             onClicked: view.updater.closeWindow()
         }

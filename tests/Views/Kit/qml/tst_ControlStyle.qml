@@ -13,6 +13,7 @@ Item {
 
     Component { id: glassComponent; GlassButton { text: "Auto"; enabled: false } }
     Component { id: prominentComponent; ProminentButton { text: "Install Helper"; enabled: false } }
+    Component { id: rowButtonComponent; RowButton { text: "Upload Now" } }
     Component { id: switchComponent; ToggleSwitch { text: "Launch at Login"; enabled: false } }
     Component { id: choiceComponent; ChoiceBox { model: ["No Limit", "+4 dB · up to 45% speed"]; enabled: false } }
     Component {
@@ -104,6 +105,37 @@ Item {
             button.enabled = true
             tryVerify(() => Qt.colorEqual(button.background.color, Theme.accent))
             verify(!Qt.colorEqual(grey, Theme.accent))
+        }
+
+        // Each control size the views name by word is one height, whichever button draws it, and each is taller
+        // than the size before it.
+        function test_eachControlSizeIsOneHeight_data() {
+            return [
+                { tag: "small", height: 20 },
+                { tag: "regular", height: 26 },
+                { tag: "large", height: 32 },
+                { tag: "extraLarge", height: 40 },
+            ]
+        }
+        function test_eachControlSizeIsOneHeight(data) {
+            compare(Theme.controlHeight(data.tag), data.height)
+            const glass = createTemporaryObject(glassComponent, root, { controlSize: data.tag })
+            const circle = createTemporaryObject(glassComponent, root, { controlSize: data.tag, isCircle: true })
+            const capsule = createTemporaryObject(rowButtonComponent, root, { controlSize: data.tag })
+            compare(glass.height, data.height, "glass button")
+            compare(circle.height, data.height, "round glass button")
+            compare(circle.width, data.height, "round glass button's width")
+            compare(capsule.height, data.height, "bordered capsule")
+            const sizes = ["small", "regular", "large", "extraLarge"]
+            const below = sizes.indexOf(data.tag) - 1
+            if (below >= 0)
+                verify(Theme.controlHeight(sizes[below]) < data.height, sizes[below] + " is smaller")
+        }
+        function test_buttonsOfOneSizeByDefault() {
+            compare(createTemporaryObject(prominentComponent, root).height, Theme.controlHeight("large"))
+            compare(createTemporaryObject(rowButtonComponent, root).height, Theme.controlHeight("regular"))
+            // Beside a slider the glass buttons keep their own 40 points.
+            compare(createTemporaryObject(glassComponent, root).height, 40)
         }
 
         function test_menusShowTheirShortcuts() {

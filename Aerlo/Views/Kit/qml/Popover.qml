@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Aerlo.Kit
+
+// A popover: a `Popup` (so `open`, `close`, `opened` and `closed` stay a popup's) shown in a borderless window of
+// its own that hangs from `target` with its arrow pointing at it, below it when the screen has room there, else
+// above (`KitLogic.popoverPlace`). So it may stand past the edge of the window that holds its target, yet stays
+// whole on the screen. It takes the keyboard as it opens; Escape, turning to another window or closing the
+// target's window closes it.
+Popup {
+    id: popover
+
+    // The item it points at.
+    property Item target
+    readonly property real arrow: 7
+    readonly property real cornerRadius: 12
+    // Where it hangs, worked out as it opens and again whenever its size changes.
+    property bool below: true
+    property real arrowX: width / 2
+    readonly property QtObject owner: target ? target.Window.window : null
+    // The list the target scrolls in, if any: the popover follows it.
+    readonly property Item scroller: {
+        for (let up = target ? target.parent : null; up; up = up.parent)
+            if (up instanceof Flickable) return up
+        return null
+    }
+
+    parent: host.contentItem
+    x: 0
+    y: below ? arrow : 0
+    focus: true
+    modal: false
+    dim: false
+    closePolicy: Popup.CloseOnEscape
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: popover.cornerRadius
+            color: Theme.popoverBackground
+            border.color: Theme.glassEdge
+        }
+        // The arrow, a square turned on its corner whose far half covers the body's edge.
+        Rectangle {
+            width: popover.arrow * Math.SQRT2
+            height: width
+            rotation: 45
+            x: popover.arrowX - width / 2
+            y: popover.below ? -height / 2 : parent.height - height / 2
+            color: Theme.popoverBackground
+            border.color: Theme.glassEdge
+            z: -1
+        }
+        Rectangle {
+            width: 2 * popover.arrow + 2
+            height: popover.arrow
+            x: popover.arrowX - width / 2
+            y: popover.below ? 1 : parent.height - height - 1
+            color: Theme.popoverBackground
+        }
+    }
+
+    onVisibleChanged: present()
+    onImplicitHeightChanged: if (host.visible) place()
+    onWidthChanged: if (host.visible) place()
+
+    function present() {
+        if (visible && owner) {
+            host.transientParent = owner
+            place()
+            KitLogic.keepOutOfTaskbar(host)
+            host.show()
+            host.raise()
+            host.requestActivate()
+        } else if (!visible && host.visible) {
+            host.hide()
+            // The keyboard goes back to the window the popover came from.
+            if (owner && owner.visible) owner.requestActivate()
+        }
+    }
+    function place() {
+        const place = KitLogic.popoverPlace(target, Qt.size(width, implicitHeight), arrow, cornerRadius)
+        below = place.below
+        arrowX = place.arrowX
+        host.width = Math.ceil(width)
+        host.height = Math.ceil(implicitHeight + arrow)
+        host.x = place.x
+        host.y = place.y
+        KitLogic.shapePopover(host, cornerRadius, arrow, arrowX, below)
+    }
+
+    Connections {
+        target: popover.scroller
+        function onContentYChanged() { if (host.visible) popover.place() }
+    }
+    Connections {
+        target: popover.owner
+        function onVisibleChanged() { if (!popover.owner.visible) popover.close() }
+    }
+
+    readonly property Window popoverWindow: Window {
+        id: host
+        objectName: popover.objectName.length > 0 ? popover.objectName + "Window" : ""
+        flags: Qt.Tool | Qt.FramelessWindowHint
+        color: Theme.popoverBackground
+        onActiveChanged: if (!active && popover.visible) popover.close()
+    }
+}
