@@ -98,6 +98,13 @@ void activateAsTaskbar(QWindow& window) {
     xcb_flush(connection());
 }
 
+// Raises `window` and gives it the keyboard, as the window manager does when the user clicks it.
+void focusAsAClick(QWindow& window) {
+    window.raise();
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection());
+}
+
 // `window` has the keyboard: the window manager's active window and the app's focus window.
 bool hasKeyboard(QWindow& window) {
     const auto active = rootWindows("_NET_ACTIVE_WINDOW");
@@ -120,14 +127,17 @@ class FrontWindowUnderWindowManagerTest : public QObject {
     ScopedEnvironment onboardingUnasked = ScopedEnvironment::unset(appLaunch::showOnboardingVariable);
     std::unique_ptr<AppFixture> fixture;
 
-    // The app launched with Settings shown in front of the main window.
-    AerloApp& launchedWithSettings() {
+    // The app launched, and Settings opened once the window manager has made the main window active: opened
+    // sooner, Settings could end behind the main window mapped after it.
+    void launchWithSettings() {
         fixture = std::make_unique<AppFixture>();
         fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         auto& app = fixture->app();
         app.launch();
+        auto* main = app.windows().window("main");
+        QVERIFY(main);
+        AERLO_TRY_VERIFY(hasKeyboard(*main));
         app.windows().open("settings");
-        return app;
     }
 
 private slots:
@@ -150,7 +160,9 @@ private slots:
     void theWindowBroughtForwardEndsInFrontAndActive() {
         QFETCH(QString, way);
         QFETCH(QString, forward);
-        auto& app = launchedWithSettings();
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
         fixture->browserOpens = false;
         auto* main = app.windows().window("main");
         auto* settings = app.windows().window("settings");
@@ -178,13 +190,15 @@ private slots:
         }
         AERLO_TRY_VERIFY2(inFront(*front, *behind), qPrintable(deskText(named)));
     }
-    // Made active behind its sheet (the app brought forward, as a second start does, or the taskbar), Settings
+    // Made active behind its sheet (a click, the app brought forward as a second start does, or the taskbar), Settings
     // hands the keyboard to the sheet: Escape cancels the uninstall sheet's question, Return closes its failure.
     // Of two sheets, the top one takes the keys: the uninstall sheet opened from the main window over the
     // calibration sheet.
     void theKeyboardGoesToTheSheetOfAnActivatedWindow_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("key");
+        QTest::newRow("Escape, a click") << "click" << int(Qt::Key_Escape);
+        QTest::newRow("Return, a click") << "click" << int(Qt::Key_Return);
         QTest::newRow("Escape, the app brought forward") << "app" << int(Qt::Key_Escape);
         QTest::newRow("Return, the app brought forward") << "app" << int(Qt::Key_Return);
         QTest::newRow("Escape, the taskbar") << "taskbar" << int(Qt::Key_Escape);
@@ -194,7 +208,9 @@ private slots:
     void theKeyboardGoesToTheSheetOfAnActivatedWindow() {
         QFETCH(QString, way);
         QFETCH(int, key);
-        auto& app = launchedWithSettings();
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
         auto& model = app.model();
         auto* main = app.windows().window("main");
         auto* settings = app.windows().window("settings");
@@ -224,7 +240,8 @@ private slots:
             other.show();
             other.requestActivate();
             AERLO_TRY_VERIFY2(hasKeyboard(other), qPrintable(deskText(all)));
-            if (way == "app") app.windows().activate();
+            if (way == "click") focusAsAClick(*settings);
+            else if (way == "app") app.windows().activate();
             else activateAsTaskbar(*settings);
             // Settings comes forward, its sheet above it, before the keys are pressed.
             AERLO_TRY_VERIFY2(inFront(*sheet, other), qPrintable(deskText(all)));
@@ -243,7 +260,9 @@ private slots:
     }
     void theMenuShortcutsWorkFromASheet() {
         QFETCH(QKeySequence, keys);
-        auto& app = launchedWithSettings();
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
         auto& model = app.model();
         model.setUninstallStage(UninstallStage::confirm());
         QQuickWindow* sheet = nullptr;
