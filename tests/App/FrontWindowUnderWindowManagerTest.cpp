@@ -1,6 +1,7 @@
 // A window the app brings forward ends in front of its other windows and active, as the X server holds it under
 // a window manager (tests/Support/with-window-manager): the stacking order and the active window are read from
-// the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps.
+// the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps. A window made active
+// behind its sheet hands the keyboard to the sheet, and the menus' shortcuts work from a sheet.
 
 #include "AppFixture.h"
 
@@ -8,9 +9,12 @@
 #include "App/AppLaunch.h"
 #include "App/LaunchActions.h"
 #include "App/WindowManager.h"
+#include "Model/FanModel.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Views/Settings/SettingsPresenter.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtTest>
@@ -48,7 +52,7 @@ std::vector<xcb_window_t> rootWindows(const char* property) {
 }
 
 // The stacking order (bottom to top) and the active window, by the app's window names.
-QString deskText(const QList<QPair<QString, QQuickWindow*>>& named) {
+QString deskText(const QList<QPair<QString, QWindow*>>& named) {
     const auto name = [&](xcb_window_t id) {
         for (const auto& [text, window] : named)
             if (xcb_window_t(window->winId()) == id) return text;
@@ -57,19 +61,62 @@ QString deskText(const QList<QPair<QString, QQuickWindow*>>& named) {
     QStringList stacking;
     for (const auto id : rootWindows("_NET_CLIENT_LIST_STACKING")) stacking << name(id);
     const auto active = rootWindows("_NET_ACTIVE_WINDOW");
-    return QStringLiteral("stacking (bottom to top) %1; active %2")
-        .arg(stacking.join(", "), active.empty() ? QStringLiteral("none") : name(active.front()));
+    const auto* focus = QGuiApplication::focusWindow();
+    return QStringLiteral("stacking (bottom to top) %1; active %2; the app's focus %3")
+        .arg(stacking.join(", "), active.empty() ? QStringLiteral("none") : name(active.front()),
+             focus ? name(xcb_window_t(focus->winId())) : QStringLiteral("none"));
 }
 
 // `front` stands above `behind` and is the active window, for the window manager and for the app alike.
-bool inFront(QQuickWindow& front, QQuickWindow& behind) {
+bool inFront(QWindow& front, QWindow& behind) {
     const auto stacking = rootWindows("_NET_CLIENT_LIST_STACKING");
-    const auto at = [&](QQuickWindow& window) {
+    const auto at = [&](QWindow& window) {
         return std::find(stacking.begin(), stacking.end(), xcb_window_t(window.winId())) - stacking.begin();
     };
     const auto active = rootWindows("_NET_ACTIVE_WINDOW");
     return at(front) < qsizetype(stacking.size()) && at(behind) < at(front) && active.size() == 1 &&
            active.front() == xcb_window_t(front.winId()) && front.isActive() && !behind.isActive();
+}
+
+// Asks the window manager to make `window` active as a taskbar or a pager does, for the user.
+void activateAsTaskbar(QWindow& window) {
+    const char* name = "_NET_ACTIVE_WINDOW";
+    auto* atom = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, std::uint16_t(std::strlen(name)), name),
+                                       nullptr);
+    QVERIFY(atom);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window.winId());
+    event.type = atom->atom;
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    xcb_send_event(connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
+// Raises `window` and gives it the keyboard, as the window manager does when the user clicks it.
+void focusAsAClick(QWindow& window) {
+    window.raise();
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection());
+}
+
+// `window` has the keyboard: the window manager's active window and the app's focus window.
+bool hasKeyboard(QWindow& window) {
+    const auto active = rootWindows("_NET_ACTIVE_WINDOW");
+    return active.size() == 1 && active.front() == xcb_window_t(window.winId()) &&
+           QGuiApplication::focusWindow() == &window;
+}
+
+// A sheet's own window, once the window manager has it on screen.
+QQuickWindow* shownSheet(QQuickWindow& over, const char* name) {
+    auto* sheet = over.findChild<QObject*>(name);
+    auto* window = sheet ? sheet->property("sheetWindow").value<QQuickWindow*>() : nullptr;
+    return window && window->isExposed() ? window : nullptr;
 }
 
 } // namespace
@@ -79,6 +126,19 @@ class FrontWindowUnderWindowManagerTest : public QObject {
 
     ScopedEnvironment onboardingUnasked = ScopedEnvironment::unset(appLaunch::showOnboardingVariable);
     std::unique_ptr<AppFixture> fixture;
+
+    // The app launched, and Settings opened once the window manager has made the main window active: opened
+    // sooner, Settings could end behind the main window mapped after it.
+    void launchWithSettings() {
+        fixture = std::make_unique<AppFixture>();
+        fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        auto& app = fixture->app();
+        app.launch();
+        auto* main = app.windows().window("main");
+        QVERIFY(main);
+        AERLO_TRY_VERIFY(hasKeyboard(*main));
+        app.windows().open("settings");
+    }
 
 private slots:
     void initTestCase() {
@@ -100,24 +160,22 @@ private slots:
     void theWindowBroughtForwardEndsInFrontAndActive() {
         QFETCH(QString, way);
         QFETCH(QString, forward);
-        fixture = std::make_unique<AppFixture>();
-        fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
-        fixture->browserOpens = false;
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
         auto& app = fixture->app();
-        app.launch();
-        app.windows().open("settings");
+        fixture->browserOpens = false;
         auto* main = app.windows().window("main");
         auto* settings = app.windows().window("settings");
         QVERIFY(main && settings);
         auto* front = forward == "main" ? main : settings;
         auto* behind = front == main ? settings : main;
-        const QList<QPair<QString, QQuickWindow*>> named{{"main", main}, {"settings", settings}};
+        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
         // Settings, opened last, is in front once the window manager has mapped it; the window to come forward
         // is put behind the other only then.
-        QTRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
+        AERLO_TRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
         if (behind == main) {
             app.windows().open("main");
-            QTRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
+            AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
         }
 
         if (way == "noBrowser") {
@@ -130,7 +188,94 @@ private slots:
         } else {
             app.launchActions().openHealth();
         }
-        QTRY_VERIFY2(inFront(*front, *behind), qPrintable(deskText(named)));
+        AERLO_TRY_VERIFY2(inFront(*front, *behind), qPrintable(deskText(named)));
+    }
+    // Made active behind its sheet (a click, the app brought forward as a second start does, or the taskbar), Settings
+    // hands the keyboard to the sheet: Escape cancels the uninstall sheet's question, Return closes its failure.
+    // Of two sheets, the top one takes the keys: the uninstall sheet opened from the main window over the
+    // calibration sheet.
+    void theKeyboardGoesToTheSheetOfAnActivatedWindow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape, a click") << "click" << int(Qt::Key_Escape);
+        QTest::newRow("Return, a click") << "click" << int(Qt::Key_Return);
+        QTest::newRow("Escape, the app brought forward") << "app" << int(Qt::Key_Escape);
+        QTest::newRow("Return, the app brought forward") << "app" << int(Qt::Key_Return);
+        QTest::newRow("Escape, the taskbar") << "taskbar" << int(Qt::Key_Escape);
+        QTest::newRow("Return, the taskbar") << "taskbar" << int(Qt::Key_Return);
+        QTest::newRow("Escape, over the calibration sheet from the main window") << "twoSheets" << int(Qt::Key_Escape);
+    }
+    void theKeyboardGoesToTheSheetOfAnActivatedWindow() {
+        QFETCH(QString, way);
+        QFETCH(int, key);
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
+        auto& model = app.model();
+        auto* main = app.windows().window("main");
+        auto* settings = app.windows().window("settings");
+        QVERIFY(main && settings);
+        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
+        AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(named)));
+        QQuickWindow* calibration = nullptr;
+        if (way == "twoSheets") {
+            model.setCalibrationSheet(CalibrationRecord::Purpose::calibration);
+            AERLO_TRY_VERIFY((calibration = shownSheet(*settings, "calibrationSheet")));
+            app.windows().open("main");
+            AERLO_TRY_VERIFY2(hasKeyboard(*main), qPrintable(deskText(named)));
+            app.commands().uninstall();
+        } else {
+            model.setUninstallStage(key == Qt::Key_Escape ? UninstallStage::confirm()
+                                                          : UninstallStage::failed(UninstallStage::Step::trashFailed));
+        }
+        QQuickWindow* sheet = nullptr;
+        AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "uninstallSheet")));
+        // Another program's window in front, then Settings made active again.
+        QWindow other;
+        QList<QPair<QString, QWindow*>> all{{"main", main}, {"settings", settings}, {"sheet", sheet}, {"other", &other}};
+        if (calibration) all.append({"calibration", calibration});
+        AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
+        if (way != "twoSheets") {
+            other.setGeometry(settings->geometry());
+            other.show();
+            other.requestActivate();
+            AERLO_TRY_VERIFY2(hasKeyboard(other), qPrintable(deskText(all)));
+            if (way == "click") focusAsAClick(*settings);
+            else if (way == "app") app.windows().activate();
+            else activateAsTaskbar(*settings);
+            // Settings comes forward, its sheet above it, before the keys are pressed.
+            AERLO_TRY_VERIFY2(inFront(*sheet, other), qPrintable(deskText(all)));
+        }
+        AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
+        AERLO_TRY_VERIFY(!model.uninstallStage());
+        if (calibration) QVERIFY(calibration->isVisible());
+    }
+
+    // The menus' shortcuts work from a sheet as from its window: Quit quits and Noise shows Noise mode.
+    void theMenuShortcutsWorkFromASheet_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Quit") << QKeySequence(QKeySequence::Quit);
+        QTest::newRow("Noise") << QKeySequence(QStringLiteral("Ctrl+Shift+N"));
+    }
+    void theMenuShortcutsWorkFromASheet() {
+        QFETCH(QKeySequence, keys);
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
+        auto& model = app.model();
+        model.setUninstallStage(UninstallStage::confirm());
+        QQuickWindow* sheet = nullptr;
+        AERLO_TRY_VERIFY((sheet = shownSheet(*app.windows().window("settings"), "uninstallSheet")));
+        AERLO_TRY_VERIFY(hasKeyboard(*sheet));
+        QVERIFY(model.controlMode() != ControlMode::noise);
+        QTest::keySequence(sheet, keys);
+        if (keys == QKeySequence(QKeySequence::Quit)) {
+            QCOMPARE(fixture->quits, 1);
+        } else {
+            QCOMPARE(model.controlMode(), ControlMode::noise);
+            QCOMPARE(fixture->quits, 0);
+        }
     }
 };
 

@@ -6,8 +6,9 @@ import Aerlo.Kit
 // A sheet: a window of its own at its own size (`sheetSize`), modal to the window that holds it, which it never
 // has to fit. It opens over that window's centre, kept on the screen when the window stands near an edge; on a
 // screen too small for it, it takes the screen. It stays out of the taskbar and hides while its window is
-// closed, coming back with it. Keys go to it while it shows. It closes only through its own buttons unless
-// `closesOnEscape` is set; the window manager's close asks what Escape does (`dismissRequested`).
+// closed, coming back with it. Keys go to it while it shows, also when its window is made active behind it
+// (`SheetKeyboard`), and the shortcuts of its window's menus work from it. It closes only through its own buttons
+// unless `closesOnEscape` is set; the window manager's close asks what Escape does (`dismissRequested`).
 Popup {
     id: sheet
 
@@ -46,6 +47,7 @@ Popup {
             fit()
             KitLogic.keepOutOfTaskbar(host)
             host.show()
+            SheetKeyboard.shown(host)
             host.raise()
             host.requestActivate()
         } else if (!shown && host.visible) {
@@ -76,6 +78,31 @@ Popup {
     Connections {
         target: sheet.owner
         function onVisibleChanged() { sheet.present() }
+    }
+
+    // A sheet has no menu bar: the shortcuts of its window's menus reach their actions from it, and are refused
+    // while a popup stands over the sheet as they are while one stands over the window.
+    readonly property Instantiator menuShortcuts: Instantiator {
+        model: sheet.owner ? sheet.menuActions(sheet.owner.menuBar) : []
+        delegate: Shortcut {
+            required property QtObject modelData
+            sequence: modelData.shortcut
+            enabled: sheet.visible && modelData.enabled
+            onActivated: modelData.trigger()
+        }
+    }
+    // The actions with a shortcut in the menus of `bar`, a MenuBar; none without one.
+    function menuActions(bar) {
+        const actions = []
+        for (let i = 0; bar && i < bar.count; ++i) {
+            const menu = bar.menuAt(i)
+            for (let j = 0; menu && j < menu.count; ++j) {
+                const action = menu.actionAt(j)
+                if (action && KitLogic.shortcutText(action.shortcut).length > 0)
+                    actions.push(action)
+            }
+        }
+        return actions
     }
 
     readonly property Window sheetWindow: Window {
