@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QJSValue>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -76,6 +77,12 @@ public:
     Q_INVOKABLE QWindow* sheetOwner(QObject* sheet) const;
     // A sheet belongs to its window and never shows in the taskbar or the pager of its own.
     Q_INVOKABLE void keepOutOfTaskbar(QWindow* window) const;
+    // Return, Enter and Escape reach the window's shortcuts (a sheet's Done, Start, Close) also while a
+    // read-only text that was clicked to select holds the keyboard. Once per window.
+    Q_INVOKABLE void passKeysPastReadOnlyText(QWindow* window) const;
+    // Calls `take` for each click on `window`, also while a sheet blocks it, for as long as `context` lives;
+    // `take` answers whether the click is used up.
+    Q_INVOKABLE void onClicks(QWindow* window, QObject* context, const QJSValue& take) const;
 };
 
 } // namespace aerlo

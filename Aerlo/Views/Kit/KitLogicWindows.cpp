@@ -66,4 +66,9 @@ void KitLogic::keepOutOfTaskbar(QWindow* window) const {
     if (window) aerlo::keepOutOfTaskbar(*window);
 }
 
+void KitLogic::onClicks(QWindow* window, QObject* context, const QJSValue& take) const {
+    if (!window || !context || !take.isCallable()) return;
+    aerlo::onClicks(*window, *context, [take]() mutable { return take.call().toBool(); });
+}
+
 } // namespace aerlo
