@@ -106,6 +106,13 @@ std::vector<WorkloadPredictor::Entry> activities(int count) {
 struct SilentFetcher : HttpFetcher {
     void get(const std::string&, HttpLimits, std::function<void(HttpFetchResult)>) override {}
 };
+struct SilentNotes {
+    SilentFetcher http;
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults{folder.path() / "defaults.json"};
+    ReleaseNotesStore store{http, "https://example.com/aerlo/release-notes.json"};
+    ReleaseNotesPresenter presenter{store, defaults, 45};
+};
 
 } // namespace
 
@@ -780,12 +787,8 @@ private slots:
     // A build without a valid update key has no updater: only checking is missing, with the reason, while What's
     // New and "Show After Updating" stay.
     void theUpdatesTabWithoutAKeyKeepsTheReleaseNotes() {
-        SilentFetcher http;
-        testing::TemporaryDirectory notesFolder;
-        UserDefaults notesDefaults(notesFolder.path() / "defaults.json");
-        ReleaseNotesStore store(http, "https://example.com/aerlo/release-notes.json");
-        ReleaseNotesPresenter notes(store, notesDefaults, 45);
-        open({}, {}, &notes);
+        SilentNotes notes;
+        open({}, {}, &notes.presenter);
         model().setSettingsTab(SettingsTab::updates);
         QCOMPARE(text("pageTitle"), "Updates");
         QVERIFY(!isShown("unavailableMessage"));
@@ -797,7 +800,7 @@ private slots:
         QCOMPARE(find<QObject>("softwareUpdateSection")->property("footer").toString(),
                  "This version of Aerlo can't check for updates: it has no valid key to verify them with.");
         click("showAfterUpdating");
-        QCOMPARE(notesDefaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
+        QCOMPARE(notes.defaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
         // The Notifications tab gives the same reason, not a switch that is not there.
         model().setSettingsTab(SettingsTab::notifications);
         AERLO_TRY_VERIFY(find<QObject>("notifyMeAboutSection"));
@@ -1059,12 +1062,8 @@ private slots:
     // own, modal to the Settings window and over its centre, gone again when the sheet closes.
     void everySheetTakesItsOwnSize() {
         testing::FakeHttpServer server({page("Terms of Service", "<p>Use it kindly.</p>")});
-        SilentFetcher http;
-        testing::TemporaryDirectory notesFolder;
-        UserDefaults notesDefaults(notesFolder.path() / "defaults.json");
-        ReleaseNotesStore store(http, "https://example.com/aerlo/release-notes.json");
-        ReleaseNotesPresenter notes(store, notesDefaults, 45);
-        open({}, {}, &notes);
+        SilentNotes notes;
+        open({}, {}, &notes.presenter);
         model().setHelperStatus(FanModel::HelperStatus::ready);
         model().setSensors(keyFixture(ChipFamily::m3));
         model().setWorkloads(activities(24));
