@@ -167,10 +167,13 @@ AerloApp::AerloApp(Services services, QObject* parent) : QObject(parent), servic
     menuBarPanelModel_ = makePanelModel();
 
     connect(settings_.get(), &SettingsPresenter::windowRequested, this, &AerloApp::showWindow);
-    connect(settings_.get(), &SettingsPresenter::browserRequested, this, &AerloApp::openInBrowser);
+    connect(settings_.get(), &SettingsPresenter::browserRequested, this,
+            qOverload<const QString&>(&AerloApp::openInBrowser));
     connect(settings_.get(), &SettingsPresenter::uninstallConfirmed, this, &AerloApp::uninstall);
     connect(onboarding_.get(), &OnboardingPresenter::finished, this, &AerloApp::finishOnboarding);
-    connect(onboarding_.get(), &OnboardingPresenter::browserRequested, this, &AerloApp::openInBrowser);
+    connect(onboarding_.get(), &OnboardingPresenter::browserRequested, this, [this](const QString& address) {
+        openInBrowser(address, [this](const QString& text) { onboarding_->setBrowserFailure(text); });
+    });
 
     // Without a taskbar entry, the windows are reached from the tray icon.
     model_->applyActivationPolicy = [this](bool showsInTaskbar) {
@@ -372,15 +375,21 @@ bool AerloApp::openUrl(const QString& url) {
 }
 
 void AerloApp::openInBrowser(const QString& address) {
+    openInBrowser(address, [this](const QString& text) {
+        model_->setErrorMessage(text.toStdString());
+        if (!showsOnboarding_) showWindow(QStringLiteral("main"));
+    });
+}
+
+void AerloApp::openInBrowser(const QString& address, std::function<void(const QString& text)> unopened) {
     if (!isWebAddress(address.toStdString())) {
         model_->setErrorMessage(std::string(refusedAddressText));
         return;
     }
     if (!services_.openExternalUrl) return;
-    services_.openExternalUrl(address, [this, guard = QPointer<AerloApp>(this), address](bool opened) {
+    services_.openExternalUrl(address, [guard = QPointer<AerloApp>(this), address, unopened](bool opened) {
         if (opened || !guard) return;
-        model_->setErrorMessage(tr("No web browser could open %1.").arg(address).toStdString());
-        if (!showsOnboarding_) showWindow(QStringLiteral("main"));
+        unopened(tr("No web browser could open %1.").arg(address));
     });
 }
 

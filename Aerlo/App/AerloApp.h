@@ -121,7 +121,8 @@ public:
     // the answer is false.
     Q_INVOKABLE bool openUrl(const QString& url);
     // Opens a web address in the browser; anything but http and https is refused with a message instead, and
-    // an address no browser took is named in the error line, which the main window brings forward.
+    // an address no browser took is named in the error line, which the main window brings forward (onboarding
+    // says it in its own window, where its link was clicked).
     void openInBrowser(const QString& address);
     // The end of onboarding: remembered, the main window opened, onboarding closed.
     Q_INVOKABLE void finishOnboarding();
@@ -134,6 +135,8 @@ public:
     void answerNotification(const std::string& identifier, const std::string& action);
 
 private:
+    // `unopened` says that no browser took the address.
+    void openInBrowser(const QString& address, std::function<void(const QString& text)> unopened);
     QObject* modelObject() { return model_.get(); }
     QObject* panelModelObject();
     QObject* menuBarPanelModelObject();

@@ -154,8 +154,8 @@ void sheetStall(benchmark::State& state, const std::string& document) {
     engine.setIncubationController(&incubation);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Updates/ReleaseNotesSheet.qml")));
-    std::unique_ptr<QQuickWindow> sheet(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&presenter))}})));
+    std::unique_ptr<QObject> sheet(
+        component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&presenter))}}));
     if (!sheet) {
         state.SkipWithError(qPrintable(component.errorString()));
         return;
@@ -167,7 +167,7 @@ void sheetStall(benchmark::State& state, const std::string& document) {
     for (auto _ : state) {
         http.prepare();
         const Stall stall = longestStall([&] {
-            QMetaObject::invokeMethod(sheet.get(), "present");
+            QMetaObject::invokeMethod(sheet.get(), "open");
             waitFor([&] { return presenter.state() != QStringLiteral("loading"); });
             settle(100);
             const int releases = int(presenter.versions()->count());
@@ -186,7 +186,7 @@ void sheetStall(benchmark::State& state, const std::string& document) {
                     settle(30);
                 }
             }
-            sheet->close();
+            QMetaObject::invokeMethod(sheet.get(), "close");
         });
         if (presenter.state() != QStringLiteral("loaded")) {
             state.SkipWithError("the notes did not load");

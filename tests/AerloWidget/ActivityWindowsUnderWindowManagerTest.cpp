@@ -41,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
 using namespace aerlo;
 using aerlo::testing::findNamed;
 using aerlo::testing::serverGeometry;
+using aerlo::testing::windowStates;
 
 namespace {
 
@@ -67,30 +68,6 @@ int runAppWindow(int argc, char** argv) {
         else place(QString::fromStdString(line));
     });
     return application.exec();
-}
-
-std::vector<std::string> windowStates(QWindow& window) {
-    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const auto atomOf = [&](const char* name) {
-        auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : 0;
-        std::free(reply);
-        return atom;
-    };
-    auto* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), atomOf("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
-        nullptr);
-    std::vector<std::string> names;
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-            auto* name = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
-            if (name) names.emplace_back(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
-            std::free(name);
-        }
-    }
-    std::free(reply);
-    return names;
 }
 
 class RedWindow : public QRasterWindow {

@@ -9,6 +9,8 @@
 #include "App/AppLaunch.h"
 #include "App/LaunchActions.h"
 #include "App/WindowManager.h"
+#include "Support/EventWait.h"
+#include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
 
 #include <QQuickItem>
@@ -179,11 +181,11 @@ private slots:
         fixture->app().runLaunchTask();
         auto* main = fixture->app().windows().window("main");
         QVERIFY(main);
-        QTRY_VERIFY(shownWindow("whatsNew"));
-        auto* sheet = shownWindow("whatsNew");
-        QTRY_VERIFY(main->isExposed() && sheet->isExposed());
+        AERLO_TRY_VERIFY(shownWindow("whatsNewWindow"));
+        auto* sheet = shownWindow("whatsNewWindow");
+        AERLO_TRY_VERIFY(main->isExposed() && sheet->isExposed());
         // The sheet is measured once the window manager has framed it.
-        QTRY_VERIFY(sheet->frameMargins().top() > 0);
+        AERLO_TRY_VERIFY(sheet->frameMargins().top() > 0);
         const QRect over = main->frameGeometry();
         const QRect placed = sheet->frameGeometry();
         const QString where = QStringLiteral("What's New %1; main window %2")
@@ -192,6 +194,17 @@ private slots:
         QVERIFY2(std::abs(placed.center().x() - over.center().x()) <= 2, qPrintable(where));
         QVERIFY2(placed.contains(over.center()), qPrintable(where));
         saveScreenshot(*sheet, "wm-whats-new-at-start");
+
+        // A sheet as the others are: 780 × 600, modal to the main window, in neither the taskbar nor the pager;
+        // Escape closes it.
+        QCOMPARE(sheet->transientParent(), static_cast<QWindow*>(main));
+        QCOMPARE(serverGeometry(*sheet).size(), QSize(780, 600));
+        for (const char* state : {"_NET_WM_STATE_MODAL", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+            AERLO_TRY_VERIFY2(std::ranges::count(windowStates(*sheet), std::string(state)) == 1, state);
+        AERLO_TRY_VERIFY(sheet->isActive());
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        AERLO_TRY_VERIFY(!sheet->isVisible());
+        QVERIFY(!fixture->app().model().presentsReleaseNotes());
     }
 };
 

@@ -7,6 +7,9 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace aerlo::testing {
@@ -24,6 +27,31 @@ inline QRect serverGeometry(QWindow& window) {
     std::free(place);
     std::free(size);
     return geometry;
+}
+
+// The window's _NET_WM_STATE as the X server has it, by the atoms' names.
+inline std::vector<std::string> windowStates(QWindow& window) {
+    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto atomOf = [&](const char* name) {
+        auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : 0;
+        std::free(reply);
+        return atom;
+    };
+    auto* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), atomOf("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    std::vector<std::string> names;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+            auto* name = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
+            if (name) names.emplace_back(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+            std::free(name);
+        }
+    }
+    std::free(reply);
+    return names;
 }
 
 inline QQuickItem* findNamed(QQuickItem* item, const char* name) {

@@ -48,9 +48,8 @@ FittedWindow {
     ReleaseNotesSheet {
         id: releaseNotes
         objectName: "whatsNew"
-        transientParent: window
         notes: window.app.releaseNotes
-        onDismissed: window.app.model.presentsReleaseNotes = false
+        onClosed: window.app.model.presentsReleaseNotes = false
     }
     Connections {
         target: window.app.model
@@ -61,7 +60,7 @@ FittedWindow {
             if (window.app.model.presentsReleaseNotes && !releaseNotes.visible)
                 WindowPlacement.whenOnScreen(window, () => {
                     if (window.app.model.presentsReleaseNotes && !releaseNotes.visible)
-                        releaseNotes.present()
+                        releaseNotes.open()
                 })
         }
     }

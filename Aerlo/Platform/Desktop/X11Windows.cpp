@@ -1,7 +1,10 @@
 #include "Platform/Desktop/X11Windows.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -101,7 +104,36 @@ private:
     bool askAgain_ = false;
 };
 
+// Read where the toolkit reads the X server's events, before it drops those of a blocked window.
+class ClickWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    ClickWatch(QWindow& window, QObject& context, std::function<bool()> take)
+        : QObject(&context), window_(&window), take_(std::move(take)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ClickWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !window_ || !window_->handle()) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_BUTTON_PRESS) return false;
+        const auto* press = static_cast<const xcb_button_press_event_t*>(message);
+        // Buttons 4 to 7 are the wheel's turns.
+        if (press->detail < 1 || press->detail > 3 || press->event != xcb_window_t(window_->winId())) return false;
+        return take_();
+    }
+
+private:
+    QPointer<QWindow> window_;
+    std::function<bool()> take_;
+};
+
 } // namespace
+
+void onClicks(QWindow& window, QObject& context, std::function<bool()> take) {
+    if (!toolkitConnection()) return;
+    new ClickWatch(window, context, std::move(take));
+}
 
 void keepOutOfTaskbar(QWindow& window) {
     xcb_connection_t* connection = toolkitConnection();

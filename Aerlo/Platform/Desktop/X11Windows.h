@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QSocketNotifier;
@@ -16,6 +17,10 @@ namespace aerlo {
 // drops the state of a window it no longer shows, and asked for again once it shows. Best called before the
 // window first shows; a second call changes nothing. Nothing off X11.
 void keepOutOfTaskbar(QWindow& window);
+// Hears each click (a press of the left, middle or right button) that the X server brings to `window`, also
+// while a modal window blocks it and the toolkit drops the click: `take` answers whether the click is used up,
+// kept from the toolkit. Ends with `context`. Nothing off X11.
+void onClicks(QWindow& window, QObject& context, std::function<bool()> take);
 // Whether a compositing manager runs on the window's screen, so a transparent window shows what lies behind
 // it. True off X11, where the desktop always composes.
 bool compositorRunning();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QJSValue>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -96,6 +97,13 @@ public:
     // Cuts a popover's window to its rounded body and its arrow, so no corner of the window shows round them.
     Q_INVOKABLE void shapePopover(QWindow* window, qreal radius, qreal arrow, qreal arrowX, bool below) const;
     static QRegion popoverShape(QSize window, qreal radius, qreal arrow, qreal arrowX, bool below);
+
+    // Return, Enter and Escape reach the window's shortcuts (a sheet's Done, Start, Close) also while a
+    // read-only text that was clicked to select holds the keyboard. Once per window.
+    Q_INVOKABLE void passKeysPastReadOnlyText(QWindow* window) const;
+    // Calls `take` for each click on `window`, also while a sheet blocks it, for as long as `context` lives;
+    // `take` answers whether the click is used up.
+    Q_INVOKABLE void onClicks(QWindow* window, QObject* context, const QJSValue& take) const;
 };
 
 } // namespace aerlo

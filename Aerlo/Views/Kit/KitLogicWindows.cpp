@@ -113,4 +113,9 @@ QRegion KitLogic::popoverShape(QSize window, qreal radius, qreal arrow, qreal ar
     return QRegion(path.united(point).toFillPolygon().toPolygon());
 }
 
+void KitLogic::onClicks(QWindow* window, QObject* context, const QJSValue& take) const {
+    if (!window || !context || !take.isCallable()) return;
+    aerlo::onClicks(*window, *context, [take]() mutable { return take.call().toBool(); });
+}
+
 } // namespace aerlo

@@ -98,7 +98,10 @@ void OnboardingPresenter::back() { move(onboarding::pressBack(page_)); }
 
 void OnboardingPresenter::continueWithoutSharing() { move(onboarding::pressContinueWithoutSharing(page_)); }
 
-void OnboardingPresenter::restart() { move({0, std::nullopt, false}); }
+void OnboardingPresenter::restart() {
+    setBrowserFailure({});
+    move({0, std::nullopt, false});
+}
 
 void OnboardingPresenter::installHelper() { model_.installHelper(); }
 
@@ -223,7 +226,14 @@ void OnboardingPresenter::setChecksAutomatically(bool on) {
 }
 
 void OnboardingPresenter::openPrivacyPolicy() {
+    setBrowserFailure({});
     Q_EMIT browserRequested(QString::fromStdString(url(WebPage::privacyPolicy)));
+}
+
+void OnboardingPresenter::setBrowserFailure(const QString& text) {
+    if (text == browserFailure_) return;
+    browserFailure_ = text;
+    Q_EMIT browserFailureChanged();
 }
 
 } // namespace aerlo

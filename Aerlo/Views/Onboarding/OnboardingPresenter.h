@@ -50,6 +50,8 @@ class OnboardingPresenter final : public QObject {
     Q_PROPERTY(bool offersAutomaticUpdates READ offersAutomaticUpdates CONSTANT)
     // "both", "menuBar" or "dock".
     Q_PROPERTY(QString placement READ placement WRITE setPlacement NOTIFY placementChanged)
+    // Why the privacy page did not open (no browser took it), said beside its link; empty otherwise.
+    Q_PROPERTY(QString browserFailure READ browserFailure NOTIFY browserFailureChanged)
 
 public:
     enum class Permission { notifications, focus, microphone };
@@ -119,6 +121,8 @@ public:
     Q_INVOKABLE void setChecksAutomatically(bool on);
 
     Q_INVOKABLE void openPrivacyPolicy();
+    QString browserFailure() const { return browserFailure_; }
+    void setBrowserFailure(const QString& text);
 
     // The helper page in a helper state: the headline's two lines, the preview's state ("isOn": ready,
     // "switchOn", the ring "isHighlighted", "isDimmed") with its caption, and the button ("button": its title, empty for
@@ -139,6 +143,7 @@ public:
     // The last page's button: the app records the end of onboarding and swaps the windows.
     Q_SIGNAL void finished();
     Q_SIGNAL void browserRequested(const QString& address);
+    Q_SIGNAL void browserFailureChanged();
 
 private:
     static QString stateName(PermissionState state);
@@ -150,6 +155,7 @@ private:
     int page_ = 0;
     PermissionState notifications_ = PermissionState::notAsked;
     PermissionState microphone_ = PermissionState::notAsked;
+    QString browserFailure_;
 };
 
 } // namespace aerlo

@@ -102,6 +102,18 @@ std::vector<WorkloadPredictor::Entry> activities(int count) {
     return entries;
 }
 
+// Release notes that never arrive.
+struct SilentFetcher : HttpFetcher {
+    void get(const std::string&, HttpLimits, std::function<void(HttpFetchResult)>) override {}
+};
+struct SilentNotes {
+    SilentFetcher http;
+    testing::TemporaryDirectory folder;
+    UserDefaults defaults{folder.path() / "defaults.json"};
+    ReleaseNotesStore store{http, "https://example.com/aerlo/release-notes.json"};
+    ReleaseNotesPresenter presenter{store, defaults, 45};
+};
+
 } // namespace
 
 class SettingsViewTest : public QObject {
@@ -793,14 +805,8 @@ private slots:
     // A build without a valid update key has no updater: only checking is missing, with the reason, while What's
     // New and "Show After Updating" stay.
     void theUpdatesTabWithoutAKeyKeepsTheReleaseNotes() {
-        struct SilentFetcher : HttpFetcher {
-            void get(const std::string&, HttpLimits, std::function<void(HttpFetchResult)>) override {}
-        } http;
-        testing::TemporaryDirectory notesFolder;
-        UserDefaults notesDefaults(notesFolder.path() / "defaults.json");
-        ReleaseNotesStore store(http, "https://example.com/aerlo/release-notes.json");
-        ReleaseNotesPresenter notes(store, notesDefaults, 45);
-        open({}, {}, &notes);
+        SilentNotes notes;
+        open({}, {}, &notes.presenter);
         model().setSettingsTab(SettingsTab::updates);
         QCOMPARE(text("pageTitle"), "Updates");
         QVERIFY(!isShown("unavailableMessage"));
@@ -812,10 +818,10 @@ private slots:
         QCOMPARE(find<QObject>("softwareUpdateSection")->property("footer").toString(),
                  "This version of Aerlo can't check for updates: it has no valid key to verify them with.");
         click("showAfterUpdating");
-        QCOMPARE(notesDefaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
+        QCOMPARE(notes.defaults.boolean("showsWhatsNewAfterUpdate"), std::optional(false));
         // The Notifications tab gives the same reason, not a switch that is not there.
         model().setSettingsTab(SettingsTab::notifications);
-        QTRY_VERIFY(find<QObject>("notifyMeAboutSection"));
+        AERLO_TRY_VERIFY(find<QObject>("notifyMeAboutSection"));
         QCOMPARE(find<QObject>("notifyMeAboutSection")->property("footer").toString(),
                      "This version of Aerlo can't check for updates: it has no valid key to verify them with.");
         model().setSettingsTab(SettingsTab::updates);
@@ -859,7 +865,7 @@ private slots:
         QVERIFY(isShown("sharedDataRow"));
 
         click("sharedDataRow");
-        QTRY_VERIFY(popupOpen("sharedDataSheet"));
+        AERLO_TRY_VERIFY(popupOpen("sharedDataSheet"));
         QVERIFY(text("sharedDataText").contains("\"kind\": \"weekly\""));
         QVERIFY(!text("sharedDataText").contains("improvement"));
         // Nothing to report from before the first pass.
@@ -868,7 +874,7 @@ private slots:
         model().setFans({Fan{.id = 0, .actual = 1500, .minimum = 1200, .maximum = 6000, .target = 1500}});
         QVERIFY(find("uploadNowButton")->isEnabled());
         click("uploadNowButton");
-        QTRY_VERIFY(isShown("uploadFailed"));
+        AERLO_TRY_VERIFY(isShown("uploadFailed"));
         QCOMPARE(text("uploadFailed"), "The report server didn't accept the reports. Try again later.");
         QVERIFY(!isShown("noReportServer"));
         for (bool dark : {false, true}) {
@@ -876,7 +882,7 @@ private slots:
             shoot("sheet-shared-data-failed", dark);
         }
         click("uploadNowButton");
-        QTRY_VERIFY(isShown("uploadSent"));
+        AERLO_TRY_VERIFY(isShown("uploadSent"));
         QVERIFY(!isShown("uploadFailed"));
         for (bool dark : {false, true}) {
             QMetaObject::invokeMethod(window, "setDark", Q_ARG(QVariant, dark));
@@ -884,13 +890,31 @@ private slots:
         }
         QCOMPARE(server.requests().size(), std::size_t(2));
         click("doneButton");
-        QTRY_VERIFY(!popupOpen("sharedDataSheet"));
+        AERLO_TRY_VERIFY(!popupOpen("sharedDataSheet"));
         QVERIFY(find<QObject>("sharedData")->property("subtitle").toString().startsWith("Last sent "));
         // Escape closes it too, whatever had the keyboard before it opened.
         click("sharedDataRow");
-        QTRY_VERIFY(popupOpen("sharedDataSheet"));
+        AERLO_TRY_VERIFY(popupOpen("sharedDataSheet"));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!popupOpen("sharedDataSheet"));
+        AERLO_TRY_VERIFY(!popupOpen("sharedDataSheet"));
+        // Return closes it like Done also once a click in the report has given the text the keyboard, and again
+        // when the sheet opens once more after that; Escape as well.
+        const struct {
+            bool clickInText;
+            Qt::Key key;
+        } steps[] = {{true, Qt::Key_Return}, {false, Qt::Key_Return}, {true, Qt::Key_Escape}};
+        for (const auto& step : steps) {
+            click("sharedDataRow");
+            AERLO_TRY_VERIFY(popupOpen("sharedDataSheet"));
+            if (step.clickInText) {
+                // On the report's first line, which shows whatever its length.
+                auto* text = find("sharedDataText");
+                QTest::mouseClick(text->window(), Qt::LeftButton, {}, text->mapToScene(QPointF(20, 8)).toPoint());
+                AERLO_TRY_VERIFY(find("sharedDataText")->hasActiveFocus());
+            }
+            press(step.key);
+            AERLO_TRY_VERIFY2(!popupOpen("sharedDataSheet"), qPrintable(QKeySequence(step.key).toString()));
+        }
     }
 
     // The Noise page before and after a calibration, the calibration sheet it opens over the window, the noise
@@ -1085,7 +1109,8 @@ private slots:
     // own, modal to the Settings window and over its centre, gone again when the sheet closes.
     void everySheetTakesItsOwnSize() {
         testing::FakeHttpServer server({page("Terms of Service", "<p>Use it kindly.</p>")});
-        open();
+        SilentNotes notes;
+        open({}, {}, &notes.presenter);
         model().setHelperStatus(FanModel::HelperStatus::ready);
         model().setSensors(keyFixture(ChipFamily::m3));
         model().setWorkloads(activities(24));
@@ -1146,16 +1171,21 @@ private slots:
                  model().setSettingsPath({SettingsDestination::plusDiagnostics});
                  click("benchmarkRequirement");
              }},
+            {"releaseNotesSheet", {780, 600},
+             [&] {
+                 model().setSettingsTab(SettingsTab::updates);
+                 click("whatsNewRow");
+             }},
         };
         QStringList wrong;
         for (const auto& row : rows) {
             row.show();
-            QTRY_VERIFY2(popupOpen(row.sheet), row.sheet);
+            AERLO_TRY_VERIFY2(popupOpen(row.sheet), row.sheet);
             auto* sheet = find<QObject>(row.sheet);
             const auto shownSize = [&] {
                 return QSize(sheet->property("width").toInt(), sheet->property("height").toInt());
             };
-            (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, 3000);
+            (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, testing::eventWaitMs);
             QPointer<QQuickWindow> own = sheet->property("sheetWindow").value<QQuickWindow*>();
             const QString name = QString::fromLatin1(row.sheet);
             if (shownSize() != row.size)
@@ -1168,8 +1198,8 @@ private slots:
                 wrong << name + " is not over the Settings window's centre";
             }
             QMetaObject::invokeMethod(sheet, "close");
-            QTRY_VERIFY2(!popupOpen(row.sheet), row.sheet);
-            if (own) QTRY_VERIFY2(!own->isVisible(), row.sheet);
+            AERLO_TRY_VERIFY2(!popupOpen(row.sheet), row.sheet);
+            if (own) AERLO_TRY_VERIFY2(!own->isVisible(), row.sheet);
             model().setCalibrationSheet(std::nullopt);
             model().setSettingsPath({});
         }

@@ -2,6 +2,7 @@
 #include "Platform/OpenAICompatibleModel.h"
 #include "Platform/Translator.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SilentHttpServer.h"
 #include "Support/SheetTexts.h"
@@ -80,7 +81,11 @@ std::string manyReleases(int count) {
     return json::Json{{"releases", releases}}.dump();
 }
 
-QQuickItem* itemNamed(QQuickWindow* window, const char* name) { return window->findChild<QQuickItem*>(name); }
+using Sheet = std::unique_ptr<QObject>;
+
+// The window the sheet shows in.
+QQuickWindow* windowOf(const Sheet& sheet) { return sheet->property("sheetWindow").value<QQuickWindow*>(); }
+QQuickItem* itemNamed(const Sheet& sheet, const char* name) { return sheet->findChild<QQuickItem*>(name); }
 
 // The notes as a German user gets them, translated by `translator`, with build 41 installed.
 struct GermanNotes {
@@ -113,29 +118,33 @@ class ReleaseNotesViewTest : public QObject {
     ReleaseNotesStore store{http, "https://example.com/aerlo/release-notes.json"};
     ReleaseNotesPresenter presenter{store, defaults, 41};
     QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> sheet;
+    // The window the sheets belong to.
+    QQuickWindow owner;
+    Sheet sheet;
 
 private slots:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QDir().mkpath(testing::screenshotFolder() + "/updates");
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        owner.show();
         sheet = sheetOver(presenter);
         QVERIFY(sheet);
     }
 
-    std::unique_ptr<QQuickWindow> sheetOver(ReleaseNotesPresenter& notes) {
+    Sheet sheetOver(ReleaseNotesPresenter& notes) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/Updates/ReleaseNotesSheet.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&notes))}})));
-        if (!window) qWarning("%s", qPrintable(component.errorString()));
-        return window;
+        Sheet made(
+            component.createWithInitialProperties({{"notes", QVariant::fromValue(static_cast<QObject*>(&notes))}}));
+        if (made) made->setParent(owner.contentItem());
+        else qWarning("%s", qPrintable(component.errorString()));
+        return made;
     }
 
-    std::unique_ptr<QQuickWindow> presented(ReleaseNotesPresenter& notes) {
-        auto window = sheetOver(notes);
-        if (window) QMetaObject::invokeMethod(window.get(), "present");
-        return window;
+    Sheet presented(ReleaseNotesPresenter& notes) {
+        auto made = sheetOver(notes);
+        if (made) QMetaObject::invokeMethod(made.get(), "open");
+        return made;
     }
 
     void datesAreTheirDayInEveryTimeZone_data() {
@@ -162,30 +171,30 @@ private slots:
 
     void theSheetOpensOnTheInstalledReleaseWithRemoteTextAsText() {
         http.body = notes;
-        QMetaObject::invokeMethod(sheet.get(), "present");
-        QTRY_COMPARE(presenter.state(), QString("loaded"));
+        QMetaObject::invokeMethod(sheet.get(), "open");
+        AERLO_TRY_COMPARE(presenter.state(), QString("loaded"));
         QCOMPARE(presenter.selected().value("build").toLongLong(), 41);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("1 change"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(sheet)).contains("1 change"));
 
         presenter.setSelectedBuild(42);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("3 changes"));
-        const QStringList shown = shownTexts(sheet.get());
+        AERLO_TRY_VERIFY(shownTexts(windowOf(sheet)).contains("3 changes"));
+        const QStringList shown = shownTexts(windowOf(sheet));
         // Markup from the server is shown as the characters it is, never rendered.
         QVERIFY(shown.contains("<b>Bold</b> claims"));
         QVERIFY(shown.contains("<a href='x'>link</a>"));
-        for (auto* item : shownItems(sheet.get()))
+        for (auto* item : shownItems(windowOf(sheet)))
             if (item->property("text").toString() == "<b>Bold</b> claims")
                 QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(shown.contains("March 5, 2025"));
         QVERIFY(!shown.contains("Empty heading")); // a section without items shows nothing
-        QVERIFY(testing::showsSomething(testing::saveScreenshot(*sheet, "updates/release-notes-light")));
+        QVERIFY(testing::showsSomething(testing::saveScreenshot(*windowOf(sheet), "updates/release-notes-light")));
 
         QQmlComponent switcher(&engine);
         switcher.setData("import QtQuick\nimport Aerlo.Kit\nQtObject { function setDark(on) { Theme.dark = on } }", {});
         std::unique_ptr<QObject> theme(switcher.create());
         QVERIFY2(theme, qPrintable(switcher.errorString()));
         QMetaObject::invokeMethod(theme.get(), "setDark", Q_ARG(QVariant, true));
-        QVERIFY(testing::showsSomething(testing::saveScreenshot(*sheet, "updates/release-notes-dark")));
+        QVERIFY(testing::showsSomething(testing::saveScreenshot(*windowOf(sheet), "updates/release-notes-dark")));
         QMetaObject::invokeMethod(theme.get(), "setDark", Q_ARG(QVariant, false));
     }
 
@@ -195,18 +204,18 @@ private slots:
         http.body = R"({"releases": [{"version": "v%2", "build": 5000000001, "title": "%1 of %2"},
             {"version": "5.0", "build": 5000000000}, {"version": "4.0", "build": 705032704}]})";
         presenter.open();
-        QTRY_COMPARE(presenter.state(), QString("loaded"));
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("v%2 (5000000001)"));
+        AERLO_TRY_COMPARE(presenter.state(), QString("loaded"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(sheet)).contains("v%2 (5000000001)"));
         QObject* row = nullptr;
-        for (auto* item : shownItems(sheet.get()))
+        for (auto* item : shownItems(windowOf(sheet)))
             if (item->property("versionText").toString() == "5.0 (5000000000)") row = item;
         QVERIFY(row);
         QMetaObject::invokeMethod(row, "clicked");
         QCOMPARE(presenter.selected().value("build").toLongLong(), 5000000000LL);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("Version 5.0 (5000000000)"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(sheet)).contains("Version 5.0 (5000000000)"));
         presenter.select(0);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("Version v%2 (5000000001)"));
-        QVERIFY(shownTexts(sheet.get()).contains("%1 of %2"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(sheet)).contains("Version v%2 (5000000001)"));
+        QVERIFY(shownTexts(windowOf(sheet)).contains("%1 of %2"));
         http.body = notes;
     }
 
@@ -214,8 +223,8 @@ private slots:
         http.status = 404;
         presenter.retry();
         QCOMPARE(presenter.state(), QString("failed"));
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("The release notes couldn't be loaded (the server answered 404)."));
-        testing::saveScreenshot(*sheet, "updates/release-notes-failed");
+        AERLO_TRY_VERIFY(shownTexts(windowOf(sheet)).contains("The release notes couldn't be loaded (the server answered 404)."));
+        testing::saveScreenshot(*windowOf(sheet), "updates/release-notes-failed");
         http.status = 200;
         auto* retry = sheet->findChild<QObject*>("tryAgain");
         QVERIFY(retry);
@@ -223,7 +232,7 @@ private slots:
         QCOMPARE(presenter.state(), QString("loaded"));
         // Closing the sheet leaves the next opening on the installed release.
         presenter.setSelectedBuild(40);
-        sheet->close();
+        QMetaObject::invokeMethod(sheet.get(), "close");
         presenter.open();
         QCOMPARE(presenter.selected().value("build").toLongLong(), 41);
     }
@@ -236,59 +245,59 @@ private slots:
         FakeHttpServer server({}, gate.holding(testing::markingTranslator("[de] ")));
         ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
         ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
-        auto window = sheetOver(german);
-        QVERIFY(window);
-        auto* button = qobject_cast<QQuickItem*>(window->findChild<QObject*>("translationButton"));
+        auto notesSheet = sheetOver(german);
+        QVERIFY(notesSheet);
+        auto* button = qobject_cast<QQuickItem*>(notesSheet->findChild<QObject*>("translationButton"));
         QVERIFY(button);
 
-        QMetaObject::invokeMethod(window.get(), "present");
-        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        QMetaObject::invokeMethod(notesSheet.get(), "open");
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
         QVERIFY(german.isTranslating());
-        QTRY_VERIFY(button->isVisible());
+        AERLO_TRY_VERIFY(button->isVisible());
         QVERIFY(!button->isEnabled());
-        QVERIFY(shownTexts(window.get()).contains("Translating"));
-        QTRY_VERIFY(shownTexts(window.get()).contains("Quieter fans"));
-        testing::saveScreenshot(*window, "updates/release-notes-translating");
+        QVERIFY(shownTexts(windowOf(notesSheet)).contains("Translating"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("Quieter fans"));
+        testing::saveScreenshot(*windowOf(notesSheet), "updates/release-notes-translating");
         using Asked = std::vector<testing::AskedText>;
         QCOMPARE(testing::askedTexts(server.requests()[0]),
                  (Asked{{"0", "Quieter fans"}, {"1", "Less noise under load."}, {"2", "Calmer"},
                         {"3", "Softer ramps"}, {"4", "Speeds change gently."}, {"5", "Quieter nights"}}));
 
         gate.opened.set_value();
-        QTRY_VERIFY(shownTexts(window.get()).contains("Show Original"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("Show Original"));
         QVERIFY(button->isEnabled());
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Speeds change gently."));
-        auto shown = shownTexts(window.get());
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("[de] Speeds change gently."));
+        auto shown = shownTexts(windowOf(notesSheet));
         for (const char* text : {"[de] Quieter nights", "[de] Quieter fans", "[de] Less noise under load.", "[de] Calmer",
                                  "[de] Softer ramps", "Version 2.1 (41)", "Fixed", "1 improved"})
             QVERIFY2(shown.contains(text), text);
         for (const char* text : {"Quieter nights", "Softer ramps", "Translating"}) QVERIFY2(!shown.contains(text), text);
         // The switch crossfades: the headline fades out and back in with the other words.
-        auto* headline = itemNamed(window.get(), "headline");
+        auto* headline = itemNamed(notesSheet, "headline");
         QVERIFY(headline);
-        QTRY_COMPARE(headline->opacity(), 1.0); // the translation's own fade has settled
-        testing::saveScreenshot(*window, "updates/release-notes-translated");
+        AERLO_TRY_COMPARE(headline->opacity(), 1.0); // the translation's own fade has settled
+        testing::saveScreenshot(*windowOf(notesSheet), "updates/release-notes-translated");
 
         QMetaObject::invokeMethod(button, "clicked");
-        QTRY_VERIFY(headline->opacity() < 0.9);
-        QTRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
-        QTRY_COMPARE(headline->opacity(), 1.0);
-        QTRY_VERIFY(shownTexts(window.get()).contains("Show Translation"));
-        shown = shownTexts(window.get());
+        AERLO_TRY_VERIFY(headline->opacity() < 0.9);
+        AERLO_TRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
+        AERLO_TRY_COMPARE(headline->opacity(), 1.0);
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("Show Translation"));
+        shown = shownTexts(windowOf(notesSheet));
         for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
             QVERIFY2(shown.contains(text), text);
         QVERIFY(!shown.join('|').contains("[de]"));
         QMetaObject::invokeMethod(button, "clicked");
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Softer ramps"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("[de] Softer ramps"));
 
         // Another version: only its texts not translated yet, numbered afresh.
         german.select(0);
-        QTRY_COMPARE(server.requests().size(), std::size_t(2));
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(2));
         QCOMPARE(testing::askedTexts(server.requests()[1]),
                  (Asked{{"0", "Fans rest while the Mac sleeps."}, {"1", "Night mode"}, {"2", "Fans stay off at night."}}));
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Fans stay off at night."));
-        QVERIFY(shownTexts(window.get()).contains("[de] Quieter fans")); // the item that repeats 41's title
-        window->close();
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("[de] Fans stay off at night."));
+        QVERIFY(shownTexts(windowOf(notesSheet)).contains("[de] Quieter fans")); // the item that repeats 41's title
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
         http.body = notes;
     }
 
@@ -297,18 +306,18 @@ private slots:
         FakeHttpServer server({}, testing::markingTranslator("[en] "));
         ReleaseNotesStore englishStore{http, "https://example.com/aerlo/release-notes.json"};
         ReleaseNotesPresenter english{englishStore, defaults, 41, translatorAt(server), "en-GB"};
-        auto window = sheetOver(english);
-        QVERIFY(window);
-        QMetaObject::invokeMethod(window.get(), "present");
+        auto notesSheet = sheetOver(english);
+        QVERIFY(notesSheet);
+        QMetaObject::invokeMethod(notesSheet.get(), "open");
         QCOMPARE(english.state(), QString("loaded"));
         QVERIFY(!english.isTranslating()); // so no batch was started
         english.select(0);
         QVERIFY(!english.isTranslating());
-        QTRY_VERIFY(shownTexts(window.get()).contains("Fans rest while the Mac sleeps."));
-        QVERIFY(!window->findChild<QQuickItem*>("translationButton")->isVisible());
-        testing::saveScreenshot(*window, "updates/release-notes-english");
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("Fans rest while the Mac sleeps."));
+        QVERIFY(!notesSheet->findChild<QQuickItem*>("translationButton")->isVisible());
+        testing::saveScreenshot(*windowOf(notesSheet), "updates/release-notes-english");
         QVERIFY(server.requests().empty());
-        window->close();
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
         http.body = notes;
     }
 
@@ -332,22 +341,22 @@ private slots:
         ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
         ReleaseNotesPresenter german{germanStore, defaults, 41,
                                      answer.isEmpty() ? Translator::system(defaults) : translatorAt(server), "de"};
-        auto window = sheetOver(german);
-        QVERIFY(window);
-        QMetaObject::invokeMethod(window.get(), "present");
+        auto notesSheet = sheetOver(german);
+        QVERIFY(notesSheet);
+        QMetaObject::invokeMethod(notesSheet.get(), "open");
         QCOMPARE(german.state(), QString("loaded"));
-        if (!answer.isEmpty()) QTRY_COMPARE(server.requests().size(), std::size_t(1));
-        QTRY_VERIFY(!german.isTranslating());
+        if (!answer.isEmpty()) AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
+        AERLO_TRY_VERIFY(!german.isTranslating());
         QVERIFY(german.translations().empty());
         QVERIFY(!german.offersTranslation());
-        QTRY_VERIFY(shownTexts(window.get()).contains("Speeds change gently."));
-        const auto shown = shownTexts(window.get());
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("Speeds change gently."));
+        const auto shown = shownTexts(windowOf(notesSheet));
         for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
             QVERIFY2(shown.contains(text), text);
-        QVERIFY(!window->findChild<QQuickItem*>("translationButton")->isVisible());
+        QVERIFY(!notesSheet->findChild<QQuickItem*>("translationButton")->isVisible());
         QCOMPARE(german.selected().value("build").toLongLong(), 41);
-        if (answer.isEmpty()) testing::saveScreenshot(*window, "updates/release-notes-no-translator");
-        window->close();
+        if (answer.isEmpty()) testing::saveScreenshot(*windowOf(notesSheet), "updates/release-notes-no-translator");
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
         http.body = notes;
     }
 
@@ -358,11 +367,11 @@ private slots:
         FakeHttpServer server({}, testing::markingTranslator("[de] "));
         GermanNotes inGerman{http, defaults, translatorAt(server)};
         auto& german = inGerman.presenter;
-        auto window = presented(german);
-        QVERIFY(window);
+        auto notesSheet = presented(german);
+        QVERIFY(notesSheet);
         // 230 titles and the open release's summary, section title, two item titles and one detail.
-        QTRY_COMPARE(german.translations().size(), std::size_t(235));
-        QTRY_VERIFY(!german.isTranslating());
+        AERLO_TRY_COMPARE(german.translations().size(), std::size_t(235));
+        AERLO_TRY_VERIFY(!german.isTranslating());
         const auto requests = server.requests();
         QCOMPARE(requests.size(), std::size_t(2));
         const auto first = testing::askedTexts(requests[0]);
@@ -373,13 +382,13 @@ private slots:
                         {"4", "Detail a"}, {"5", "Item b"}, {"6", "Title of 230"}}));
         QCOMPARE(testing::askedTexts(requests[1]).size(), std::size_t(35));
         for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Detail a"));
+        AERLO_TRY_VERIFY(shownTexts(windowOf(notesSheet)).contains("[de] Detail a"));
         for (const char* text : {"[de] Title of 41", "[de] Summary of 41", "[de] Section of 41", "[de] Item b",
                                  "[de] Title of 230", "Show Original"})
-            QVERIFY2(shownTexts(window.get()).contains(text), text);
-        QTRY_COMPARE(itemNamed(window.get(), "headline")->opacity(), 1.0); // the last words have faded in
-        testing::saveScreenshot(*window, "updates/release-notes-230-translated");
-        window->close();
+            QVERIFY2(shownTexts(windowOf(notesSheet)).contains(text), text);
+        AERLO_TRY_COMPARE(itemNamed(notesSheet, "headline")->opacity(), 1.0); // the last words have faded in
+        testing::saveScreenshot(*windowOf(notesSheet), "updates/release-notes-230-translated");
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
         http.body = notes;
     }
 
@@ -391,19 +400,19 @@ private slots:
         GermanNotes inGerman{http, defaults, translatorAt(server)};
         auto& german = inGerman.presenter;
         german.open();
-        QTRY_COMPARE(server.accepted(), std::size_t(1));
+        AERLO_TRY_COMPARE(server.accepted(), std::size_t(1));
         for (int i = 0; i < 100; ++i) {
             german.select(i % 3);
             QCoreApplication::processEvents();
         }
         QCOMPARE(german.selected().value("build").toLongLong(), 42);
-        QTRY_VERIFY(server.open() == 1 &&
+        AERLO_TRY_VERIFY(server.open() == 1 &&
                     server.newestRequest().find("Fans rest while the Mac sleeps.") != std::string::npos);
         QVERIFY(german.isTranslating());
         QCOMPARE(server.mostOpen(), std::size_t(1));
         QVERIFY(server.accepted() <= 101);
         german.close();
-        QTRY_COMPARE(server.open(), std::size_t(0));
+        AERLO_TRY_COMPARE(server.open(), std::size_t(0));
         QVERIFY(!german.isTranslating());
         http.body = notes;
     }
@@ -419,12 +428,12 @@ private slots:
         });
         GermanNotes inGerman{http, defaults, translatorAt(server)};
         auto& german = inGerman.presenter;
-        auto window = presented(german);
-        QVERIFY(window);
-        QTRY_COMPARE(german.translations().size(), std::size_t(6));
+        auto notesSheet = presented(german);
+        QVERIFY(notesSheet);
+        AERLO_TRY_COMPARE(german.translations().size(), std::size_t(6));
         for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
-        QTRY_COMPARE(itemNamed(window.get(), "headline")->property("text").toString(), QString("[de] Quieter fans"));
-        window->close();
+        AERLO_TRY_COMPARE(itemNamed(notesSheet, "headline")->property("text").toString(), QString("[de] Quieter fans"));
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
         http.body = notes;
     }
 
@@ -439,30 +448,30 @@ private slots:
         }));
         ReleaseNotesStore germanStore{http, "https://example.com/aerlo/release-notes.json"};
         ReleaseNotesPresenter german{germanStore, defaults, 41, translatorAt(server), "de"};
-        auto window = sheetOver(german);
-        QVERIFY(window);
-        QMetaObject::invokeMethod(window.get(), "present");
-        QTRY_COMPARE(server.requests().size(), std::size_t(1));
-        window->close();
-        QTRY_VERIFY(!german.isTranslating());
+        auto notesSheet = sheetOver(german);
+        QVERIFY(notesSheet);
+        QMetaObject::invokeMethod(notesSheet.get(), "open");
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
+        AERLO_TRY_VERIFY(!german.isTranslating());
         QVERIFY(!german.offersTranslation());
 
-        QMetaObject::invokeMethod(window.get(), "present");
+        QMetaObject::invokeMethod(notesSheet.get(), "open");
         QVERIFY(german.isTranslating());
         gate.opened.set_value();
-        QTRY_COMPARE(server.requests().size(), std::size_t(2));
-        QTRY_VERIFY(!german.isTranslating());
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(2));
+        AERLO_TRY_VERIFY(!german.isTranslating());
         const auto& translations = german.translations();
         QCOMPARE(translations.size(), std::size_t(6));
         const auto characters = [](const std::string& text) { return QString::fromStdString(text).toUcs4().size(); };
         QCOMPARE(characters(translations.at("Quieter fans")), qsizetype(ReleaseNotesLimits::title));
         QCOMPARE(characters(translations.at("Less noise under load.")), qsizetype(ReleaseNotesLimits::summary));
         QVERIFY(translations.at("Quieter fans").ends_with("…"));
-        QTRY_VERIFY(!shownItems(window.get()).isEmpty());
-        for (auto* item : shownItems(window.get()))
+        AERLO_TRY_VERIFY(!shownItems(windowOf(notesSheet)).isEmpty());
+        for (auto* item : shownItems(windowOf(notesSheet)))
             if (item->property("text").toString().startsWith("<b>"))
                 QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
-        window->close();
+        QMetaObject::invokeMethod(notesSheet.get(), "close");
         http.body = notes;
     }
 };

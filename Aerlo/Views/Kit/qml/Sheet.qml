@@ -8,7 +8,8 @@ import Aerlo.Kit
 // screen too small for it, it takes the screen. It stays out of the taskbar and hides while its window is
 // closed, coming back with it. Keys go to it while it shows, also when its window is made active behind it
 // (`SheetKeyboard`), and the shortcuts of its window's menus work from it. It closes only through its own buttons
-// unless `closesOnEscape` is set; the window manager's close asks what Escape does (`dismissRequested`).
+// unless `closesOnEscape` is set, or a `closePolicy` that lets a press outside close it takes a click on its window;
+// the window manager's close asks what Escape does (`dismissRequested`).
 Popup {
     id: sheet
 
@@ -37,6 +38,13 @@ Popup {
     onVisibleChanged: present()
     onSheetSizeChanged: if (host.visible) fit()
     onDismissRequested: if (closePolicy & Popup.CloseOnEscape) close()
+    // The window the sheet blocks drops its clicks; one that the close policy lets close the sheet does so.
+    onOwnerChanged: if (owner) KitLogic.onClicks(owner, sheet, () => {
+        if (!host.visible || !(closePolicy & (Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent)))
+            return false
+        close()
+        return true
+    })
 
     // Shown while the sheet is open and its window shows.
     function present() {
@@ -112,6 +120,7 @@ Popup {
         modality: Qt.WindowModal
         title: sheet.windowTitle.length > 0 ? sheet.windowTitle : Qt.application.displayName
         color: Theme.popoverBackground
+        Component.onCompleted: KitLogic.passKeysPastReadOnlyText(host)
         onClosing: (close) => {
             close.accepted = false
             sheet.dismissRequested()

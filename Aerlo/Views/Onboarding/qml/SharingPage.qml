@@ -65,6 +65,27 @@ ColumnLayout {
                 onClicked: page.presenter.openPrivacyPolicy()
             }
         }
+        Row {
+            objectName: "browserFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            visible: page.presenter.browserFailure.length > 0
+            spacing: 6
+            Icon {
+                name: "exclamationmark.triangle.fill"
+                size: 14
+                color: Theme.orange
+            }
+            PanelText {
+                objectName: "browserFailureText"
+                width: parent.width - 20
+                text: page.presenter.browserFailure
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.orange
+                font.pixelSize: Theme.calloutSize
+            }
+        }
     }
     Spacer { Layout.minimumHeight: 24 }
     Spacer {}

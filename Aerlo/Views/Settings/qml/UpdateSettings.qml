@@ -70,7 +70,7 @@ SettingsPage {
             tint: Theme.purple
             title: qsTr("What's New")
             subtitle: qsTr("See what changed in each version.")
-            onClicked: releaseNotes.present()
+            onClicked: releaseNotes.open()
         }
         SettingsDivider {}
         SettingsRow {
@@ -90,7 +90,6 @@ SettingsPage {
     ReleaseNotesSheet {
         id: releaseNotes
         objectName: "releaseNotesSheet"
-        transientParent: page.Window.window
         notes: page.notes
     }
 }
