@@ -20,6 +20,8 @@ Popup {
     property string windowTitle
     // The window the sheet belongs to, found as it opens.
     property QtObject owner: null
+    // Set as the sheet is deleted.
+    property bool going: false
     // The window manager was asked to close the sheet.
     signal dismissRequested
 
@@ -36,6 +38,13 @@ Popup {
     background: Rectangle { color: Theme.popoverBackground }
 
     onVisibleChanged: present()
+    // A sheet deleted with its page (another tab or page shown) goes as a closed one does, handing the keyboard
+    // back to its window: its window may be coming forward just then, and the window manager, which sends that
+    // window's activation to the sheet over it, would otherwise leave the window brought forward inactive.
+    Component.onDestruction: {
+        going = true
+        present()
+    }
     onSheetSizeChanged: if (host.visible) fit()
     onDismissRequested: if (closePolicy & Popup.CloseOnEscape) close()
     // The window the sheet blocks drops its clicks; one that the close policy lets close the sheet does so.
@@ -49,7 +58,7 @@ Popup {
     // Shown while the sheet is open and its window shows.
     function present() {
         if (visible && !owner) owner = KitLogic.sheetOwner(sheet)
-        const shown = visible && (!owner || owner.visible)
+        const shown = visible && !going && (!owner || owner.visible)
         if (shown && !host.visible) {
             host.transientParent = owner
             fit()
