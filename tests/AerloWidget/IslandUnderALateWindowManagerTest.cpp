@@ -3,6 +3,7 @@
 // does. Opened under the pointer and left, the island shrinks into its closed place: asked for that place in
 // pieces, it would stand a moment at its open size beside where it was open, and each late answer would have it
 // ask again for sides it had already left, growing back before it closes.
+#include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
@@ -214,30 +215,31 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCursor::setPos(screen.left() + 5, screen.bottom() - 5);
         QQuickItem* main = nullptr;
-        QTRY_VERIFY(island->isVisible() && (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+        AERLO_TRY_VERIFY(island->isVisible() && (main = findNamed(island->contentItem(), "mainIsland")) &&
+                         main->width() > 0);
         const auto closedAndIdle = [&] {
             const QRect at = serverGeometry(*island);
             return manager.isIdle() && main->width() < 408 && at.width() == int(std::ceil(main->width())) &&
                    at.height() == 37 && at.top() == screen.top() + 6 && std::abs(at.center().x() - screen.center().x()) <= 1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(closedAndIdle(), 10000);
+        AERLO_TRY_VERIFY(closedAndIdle());
         const QRect closed = serverGeometry(*island);
 
         for (int open = 1; open <= 3; ++open) {
             QCursor::setPos(closed.center());
-            QTRY_VERIFY_WITH_TIMEOUT(main->width() >= 408 && manager.isIdle() && serverGeometry(*island).width() >= 408,
-                                     10000);
+            AERLO_TRY_VERIFY(main->width() >= 408 && manager.isIdle() &&
+                             serverGeometry(*island).width() >= 408);
             const QRect opened = serverGeometry(*island);
             QVERIFY2(opened.contains(closed.center()), qPrintable(describe(opened)));
             // Off its right side.
             const std::size_t leaving = manager.answers();
             QCursor::setPos(opened.right() + 40, opened.center().y());
-            QTRY_VERIFY2_WITH_TIMEOUT(closedAndIdle(), qPrintable(QStringLiteral("left %1: the island at %2, %3 px wide, closed at %4")
-                                                               .arg(open)
-                                                               .arg(describe(serverGeometry(*island)))
-                                                               .arg(main->width())
-                                                               .arg(describe(closed))),
-                                      10000);
+            AERLO_TRY_VERIFY2(closedAndIdle(),
+                              qPrintable(QStringLiteral("left %1: the island at %2, %3 px wide, closed at %4")
+                                             .arg(open)
+                                             .arg(describe(serverGeometry(*island)))
+                                             .arg(main->width())
+                                             .arg(describe(closed))));
             // On its way it shrinks into its place: never beyond where it stood open, never growing back.
             QStringList steps;
             QRect last = opened;

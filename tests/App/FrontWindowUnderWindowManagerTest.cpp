@@ -2,12 +2,12 @@
 // a window manager (tests/Support/with-window-manager): the stacking order and the active window are read from
 // the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps.
 
-#include "AppFixture.h"
-
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
 #include "App/LaunchActions.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Views/Settings/SettingsPresenter.h"
 
@@ -114,10 +114,10 @@ private slots:
         const QList<QPair<QString, QQuickWindow*>> named{{"main", main}, {"settings", settings}};
         // Settings, opened last, is in front once the window manager has mapped it; the window to come forward
         // is put behind the other only then.
-        QTRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
+        AERLO_TRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
         if (behind == main) {
             app.windows().open("main");
-            QTRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
+            AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
         }
 
         if (way == "noBrowser") {
@@ -130,7 +130,7 @@ private slots:
         } else {
             app.launchActions().openHealth();
         }
-        QTRY_VERIFY2(inFront(*front, *behind), qPrintable(deskText(named)));
+        AERLO_TRY_VERIFY2(inFront(*front, *behind), qPrintable(deskText(named)));
     }
 };
 

@@ -3,12 +3,12 @@
 // the sharing choice and the last page, which records the end and swaps the windows. Each page is saved, light
 // and dark, under <build>/screenshots/onboarding/.
 
-#include "AppFixture.h"
-#include "Screenshot.h"
-
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
 #include "Helper/HelperService.h"
+#include "Screenshot.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Onboarding/OnboardingPresenter.h"
@@ -61,7 +61,7 @@ class OnboardingWalkTest : public QObject {
 
     // A click in the middle of the item, as the mouse gives it, once it can take one.
     bool press(const char* name) {
-        if (!QTest::qWaitFor([&] { return clickable(name); }, 5000)) return false;
+        if (!QTest::qWaitFor([&] { return clickable(name); }, aerlo::testing::eventWaitMs)) return false;
         QTest::qWait(50);
         QQuickItem* item = find(name);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -110,7 +110,7 @@ private slots:
         window = fixture->app().windows().window("onboarding");
         QVERIFY(window && window->isVisible());
         QVERIFY(!fixture->app().windows().isShown("main"));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
         QVERIFY(window->flags() & Qt::FramelessWindowHint);
         QCOMPARE(window->size(), QSize(460, 560));
 
@@ -119,70 +119,71 @@ private slots:
         QVERIFY(!isVisible("back"));
         shoot("welcome");
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(presenter().page(), 1);
+        AERLO_TRY_COMPARE(presenter().page(), 1);
         shoot("modes");
         QVERIFY(press("mainButton"));
-        QTRY_COMPARE(presenter().page(), 2);
+        AERLO_TRY_COMPARE(presenter().page(), 2);
 
         // The helper page: nothing installed yet, so the flow waits and Return does nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(model().helperStatus(), FanModel::HelperStatus::notInstalled, 20000);
-        QTRY_VERIFY(isVisible("mainButton") && !isEnabled("mainButton"));
+        AERLO_TRY_COMPARE(model().helperStatus(), FanModel::HelperStatus::notInstalled);
+        AERLO_TRY_VERIFY(isVisible("mainButton") && !isEnabled("mainButton"));
         shoot("helper-not-installed");
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(presenter().page(), 2);
         QVERIFY(press("back"));
-        QTRY_COMPARE(presenter().page(), 1);
+        AERLO_TRY_COMPARE(presenter().page(), 1);
         QVERIFY(press("mainButton"));
-        QTRY_COMPARE(presenter().page(), 2);
+        AERLO_TRY_COMPARE(presenter().page(), 2);
 
         statuses.clear();
         QVERIFY(press("helperButton"));
-        QTRY_VERIFY2_WITH_TIMEOUT(model().helperStatus() == FanModel::HelperStatus::ready,
-                                  model().errorMessage().value_or("no error").c_str(), 30000);
+        AERLO_TRY_VERIFY2(model().helperStatus() == FanModel::HelperStatus::ready,
+                          model().errorMessage().value_or("no error").c_str());
         QVERIFY(std::find(statuses.begin(), statuses.end(), FanModel::HelperStatus::installing) != statuses.end());
         QCOMPARE(statuses.back(), FanModel::HelperStatus::ready);
-        QTRY_VERIFY(isEnabled("mainButton"));
-        QTRY_VERIFY(!isVisible("helperButton"));
+        AERLO_TRY_VERIFY(isEnabled("mainButton"));
+        AERLO_TRY_VERIFY(!isVisible("helperButton"));
         // The helper really runs the fans: the simulated Mac's fans answer it.
-        QTRY_VERIFY_WITH_TIMEOUT(!model().fans().empty(), 20000);
+        AERLO_TRY_VERIFY(!model().fans().empty());
         shoot("helper-ready");
         QVERIFY(press("mainButton"));
-        QTRY_COMPARE(presenter().page(), 3);
+        AERLO_TRY_COMPARE(presenter().page(), 3);
 
         shoot("sharing");
         QVERIFY(press("continueWithoutSharing"));
-        QTRY_COMPARE(presenter().page(), 4);
+        AERLO_TRY_COMPARE(presenter().page(), 4);
         QCOMPARE(fixture->defaults.boolean("sharesAnalytics"), std::optional(false));
         QCOMPARE(fixture->defaults.boolean("sharesImprovementData"), std::optional(false));
         QVERIFY(!model().sharing().sharesAnalytics() && !model().sharing().sharesImprovementData());
         QVERIFY(press("back"));
-        QTRY_COMPARE(presenter().page(), 3);
+        AERLO_TRY_COMPARE(presenter().page(), 3);
         QVERIFY(press("mainButton"));
-        QTRY_COMPARE(presenter().page(), 4);
+        AERLO_TRY_COMPARE(presenter().page(), 4);
         QCOMPARE(fixture->defaults.boolean("sharesAnalytics"), std::optional(true));
         QCOMPARE(fixture->defaults.boolean("sharesImprovementData"), std::optional(true));
         QVERIFY(model().sharing().sharesAnalytics() && model().sharing().sharesImprovementData());
 
         shoot("preferences");
         QVERIFY(press("placementPicker_2"));
-        QTRY_VERIFY(!model().showsMenuBarIcon() && model().showsDockIcon());
+        AERLO_TRY_VERIFY(!model().showsMenuBarIcon() && model().showsDockIcon());
         QVERIFY(press("placementPicker_0"));
-        QTRY_VERIFY(model().showsMenuBarIcon() && model().showsDockIcon());
+        AERLO_TRY_VERIFY(model().showsMenuBarIcon() && model().showsDockIcon());
         QVERIFY(press("unitPicker_1"));
-        QTRY_COMPARE(model().temperatureUnit(), TemperatureUnit::fahrenheit);
+        AERLO_TRY_COMPARE(model().temperatureUnit(), TemperatureUnit::fahrenheit);
 
         QVERIFY(fixture->defaults.boolean(appLaunch::hasCompletedOnboardingKey) != std::optional(true));
         QVERIFY(press("mainButton"));
-        QTRY_VERIFY(fixture->app().windows().isShown("main"));
-        QTRY_VERIFY(!window->isVisible());
+        AERLO_TRY_VERIFY(fixture->app().windows().isShown("main"));
+        AERLO_TRY_VERIFY(!window->isVisible());
         QCOMPARE(fixture->defaults.boolean(appLaunch::hasCompletedOnboardingKey), std::optional(true));
         QVERIFY(!appLaunch::showsOnboarding(fixture->defaults));
 
         // Opened again (About's replay), the flow starts over at the welcome page.
         fixture->app().windows().open("onboarding");
-        QTRY_VERIFY(window->isVisible());
-        QTRY_COMPARE(presenter().page(), 0);
-        QTRY_VERIFY(find("mainButton") && find("mainButton")->property("text").toString() == "Get Started");
+        AERLO_TRY_VERIFY(window->isVisible());
+        AERLO_TRY_COMPARE(presenter().page(), 0);
+        AERLO_TRY_VERIFY(find("mainButton") &&
+                         find("mainButton")->property("text").toString() == "Get Started");
     }
 };
 

@@ -2,9 +2,10 @@
 #include "Platform/OpenAICompatibleModel.h"
 #include "Platform/Translator.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
-#include "Support/SilentHttpServer.h"
 #include "Support/SheetTexts.h"
+#include "Support/SilentHttpServer.h"
 #include "Support/TemporaryDirectory.h"
 #include "Support/TranslatingServer.h"
 #include "Updates/ReleaseNotesStore.h"
@@ -97,7 +98,7 @@ struct Gate {
     std::shared_future<void> open = opened.get_future().share();
     FakeHttpServer::Responder holding(FakeHttpServer::Responder responder) {
         return [open = open, responder](const FakeHttpServer::Request& request) {
-            open.wait_for(std::chrono::seconds(30));
+            open.wait_for(aerlo::testing::eventWait);
             return responder(request);
         };
     }
@@ -163,12 +164,12 @@ private slots:
     void theSheetOpensOnTheInstalledReleaseWithRemoteTextAsText() {
         http.body = notes;
         QMetaObject::invokeMethod(sheet.get(), "present");
-        QTRY_COMPARE(presenter.state(), QString("loaded"));
+        AERLO_TRY_COMPARE(presenter.state(), QString("loaded"));
         QCOMPARE(presenter.selected().value("build").toLongLong(), 41);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("1 change"));
+        AERLO_TRY_VERIFY(shownTexts(sheet.get()).contains("1 change"));
 
         presenter.setSelectedBuild(42);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("3 changes"));
+        AERLO_TRY_VERIFY(shownTexts(sheet.get()).contains("3 changes"));
         const QStringList shown = shownTexts(sheet.get());
         // Markup from the server is shown as the characters it is, never rendered.
         QVERIFY(shown.contains("<b>Bold</b> claims"));
@@ -195,17 +196,17 @@ private slots:
         http.body = R"({"releases": [{"version": "v%2", "build": 5000000001, "title": "%1 of %2"},
             {"version": "5.0", "build": 5000000000}, {"version": "4.0", "build": 705032704}]})";
         presenter.open();
-        QTRY_COMPARE(presenter.state(), QString("loaded"));
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("v%2 (5000000001)"));
+        AERLO_TRY_COMPARE(presenter.state(), QString("loaded"));
+        AERLO_TRY_VERIFY(shownTexts(sheet.get()).contains("v%2 (5000000001)"));
         QObject* row = nullptr;
         for (auto* item : shownItems(sheet.get()))
             if (item->property("versionText").toString() == "5.0 (5000000000)") row = item;
         QVERIFY(row);
         QMetaObject::invokeMethod(row, "clicked");
         QCOMPARE(presenter.selected().value("build").toLongLong(), 5000000000LL);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("Version 5.0 (5000000000)"));
+        AERLO_TRY_VERIFY(shownTexts(sheet.get()).contains("Version 5.0 (5000000000)"));
         presenter.select(0);
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("Version v%2 (5000000001)"));
+        AERLO_TRY_VERIFY(shownTexts(sheet.get()).contains("Version v%2 (5000000001)"));
         QVERIFY(shownTexts(sheet.get()).contains("%1 of %2"));
         http.body = notes;
     }
@@ -214,7 +215,8 @@ private slots:
         http.status = 404;
         presenter.retry();
         QCOMPARE(presenter.state(), QString("failed"));
-        QTRY_VERIFY(shownTexts(sheet.get()).contains("The release notes couldn't be loaded (the server answered 404)."));
+        AERLO_TRY_VERIFY(shownTexts(sheet.get())
+                             .contains("The release notes couldn't be loaded (the server answered 404)."));
         testing::saveScreenshot(*sheet, "updates/release-notes-failed");
         http.status = 200;
         auto* retry = sheet->findChild<QObject*>("tryAgain");
@@ -242,12 +244,12 @@ private slots:
         QVERIFY(button);
 
         QMetaObject::invokeMethod(window.get(), "present");
-        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
         QVERIFY(german.isTranslating());
-        QTRY_VERIFY(button->isVisible());
+        AERLO_TRY_VERIFY(button->isVisible());
         QVERIFY(!button->isEnabled());
         QVERIFY(shownTexts(window.get()).contains("Translating"));
-        QTRY_VERIFY(shownTexts(window.get()).contains("Quieter fans"));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("Quieter fans"));
         testing::saveScreenshot(*window, "updates/release-notes-translating");
         using Asked = std::vector<testing::AskedText>;
         QCOMPARE(testing::askedTexts(server.requests()[0]),
@@ -255,9 +257,9 @@ private slots:
                         {"3", "Softer ramps"}, {"4", "Speeds change gently."}, {"5", "Quieter nights"}}));
 
         gate.opened.set_value();
-        QTRY_VERIFY(shownTexts(window.get()).contains("Show Original"));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("Show Original"));
         QVERIFY(button->isEnabled());
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Speeds change gently."));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("[de] Speeds change gently."));
         auto shown = shownTexts(window.get());
         for (const char* text : {"[de] Quieter nights", "[de] Quieter fans", "[de] Less noise under load.", "[de] Calmer",
                                  "[de] Softer ramps", "Version 2.1 (41)", "Fixed", "1 improved"})
@@ -266,27 +268,27 @@ private slots:
         // The switch crossfades: the headline fades out and back in with the other words.
         auto* headline = itemNamed(window.get(), "headline");
         QVERIFY(headline);
-        QTRY_COMPARE(headline->opacity(), 1.0); // the translation's own fade has settled
+        AERLO_TRY_COMPARE(headline->opacity(), 1.0); // the translation's own fade has settled
         testing::saveScreenshot(*window, "updates/release-notes-translated");
 
         QMetaObject::invokeMethod(button, "clicked");
-        QTRY_VERIFY(headline->opacity() < 0.9);
-        QTRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
-        QTRY_COMPARE(headline->opacity(), 1.0);
-        QTRY_VERIFY(shownTexts(window.get()).contains("Show Translation"));
+        AERLO_TRY_VERIFY(headline->opacity() < 0.9);
+        AERLO_TRY_COMPARE(headline->property("text").toString(), QString("Quieter fans"));
+        AERLO_TRY_COMPARE(headline->opacity(), 1.0);
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("Show Translation"));
         shown = shownTexts(window.get());
         for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
             QVERIFY2(shown.contains(text), text);
         QVERIFY(!shown.join('|').contains("[de]"));
         QMetaObject::invokeMethod(button, "clicked");
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Softer ramps"));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("[de] Softer ramps"));
 
         // Another version: only its texts not translated yet, numbered afresh.
         german.select(0);
-        QTRY_COMPARE(server.requests().size(), std::size_t(2));
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(2));
         QCOMPARE(testing::askedTexts(server.requests()[1]),
                  (Asked{{"0", "Fans rest while the Mac sleeps."}, {"1", "Night mode"}, {"2", "Fans stay off at night."}}));
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Fans stay off at night."));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("[de] Fans stay off at night."));
         QVERIFY(shownTexts(window.get()).contains("[de] Quieter fans")); // the item that repeats 41's title
         window->close();
         http.body = notes;
@@ -304,7 +306,7 @@ private slots:
         QVERIFY(!english.isTranslating()); // so no batch was started
         english.select(0);
         QVERIFY(!english.isTranslating());
-        QTRY_VERIFY(shownTexts(window.get()).contains("Fans rest while the Mac sleeps."));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("Fans rest while the Mac sleeps."));
         QVERIFY(!window->findChild<QQuickItem*>("translationButton")->isVisible());
         testing::saveScreenshot(*window, "updates/release-notes-english");
         QVERIFY(server.requests().empty());
@@ -336,11 +338,11 @@ private slots:
         QVERIFY(window);
         QMetaObject::invokeMethod(window.get(), "present");
         QCOMPARE(german.state(), QString("loaded"));
-        if (!answer.isEmpty()) QTRY_COMPARE(server.requests().size(), std::size_t(1));
-        QTRY_VERIFY(!german.isTranslating());
+        if (!answer.isEmpty()) AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
+        AERLO_TRY_VERIFY(!german.isTranslating());
         QVERIFY(german.translations().empty());
         QVERIFY(!german.offersTranslation());
-        QTRY_VERIFY(shownTexts(window.get()).contains("Speeds change gently."));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("Speeds change gently."));
         const auto shown = shownTexts(window.get());
         for (const char* text : {"Quieter nights", "Quieter fans", "Less noise under load.", "Calmer", "Softer ramps"})
             QVERIFY2(shown.contains(text), text);
@@ -361,8 +363,8 @@ private slots:
         auto window = presented(german);
         QVERIFY(window);
         // 230 titles and the open release's summary, section title, two item titles and one detail.
-        QTRY_COMPARE(german.translations().size(), std::size_t(235));
-        QTRY_VERIFY(!german.isTranslating());
+        AERLO_TRY_COMPARE(german.translations().size(), std::size_t(235));
+        AERLO_TRY_VERIFY(!german.isTranslating());
         const auto requests = server.requests();
         QCOMPARE(requests.size(), std::size_t(2));
         const auto first = testing::askedTexts(requests[0]);
@@ -373,11 +375,12 @@ private slots:
                         {"4", "Detail a"}, {"5", "Item b"}, {"6", "Title of 230"}}));
         QCOMPARE(testing::askedTexts(requests[1]).size(), std::size_t(35));
         for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
-        QTRY_VERIFY(shownTexts(window.get()).contains("[de] Detail a"));
+        AERLO_TRY_VERIFY(shownTexts(window.get()).contains("[de] Detail a"));
         for (const char* text : {"[de] Title of 41", "[de] Summary of 41", "[de] Section of 41", "[de] Item b",
                                  "[de] Title of 230", "Show Original"})
             QVERIFY2(shownTexts(window.get()).contains(text), text);
-        QTRY_COMPARE(itemNamed(window.get(), "headline")->opacity(), 1.0); // the last words have faded in
+        AERLO_TRY_COMPARE(itemNamed(window.get(), "headline")->opacity(),
+                          1.0); // the last words have faded in
         testing::saveScreenshot(*window, "updates/release-notes-230-translated");
         window->close();
         http.body = notes;
@@ -391,19 +394,19 @@ private slots:
         GermanNotes inGerman{http, defaults, translatorAt(server)};
         auto& german = inGerman.presenter;
         german.open();
-        QTRY_COMPARE(server.accepted(), std::size_t(1));
+        AERLO_TRY_COMPARE(server.accepted(), std::size_t(1));
         for (int i = 0; i < 100; ++i) {
             german.select(i % 3);
             QCoreApplication::processEvents();
         }
         QCOMPARE(german.selected().value("build").toLongLong(), 42);
-        QTRY_VERIFY(server.open() == 1 &&
-                    server.newestRequest().find("Fans rest while the Mac sleeps.") != std::string::npos);
+        AERLO_TRY_VERIFY(server.open() == 1 &&
+                         server.newestRequest().find("Fans rest while the Mac sleeps.") != std::string::npos);
         QVERIFY(german.isTranslating());
         QCOMPARE(server.mostOpen(), std::size_t(1));
         QVERIFY(server.accepted() <= 101);
         german.close();
-        QTRY_COMPARE(server.open(), std::size_t(0));
+        AERLO_TRY_COMPARE(server.open(), std::size_t(0));
         QVERIFY(!german.isTranslating());
         http.body = notes;
     }
@@ -421,9 +424,10 @@ private slots:
         auto& german = inGerman.presenter;
         auto window = presented(german);
         QVERIFY(window);
-        QTRY_COMPARE(german.translations().size(), std::size_t(6));
+        AERLO_TRY_COMPARE(german.translations().size(), std::size_t(6));
         for (const auto& [source, translated] : german.translations()) QCOMPARE(translated, "[de] " + source);
-        QTRY_COMPARE(itemNamed(window.get(), "headline")->property("text").toString(), QString("[de] Quieter fans"));
+        AERLO_TRY_COMPARE(itemNamed(window.get(), "headline")->property("text").toString(),
+                          QString("[de] Quieter fans"));
         window->close();
         http.body = notes;
     }
@@ -442,23 +446,23 @@ private slots:
         auto window = sheetOver(german);
         QVERIFY(window);
         QMetaObject::invokeMethod(window.get(), "present");
-        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
         window->close();
-        QTRY_VERIFY(!german.isTranslating());
+        AERLO_TRY_VERIFY(!german.isTranslating());
         QVERIFY(!german.offersTranslation());
 
         QMetaObject::invokeMethod(window.get(), "present");
         QVERIFY(german.isTranslating());
         gate.opened.set_value();
-        QTRY_COMPARE(server.requests().size(), std::size_t(2));
-        QTRY_VERIFY(!german.isTranslating());
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(2));
+        AERLO_TRY_VERIFY(!german.isTranslating());
         const auto& translations = german.translations();
         QCOMPARE(translations.size(), std::size_t(6));
         const auto characters = [](const std::string& text) { return QString::fromStdString(text).toUcs4().size(); };
         QCOMPARE(characters(translations.at("Quieter fans")), qsizetype(ReleaseNotesLimits::title));
         QCOMPARE(characters(translations.at("Less noise under load.")), qsizetype(ReleaseNotesLimits::summary));
         QVERIFY(translations.at("Quieter fans").ends_with("…"));
-        QTRY_VERIFY(!shownItems(window.get()).isEmpty());
+        AERLO_TRY_VERIFY(!shownItems(window.get()).isEmpty());
         for (auto* item : shownItems(window.get()))
             if (item->property("text").toString().startsWith("<b>"))
                 QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
