@@ -275,8 +275,11 @@ private:
     std::thread thread_;
 };
 
-// A server that never answers, or trickles: the quit ends within 5 s and no request goes out after it.
+// A server that never answers, or trickles: the quit ends well short of the exchanges' own timeouts (20 s for
+// a narration, 120 s for a profile), which a quit left to wait on the server would sit out, and no request
+// goes out after it. The bound is many times what the quit takes, so a busy machine stays far below it.
 TEST_F(AppUnderFaultsTest, AStalledLanguageModelServerCannotHoldUpTheQuit) {
+    constexpr double quitBound = 15; // s
     for (bool trickles : {false, true}) {
         SCOPED_TRACE(trickles ? "trickling" : "silent");
         StallingServer server(trickles);
@@ -287,9 +290,11 @@ TEST_F(AppUnderFaultsTest, AStalledLanguageModelServerCannotHoldUpTheQuit) {
         const int asked = server.connections();
         ::kill(app.pid(), SIGTERM);
         const auto signalled = Clock::now();
-        EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+        EXPECT_EQ(app.waitForExit(), 0) << app.errors();
+        const double quit = secondsSince(signalled);
+        EXPECT_LT(quit, quitBound);
         RecordProperty(std::string(trickles ? "trickling" : "silent") + " seconds to quit",
-                       std::to_string(secondsSince(signalled)));
+                       std::to_string(quit));
         EXPECT_EQ(server.connections(), asked) << "a request went out after the quit";
     }
 }

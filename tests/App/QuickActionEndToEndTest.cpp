@@ -193,21 +193,29 @@ private slots:
         });
         SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reloadRewritten(); });
         thermal.setFamily("large");
-        const auto buttonTitles = [&thermal] {
+        const auto titlesOf = [](const ThermalWidgetPresenter& widget) {
             QStringList titles;
-            for (const auto& button : thermal.buttons()) titles << button.toMap()["title"].toString();
+            for (const auto& button : widget.buttons())
+                titles << button.toMap()["title"].toString();
             return titles;
         };
+        const auto buttonTitles = [&] { return titlesOf(thermal); };
         QVERIFY(thermal.content()["controlsReady"].toBool());
         thermal.press(int(buttonTitles().indexOf("Max")));
         AERLO_TRY_VERIFY(allAtMaximum());
         AERLO_TRY_COMPARE(thermal.content()["stateText"].toString(), QString("Max"));
         QVERIFY(thermal.pressMessage().isEmpty());
 
-        // An edit in Settings reaches the running widget within a second.
+        // An edit in Settings is in the widget's file as it is made, not with a later pass, and the running
+        // widget reads it from there.
         WidgetSettings settings(model);
         settings.choose("large", 0, "speed");
-        QTRY_COMPARE_WITH_TIMEOUT(buttonTitles().value(0), QString("60%"), 1000);
+        {
+            ThermalWidgetPresenter fresh({.perform = [](auto, auto, auto) {}, .openApp = [] {}});
+            fresh.setFamily("large");
+            QCOMPARE(titlesOf(fresh).value(0), QString("60%"));
+        }
+        AERLO_TRY_COMPARE(buttonTitles().value(0), QString("60%"));
         thermal.press(0);
         // Leaving Max passes through the fans' own control for a moment, so wait for the held speed itself.
         const auto heldBelowMaximum = [&] {

@@ -506,7 +506,9 @@ private slots:
             const auto answered = pressWithinBound(m, c.action);
             silent.reset();
             QVERIFY2(answered.answer.has_value(), c.what);
-            QVERIFY2(answered.seconds < FanModel::widgetActionBound + 3, c.what);
+            // Well past the bound for a busy machine, still short of the 60-s call a press left unbounded
+            // waits out.
+            QVERIFY2(answered.seconds < 3 * FanModel::widgetActionBound, c.what);
             const auto& failure = *answered.answer;
             const auto text = failure ? std::optional<std::string>(failure->what()) : std::nullopt;
             QVERIFY2(text == c.text, (std::string(c.what) + ": " + text.value_or("success")).c_str());

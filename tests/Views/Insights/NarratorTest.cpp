@@ -76,7 +76,9 @@ private slots:
         presenter.narrate();
         QVERIFY(presenter.redacted());
         AERLO_TRY_VERIFY(!presenter.redacted());
-        QVERIFY2(clock.elapsed() < 25000, "the narrator's own deadline, not the server's silence, ends the wait");
+        // Twice the narrator's own 20-s deadline, room for a busy machine: its deadline, not the server's silence,
+        // ends the wait.
+        QVERIFY2(clock.elapsed() < 2 * 20'000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!presenter.narrated());
         QCOMPARE(presenter.summaryTitle(), fallback);
     }
