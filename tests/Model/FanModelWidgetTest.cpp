@@ -2,6 +2,7 @@
 // stand-in daemon on a real simulated Mac.
 #include "HelperFixture.h"
 #include "Platform/AtomicFile.h"
+#include "Support/DrivenFans.h"
 #include "Support/EventWait.h"
 #include "Support/SlowSmc.h"
 
@@ -408,6 +409,17 @@ private slots:
         f->registerDaemon(); // enabled, as a registered helper is
         auto& m = model();
         QCOMPARE(press(m, WidgetAction::maximum), std::nullopt);
+        // The stand-in helper takes the Max without driving the fans. Fans read in auto would be a Max the
+        // helper dropped, which the refresh rightly resumes 10 s after the press if the helper is not yet
+        // found silent by then: so the fans run at Max, as the helper would have them, before it stops.
+        SMC smc(f->mac.transport());
+        aerlo::testing::driveFans(smc, 1);
+        const auto allManual = [&m] {
+            const auto fans = m.fans();
+            return !fans.empty() &&
+                   std::all_of(fans.begin(), fans.end(), [](const Fan& fan) { return fan.isManual; });
+        };
+        AERLO_TRY_VERIFY(allManual());
         f->daemon->stop();
 
         struct Case {
