@@ -5,6 +5,7 @@
 // shape.
 #include "ActivityWindows.h"
 #include "Platform/Paths.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 #include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
@@ -17,21 +18,21 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
-#include <QScreen>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRasterWindow>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QSocketNotifier>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtGui/qguiapplication_platform.h>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -111,7 +112,7 @@ class ActivityWindowsUnderWindowManagerTest : public QObject {
         } else {
             app.write(line.toUtf8());
         }
-        QVERIFY(app.waitForReadyRead(10000));
+        QVERIFY(app.waitForReadyRead(aerlo::testing::eventWaitMs));
         QCOMPARE(app.readLine().trimmed(), QByteArray("ok"));
     }
 
@@ -146,7 +147,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         thermal.setGeometry(screen.right() + 1 - 400, screen.top() + 40, 364, 170);
         thermal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&thermal));
+        QVERIFY(QTest::qWaitForWindowExposed(&thermal, aerlo::testing::eventWaitMs));
 
         // The app's window over the card's usual place, below the thermal widget.
         moveAppWindow(QRect(screen.right() + 1 - 700, 240, 600, 420));
@@ -158,10 +159,10 @@ private slots:
         // Clear of the app's window, its frame included (a title bar under 30 points, borders under 10), and of
         // the thermal widget, on the screen.
         const QRect appWindow = QRect(screen.right() + 1 - 700, 240, 600, 420).adjusted(-10, -30, 10, 10);
-        QTRY_VERIFY2(card->isVisible() && !card->frameGeometry().intersects(appWindow) &&
-                         !card->frameGeometry().intersects(thermal.frameGeometry()) &&
-                         screen.contains(card->frameGeometry()),
-                     qPrintable(QStringLiteral("card at %1,%2").arg(card->x()).arg(card->y())));
+        AERLO_TRY_VERIFY2(card->isVisible() && !card->frameGeometry().intersects(appWindow) &&
+                              !card->frameGeometry().intersects(thermal.frameGeometry()) &&
+                              screen.contains(card->frameGeometry()),
+                          qPrintable(QStringLiteral("card at %1,%2").arg(card->x()).arg(card->y())));
         QVERIFY(island->isVisible());
 
         // The card is the rounded shape it draws: no black corners without a compositor.
@@ -171,32 +172,32 @@ private slots:
 
         // Both stay out of the taskbar and the pager; the card stays above other programs' windows.
         for (QWindow* w : {static_cast<QWindow*>(card.get()), static_cast<QWindow*>(island.get())}) {
-            QTRY_VERIFY(contains(windowStates(*w), "_NET_WM_STATE_SKIP_TASKBAR"));
+            AERLO_TRY_VERIFY(contains(windowStates(*w), "_NET_WM_STATE_SKIP_TASKBAR"));
             QVERIFY(contains(windowStates(*w), "_NET_WM_STATE_SKIP_PAGER"));
             QVERIFY(contains(windowStates(*w), "_NET_WM_STATE_ABOVE"));
         }
 
         // The app's window over the island's place at the top centre: the island steps aside, and comes back.
         moveAppWindow(QRect(screen.center().x() - 300, screen.top(), 600, 300));
-        QTRY_VERIFY(!island->isVisible());
+        AERLO_TRY_VERIFY(!island->isVisible());
         moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 500, 300));
-        QTRY_VERIFY(island->isVisible());
+        AERLO_TRY_VERIFY(island->isVisible());
 
         // A window filling the screen leaves the card no place: it steps aside until there is one again.
         moveAppWindow(screen);
-        QTRY_VERIFY(!card->isVisible());
+        AERLO_TRY_VERIFY(!card->isVisible());
         moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 500, 300));
-        QTRY_VERIFY(card->isVisible());
+        AERLO_TRY_VERIFY(card->isVisible());
         // Shown again, it is still out of the taskbar (the window manager dropped the state while it was hidden).
-        QTRY_VERIFY(contains(windowStates(*card), "_NET_WM_STATE_SKIP_TASKBAR"));
+        AERLO_TRY_VERIFY(contains(windowStates(*card), "_NET_WM_STATE_SKIP_TASKBAR"));
 
         // A second activity adds a card below the first, each cut to its own rounded piece: the gap between them
         // shows the desktop.
         const int oneCard = card->height();
         backend.request({AerloActivityAttributes::Kind::cooling, "Cooling"}, {running, Date::now().addingSeconds(180), 0});
         feed.reload();
-        QTRY_VERIFY(card->height() > 2 * oneCard);
-        QTRY_VERIFY(card->mask().contains(QPoint(card->width() / 2, card->height() - oneCard / 2)));
+        AERLO_TRY_VERIFY(card->height() > 2 * oneCard);
+        AERLO_TRY_VERIFY(card->mask().contains(QPoint(card->width() / 2, card->height() - oneCard / 2)));
         QVERIFY(card->mask().contains(QPoint(card->width() / 2, oneCard / 2)));
         QVERIFY(!card->mask().contains(QPoint(card->width() / 2, oneCard + 5)));
         QVERIFY(!card->mask().contains(QPoint(1, oneCard + 12)));
@@ -206,13 +207,17 @@ private slots:
         const int column = card->height();
         const QRect below(screen.left() + 20, screen.top() + column + 66, screen.width() - 40, 200);
         moveAppWindow(below);
-        QTRY_VERIFY2(island->isVisible() && card->isVisible() &&
-                         !card->frameGeometry().intersects(below.adjusted(-10, -30, 10, 10)) &&
-                         !card->frameGeometry().intersects(island->frameGeometry()) &&
-                         !card->frameGeometry().intersects(thermal.frameGeometry()),
-                     qPrintable(QStringLiteral("card at %1,%2, island at %3,%4 %5x%6")
-                                    .arg(card->x()).arg(card->y()).arg(island->x()).arg(island->y())
-                                    .arg(island->width()).arg(island->height())));
+        AERLO_TRY_VERIFY2(island->isVisible() && card->isVisible() &&
+                              !card->frameGeometry().intersects(below.adjusted(-10, -30, 10, 10)) &&
+                              !card->frameGeometry().intersects(island->frameGeometry()) &&
+                              !card->frameGeometry().intersects(thermal.frameGeometry()),
+                          qPrintable(QStringLiteral("card at %1,%2, island at %3,%4 %5x%6")
+                                         .arg(card->x())
+                                         .arg(card->y())
+                                         .arg(island->x())
+                                         .arg(island->y())
+                                         .arg(island->width())
+                                         .arg(island->height())));
     }
 
     // Opened under the display's pointer and left again, several times: the island's window takes back its closed
@@ -239,19 +244,20 @@ private slots:
         QVERIFY(card && island);
         ActivityWindows windows(bus.connect(QStringLiteral("opened")), *card, *island, thermal);
         const QPoint preferred = windows.preferredCardPlace();
-        QTRY_VERIFY(card->isVisible() && card->position() == preferred);
+        AERLO_TRY_VERIFY(card->isVisible() && card->position() == preferred);
 
         // The closed island, once the window manager has it centred at the top.
         QQuickItem* main = nullptr;
-        QTRY_VERIFY(island->isVisible() && island->isExposed() &&
-                    (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+        AERLO_TRY_VERIFY(island->isVisible() && island->isExposed() &&
+                         (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
         const auto closedAndPlaced = [&] {
             const QRect at = serverGeometry(*island);
             return at.width() == int(std::ceil(main->width())) && at.height() == 37 && at.top() == screen.top() + 6 &&
                    std::abs(at.center().x() - QGuiApplication::primaryScreen()->geometry().center().x()) <= 1;
         };
-        QTRY_VERIFY2(closedAndPlaced(),
-                     qPrintable(QStringLiteral("the island at %1").arg(describe(serverGeometry(*island)))));
+        AERLO_TRY_VERIFY2(
+            closedAndPlaced(),
+            qPrintable(QStringLiteral("the island at %1").arg(describe(serverGeometry(*island)))));
         const QRect closed = serverGeometry(*island);
 
         // Two places of the app's window, both with its top 150 px down the island's column: a narrow one that
@@ -263,10 +269,12 @@ private slots:
         const auto movedBelow = [&] {
             isWide = !isWide;
             moveAppWindow(isWide ? wide : narrow);
-            return QTest::qWaitFor([&] {
-                return isWide ? !card->isVisible() || card->position() != preferred
-                              : card->isVisible() && card->position() == preferred;
-            });
+            return QTest::qWaitFor(
+                [&] {
+                    return isWide ? !card->isVisible() || card->position() != preferred
+                                  : card->isVisible() && card->position() == preferred;
+                },
+                aerlo::testing::eventWaitMs);
         };
 
         int moves = 0;
@@ -275,8 +283,9 @@ private slots:
                 if (main->width() < 408) QCursor::setPos(closed.center().x() + ++moves % 2, closed.center().y());
                 return main->width() >= 408 && serverGeometry(*island).height() > 37;
             };
-            QTRY_VERIFY2(pointedOpen(), qPrintable(QStringLiteral("open %1: the island at %2")
-                                                       .arg(open).arg(describe(serverGeometry(*island)))));
+            AERLO_TRY_VERIFY2(pointedOpen(), qPrintable(QStringLiteral("open %1: the island at %2")
+                                                            .arg(open)
+                                                            .arg(describe(serverGeometry(*island)))));
             QVERIFY(movedBelow());
             QVERIFY2(island->isVisible() && main->width() >= 408,
                      qPrintable(QStringLiteral("open %1: beside a window at %2 the island is %3, %4 px wide, at %5")
@@ -287,9 +296,10 @@ private slots:
                                     .arg(describe(serverGeometry(*island)))));
 
             QCursor::setPos(screen.left() + 5 + ++moves % 2, screen.bottom() - 5);
-            QTRY_VERIFY2(serverGeometry(*island) == closed,
-                         qPrintable(QStringLiteral("closed %1: the island at %2, closed at %3")
-                                        .arg(open).arg(describe(serverGeometry(*island)), describe(closed))));
+            AERLO_TRY_VERIFY2(serverGeometry(*island) == closed,
+                              qPrintable(QStringLiteral("closed %1: the island at %2, closed at %3")
+                                             .arg(open)
+                                             .arg(describe(serverGeometry(*island)), describe(closed))));
             QVERIFY(movedBelow());
             QVERIFY2(island->isVisible() && serverGeometry(*island) == closed,
                      qPrintable(QStringLiteral("closed %1: %2 at %3 beside a window at %4")
@@ -300,9 +310,9 @@ private slots:
 
         // A window over the closed island still has it step aside, and it comes back when the window goes.
         moveAppWindow(QRect(closed.center().x() - 300, screen.top(), 600, 300));
-        QTRY_VERIFY(!island->isVisible());
+        AERLO_TRY_VERIFY(!island->isVisible());
         moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 300, 200));
-        QTRY_VERIFY(island->isVisible() && serverGeometry(*island) == closed);
+        AERLO_TRY_VERIFY(island->isVisible() && serverGeometry(*island) == closed);
     }
 
     // A calibration's card shrinks when it fails and grows again with a new run, again and again: at every size
@@ -324,7 +334,8 @@ private slots:
         feed.reload();
         const auto card = window(QStringLiteral("ActivityCardWindow"), &feed);
         QVERIFY(card);
-        QTRY_VERIFY(card->isVisible() && QTest::qWaitForWindowExposed(card.get()));
+        AERLO_TRY_VERIFY(card->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(card.get(), aerlo::testing::eventWaitMs));
 
         // Red behind the card, so a corner cut away shows red: across the top of the screen, as no host keeps the
         // card in its place here. Taking back a card that stepped aside, a busy window manager reports it for a
@@ -335,7 +346,7 @@ private slots:
         behind.setFlag(Qt::FramelessWindowHint);
         behind.setGeometry(screen.x(), screen.y(), screen.width(), 600);
         behind.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&behind));
+        QVERIFY(QTest::qWaitForWindowExposed(&behind, aerlo::testing::eventWaitMs));
         card->raise();
         const auto cornersAreCut = [&] {
             const QImage shot = QGuiApplication::primaryScreen()
@@ -376,18 +387,18 @@ private slots:
         const auto nextFrame = [&] {
             QSignalSpy frames(card.get(), &QQuickWindow::frameSwapped);
             card->update();
-            return frames.wait(5000);
+            return frames.wait(aerlo::testing::eventWaitMs);
         };
 
-        QTRY_VERIFY(cornersAreCut());
+        AERLO_TRY_VERIFY(cornersAreCut());
         const int tall = card->height();
         int shortCard = 0;
         for (const auto* state : {&failed, &running, &failed}) {
             backend.update(id, {*state, Date::now().addingSeconds(180), 0});
             feed.reload();
-            QTRY_VERIFY(state == &running ? card->height() == tall : card->height() < tall);
+            AERLO_TRY_VERIFY(state == &running ? card->height() == tall : card->height() < tall);
             if (state != &running) shortCard = card->height();
-            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px").arg(card->height())));
+            AERLO_TRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px").arg(card->height())));
             // Still so once everything has settled.
             QVERIFY(nextFrame());
             QVERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, later").arg(card->height())));
@@ -399,14 +410,15 @@ private slots:
         for (int round = 0; round < 4; ++round) {
             const auto* state = round % 2 == 0 ? &running : &failed;
             card->setProperty("stepsAside", true);
-            QTRY_VERIFY(!card->isVisible() && !card->isExposed());
+            AERLO_TRY_VERIFY(!card->isVisible() && !card->isExposed());
             backend.update(id, {*state, Date::now().addingSeconds(180), 0});
             feed.reload(); // the window lays out nothing while hidden
             const int wanted = state == &running ? tall : shortCard;
             card->setProperty("stepsAside", false);
-            QTRY_VERIFY(card->isVisible() && card->isExposed());
-            QTRY_COMPARE(card->height(), wanted);
-            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("at %1 px, shown again").arg(card->height())));
+            AERLO_TRY_VERIFY(card->isVisible() && card->isExposed());
+            AERLO_TRY_COMPARE(card->height(), wanted);
+            AERLO_TRY_VERIFY2(cornersAreCut(),
+                              qPrintable(QStringLiteral("at %1 px, shown again").arg(card->height())));
         }
 
         // Stepping aside and back at once, as the host does when a window passes over it: the first frames shown
@@ -417,8 +429,8 @@ private slots:
             backend.update(id, {*state, Date::now().addingSeconds(180), 0});
             feed.reload();
             card->setProperty("stepsAside", false);
-            QTRY_VERIFY(card->isVisible() && card->isExposed());
-            QTRY_COMPARE(card->height(), state == &running ? tall : shortCard);
+            AERLO_TRY_VERIFY(card->isVisible() && card->isExposed());
+            AERLO_TRY_COMPARE(card->height(), state == &running ? tall : shortCard);
             QVERIFY(nextFrame());
         }
         QVERIFY2(lateCuts.isEmpty(), qPrintable(lateCuts.join("; ")));
@@ -430,15 +442,17 @@ private slots:
             backend.end(current, ActivityContent{failed, Date::now().addingSeconds(180), 0}, Date::now().addingSeconds(300));
             feed.reload();
             const int ended = (run + 1) * shortCard + run * 10;
-            QTRY_COMPARE(card->height(), ended);
+            AERLO_TRY_COMPARE(card->height(), ended);
             QVERIFY(nextFrame());
-            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("ended at %1 px").arg(card->height())));
+            AERLO_TRY_VERIFY2(cornersAreCut(),
+                              qPrintable(QStringLiteral("ended at %1 px").arg(card->height())));
             current = backend.request({AerloActivityAttributes::Kind::calibration, "Geräuschkalibrierung"},
                                       {running, Date::now().addingSeconds(180), 0});
             feed.reload();
-            QTRY_COMPARE(card->height(), tall + 10 + ended);
+            AERLO_TRY_COMPARE(card->height(), tall + 10 + ended);
             QVERIFY(nextFrame());
-            QTRY_VERIFY2(cornersAreCut(), qPrintable(QStringLiteral("restarted at %1 px").arg(card->height())));
+            AERLO_TRY_VERIFY2(cornersAreCut(),
+                              qPrintable(QStringLiteral("restarted at %1 px").arg(card->height())));
         }
         QVERIFY2(lateCuts.isEmpty(), qPrintable(lateCuts.join("; ")));
     }

@@ -3,6 +3,7 @@
 // does. Opened under the pointer and left, the island shrinks into its closed place: asked for that place in
 // pieces, it would stand a moment at its open size beside where it was open, and each late answer would have it
 // ask again for sides it had already left, growing back before it closes.
+#include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -112,10 +114,13 @@ public:
             if (carriedOut_[i].first == window) given.push_back(carriedOut_[i].second);
         return given;
     }
-    // Every request read has been carried out.
-    bool isIdle() {
+    // Every request has been carried out, and a whole turn of answers has passed since the last one with none
+    // asked: an answer's own reply (the window's next request) comes in within that turn. Merely nothing
+    // queued is true for a moment between an answer and the request it brings, which the next look no longer
+    // sees.
+    bool isSettled() {
         readEvents();
-        return requests_.empty();
+        return requests_.empty() && quietTurns_ >= 2;
     }
 
 private:
@@ -153,7 +158,11 @@ private:
 
     void answerOne() {
         readEvents();
-        if (requests_.empty()) return;
+        if (requests_.empty()) {
+            ++quietTurns_;
+            return;
+        }
+        quietTurns_ = 0;
         const Request request = requests_.front();
         requests_.pop_front();
         xcb_configure_window(connection_, request.window, request.mask, request.values.data());
@@ -174,6 +183,7 @@ private:
     std::deque<Request> requests_;
     std::map<xcb_window_t, QRect> geometries_;
     std::vector<std::pair<xcb_window_t, QRect>> carriedOut_;
+    int quietTurns_ = 0;
 };
 
 QString describe(const QRect& r) {
@@ -214,30 +224,38 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCursor::setPos(screen.left() + 5, screen.bottom() - 5);
         QQuickItem* main = nullptr;
-        QTRY_VERIFY(island->isVisible() && (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+        AERLO_TRY_VERIFY(island->isVisible() && (main = findNamed(island->contentItem(), "mainIsland")) &&
+                         main->width() > 0);
+        // Each wait looks once a turn and ends on the first look that sees its state: a second look at once
+        // (as QTRY's last check) can land between an answer and the request it brings.
+        const auto eventually = [](const std::function<bool()>& state) {
+            return QTest::qWaitFor(state, aerlo::testing::eventWaitMs);
+        };
         const auto closedAndIdle = [&] {
             const QRect at = serverGeometry(*island);
-            return manager.isIdle() && main->width() < 408 && at.width() == int(std::ceil(main->width())) &&
-                   at.height() == 37 && at.top() == screen.top() + 6 && std::abs(at.center().x() - screen.center().x()) <= 1;
+            return manager.isSettled() && main->width() < 408 &&
+                   at.width() == int(std::ceil(main->width())) && at.height() == 37 &&
+                   at.top() == screen.top() + 6 && std::abs(at.center().x() - screen.center().x()) <= 1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(closedAndIdle(), 10000);
+        QVERIFY(eventually(closedAndIdle));
         const QRect closed = serverGeometry(*island);
 
         for (int open = 1; open <= 3; ++open) {
             QCursor::setPos(closed.center());
-            QTRY_VERIFY_WITH_TIMEOUT(main->width() >= 408 && manager.isIdle() && serverGeometry(*island).width() >= 408,
-                                     10000);
+            QVERIFY(eventually([&] {
+                return main->width() >= 408 && manager.isSettled() && serverGeometry(*island).width() >= 408;
+            }));
             const QRect opened = serverGeometry(*island);
             QVERIFY2(opened.contains(closed.center()), qPrintable(describe(opened)));
             // Off its right side.
             const std::size_t leaving = manager.answers();
             QCursor::setPos(opened.right() + 40, opened.center().y());
-            QTRY_VERIFY2_WITH_TIMEOUT(closedAndIdle(), qPrintable(QStringLiteral("left %1: the island at %2, %3 px wide, closed at %4")
-                                                               .arg(open)
-                                                               .arg(describe(serverGeometry(*island)))
-                                                               .arg(main->width())
-                                                               .arg(describe(closed))),
-                                      10000);
+            QVERIFY2(eventually(closedAndIdle),
+                     qPrintable(QStringLiteral("left %1: the island at %2, %3 px wide, closed at %4")
+                                    .arg(open)
+                                    .arg(describe(serverGeometry(*island)))
+                                    .arg(main->width())
+                                    .arg(describe(closed))));
             // On its way it shrinks into its place: never beyond where it stood open, never growing back.
             QStringList steps;
             QRect last = opened;

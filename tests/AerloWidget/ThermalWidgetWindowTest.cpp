@@ -1,16 +1,17 @@
 // The thermal widget's window as a user sees it, in every family and both looks, with data and without, and
 // its buttons' presses.
 #include "App/Screenshot.h"
-#include "WidgetFixture.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/UserDefaults.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
-#include "Widgets/QuickActionIntent.h"
-#include "ThermalWidgetPresenter.h"
-#include "WidgetHost.h"
-#include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
+#include "ThermalWidgetPresenter.h"
+#include "WidgetFixture.h"
+#include "WidgetHost.h"
+#include "Widgets/QuickActionIntent.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +116,7 @@ private slots:
                 auto window = open(presenter);
                 QVERIFY(window);
                 window->show();
-                QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+                QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
                 testing::saveScreenshot(
                     *window, QStringLiteral("widget-%1-%2-no-helper").arg(family, scheme == 1 ? "dark" : "light"));
                 QCOMPARE(testing::helperNoteFits(*window), std::string_view(family) != "small");
@@ -141,7 +142,7 @@ private slots:
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
         const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 60; };
         auto image = window->grabWindow();
         QVERIFY(isBlue(image.pixelColor(50, 25)));  // on the curve
@@ -161,7 +162,7 @@ private slots:
                                                                         QVariantMap{{"x", 1}, {"y", 60}}}},
                                                 {"low", 40},
                                                 {"high", 60}});
-        QTRY_VERIFY(isBlue(window->grabWindow().pixelColor(20, 25))); // on the flat part
+        AERLO_TRY_VERIFY(isBlue(window->grabWindow().pixelColor(20, 25))); // on the flat part
         image = window->grabWindow();
         QVERIFY(image.pixelColor(20, 15) == QColor(Qt::white));
         for (const QPoint under : {QPoint(3, 35), QPoint(20, 35), QPoint(20, 47), QPoint(45, 40), QPoint(96, 45)}) {
@@ -171,7 +172,7 @@ private slots:
         }
 
         curve->setProperty("accent", QColor(Qt::red));
-        QTRY_VERIFY(window->grabWindow().pixelColor(20, 25).red() > 200);
+        AERLO_TRY_VERIFY(window->grabWindow().pixelColor(20, 25).red() > 200);
     }
 
     // A press goes out with its button's action and value; a failure's text is shown in the widget.
@@ -227,7 +228,7 @@ private slots:
         auto window = open(presenter);
         QVERIFY(window);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
         QQuickItem* button = nullptr;
         const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
             if (!button && item->objectName() == QStringLiteral("actionButton") && item->isVisible()) button = item;
@@ -247,7 +248,7 @@ private slots:
         // its click: nothing is sent and the app does not come forward.
         controllable = false;
         presenter.reload();
-        QTRY_VERIFY(!presenter.buttons().value(0).toMap()["enabled"].toBool());
+        AERLO_TRY_VERIFY(!presenter.buttons().value(0).toMap()["enabled"].toBool());
         QTest::mouseClick(window.get(), Qt::LeftButton, {},
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QCOMPARE(sent.size(), std::size_t(1));
@@ -294,7 +295,7 @@ private slots:
             QuickActionCall call(bus.connect(QStringLiteral("widget")));
             std::optional<std::optional<QString>> outcome;
             call.perform(WidgetAction::maximum, std::nullopt, [&](std::optional<QString> failure) { outcome = failure; });
-            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+            AERLO_TRY_VERIFY(outcome.has_value());
             QVERIFY2(outcome->has_value(), qPrintable(folder));
             QCOMPARE(**outcome, QStringLiteral("Aerlo couldn't be started"));
         }
@@ -368,16 +369,16 @@ private slots:
         SnapshotWatch watch(file, [&] { ++reads; });
         QVERIFY(watch.watching());
         writeFileAtomically(file, "{}");
-        QTRY_COMPARE(reads, 1);
+        AERLO_TRY_COMPARE(reads, 1);
         for (int i = 0; i < 5; ++i) writeFileAtomically(file, "{}");
-        QTRY_VERIFY(reads >= 2);
+        AERLO_TRY_VERIFY(reads >= 2);
         writeFileAtomically(file.parent_path() / "other.json", "{}");
         QTest::qWait(300);
         // One read after the burst (two if the machine stalled between the first read and the burst).
         QVERIFY2(reads <= 3, qPrintable(QString::number(reads)));
         const int before = reads;
         std::ofstream(file) << "{}";
-        QTRY_COMPARE(reads, before + 1);
+        AERLO_TRY_COMPARE(reads, before + 1);
     }
 
     // Started before the app ever ran: the folder comes later, already holding a snapshot, and that one is read.
@@ -389,8 +390,8 @@ private slots:
         QVERIFY(!watch.watching());
         std::filesystem::create_directory(folder);
         std::ofstream(folder / "thermal-widget.json") << "{}";
-        QTRY_VERIFY_WITH_TIMEOUT(watch.watching(), 10'000);
-        QTRY_COMPARE(reads, 1);
+        AERLO_TRY_VERIFY(watch.watching());
+        AERLO_TRY_COMPARE(reads, 1);
     }
 
     // The right-click menu, made at the first right click, picks the size, and the window takes it. Each switch
@@ -401,7 +402,7 @@ private slots:
         auto window = open(presenter);
         QVERIFY(window);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
         QVERIFY(!window->findChild<QObject*>(QStringLiteral("familyMenu")));
         const struct {
             const char* family;
@@ -412,16 +413,16 @@ private slots:
             QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(40, 40));
             auto* menu = window->findChild<QObject*>(QStringLiteral("familyMenu"));
             QVERIFY(menu);
-            QTRY_VERIFY(menu->property("opened").toBool());
+            AERLO_TRY_VERIFY(menu->property("opened").toBool());
             auto* item = itemNamed(window->contentItem(), QStringLiteral("family_") + QString::fromUtf8(pick.family));
             QVERIFY(item);
             QTest::mouseClick(window.get(), Qt::LeftButton, {},
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
             QCOMPARE(presenter.family(), QString::fromUtf8(pick.family));
-            QTRY_COMPARE(window->size(), pick.size);
+            AERLO_TRY_COMPARE(window->size(), pick.size);
             QCOMPARE(itemNamed(window->contentItem(), QStringLiteral("thermalView"))->property("large").toBool(),
                      std::string(pick.family) == "large");
-            QTRY_VERIFY(!menu->property("visible").toBool());
+            AERLO_TRY_VERIFY(!menu->property("visible").toBool());
         }
     }
 
@@ -436,11 +437,11 @@ private slots:
                                       {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(&presenter))}},
                                       QPoint(20, 20));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
         QTest::mouseClick(window, Qt::RightButton, {}, QPoint(40, 40));
         auto* menu = window->findChild<QObject*>(QStringLiteral("familyMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        AERLO_TRY_VERIFY(menu->property("opened").toBool());
         auto* quit = itemNamed(window->contentItem(), QStringLiteral("quitWidget"));
         QVERIFY(quit);
         const QPoint at = quit->mapToScene(QPointF(quit->width() / 2, quit->height() / 2)).toPoint();

@@ -5,16 +5,17 @@
 // when the app starts again.
 #include "App/Screenshot.h"
 #include "AppLanguageWatch.h"
-#include "WidgetFixture.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/Desktop/DesktopAppearance.h"
 #include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "Support/CutTexts.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 #include "Support/TemporaryDirectory.h"
 #include "ThermalWidgetPresenter.h"
+#include "WidgetFixture.h"
 
 #include <QDBusConnectionInterface>
 #include <QQmlComponent>
@@ -54,7 +55,7 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
                 auto window = openThermalWidget(engine, presenter);
                 QVERIFY(window);
                 window->show();
-                QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+                QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
                 QTest::qWait(200);
                 const QString name = QStringLiteral("languages/%1/widget-%2-%3").arg(language, family, d.name);
                 QDir().mkpath(screenshotFolder() + "/languages/" + language);
@@ -119,12 +120,12 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
         appLanguage::apply(AppLanguage::japanese, app);
         QCOMPARE(presenter.content()["updatedLabel"].toString(), QString::fromUtf8("Aktualisiert"));
         appStarts(QStringLiteral("relaunch"));
-        QTRY_COMPARE(retranslations, 1);
+        AERLO_TRY_COMPARE(retranslations, 1);
         QCOMPARE(watch.language(), QString("ja"));
         QCOMPARE(presenter.content()["updatedLabel"].toString(), QString::fromUtf8("更新"));
         QVERIFY(window->title() != germanTitle);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
         QVERIFY(showsSomething(saveScreenshot(*window, "languages/ja/widget-medium-followed")));
         installInterfaceCatalogue(*qApp, AppLanguage::englishUS);
     }

@@ -1,13 +1,13 @@
-#include "AppFixture.h"
-
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
 #include "App/LaunchActions.h"
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
 #include "Formatting/InterfaceLanguage.h"
-#include "Support/ScopedEnvironment.h"
 #include "Model/ControlLog.h"
+#include "Support/EventWait.h"
+#include "Support/ScopedEnvironment.h"
 #include "Views/Panel/PanelModel.h"
 #include "Views/Settings/SettingsPresenter.h"
 #include "Views/Settings/WebPage.h"
@@ -76,7 +76,8 @@ private slots:
         QVERIFY(app.windows().isShown("main"));
         auto* window = app.windows().window("main");
         QQuickItem* notice = nullptr;
-        QTRY_VERIFY((notice = findNamed(window->contentItem(), "settingsNotice")) && notice->isVisible());
+        AERLO_TRY_VERIFY((notice = findNamed(window->contentItem(), "settingsNotice")) &&
+                         notice->isVisible());
         const auto texts = notice->findChildren<QQuickItem*>();
         QVERIFY(std::any_of(texts.begin(), texts.end(), [&](QQuickItem* text) {
             return text->property("text").toString().contains(QString::fromStdString(aside->string()));
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(!app.menuBarExtra().isPresent());
         QSignalSpy noteChanged(&app, &AerloApp::menuBarNoteChanged);
         fixture->hasTray = true;
-        QTRY_VERIFY_WITH_TIMEOUT(app.menuBarExtra().isPresent(), 10000);
+        AERLO_TRY_VERIFY(app.menuBarExtra().isPresent());
         QVERIFY(app.menuBarNote().isEmpty());
         QCOMPARE(noteChanged.size(), 1);
     }
@@ -182,7 +183,7 @@ private slots:
         auto& app = freshApp();
         app.windows().open("main");
         auto* window = app.windows().window("main");
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, aerlo::testing::eventWaitMs));
 
         QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(app.model().controlMode(), ControlMode::temperature);
@@ -250,12 +251,12 @@ private slots:
         };
         for (const auto& [open, title] : ways) {
             open();
-            QTRY_COMPARE(settingsPageTitle(app), title);
+            AERLO_TRY_COMPARE(settingsPageTitle(app), title);
         }
 
         app.commands().uninstall();
         QCOMPARE(app.settings().uninstallStage(), "confirm");
-        QTRY_COMPARE(settingsPageTitle(app), "About Aerlo");
+        AERLO_TRY_COMPARE(settingsPageTitle(app), "About Aerlo");
 
         // An address deeper than any page path is refused whole, and Settings stays where it was.
         QVERIFY(!app.openUrl("aerlo://settings/fanControl/" + QString("temperatureMode/").repeated(20'000)));

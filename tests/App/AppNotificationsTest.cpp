@@ -2,11 +2,11 @@
 // desktop's notification service, and answering it opens the fan-health page; an update found by a scheduled
 // check shows with "Update Now" and "Later", and "Update Now" opens the updater on it.
 
-#include "AppFixture.h"
-
 #include "App/WindowManager.h"
+#include "AppFixture.h"
 #include "Health/FanCheckReminder.h"
 #include "Platform/Notifications.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
@@ -67,17 +67,17 @@ private slots:
         auto& app = fixture.app();
         app.model().setSettingsTab(SettingsTab::general);
         app.launch();
-        QTRY_COMPARE(service.titles, QStringList{"Time to Check Your Fans"});
+        AERLO_TRY_COMPARE(service.titles, QStringList{"Time to Check Your Fans"});
         QVERIFY(!app.windows().isShown("settings"));
 
         auto answer = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
                                                  "ActionInvoked");
         answer << uint(41) << QString("default");
         serviceBus.send(answer);
-        QTRY_VERIFY(app.windows().isShown("settings"));
+        AERLO_TRY_VERIFY(app.windows().isShown("settings"));
         QCOMPARE(app.model().settingsTab(), SettingsTab::health);
         // The Fan Health page itself.
-        QTRY_VERIFY(app.windows().window("settings")->findChild<QObject*>("healthStatusRow"));
+        AERLO_TRY_VERIFY(app.windows().window("settings")->findChild<QObject*>("healthStatusRow"));
 
         // Shown once: the next start finds nothing due.
         Discard nobody;
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(updater);
         updater->updater().engine().checkInBackground();
 
-        QTRY_COMPARE(service.titles, QStringList{"Aerlo 9.0 (999999) is available"});
+        AERLO_TRY_COMPARE(service.titles, QStringList{"Aerlo 9.0 (999999) is available"});
         QCOMPARE(service.actions[0], (QStringList{"default", "Open", "UPDATE_NOW", "Update Now", "LATER", "Later"}));
         QCOMPARE(service.hints[0].value("urgency").toInt(), 2); // time-sensitive
         QCOMPARE(updater->availableVersion(), QString("9.0 (999999)"));
@@ -124,13 +124,13 @@ private slots:
         QVERIFY(!app.windows().isShown("updates"));
 
         answer("UPDATE_NOW");
-        QTRY_VERIFY(app.windows().isShown("updates"));
+        AERLO_TRY_VERIFY(app.windows().isShown("updates"));
         QCOMPARE(updater->phase(), QString("available"));
-        QTRY_COMPARE(service.closed, QList<uint>{41}); // the user attends: the notification goes
+        AERLO_TRY_COMPARE(service.closed, QList<uint>{41}); // the user attends: the notification goes
 
         // Closing the updater's window ends the session: nothing is on offer any more.
         app.windows().window("updates")->close();
-        QTRY_VERIFY(updater->availableVersion().isEmpty());
+        AERLO_TRY_VERIFY(updater->availableVersion().isEmpty());
     }
 };
 

@@ -1,7 +1,9 @@
 #include "App/AppService.h"
-#include "Widgets/QuickActionIntent.h"
+
 #include "Support/AppProcess.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
+#include "Widgets/QuickActionIntent.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -142,7 +144,7 @@ private slots:
             delete first;
             QThread::currentThread()->quit();
         });
-        QVERIFY(neverStarted.wait(5000));
+        QVERIFY(neverStarted.wait(aerlo::testing::eventWaitMs));
     }
 
     void quickActionsAreCheckedBeforeTheAppActs() {
@@ -310,7 +312,7 @@ private slots:
         testing::TemporaryDirectory home;
         testing::AppProcess second(home.path(), {{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}});
         // The owner answers from this thread's events.
-        QTRY_VERIFY_WITH_TIMEOUT(!second.running(), 30000);
+        AERLO_TRY_VERIFY(!second.running());
         QCOMPARE(second.waitForExit(0), std::optional<int>(1));
         const std::string printed = second.errors();
         QVERIFY2(printed.find("Aerlo: [2J]0;OwnedNot now  Aerlo is ready to31m go. exe.nur safe forged line\n") !=
@@ -340,7 +342,7 @@ private slots:
         QVERIFY(listener.connect(QString(), AppService::objectPath, AppService::interfaceName,
                                  QStringLiteral("ReloadTimelines"), this, SIGNAL(reloaded(QString))));
         service.reloadTimelines(QStringLiteral("AerloThermalWidget"));
-        QTRY_COMPARE(spy.size(), 1);
+        AERLO_TRY_COMPARE(spy.size(), 1);
         QCOMPARE(spy[0][0].toString(), QString("AerloThermalWidget"));
         service.release();
     }

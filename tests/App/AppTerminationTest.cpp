@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-
 #include "Model/SettingsKeys.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -29,10 +29,10 @@ private slots:
         QVERIFY(!f.defaults.contains(settingsKey::workloads));
         QVERIFY(!f.defaults.contains(std::string(SensorReader::surgeNotesTotalKey)));
         // From the first pass on the model shows the reader's list, also from passes that read no sensors.
-        QTRY_VERIFY(model.hasLoaded());
+        AERLO_TRY_VERIFY(model.hasLoaded());
 
         ::raise(SIGTERM);
-        QTRY_COMPARE(f.quits, 1);
+        AERLO_TRY_COMPARE(f.quits, 1);
         // The fixture's quit only counts; the event loop ends here as the app's would.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();

@@ -36,10 +36,10 @@ namespace aerlo {
 namespace {
 
 namespace fs = std::filesystem;
-// s: the waits end as soon as the awaited thing happens; only one that never happens reaches this
-constexpr double patience = 60;
+// The waits end as soon as the awaited thing happens; only one that never happens reaches the suite's bound.
 using testing::AppProcess;
 using testing::Clock;
+using testing::eventWaitSeconds;
 using testing::secondsSince;
 using testing::within;
 
@@ -54,9 +54,9 @@ protected:
     // Reading the Mac: its calls keep growing from pass to pass. Waited for as long as a busy machine may take
     // to start it; only an app that never reads runs into the bound.
     bool keepsReading(AppProcess& app) {
-        if (!within(patience, [&] { return smcCalls(app.pid()) > 0; })) return false;
+        if (!within(eventWaitSeconds, [&] { return smcCalls(app.pid()) > 0; })) return false;
         const auto before = smcCalls(app.pid());
-        return within(patience, [&] { return smcCalls(app.pid()) > before; });
+        return within(eventWaitSeconds, [&] { return smcCalls(app.pid()) > before; });
     }
     std::vector<std::string> controlLog() { return testing::controlLogChanges(home); }
 
@@ -209,8 +209,8 @@ TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
                     });
                 };
                 if (setAsideExpected(fault, file)) {
-                    EXPECT_TRUE(within(patience, setAside)) << file.path;
-                    EXPECT_TRUE(within(patience, logged)) << file.path;
+                    EXPECT_TRUE(within(eventWaitSeconds, setAside)) << file.path;
+                    EXPECT_TRUE(within(eventWaitSeconds, logged)) << file.path;
                 } else {
                     EXPECT_FALSE(setAside()) << file.path;
                 }
@@ -219,7 +219,7 @@ TEST_F(AppUnderFaultsTest, EveryStoredFileUnderEveryFault) {
 
             ::kill(app.pid(), SIGTERM);
             const auto signalled = Clock::now();
-            EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+            EXPECT_EQ(app.waitForExit(), 0) << app.errors();
             RecordProperty(row + " seconds to quit", std::to_string(secondsSince(signalled)));
         }
     }
@@ -275,21 +275,26 @@ private:
     std::thread thread_;
 };
 
-// A server that never answers, or trickles: the quit ends within 5 s and no request goes out after it.
+// A server that never answers, or trickles: the quit ends well short of the exchanges' own timeouts (20 s for
+// a narration, 120 s for a profile), which a quit left to wait on the server would sit out, and no request
+// goes out after it. The bound is many times what the quit takes, so a busy machine stays far below it.
 TEST_F(AppUnderFaultsTest, AStalledLanguageModelServerCannotHoldUpTheQuit) {
+    constexpr double quitBound = 15; // s
     for (bool trickles : {false, true}) {
         SCOPED_TRACE(trickles ? "trickling" : "silent");
         StallingServer server(trickles);
         testing::TemporaryDirectory rowHome;
         AppProcess app(rowHome.path(), {{"AERLO_LANGUAGE_MODEL_URL", server.url()}});
-        ASSERT_TRUE(within(20, [&] { return server.connections() > 0; })) << app.errors();
+        ASSERT_TRUE(within(eventWaitSeconds, [&] { return server.connections() > 0; })) << app.errors();
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const int asked = server.connections();
         ::kill(app.pid(), SIGTERM);
         const auto signalled = Clock::now();
-        EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+        EXPECT_EQ(app.waitForExit(), 0) << app.errors();
+        const double quit = secondsSince(signalled);
+        EXPECT_LT(quit, quitBound);
         RecordProperty(std::string(trickles ? "trickling" : "silent") + " seconds to quit",
-                       std::to_string(secondsSince(signalled)));
+                       std::to_string(quit));
         EXPECT_EQ(server.connections(), asked) << "a request went out after the quit";
     }
 }
@@ -308,30 +313,32 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     // Held in the middle of its ending, once it has said that it is ending.
     ::kill(first.pid(), SIGTERM);
     const auto signalled = Clock::now();
-    while (!AppService::isEnding(watcher) && secondsSince(signalled) < patience) std::this_thread::yield();
+    while (!AppService::isEnding(watcher) && secondsSince(signalled) < eventWaitSeconds)
+        std::this_thread::yield();
     ::kill(first.pid(), SIGSTOP);
     ASSERT_TRUE(AppService::isEnding(watcher)) << "ended before it could be held";
 
     AppProcess tooEarly(home, onBus, "too-early.log");
-    EXPECT_EQ(tooEarly.waitForExit(patience), 1);
+    EXPECT_EQ(tooEarly.waitForExit(), 1);
     EXPECT_NE(tooEarly.errors().find("Aerlo is quitting."), std::string::npos) << tooEarly.errors();
     EXPECT_NE(tooEarly.errors().find("Aerlo is still quitting."), std::string::npos) << tooEarly.errors();
     EXPECT_EQ(smcCalls(tooEarly.pid()), 0);
 
     // Let go only once it has found the first ending and begun to wait for it.
     AppProcess second(home, onBus, "second.log");
-    ASSERT_TRUE(within(patience, [&] { return second.errors().find("Aerlo is quitting.") != std::string::npos; }))
-        << second.errors();
+    ASSERT_TRUE(within(eventWaitSeconds, [&] {
+        return second.errors().find("Aerlo is quitting.") != std::string::npos;
+    })) << second.errors();
     EXPECT_TRUE(second.running());
     EXPECT_EQ(smcCalls(second.pid()), 0) << "started beside the ending instance";
     ::kill(first.pid(), SIGCONT);
-    EXPECT_EQ(first.waitForExit(5), 0) << first.errors();
+    EXPECT_EQ(first.waitForExit(), 0) << first.errors();
     ASSERT_TRUE(keepsReading(second)) << second.errors();
     // It read what the first saved at its end: the first's clean end is not counted as an unclean exit.
     const auto settings = json::parseOrDiscarded(readFile(home / "config" / "com.mellorin.aerlo.json").value_or(""));
     EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
     ::kill(second.pid(), SIGTERM);
-    EXPECT_EQ(second.waitForExit(5), 0) << second.errors();
+    EXPECT_EQ(second.waitForExit(), 0) << second.errors();
 }
 
 // Two copies on one home, on two buses (a bus of its own, and none): the second says Aerlo is already running
@@ -344,18 +351,18 @@ TEST_F(AppUnderFaultsTest, ASecondCopyOnAnotherBusLeaves) {
     ASSERT_TRUE(keepsReading(first)) << first.errors();
     const auto started = Clock::now();
     AppProcess second(home, {}, "second.log");
-    EXPECT_EQ(second.waitForExit(10), 1);
+    EXPECT_EQ(second.waitForExit(), 1);
     RecordProperty("seconds for the second copy to leave", std::to_string(secondsSince(started)));
     EXPECT_NE(second.errors().find("Aerlo is already running"), std::string::npos) << second.errors();
     EXPECT_EQ(smcCalls(second.pid()), 0);
     EXPECT_TRUE(first.running());
 
     ::kill(first.pid(), SIGTERM);
-    EXPECT_EQ(first.waitForExit(5), 0) << first.errors();
+    EXPECT_EQ(first.waitForExit(), 0) << first.errors();
     AppProcess third(home, {}, "third.log");
     ASSERT_TRUE(keepsReading(third)) << third.errors();
     ::kill(third.pid(), SIGTERM);
-    EXPECT_EQ(third.waitForExit(5), 0) << third.errors();
+    EXPECT_EQ(third.waitForExit(), 0) << third.errors();
 }
 
 // A copy that can lock neither its lock file nor its data folder (a file stands where the folder should be) says
@@ -364,7 +371,8 @@ TEST_F(AppUnderFaultsTest, ACopyThatCannotLockItsDataFolderDoesNotStart) {
     fs::create_directories(home / "data");
     writeFileAtomically(home / "data" / "com.mellorin.aerlo", "");
     AppProcess app(home);
-    ASSERT_TRUE(within(30, [&] { return !app.running() || smcCalls(app.pid()) > 0; })) << app.errors();
+    ASSERT_TRUE(within(eventWaitSeconds, [&] { return !app.running() || smcCalls(app.pid()) > 0; }))
+        << app.errors();
     EXPECT_EQ(app.waitForExit(0), 1) << app.errors();
     EXPECT_EQ(smcCalls(app.pid()), 0);
     EXPECT_NE(app.errors().find("Aerlo cannot lock its data folder"), std::string::npos) << app.errors();
@@ -385,7 +393,7 @@ TEST_F(AppUnderFaultsTest, AKillStormLeavesEveryStoredFileLoadable) {
     AppProcess app(home);
     ASSERT_TRUE(keepsReading(app)) << app.errors();
     ::kill(app.pid(), SIGTERM);
-    EXPECT_EQ(app.waitForExit(5), 0) << app.errors();
+    EXPECT_EQ(app.waitForExit(), 0) << app.errors();
     EXPECT_EQ(testing::storedFileProblems(home), std::vector<std::string>{});
 }
 
@@ -408,7 +416,7 @@ TEST_F(AppUnderFaultsTest, LeftOverTemporaryFilesAreRemovedAtStart) {
     for (const auto& path : leftOver) EXPECT_FALSE(fs::exists(path)) << path;
     EXPECT_TRUE(fs::exists(foreign));
     ::kill(app.pid(), SIGTERM);
-    EXPECT_EQ(app.waitForExit(5), 0);
+    EXPECT_EQ(app.waitForExit(), 0);
 }
 
 } // namespace

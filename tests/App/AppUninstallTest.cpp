@@ -4,7 +4,6 @@
 // locks are left from a session that ended.
 
 #include "AppFixture.h"
-
 #include "Health/FanCheckReminder.h"
 #include "Helper/HelperService.h"
 #include "Helper/ManualFansMarker.h"
@@ -12,6 +11,7 @@
 #include "Platform/Notifications.h"
 #include "Platform/Paths.h"
 #include "Platform/SettingsSetAside.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 
 #include <QProcess>
@@ -83,7 +83,7 @@ private slots:
         fixture.notificationBus = bus.connect("app");
         auto& app = fixture.app();
         app.launch();
-        QTRY_COMPARE(service.titles, QStringList{"Time to Check Your Fans"});
+        AERLO_TRY_COMPARE(service.titles, QStringList{"Time to Check Your Fans"});
 
         // The session helper, stopped but still handing the fans back: it holds the lock beside its socket and,
         // as it ends, notes a fan macOS did not confirm.
@@ -93,7 +93,7 @@ private slots:
         daemon.start("flock", {QString::fromStdString(helperSocketLock(helper.socket).string()), "sh", "-c",
                                QStringLiteral("read _ && printf '{\"fans\":[0]}' > '%1'")
                                    .arg(QString::fromStdString(manualFansMarkerPath(helper.socket).string()))});
-        QTRY_VERIFY(!Uninstaller::helperHasEnded(helper));
+        AERLO_TRY_VERIFY(!Uninstaller::helperHasEnded(helper));
         // The locks a launcher left beside the simulated Mac's socket as it ended.
         const std::string smcSocket = Paths::smcSocket().string();
         const std::vector<fs::path> launcherLocks{smcSocket + ".launch.lock", smcSocket + ".session.lock"};
@@ -104,11 +104,10 @@ private slots:
         QVERIFY(!QTest::qWaitFor([&] { return !fs::exists(helper.daemonLog); }, 1500));
         daemon.write("end\n");
         daemon.closeWriteChannel();
-        QVERIFY(daemon.waitForFinished(5000));
+        QVERIFY(daemon.waitForFinished(aerlo::testing::eventWaitMs));
         QVERIFY(fs::exists(manualFansMarkerPath(helper.socket)));
-        QTRY_VERIFY_WITH_TIMEOUT(app.model().uninstallStage() &&
-                                     app.model().uninstallStage()->kind == UninstallStage::Kind::failed,
-                                 30000);
+        AERLO_TRY_VERIFY(app.model().uninstallStage() &&
+                         app.model().uninstallStage()->kind == UninstallStage::Kind::failed);
         QCOMPARE(app.model().uninstallStage()->step, UninstallStage::Step::installedOutsideHome);
         QCOMPARE(service.closed, QList<uint>{41});
 

@@ -2,8 +2,8 @@
 // the updater compares the feed with it, What's New records it as seen, and the diagnostic report names it.
 
 #include "AppFixture.h"
-
 #include "Sensing/SensorReport.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/ScopedEnvironment.h"
 #include "Updates/ReleaseNotesRules.h"
@@ -48,10 +48,10 @@ private slots:
         auto* updater = qobject_cast<UpdaterPresenter*>(app.property("updater").value<QObject*>());
         QVERIFY(updater);
         updater->checkForUpdates();
-        QTRY_COMPARE(updater->phase(), QString("upToDate"));
+        AERLO_TRY_COMPARE(updater->phase(), QString("upToDate"));
         QVERIFY(updater->availableVersion().isEmpty());
         updater->checkForUpdates();
-        QTRY_COMPARE(updater->phase(), QString("available"));
+        AERLO_TRY_COMPARE(updater->phase(), QString("available"));
         QCOMPARE(updater->availableVersion(), QStringLiteral("1.1 (%1)").arg(build + 1));
 
         app.runLaunchTask();

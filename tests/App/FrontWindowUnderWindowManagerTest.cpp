@@ -3,12 +3,11 @@
 // the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps. A window made active
 // behind its sheet hands the keyboard to the sheet, and the menus' shortcuts work from a sheet.
 
-#include "AppFixture.h"
-
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
 #include "App/LaunchActions.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
 #include "Model/FanModel.h"
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"

@@ -3,12 +3,12 @@
 // window in every mode, the tray panel, and every Settings tab and drill-down page; every control that a click
 // would reach must be reached, with its focus ring showing and scrolled into view.
 
-#include "AppFixture.h"
-
 #include "App/AppLaunch.h"
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
 #include "Helper/HelperService.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Settings/SettingsPresenter.h"
@@ -103,7 +103,8 @@ class KeyboardWalkTest : public QObject {
     // and lie inside whatever scrolls it, or `problems` says why not. Answers the stops in order.
     QList<QQuickItem*> walk(QQuickWindow* window, const QString& where, QStringList& problems) {
         window->requestActivate();
-        if (!QTest::qWaitForWindowActive(window)) problems.append(where + ": the window does not become active");
+        if (!QTest::qWaitForWindowActive(window, aerlo::testing::eventWaitMs))
+            problems.append(where + ": the window does not become active");
         QList<QQuickItem*> stops;
         for (int i = 0; i < 200; ++i) {
             QTest::keyClick(window, Qt::Key_Tab);
@@ -149,8 +150,7 @@ private slots:
         fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         fixture->app().launch();
         model().installHelper();
-        QTRY_VERIFY_WITH_TIMEOUT(model().helperStatus() == FanModel::HelperStatus::ready && !model().fans().empty(),
-                                 30000);
+        AERLO_TRY_VERIFY(model().helperStatus() == FanModel::HelperStatus::ready && !model().fans().empty());
     }
     void cleanupTestCase() {
         fixture.reset();
@@ -160,7 +160,7 @@ private slots:
 
     void mainWindowInEveryMode() {
         QQuickWindow* window = fixture->app().windows().window("main");
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QVERIFY(window && QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
         for (const auto mode : {ControlMode::speed, ControlMode::temperature, ControlMode::noise}) {
             model().setControlMode(mode);
             walkReachesEveryControl(window, QStringLiteral("main window, mode %1").arg(int(mode)));
@@ -182,22 +182,22 @@ private slots:
         QQuickWindow* panel = fixture->app().menuBarExtra().panel();
         QVERIFY(panel);
         panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QVERIFY(QTest::qWaitForWindowExposed(panel, aerlo::testing::eventWaitMs));
         walkReachesEveryControl(panel, QStringLiteral("tray panel"));
         // Escape closes it, from a control Tab reached or as it has just opened.
         QTest::keyClick(panel, Qt::Key_Escape);
-        QTRY_VERIFY(!panel->isVisible());
+        AERLO_TRY_VERIFY(!panel->isVisible());
         panel->show();
         panel->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QVERIFY(QTest::qWaitForWindowActive(panel, aerlo::testing::eventWaitMs));
         QTest::keyClick(panel, Qt::Key_Escape);
-        QTRY_VERIFY(!panel->isVisible());
+        AERLO_TRY_VERIFY(!panel->isVisible());
     }
 
     void everySettingsTabAndPage() {
         fixture->app().windows().open("settings");
         QQuickWindow* window = fixture->app().windows().window("settings");
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QVERIFY(window && QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
         SettingsPresenter& settings = fixture->app().settings();
         const QStringList tabs = settings.sidebarTabs();
         QVERIFY(!tabs.isEmpty());

@@ -1,26 +1,28 @@
 #include "App/LanguageChoice.h"
+
 #include "App/MenuBarExtra.h"
-#include "ThermalWidgetPresenter.h"
 #include "Formatting/Formatting.h"
 #include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
 #include "Model/FanCheckReminderTexts.h"
 #include "Model/LimitRules.h"
 #include "Model/LiveActivityContent.h"
+#include "Model/NoiseCalibrator.h"
 #include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/FakeAudio.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
-#include "Model/NoiseCalibrator.h"
+#include "ThermalWidgetPresenter.h"
 #include "Views/Activities/ActivityShapes.h"
-#include "Views/Noise/NoiseLogic.h"
-#include "Views/Panel/PanelLogic.h"
 #include "Views/Health/HealthTexts.h"
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
 #include "Views/Insights/InsightsPresenter.h"
+#include "Views/Noise/NoiseLogic.h"
+#include "Views/Panel/PanelLogic.h"
 #include "Views/Settings/OverallProfileTexts.h"
 #include "Views/Settings/SettingsLogic.h"
 #include "Views/Settings/TemperatureModeTexts.h"
@@ -291,7 +293,7 @@ private slots:
         } host;
         const auto calibrator = NoiseCalibrator::withoutMicrophone();
         calibrator->start(host);
-        QTRY_COMPARE(calibrator->phase().kind, CalibrationPhase::failed);
+        AERLO_TRY_COMPARE(calibrator->phase().kind, CalibrationPhase::failed);
         QCOMPARE(QString::fromStdString(calibrator->phase().message),
                  QString::fromUtf8("Zum Kalibrieren muss das Hilfsprogramm installiert sein."));
         QCoro::waitFor(calibrator->checkMicrophone());

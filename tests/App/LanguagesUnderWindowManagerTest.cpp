@@ -15,10 +15,11 @@
 #include "Platform/AppLanguage.h"
 #include "Screenshot.h"
 #include "Support/CutTexts.h"
+#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Insights/InsightsPresenter.h"
-#include "Views/Settings/SettingsPresenter.h"
 #include "Views/Noise/MeasuredCalibration.h"
+#include "Views/Settings/SettingsPresenter.h"
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
@@ -116,7 +117,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
         auto* own = sheet.property("sheetWindow").value<QQuickWindow*>();
         [&] {
             QVERIFY(own);
-            QTRY_VERIFY(own->isExposed());
+            AERLO_TRY_VERIFY(own->isExposed());
         }();
         return own;
     }
@@ -147,25 +148,25 @@ class LanguagesUnderWindowManagerTest : public QObject {
         QCOMPARE(LanguageChoice::interfaceLanguage(), language == "en-US" ? QString("en") : language);
         fixture.app().launch();
         auto& model = fixture.app().model();
-        QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && !model.fans().empty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(model.currentTemperature().has_value(), 20000);
+        AERLO_TRY_VERIFY(model.hasLoaded() && !model.fans().empty());
+        AERLO_TRY_VERIFY(model.currentTemperature().has_value());
 
         auto* main = fixture.app().windows().window("main");
         QVERIFY(main);
-        QTRY_VERIFY(main->isExposed());
+        AERLO_TRY_VERIFY(main->isExposed());
         shoot(*main, language, "main-window");
 
         auto* panel = fixture.app().menuBarExtra().panel();
         QVERIFY(panel);
         panel->show();
-        QTRY_VERIFY(panel->isExposed());
+        AERLO_TRY_VERIFY(panel->isExposed());
         shoot(*panel, language, "menu-bar-panel");
         panel->hide();
 
         fixture.app().windows().open("settings");
         auto* settings = fixture.app().windows().window("settings");
         QVERIFY(settings);
-        QTRY_VERIFY(settings->isExposed());
+        AERLO_TRY_VERIFY(settings->isExposed());
         for (const auto& [tab, raw] : rawValues(SettingsTab{})) {
             model.setSettingsTab(tab);
             shoot(*settings, language, QStringLiteral("tab-") + raw);
@@ -188,10 +189,10 @@ class LanguagesUnderWindowManagerTest : public QObject {
         click(*settings, "allActivities");
         auto* allSheet = settings->findChild<QObject*>("allActivitiesSheet");
         QVERIFY(allSheet);
-        QTRY_VERIFY(allSheet->property("opened").toBool());
+        AERLO_TRY_VERIFY(allSheet->property("opened").toBool());
         shoot(*shownSheet(*allSheet), language, "sheet-all-activities");
         QMetaObject::invokeMethod(allSheet, "close");
-        QTRY_VERIFY(!allSheet->property("visible").toBool());
+        AERLO_TRY_VERIFY(!allSheet->property("visible").toBool());
         model.setSettingsPath({});
         model.setSettingsTab(SettingsTab::fanControl);
         model.setSettingsPath({SettingsDestination::noise});
@@ -202,11 +203,11 @@ class LanguagesUnderWindowManagerTest : public QObject {
         shoot(calibrationWindow, language, "sheet-calibration");
         // Without a helper the run fails at once, and the sheet gives the calibrator's reason in the language.
         model.calibrator().start(model);
-        QTRY_COMPARE(model.calibrator().phase().kind, CalibrationPhase::failed);
+        AERLO_TRY_COMPARE(model.calibrator().phase().kind, CalibrationPhase::failed);
         if (!language.startsWith("en"))
             QVERIFY(model.calibrator().phase().message != "The helper must be installed to calibrate.");
         shoot(calibrationWindow, language, "sheet-calibration-failed");
-        QTRY_VERIFY(!model.calibrator().hasTask());
+        AERLO_TRY_VERIFY(!model.calibrator().hasTask());
         // A run under way draws its points as they come, then its result: each chart's titles are measured.
         auto& calibrator = model.calibrator();
         calibrator.setPhase({CalibrationPhase::running, {}});
@@ -214,13 +215,13 @@ class LanguagesUnderWindowManagerTest : public QObject {
         calibrator.setProgress(0.42);
         calibrator.setLivePoints({{"1", 1200, -58.2, LivePoint::up}, {"2", 2200, -52.4, LivePoint::up},
                                   {"3", 3300, -45.1, LivePoint::up}});
-        QTRY_VERIFY(settings->findChild<QQuickItem*>("liveChart"));
+        AERLO_TRY_VERIFY(settings->findChild<QQuickItem*>("liveChart"));
         scrollTo(*settings, "liveChart");
         shoot(calibrationWindow, language, "sheet-calibration-measuring");
         QVERIFY(measuredCharts.contains("liveChart"));
         calibrator.setResult(measuredCalibration());
         calibrator.setPhase({CalibrationPhase::finished, {}});
-        QTRY_VERIFY(settings->findChild<QQuickItem*>("resultChart"));
+        AERLO_TRY_VERIFY(settings->findChild<QQuickItem*>("resultChart"));
         shoot(calibrationWindow, language, "sheet-calibration-result");
         QVERIFY(measuredCharts.contains("resultChart"));
         calibrator.reset();

@@ -7,7 +7,9 @@
 #include "App/LanguageChoice.h"
 #include "Model/ModelFixture.h"
 #include "Platform/AppLanguage.h"
+#include "Support/EventWait.h"
 #include "Support/WordBreaks.h"
+#include "Views/Kit/LineBreaks.h"
 #include "Views/Onboarding/OnboardingPresenter.h"
 
 #include <QQmlComponent>
@@ -110,10 +112,10 @@ class OnboardingLanguagesTest : public QObject {
     void check(const QString& language, const QString& look) {
         QQuickItem* stack = find(QStringLiteral("pages"));
         QVERIFY(stack);
-        QTRY_VERIFY(!stack->property("busy").toBool());
+        AERLO_TRY_VERIFY(!stack->property("busy").toBool());
         auto* page = stack->property("currentItem").value<QQuickItem*>();
         QVERIFY(page);
-        QTRY_VERIFY(page->isVisible() && page->height() > 0);
+        AERLO_TRY_VERIFY(page->isVisible() && page->height() > 0);
         const QString where = language + " " + look + ": ";
         const QRectF area = laidOut(stack, window->contentItem());
         const QRectF dots = laidOut(find(QStringLiteral("stepDots")), window->contentItem());
@@ -237,7 +239,7 @@ private slots:
             {{QStringLiteral("presenter"), QVariant::fromValue(static_cast<QObject*>(presenter.get()))}})));
         QVERIFY2(window, qPrintable(component.errorString()));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
     }
 
     void everyPageFitsInEveryLanguage() {

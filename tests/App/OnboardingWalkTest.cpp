@@ -3,12 +3,11 @@
 // the sharing choice and the last page, which records the end and swaps the windows. Each page is saved, light
 // and dark, under <build>/screenshots/onboarding/.
 
-#include "AppFixture.h"
-#include "Screenshot.h"
-
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
 #include "Helper/HelperService.h"
+#include "Screenshot.h"
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
@@ -62,7 +61,7 @@ class OnboardingWalkTest : public QObject {
 
     // A click in the middle of the item, as the mouse gives it, once it can take one.
     bool press(const char* name) {
-        if (!QTest::qWaitFor([&] { return clickable(name); }, eventWaitMs)) return false;
+        if (!QTest::qWaitFor([&] { return clickable(name); }, aerlo::testing::eventWaitMs)) return false;
         QTest::qWait(50);
         QQuickItem* item = find(name);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -111,7 +110,7 @@ private slots:
         window = fixture->app().windows().window("onboarding");
         QVERIFY(window && window->isVisible());
         QVERIFY(!fixture->app().windows().isShown("main"));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
         QVERIFY(window->flags() & Qt::FramelessWindowHint);
         QCOMPARE(window->size(), QSize(460, 560));
 

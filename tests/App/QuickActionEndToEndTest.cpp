@@ -5,22 +5,23 @@
 // the session bus start the built app in the background through its activation file.
 
 #include "App/AerloApp.h"
-#include "Model/ControlLog.h"
 #include "App/AppService.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
+#include "Model/ControlLog.h"
 #include "Platform/Paths.h"
 #include "Platform/ServiceManager.h"
+#include "Platform/UserDefaults.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
-#include "ThermalWidgetPresenter.h"
-#include "Views/Settings/WidgetSettings.h"
-#include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Support/SlowSmc.h"
+#include "ThermalWidgetPresenter.h"
+#include "Views/Settings/WidgetSettings.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -42,8 +43,6 @@ using Status = FanModel::HelperStatus;
 
 namespace {
 
-constexpr int patience = 30000; // ms; the waits end as soon as the state is reached
-
 struct FanLine {
     int target = 0;
     int maximum = 0;
@@ -54,7 +53,7 @@ struct FanLine {
 std::vector<FanLine> smcFans() {
     QProcess smc;
     smc.start(QString::fromStdString((testing::SimulatedMac::binDirectory() / "aerlo-smc").string()), {"info"});
-    smc.waitForFinished(10000);
+    smc.waitForFinished(testing::eventWaitMs);
     std::vector<FanLine> fans;
     static const QRegularExpression line(R"(fan \d+: \S+ rpm \(target (\d+), range \d+-(\d+)\), (\w+))");
     auto matches = line.globalMatch(QString::fromUtf8(smc.readAllStandardOutput()));
@@ -99,7 +98,7 @@ class QuickActionEndToEndTest : public QObject {
         auto message = QDBusMessage::createMethodCall(AppService::serviceName, AppService::objectPath,
                                                       AppService::interfaceName, method);
         message.setArguments(arguments);
-        return connection.call(message, QDBus::BlockWithGui, patience);
+        return connection.call(message, QDBus::BlockWithGui, testing::eventWaitMs);
     }
 
     // The app as its own start makes it, with nothing opened outside it, no tray and no restart.
@@ -141,12 +140,12 @@ private slots:
         auto reply = call(widget, "PerformQuickAction", {"maximum"});
         QCOMPARE(reply.errorName(), QString("com.mellorin.aerlo.Error.Unavailable"));
         auto& model = app.model();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
         // The settings set aside are said in the panel; the widget, its first file written, shows no failure.
         QVERIFY(QString::fromStdString(model.settingsNotice().value_or(""))
                     .contains(QString::fromStdString(defaults.setAsidePath()->string())));
         {
-            QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded(), patience);
+            AERLO_TRY_VERIFY(model.hasLoaded());
             model.publishWidgetSnapshot(true);
             ThermalWidgetPresenter atStart({.perform = [](auto, auto, auto) {}, .openApp = [] {}});
             atStart.setFamily("large");
@@ -154,13 +153,13 @@ private slots:
             QVERIFY(!atStart.content()["showsWarning"].toBool());
         }
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
         QVERIFY(allAutomatic());
         reply = call(widget, "PerformQuickAction", {"maximum"});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QVERIFY(allAtMaximum());
         QCOMPARE(publishedMode(), std::string("Max"));
-        QTRY_VERIFY(!reloads.isEmpty());
+        AERLO_TRY_VERIFY(!reloads.isEmpty());
         QCOMPARE(reloads.last()[0].toString(), QString("AerloThermalWidget"));
 
         // Refused before anything moves.
@@ -194,21 +193,29 @@ private slots:
         });
         SnapshotWatch watch(WidgetSnapshot::fileURL(), [&] { thermal.reloadRewritten(); });
         thermal.setFamily("large");
-        const auto buttonTitles = [&thermal] {
+        const auto titlesOf = [](const ThermalWidgetPresenter& widget) {
             QStringList titles;
-            for (const auto& button : thermal.buttons()) titles << button.toMap()["title"].toString();
+            for (const auto& button : widget.buttons())
+                titles << button.toMap()["title"].toString();
             return titles;
         };
+        const auto buttonTitles = [&] { return titlesOf(thermal); };
         QVERIFY(thermal.content()["controlsReady"].toBool());
         thermal.press(int(buttonTitles().indexOf("Max")));
-        QTRY_VERIFY_WITH_TIMEOUT(allAtMaximum(), patience);
-        QTRY_COMPARE(thermal.content()["stateText"].toString(), QString("Max"));
+        AERLO_TRY_VERIFY(allAtMaximum());
+        AERLO_TRY_COMPARE(thermal.content()["stateText"].toString(), QString("Max"));
         QVERIFY(thermal.pressMessage().isEmpty());
 
-        // An edit in Settings reaches the running widget within a second.
+        // An edit in Settings is in the widget's file as it is made, not with a later pass, and the running
+        // widget reads it from there.
         WidgetSettings settings(model);
         settings.choose("large", 0, "speed");
-        QTRY_COMPARE_WITH_TIMEOUT(buttonTitles().value(0), QString("60%"), 1000);
+        {
+            ThermalWidgetPresenter fresh({.perform = [](auto, auto, auto) {}, .openApp = [] {}});
+            fresh.setFamily("large");
+            QCOMPARE(titlesOf(fresh).value(0), QString("60%"));
+        }
+        AERLO_TRY_COMPARE(buttonTitles().value(0), QString("60%"));
         thermal.press(0);
         // Leaving Max passes through the fans' own control for a moment, so wait for the held speed itself.
         const auto heldBelowMaximum = [&] {
@@ -216,7 +223,7 @@ private slots:
             return !fans.empty()
                 && std::all_of(fans.begin(), fans.end(), [](auto& f) { return f.manual && f.target < f.maximum; });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(heldBelowMaximum(), patience);
+        AERLO_TRY_VERIFY(heldBelowMaximum());
         service.release();
     }
 
@@ -243,10 +250,10 @@ private slots:
         AerloApp app(appServices(defaults, loginItem, service, ownHome.path()));
         auto& model = app.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && !model.fans().empty(), patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
+        AERLO_TRY_VERIFY(model.hasLoaded() && !model.fans().empty());
         QVERIFY(allAutomatic());
 
         slow.setLateness(lateness);
@@ -290,7 +297,7 @@ private slots:
             const int pid = appPid();
             QVERIFY(pid > 0);
             ::kill(pid, SIGTERM);
-            QTRY_VERIFY_WITH_TIMEOUT(!watcher.interface()->isServiceRegistered(AppService::serviceName).value(), patience);
+            AERLO_TRY_VERIFY(!watcher.interface()->isServiceRegistered(AppService::serviceName).value());
         };
         // The started app is the bus's child, not this program's: a check that fails midway must not leave it
         // (or the helper it started) running after the test.
@@ -308,7 +315,7 @@ private slots:
 
         QVERIFY(!watcher.interface()->isServiceRegistered(AppService::serviceName).value());
         press(WidgetAction::maximum);
-        QTRY_COMPARE_WITH_TIMEOUT(outcomes->size(), std::size_t(1), patience);
+        AERLO_TRY_COMPARE(outcomes->size(), std::size_t(1));
         QCOMPARE(outcomes->at(0).value_or(QString()), QString("Open Aerlo and enable its helper before changing fan speeds."));
         QVERIFY(allAutomatic());
         closeApp();
@@ -321,9 +328,9 @@ private slots:
         outcomes->clear();
         press(WidgetAction::maximum);
         press(WidgetAction::automatic);
-        QTRY_COMPARE_WITH_TIMEOUT(outcomes->size(), std::size_t(2), patience);
+        AERLO_TRY_COMPARE(outcomes->size(), std::size_t(2));
         QVERIFY2(!outcomes->at(0) && !outcomes->at(1), "neither press shows a refusal");
-        QTRY_VERIFY_WITH_TIMEOUT(allAtMaximum(), patience);
+        AERLO_TRY_VERIFY(allAtMaximum());
         QCOMPARE(publishedMode(), std::string("Max"));
         closeApp();
     }

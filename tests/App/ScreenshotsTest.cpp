@@ -1,9 +1,9 @@
-#include "AppFixture.h"
-#include "Screenshot.h"
-
 #include "App/AppLaunch.h"
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
+#include "Screenshot.h"
+#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 
 #include <QSGRendererInterface>
@@ -30,9 +30,9 @@ private slots:
         fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         fixture->app().launch();
         auto& model = fixture->app().model();
-        QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && !model.fans().empty(), 20000);
+        AERLO_TRY_VERIFY(model.hasLoaded() && !model.fans().empty());
         // The readout too, which takes a few passes of the estimator.
-        QTRY_VERIFY_WITH_TIMEOUT(model.currentTemperature().has_value(), 20000);
+        AERLO_TRY_VERIFY(model.currentTemperature().has_value());
     }
     void cleanupTestCase() {
         fixture.reset();

@@ -1,14 +1,14 @@
-#include "AppFixture.h"
-#include "Screenshot.h"
-
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
-#include "Views/Settings/SettingsPresenter.h"
+#include "AppFixture.h"
 #include "Platform/LanguageModel.h"
+#include "Screenshot.h"
 #include "Sensing/SensorReport.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/ProfileAnswer.h"
 #include "Support/SimulatedMac.h"
+#include "Views/Settings/SettingsPresenter.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -131,14 +131,13 @@ private slots:
             return std::optional(fixture->home.path() / "report.json");
         };
         fixture->app().launch();
-        QTRY_VERIFY_WITH_TIMEOUT(model().sensors() && model().overallEstimate() && model().thermalProfile() &&
-                                     model().thermalProfile()->origin == ThermalProfile::Origin::foundationModel,
-                                 20000);
+        AERLO_TRY_VERIFY(model().sensors() && model().overallEstimate() && model().thermalProfile() &&
+                         model().thermalProfile()->origin == ThermalProfile::Origin::foundationModel);
 
         fixture->app().windows().open("settings");
         window = fixture->app().windows().window("settings");
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
     }
     void cleanupTestCase() {
         window = nullptr;
@@ -163,9 +162,11 @@ private slots:
         // Refresh asks the language model again even though the profile fits this Mac.
         const auto asked = languageServer->requests().size();
         click("refreshProfileButton");
-        QTRY_VERIFY(!model().isGeneratingThermalProfile() && languageServer->requests().size() >= asked + 3);
+        AERLO_TRY_VERIFY(!model().isGeneratingThermalProfile() &&
+                         languageServer->requests().size() >= asked + 3);
         QCOMPARE(model().thermalProfile()->origin, ThermalProfile::Origin::foundationModel);
-        QTRY_VERIFY(find("refreshProfileButton")->isVisible() && find("refreshProfileButton")->isEnabled());
+        AERLO_TRY_VERIFY(find("refreshProfileButton")->isVisible() &&
+                         find("refreshProfileButton")->isEnabled());
         QCOMPARE(property("overallEstimate", "text"),
                  QString::fromStdString(formatTemperature(model().overallEstimate()->celsius, TemperatureUnit::celsius)));
         scrollTo(find("overallProfileRow"));
@@ -213,7 +214,7 @@ private slots:
         // Every key of the simulated Mac with a temperature type is listed, in one group or another, and nothing
         // else; integer-typed "T" keys are not read as temperatures.
         click("detectedSensorsRow");
-        QTRY_VERIFY(find("keyList"));
+        AERLO_TRY_VERIFY(find("keyList"));
         std::set<std::string> shown;
         for (auto* item : find("keyList")->childItems())
             for (auto* child : item->childItems())
@@ -233,7 +234,7 @@ private slots:
         click("doneButton");
 
         click("exportButton");
-        QTRY_COMPARE(suggested.size(), size_t(1));
+        AERLO_TRY_COMPARE(suggested.size(), size_t(1));
         std::string name = identity["model"];
         std::replace(name.begin(), name.end(), ',', '-');
         QCOMPARE(suggested.front(), "Aerlo Sensors " + name + ".json");
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(property("sharedDataRow", "visible"), "true");
         shoot("diagnose-sharing");
         click("sharedDataRow");
-        QTRY_VERIFY(find("sharedDataText"));
+        AERLO_TRY_VERIFY(find("sharedDataText"));
         // The two reports of this app on this Mac, pretty-printed, one after the other.
         const auto text = property("sharedDataText", "text").toStdString();
         const auto gap = text.find("\n}\n\n{\n");
@@ -289,9 +290,9 @@ private slots:
         click("uploadNowButton");
         if (truth["fans"].empty()) {
             // A Mac without fans has no reports to send.
-            QTRY_VERIFY(find("uploadFailed")->isVisible());
+            AERLO_TRY_VERIFY(find("uploadFailed")->isVisible());
         } else {
-            QTRY_VERIFY(find("uploadSent")->isVisible());
+            AERLO_TRY_VERIFY(find("uploadSent")->isVisible());
             const auto requests = reportServer->requests();
             QCOMPARE(requests.size(), before + 2);
             const auto sentUsage = nlohmann::json::parse(requests[before].body);

@@ -3,10 +3,10 @@
 // app. The icon is docked in that tray, the app behaves as it does with a tray from the start, and a panel that
 // restarts gets the icon again.
 
-#include "AppFixture.h"
-
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
+#include "Support/EventWait.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,7 +20,7 @@ namespace {
 QString output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished();
+    process.waitForFinished(aerlo::testing::eventWaitMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -64,11 +64,11 @@ public:
     ~Panel() { stop(); }
     bool start() {
         process_.start(QStringLiteral("tint2"), {"-c", stockConfiguration()});
-        return process_.waitForStarted();
+        return process_.waitForStarted(aerlo::testing::eventWaitMs);
     }
     void stop() {
         process_.terminate();
-        process_.waitForFinished();
+        process_.waitForFinished(aerlo::testing::eventWaitMs);
     }
     static QString stockConfiguration() { return QStringLiteral("/etc/xdg/tint2/tint2rc"); }
 
@@ -101,17 +101,17 @@ private slots:
         QVERIFY(!iconInTray());
         Panel panel(fixture.home.path());
         QVERIFY(panel.start());
-        QTRY_VERIFY_WITH_TIMEOUT(iconInTray(), 30000);
+        AERLO_TRY_VERIFY(iconInTray());
         // As with a tray from the start: present, and nothing explains a missing icon any more.
-        QTRY_VERIFY_WITH_TIMEOUT(app.menuBarExtra().isPresent(), 10000);
+        AERLO_TRY_VERIFY(app.menuBarExtra().isPresent());
         QVERIFY(app.menuBarNote().isEmpty());
         QCOMPARE(noteChanged.size(), 1);
 
         // The panel restarts: the tray goes, and the icon is docked again in the one that comes back.
         panel.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!iconInTray(), 10000);
+        AERLO_TRY_VERIFY(!iconInTray());
         QVERIFY(panel.start());
-        QTRY_VERIFY_WITH_TIMEOUT(iconInTray(), 30000);
+        AERLO_TRY_VERIFY(iconInTray());
         QVERIFY(app.menuBarExtra().isPresent());
     }
 };

@@ -5,16 +5,17 @@
 #include "Model/SettingsKeys.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -24,9 +25,9 @@ extern char** environ;
 namespace aerlo {
 namespace {
 
-// Waits up to 30 s for `condition`, reading the settings file afresh each time, as another process wrote it.
+// Waits for `condition`, reading the settings file afresh each time, as another process wrote it.
 bool eventually(const std::function<bool(const UserDefaults&)>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + testing::eventWait;
     for (;;) {
         if (condition(UserDefaults(Paths::defaultsFile()))) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -4,7 +4,9 @@
 // about it when the app quits.
 
 #include "Platform/Desktop/WebBrowser.h"
+
 #include "Platform/Subprocess.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -34,7 +36,8 @@ std::optional<bool> answerFor(const QString& handed) {
     QObject owner;
     std::optional<bool> answer;
     webBrowser::open(handed, &owner, [&answer](bool opened) { answer = opened; }, unmet);
-    if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000)) return std::nullopt;
+    if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, aerlo::testing::eventWaitMs))
+        return std::nullopt;
     return answer;
 }
 
@@ -152,9 +155,10 @@ private slots:
                 taken += opened;
             },
                              ownerGoesFirst ? std::chrono::milliseconds(unmet) : 50ms);
-        QTRY_COMPARE_WITH_TIMEOUT(processIds(started).size(), 3, 10000);
+        AERLO_TRY_COMPARE(processIds(started).size(), 3);
         if (ownerGoesFirst) owner.reset();
-        else QTRY_COMPARE_WITH_TIMEOUT(answers, 3, 10000);
+        else
+            AERLO_TRY_COMPARE(answers, 3);
         QCOMPARE(taken, answers);
         QCOMPARE(answers, ownerGoesFirst ? 0 : 3);
 

@@ -3,12 +3,11 @@
 // changes, the window manager agreeing, with every fan row inside it; the windows open on the screen and a window
 // that grows stays on it, its frame included. What's New after an update opens over the main window.
 
-#include "AppFixture.h"
-#include "Screenshot.h"
-
 #include "App/AppLaunch.h"
 #include "App/LaunchActions.h"
 #include "App/WindowManager.h"
+#include "AppFixture.h"
+#include "Screenshot.h"
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
@@ -119,25 +118,27 @@ private slots:
         auto& model = fixture->app().model();
         auto* window = fixture->app().windows().window("main");
         QVERIFY(window);
-        QTRY_VERIFY(window->isExposed());
-        QTRY_VERIFY_WITH_TIMEOUT(model.hasLoaded() && model.errorMessage(), 20000);
-        QTRY_VERIFY(visibleItems(*window, "noFans").size() == 1 && insideWindow(*visibleItems(*window, "noFans")[0], *window));
-        QTRY_COMPARE(window->height(), fittedHeight(*window));
+        AERLO_TRY_VERIFY(window->isExposed());
+        AERLO_TRY_VERIFY(model.hasLoaded() && model.errorMessage());
+        AERLO_TRY_VERIFY(visibleItems(*window, "noFans").size() == 1 &&
+                         insideWindow(*visibleItems(*window, "noFans")[0], *window));
+        AERLO_TRY_COMPARE(window->height(), fittedHeight(*window));
         const int withoutFans = window->height();
         saveScreenshot(*window, "wm-main-window-without-fans");
 
         // Standing on the bottom edge of the screen, frame and all, the window has to move up as it grows; the
         // frame's bottom border reaches past the edge when only the window itself is kept on the screen.
-        QTRY_VERIFY(window->frameMargins().bottom() > 0);
+        AERLO_TRY_VERIFY(window->frameMargins().bottom() > 0);
         const int bottom = window->screen()->availableGeometry().bottom();
         window->setY(bottom + 1 - window->height() - window->frameMargins().bottom());
-        QTRY_COMPARE(window->frameGeometry().bottom(), bottom);
+        AERLO_TRY_COMPARE(window->frameGeometry().bottom(), bottom);
 
         mac->fault("serviceAbsent", {}, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!model.fans().empty() && !model.errorMessage(), 20000);
+        AERLO_TRY_VERIFY(!model.fans().empty() && !model.errorMessage());
         // The panel lays its new rows out when it next draws, which on a busy machine can come after the model
         // has its fans: the window is looked at once the panel has grown by them.
-        QTRY_VERIFY2(fittedHeight(*window) > withoutFans + 100, qPrintable(QString::number(fittedHeight(*window))));
+        AERLO_TRY_VERIFY2(fittedHeight(*window) > withoutFans + 100,
+                          qPrintable(QString::number(fittedHeight(*window))));
         // The rows take their places when the panel is next polished, which can come after the window took its
         // new height.
         const auto fansInside = [&] {
@@ -146,26 +147,26 @@ private slots:
                    std::all_of(rows.begin(), rows.end(), [&](QQuickItem* row) { return insideWindow(*row, *window); });
         };
         QVERIFY2(turnsUntil(fansInside), qPrintable(rowsText(*window, model.fans().size())));
-        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
+        AERLO_TRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
         saveScreenshot(*window, "wm-main-window-fans");
 
         // Closing the per-fan rows shrinks the window; opening them grows it again.
         const int withRows = window->height();
         clickDisclosure(*window);
-        QTRY_VERIFY(window->height() < withRows);
-        QTRY_COMPARE(window->height(), fittedHeight(*window));
+        AERLO_TRY_VERIFY(window->height() < withRows);
+        AERLO_TRY_COMPARE(window->height(), fittedHeight(*window));
         clickDisclosure(*window);
-        QTRY_COMPARE(window->height(), withRows);
-        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
+        AERLO_TRY_COMPARE(window->height(), withRows);
+        AERLO_TRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
     }
 
     void settingsWindowOpensOnScreen() {
         fixture->app().windows().open("settings");
         auto* window = fixture->app().windows().window("settings");
         QVERIFY(window);
-        QTRY_VERIFY(window->isExposed());
-        QTRY_COMPARE(window->height(), fittedHeight(*window));
-        QTRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
+        AERLO_TRY_VERIFY(window->isExposed());
+        AERLO_TRY_COMPARE(window->height(), fittedHeight(*window));
+        AERLO_TRY_VERIFY2(onScreen(*window), qPrintable(frameText(*window)));
         saveScreenshot(*window, "wm-settings-window");
     }
 

@@ -1,5 +1,7 @@
 #include "Helper/CallDeadlines.h"
+
 #include "Platform/Clock.h"
+#include "Support/EventWait.h"
 
 #include <atomic>
 #include <chrono>
@@ -9,9 +11,9 @@
 namespace aerlo {
 namespace {
 
-// Waits for `done`, at most `seconds`.
-bool waitFor(const std::atomic<bool>& done, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+// Waits for `done`.
+bool waitFor(const std::atomic<bool>& done) {
+    const auto end = std::chrono::steady_clock::now() + testing::eventWait;
     while (!done && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return done;
 }
@@ -24,12 +26,12 @@ TEST(CallDeadlines, RunsEachUnsettledDeadlineInTimeAndNoOther) {
         CallDeadlines deadlines("test.deadlines");
         deadlines.add(uptime() + 60, [] { return false; }, [&] { late = true; });
         deadlines.add(uptime() + 0.01, [] { return false; }, [&] { first = true; });
-        ASSERT_TRUE(waitFor(first, 20));
+        ASSERT_TRUE(waitFor(first));
         // Whenever the thread has gone back to sleep (until the 60-s deadline), these must wake it.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         deadlines.add(uptime() + 0.05, [] { return true; }, [&] { settledRan = true; });
         deadlines.add(uptime() + 0.1, [] { return false; }, [&] { soon = true; });
-        EXPECT_TRUE(waitFor(soon, 20)) << "a deadline sooner than the one the thread sleeps until";
+        EXPECT_TRUE(waitFor(soon)) << "a deadline sooner than the one the thread sleeps until";
         EXPECT_FALSE(settledRan) << "settled before its deadline, which came first";
     }
     EXPECT_FALSE(late);

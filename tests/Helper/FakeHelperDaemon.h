@@ -3,13 +3,13 @@
 #include "Platform/JsonCoding.h"
 #include "Platform/LinkFrame.h"
 #include "Platform/UnixSocket.h"
-
-#include <gtest/gtest.h>
+#include "Support/EventWait.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -113,7 +113,7 @@ public:
 
     // Waits for `condition` over what the daemon saw; fails the test when it does not come.
     void waitUntil(const std::function<bool(const FakeHelperDaemon&)>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + eventWait;
         while (!condition(*this)) {
             std::unique_lock lock(mutex_);
             // A change between the look and this wait is caught by the next look.

@@ -6,16 +6,17 @@
 #include "Helper/ManualFansMarker.h"
 #include "Platform/Link.h"
 #include "Sensing/SMC.h"
+#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
-#include <mutex>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -26,9 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waits for `condition` up to 10 s; the waits end as soon as the event happens.
+// Waits for `condition`; the waits end as soon as the event happens.
 template <class Condition> bool eventually(Condition condition) {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + testing::eventWait;
     while (!condition()) {
         if (Clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -102,7 +103,7 @@ public:
 
     bool running() { return pid_ > 0 && !exitStatus_ && !reap(WNOHANG); }
     void signal(int number) { ::kill(pid_, number); }
-    // The exit status once the process has ended by itself (10 s at most), or none.
+    // The exit status once the process has ended by itself, or none.
     std::optional<int> waitForExit() {
         eventually([&] { return !running(); });
         return exitStatus_;
@@ -316,7 +317,7 @@ TEST_F(DaemonProcessTest, SigtermWithTheSMCFrozenHandsTheFansBackOnceItAnswers) 
     std::this_thread::sleep_for(std::chrono::seconds(16));
     EXPECT_TRUE(daemon.running()) << "ended without a single write";
     ::kill(mac.pid(), SIGCONT);
-    const auto status = daemon.waitForExit(); // gives up after 10 s
+    const auto status = daemon.waitForExit();
     RecordProperty("secondsToEnd", std::to_string(std::chrono::duration<double>(Clock::now() - signalled).count()));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(modes(), (std::vector<int>{0, 0}));

@@ -3,14 +3,14 @@
 
 #include "Helper/HelperClient.h"
 #include "Platform/AtomicFile.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 
@@ -19,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using Text = HelperClient::Text;
 
-// Waits for `condition` for up to 20 s; ends as soon as it holds.
+// Waits for `condition`; ends as soon as it holds.
 template <class Condition> bool eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + testing::eventWait;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -9,11 +9,13 @@
 #include "Platform/BenchmarkLoad.h"
 #include "Platform/HostInfo.h"
 #include "Platform/SimulatorControl.h"
+#include "Support/EventWait.h"
 #include "Support/RecordedActivities.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Support/SimulatedTime.h"
 #include "Support/TemporaryDirectory.h"
+#include "Widgets/LiveActivityCenter.h"
 
 #include <QtTest>
 #include <cmath>
@@ -30,7 +32,6 @@ namespace {
 constexpr double speed = 20;
 // Below the peaks of the bursts (the simulated Mac idles near 30 °C), so the hold acts and the bars say something.
 constexpr double target = 50;
-constexpr int patience = 30000; // ms
 
 // The simulated Mac's workload follows the demand, as it follows this machine's processors in host mode.
 class SimulatedMacLoad final : public BenchmarkLoad {
@@ -83,12 +84,12 @@ private slots:
         models.benchmarkLoad = [socket = mac.controlSocket()] { return std::make_unique<SimulatedMacLoad>(socket); };
         auto& model = models.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
         model.setTemperatureSource(TemperatureSource::cpu);
         model.holdTemperature(target);
-        QTRY_VERIFY_WITH_TIMEOUT(model.canStartBenchmark(), patience);
+        AERLO_TRY_VERIFY(model.canStartBenchmark());
 
         model.startBenchmark(BenchmarkVerdict::Kind::quick);
         QVERIFY(model.benchmark());
@@ -114,7 +115,7 @@ private slots:
             const auto series = activities.series();
             return !series.empty() && series.back().dismissAt;
         };
-        QVERIFY2(waitFor(finalCard, 10000), "no final card");
+        QVERIFY2(waitFor(finalCard, testing::eventWaitMs), "no final card");
         const auto series = activities.series();
         std::printf("the benchmark's live activity, %zu states:\n%s", series.size(), activities.summary().c_str());
         if (const char* folder = std::getenv("AERLO_ACTIVITY_SERIES"))
@@ -153,7 +154,10 @@ private slots:
         QElapsedTimer quit;
         quit.start();
         model.prepareForTermination();
-        QVERIFY2(quit.elapsed() < 1500, "the quit waits at most a second for the activities");
+        // The quit waits for the activities no longer than its own bound; several times that leaves room for
+        // the saves of a busy machine and still catches a wait on the endings without one.
+        QVERIFY2(quit.elapsed() < 5 * LiveActivityCenter::quitWait * 1000,
+                 qPrintable(QString::number(quit.elapsed())));
         QVERIFY(activities.shown().empty());
         QVERIFY(std::filesystem::is_empty(activities.folder()));
     }

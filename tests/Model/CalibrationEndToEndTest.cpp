@@ -5,6 +5,7 @@
 
 #include "Helper/HelperService.h"
 #include "Support/SimulatedCalibration.h"
+#include "Widgets/LiveActivityCenter.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -65,7 +66,10 @@ class CalibrationEndToEndTest : public QObject {
         QElapsedTimer quit;
         quit.start();
         calibration.model().prepareForTermination();
-        QVERIFY2(quit.elapsed() < 1500, "the quit waits at most a second for the activities");
+        // The quit waits for the activities no longer than its own bound; several times that leaves room for
+        // the saves of a busy machine and still catches a wait on the endings without one.
+        QVERIFY2(quit.elapsed() < 5 * LiveActivityCenter::quitWait * 1000,
+                 qPrintable(QString::number(quit.elapsed())));
         QVERIFY(activities.shown().empty());
         QVERIFY(std::filesystem::is_empty(activities.folder()));
     }

@@ -5,6 +5,7 @@
 #include "CalibrationFakes.h"
 #include "Formatting/Formatting.h"
 #include "Noise/TakeAnalysis.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 #include <cmath>
@@ -88,7 +89,7 @@ class CalibrationRunTest : public QObject {
     // Runs until the phase leaves running.
     void runToEnd() {
         calibrator->start(host);
-        QTRY_VERIFY_WITH_TIMEOUT(!calibrator->hasTask(), 120000);
+        AERLO_TRY_VERIFY(!calibrator->hasTask());
     }
 
     void expectFailure(const std::string& message) {
@@ -400,7 +401,7 @@ private slots:
             if (calibrator->livePoints().size() == 2) calibrator->cancel();
         });
         calibrator->start(host);
-        QTRY_VERIFY_WITH_TIMEOUT(calibrator->isEnding(), 60000);
+        AERLO_TRY_VERIFY(calibrator->isEnding());
         QCOMPARE(calibrator->phase().kind, CalibrationPhase::idle);
         calibrator->start(host);
         QTest::qWait(50);
@@ -408,7 +409,7 @@ private slots:
         QCOMPARE(host.begun, 1);
 
         open.finish(true);
-        QTRY_VERIFY(!calibrator->hasTask());
+        AERLO_TRY_VERIFY(!calibrator->hasTask());
         QVERIFY(!calibrator->isEnding());
         host.endGate.reset();
         disconnect(calibrator.get(), &NoiseCalibrator::livePointsChanged, this, nullptr);
@@ -452,7 +453,7 @@ private slots:
         QCOMPARE(calibrator->phase().kind, CalibrationPhase::running);
         QVERIFY(calibrator->meter().isRunning()); // the refused check left the run's meter alone
         calibrator->cancel();
-        QTRY_VERIFY(!calibrator->hasTask());
+        AERLO_TRY_VERIFY(!calibrator->hasTask());
     }
 };
 

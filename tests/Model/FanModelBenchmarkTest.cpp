@@ -3,6 +3,7 @@
 #include "BenchmarkBench.h"
 #include "Helper/HelperProtocol.h"
 #include "Model/SettingsKeys.h"
+#include "Support/EventWait.h"
 
 #include <QTest>
 
@@ -23,7 +24,7 @@ private slots:
         auto waiting = b.model().stepBenchmark();
         const int before = b.load->demands;
         // Fed twice while the pass still waits: counted as they come, not in a fixed time.
-        QTRY_VERIFY2_WITH_TIMEOUT(b.load->demands >= before + 2, "fed while the pass waits", 30000);
+        AERLO_TRY_VERIFY2(b.load->demands >= before + 2, "fed while the pass waits");
         QVERIFY(!waiting.isReady());
         b.model().stopBenchmark();
         QTest::qWait(2500);

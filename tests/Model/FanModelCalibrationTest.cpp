@@ -4,6 +4,7 @@
 #include "HelperFixture.h"
 #include "Model/ControlTexts.h"
 #include "Noise/CalibrationHistory.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 
@@ -66,7 +67,7 @@ private slots:
             const auto all = f->sent();
             return all.size() < 2 ? all : std::vector<std::string>(all.end() - 2, all.end());
         };
-        QTRY_COMPARE(lastTwo(), (std::vector<std::string>{speed(0, 0.3), speed(1, 0.3)}));
+        AERLO_TRY_COMPARE(lastTwo(), (std::vector<std::string>{speed(0, 0.3), speed(1, 0.3)}));
         const std::size_t before = f->sent().size();
         f->clearLog();
 
@@ -86,9 +87,9 @@ private slots:
             return std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end());
         };
         // The saved speeds come back under the Focus limit.
-        QTRY_COMPARE(since(), (std::vector<std::string>{"setAllAuto", speed(0, 1), speed(1, 1), speed(0, 0),
-                                                        speed(1, 0), "setAllAuto", "setAllAuto", speed(0, 0.3),
-                                                        speed(1, 0.3)}));
+        AERLO_TRY_COMPARE(since(), (std::vector<std::string>{"setAllAuto", speed(0, 1), speed(1, 1),
+                                                             speed(0, 0), speed(1, 0), "setAllAuto",
+                                                             "setAllAuto", speed(0, 0.3), speed(1, 0.3)}));
         QCOMPARE(f->log(), (std::vector<std::string>{"calibration: Calibration started, fans to Auto",
                                                      "calibration: Calibration ended, fans back to their setting",
                                                      "restore: " + controlText::savedSpeeds(model.saved.manualSpeeds)}));
@@ -116,7 +117,7 @@ private slots:
         auto& model = f->readyModel();
         auto& calibrator = model.calibrator();
         calibrator.start(model);
-        QTRY_VERIFY(!calibrator.hasTask());
+        AERLO_TRY_VERIFY(!calibrator.hasTask());
         QCOMPARE(calibrator.phase(), (CalibrationPhase{CalibrationPhase::failed, "No microphone is available."}));
         QVERIFY(!model.isCalibrating());
         QCOMPARE(f->sent(), (std::vector<std::string>{"setAllAuto", "setAllAuto"}));
@@ -196,7 +197,7 @@ private slots:
         // Noise mode holds its level on the new curve.
         model.setNoiseCalibration(calibration("Built-in", 50));
         model.setNoiseTarget(6);
-        QTRY_VERIFY(!f->sent().empty());
+        AERLO_TRY_VERIFY(!f->sent().empty());
         f->clearLog();
         calibrator.setResult(calibration("Built-in", 100, 60));
         calibrator.setPhase({CalibrationPhase::finished, {}});

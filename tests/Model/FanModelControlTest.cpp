@@ -1,5 +1,6 @@
 #include "HelperFixture.h"
 #include "Model/ControlTexts.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 
@@ -52,7 +53,7 @@ private slots:
                 QCOMPARE(model.saved.manualSpeeds.at(fan.id), asked);
                 expected.push_back("setFan " + std::to_string(fan.id) + " " + rpm(share >= 1 ? asked : std::min(asked, cap)));
             }
-            QTRY_COMPARE(f->sent(), expected);
+            AERLO_TRY_COMPARE(f->sent(), expected);
             QCOMPARE(f->log(), std::vector<std::string>{c.logged});
             QCOMPARE(SavedControl::loadManualSpeeds(f->models.defaults()), model.saved.manualSpeeds);
             QCOMPARE(model.saved.holdsTemperature, false);
@@ -66,13 +67,14 @@ private slots:
         model.setFanSpeed(fan, fan.maximum - 0.5);
         model.setFanSpeed(fan, 5000);
         const double cap = fan.minimum + 0.5 * (fan.maximum - fan.minimum);
-        QTRY_COMPARE(f->sent(), (std::vector<std::string>{"setFan 1 " + rpm(fan.maximum - 0.5), "setFan 1 " + rpm(cap)}));
+        AERLO_TRY_COMPARE(f->sent(), (std::vector<std::string>{"setFan 1 " + rpm(fan.maximum - 0.5),
+                                                               "setFan 1 " + rpm(cap)}));
         QCOMPARE(f->log(), (std::vector<std::string>{"window: Fan 2 Max", "window: Fan 2 5000 RPM"}));
         QCOMPARE(model.saved.manualSpeeds, (std::map<int, double>{{1, 5000}}));
 
         model.holdTemperature(60);
         model.setFanAuto(fan);
-        QTRY_COMPARE(f->lastSent(), std::string("setAuto 1"));
+        AERLO_TRY_COMPARE(f->lastSent(), std::string("setAuto 1"));
         QCOMPARE(f->log().back(), std::string("window: Fan 2 Auto (ends Temperature mode)"));
         QVERIFY(model.saved.manualSpeeds.empty());
         QCOMPARE(model.saved.holdsTemperature, false);
@@ -88,7 +90,7 @@ private slots:
         model.holdTemperature(120);
         QCOMPARE(model.targetTemperature(), 90.0);
         QCOMPARE(model.loadTargetTemperature(TemperatureSource::cpu), 90.0);
-        QTRY_COMPARE(f->lastSent(), std::string("hold 90.0 1 2 0.6"));
+        AERLO_TRY_COMPARE(f->lastSent(), std::string("hold 90.0 1 2 0.6"));
         QCOMPARE(f->log().back(), std::string("window: Temperature 90 °C, cpu"));
         QCOMPARE(model.saved.holdsTemperature, true);
         QVERIFY(model.saved.manualSpeeds.empty());
@@ -114,7 +116,7 @@ private slots:
         std::vector<std::string> expected;
         for (const auto& fan : model.fans())
             expected.push_back("setFan " + std::to_string(fan.id) + " " + rpm(fan.minimum + share * (fan.maximum - fan.minimum)));
-        QTRY_COMPARE(f->sent(), expected);
+        AERLO_TRY_COMPARE(f->sent(), expected);
         QCOMPARE(f->log(), std::vector<std::string>{"window: Noise +8 dB"});
         QCOMPARE(model.holdsNoise(), true);
         QCOMPARE(model.noiseTarget(), 8.0);
@@ -124,7 +126,7 @@ private slots:
         auto& model = f->readyModel();
         model.saved.manualSpeeds = {{0, 2000.7}, {1, 3000}, {5, 4000}};
         model.restoreSavedControl();
-        QTRY_COMPARE(f->sent(), (std::vector<std::string>{"setFan 0 2001", "setFan 1 3000"}));
+        AERLO_TRY_COMPARE(f->sent(), (std::vector<std::string>{"setFan 0 2001", "setFan 1 3000"}));
         QCOMPARE(f->log(), std::vector<std::string>{"window: Saved speeds: fan 1 2000 RPM, fan 2 3000 RPM, fan 6 4000 RPM"});
     }
 
@@ -132,7 +134,7 @@ private slots:
         auto& model = f->readyModel();
         model.setAllFans(1);
         model.returnToAuto();
-        QTRY_COMPARE(f->lastSent(), std::string("setAllAuto"));
+        AERLO_TRY_COMPARE(f->lastSent(), std::string("setAllAuto"));
         QCOMPARE(f->log().back(), std::string("window: Auto"));
         QVERIFY(model.saved.manualSpeeds.empty());
         QCOMPARE(model.holdsNoise(), false);
@@ -146,18 +148,19 @@ private slots:
         f->daemon->hold(std::string(link::setFan.name));
         model.setAllFans(1);
         model.returnToAuto();
-        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(1));
+        AERLO_TRY_COMPARE(f->count(link::setFan.name), std::size_t(1));
         QTest::qWait(200); // Auto must not overtake the held call
         QCOMPARE(f->sent(), std::vector<std::string>{"setFan 0 5779"});
         f->daemon->releaseHeld({json::Json()});
-        QTRY_COMPARE(f->sent(), (std::vector<std::string>{"setFan 0 5779", "setFan 1 6241", "setAllAuto"}));
+        AERLO_TRY_COMPARE(f->sent(),
+                          (std::vector<std::string>{"setFan 0 5779", "setFan 1 6241", "setAllAuto"}));
     }
 
     void aRefusedFanStopsTheListAndItsTextIsShown() {
         auto& model = f->readyModel();
         f->daemon->answer(std::string(link::setFan.name), "SMC rejected F0Md");
         model.setAllFans(0.5);
-        QTRY_COMPARE(model.errorMessage(), std::optional<std::string>("SMC rejected F0Md"));
+        AERLO_TRY_COMPARE(model.errorMessage(), std::optional<std::string>("SMC rejected F0Md"));
         QCOMPARE(f->sent().size(), std::size_t(1));
         QCOMPARE(model.helperStatus(), FanModel::HelperStatus::ready);
     }
@@ -167,7 +170,7 @@ private slots:
         auto& model = f->readyModel();
         f->daemon.reset();
         model.setAllFans(1);
-        QTRY_COMPARE(model.helperStatus(), FanModel::HelperStatus::notInstalled);
+        AERLO_TRY_COMPARE(model.helperStatus(), FanModel::HelperStatus::notInstalled);
         QVERIFY(model.errorMessage().value_or("").starts_with("Helper unavailable"));
         QCOMPARE(model.saved.manualSpeeds.size(), std::size_t(2));
     }

@@ -3,37 +3,36 @@
 
 #include "Helper/HelperDaemon.h"
 #include "Helper/HelperService.h"
+#include "ModelFixture.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Calendar.h"
 #include "Platform/Desktop/LogindActivity.h"
 #include "Platform/HostInfo.h"
-#include "Widgets/ActivityFiles.h"
-#include "ModelFixture.h"
 #include "Platform/UnixSocket.h"
+#include "Support/EventWait.h"
 #include "Support/RecordedActivities.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Support/SimulatedTime.h"
+#include "Widgets/ActivityFiles.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest>
-#include <fmt/format.h>
+#include <atomic>
 #include <csignal>
 #include <cstring>
-#include <atomic>
 #include <deque>
+#include <fmt/format.h>
 #include <fstream>
-#include <thread>
 #include <numeric>
 #include <regex>
 #include <sys/socket.h>
+#include <thread>
 
 using namespace aerlo;
 using Status = FanModel::HelperStatus;
 
 namespace {
-
-constexpr int patience = 30000; // ms: generous, the waits end as soon as the state is reached
 
 // The process listening on a Unix socket.
 pid_t listenerOf(const std::filesystem::path& socket) {
@@ -91,12 +90,12 @@ private slots:
         testing::ModelFixture models;
         auto& model = models.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
 
         // Installing registers this program as the daemon, which the client then starts on demand.
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
-        QTRY_COMPARE_WITH_TIMEOUT(log(models.defaults()).size(), std::size_t(1), patience); // the daemon's start
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
+        AERLO_TRY_COMPARE(log(models.defaults()).size(), std::size_t(1)); // the daemon's start
         const auto socket = model.helper().service().setup().socket;
         const pid_t firstDaemon = listenerOf(socket);
         QVERIFY(firstDaemon > 0);
@@ -104,19 +103,18 @@ private slots:
         QCOMPARE(fanList.size(), std::size_t(2));
 
         model.setAllFans(1);
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["target"] == fanList[0].maximum &&
-                                     fans(mac)[1]["target"] == fanList[1].maximum && fans(mac)[0]["mode"] == 1,
-                                 patience);
+        AERLO_TRY_VERIFY(fans(mac)[0]["target"] == fanList[0].maximum &&
+                         fans(mac)[1]["target"] == fanList[1].maximum && fans(mac)[0]["mode"] == 1);
 
         model.setFanSpeed(fanList[0], 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(fans(mac)[0]["target"].get<double>(), 3000.0, patience);
+        AERLO_TRY_COMPARE(fans(mac)[0]["target"].get<double>(), 3000.0);
         QCOMPARE(fans(mac)[1]["target"].get<double>(), fanList[1].maximum);
 
         // Temperature mode: the daemon brings the CPU down to the target and keeps it there.
         model.setTemperatureSource(TemperatureSource::cpu);
         model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 2);
         const double target = model.targetTemperature();
-        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
+        AERLO_TRY_VERIFY(model.isHoldingTemperature());
         std::deque<double> recent;
         bool converged = false;
         for (int pass = 0; pass < 120 && !converged; ++pass) {
@@ -131,15 +129,15 @@ private slots:
 
         // The helper dies; the client starts it again, the model says the fans went back and re-applies the hold.
         ::kill(firstDaemon, SIGKILL);
-        QTRY_COMPARE_WITH_TIMEOUT(log(models.defaults()).size(), std::size_t(6), 2 * patience);
-        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
+        AERLO_TRY_COMPARE(log(models.defaults()).size(), std::size_t(6));
+        AERLO_TRY_VERIFY(model.isHoldingTemperature());
         const pid_t secondDaemon = listenerOf(socket);
         QVERIFY(secondDaemon > 0 && secondDaemon != firstDaemon);
 
         model.returnToAuto();
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0, patience);
+        AERLO_TRY_VERIFY(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0);
         model.lastHandoverPoll = distantPast; // the next pass asks for the helper's log
-        QTRY_COMPARE_WITH_TIMEOUT(log(models.defaults()).size(), std::size_t(8), patience);
+        AERLO_TRY_COMPARE(log(models.defaults()).size(), std::size_t(8));
 
         const std::string held = "Temperature " + std::to_string(std::lround(target)) + " °C, cpu";
         const std::string handedBack = "Helper handed the fans to macOS: ";
@@ -170,7 +168,7 @@ private slots:
         testing::ModelFixture models;
         auto& model = models.model();
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
         QCoro::waitFor(model.refresh());
         QCOMPARE(model.errorMessage(), std::optional<std::string>("AppleSMC service not found"));
         QVERIFY(model.fans().empty());
@@ -181,7 +179,7 @@ private slots:
         QCOMPARE(model.errorMessage(), std::optional<std::string>());
 
         model.setAllFans(1);
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 1 && fans(mac)[1]["mode"] == 1, patience);
+        AERLO_TRY_VERIFY(fans(mac)[0]["mode"] == 1 && fans(mac)[1]["mode"] == 1);
         QCOMPARE(model.errorMessage(), std::optional<std::string>());
     }
 
@@ -201,9 +199,9 @@ private slots:
             mac.controlSocket());
         auto& model = models.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
 
         // The daemon holds the app's profile, with the power range the readings showed rather than the
         // standard figures.
@@ -222,12 +220,12 @@ private slots:
                    std::abs(held->sustainedPower - observed.sustainedPower) < 1 &&
                    held->sustainedPower != standard.sustainedPower;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(holdsTheObservedRange(), figures.c_str(), patience);
+        AERLO_TRY_VERIFY2(holdsTheObservedRange(), figures.c_str());
         QCOMPARE(daemonProfile()->signature, ThermalProfile::machineSignature(model.machineDescription()));
 
         // Max: after 20 s at the top each fan's speed is today's top speed.
         model.setAllFans(1);
-        QTRY_VERIFY_WITH_TIMEOUT(model.topSpeeds().fans.size() == 2, 3 * patience);
+        QTRY_VERIFY_WITH_TIMEOUT(model.topSpeeds().fans.size() == 2, testing::eventWaitAfterMs(20'000));
         const Date today = Calendar::current().startOfDay(Date::now());
         const auto fanList = model.fans();
         for (const auto& fan : fanList) {
@@ -245,10 +243,10 @@ private slots:
         };
         const auto before = restores();
         mac.request({{"cmd", "sleep"}});
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0, patience);
+        AERLO_TRY_VERIFY(fans(mac)[0]["mode"] == 0);
         mac.request({{"cmd", "wake"}});
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 1 && fans(mac)[0]["target"] == fanList[0].maximum, patience);
-        QTRY_COMPARE_WITH_TIMEOUT(restores(), before + 1, patience);
+        AERLO_TRY_VERIFY(fans(mac)[0]["mode"] == 1 && fans(mac)[0]["target"] == fanList[0].maximum);
+        AERLO_TRY_COMPARE(restores(), before + 1);
         QTest::qWait(5000);
         QCOMPARE(restores(), before + 1);
     }
@@ -269,30 +267,30 @@ private slots:
             mac.controlSocket());
         auto& model = models.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
         QVERIFY(model.autoOnSleep());
         // The sensors are found off the refresh, so the first readings can come after the helper is ready.
-        QTRY_VERIFY_WITH_TIMEOUT(model.temperatures().count(TemperatureSource::cpu) == 1, patience);
+        AERLO_TRY_VERIFY(model.temperatures().count(TemperatureSource::cpu) == 1);
         // The first pass with a ready helper restores the saved control once. The hold comes after it: else that
         // restore sends the hold a second time, which may reach the helper after its hand-back for the sleep,
         // and the only "restore:" line is then not the wake's.
         QSignalSpy passes(&model, &FanModel::passed);
-        QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, patience); // the second pass began with the helper ready
+        AERLO_TRY_VERIFY(passes.count() >= 2); // the second pass began with the helper ready
         model.setTemperatureSource(TemperatureSource::cpu);
         model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 2);
-        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature() && fans(mac)[0]["mode"] == 1, patience);
+        AERLO_TRY_VERIFY(model.isHoldingTemperature() && fans(mac)[0]["mode"] == 1);
         model.lastControlChange = distantPast; // nothing of the user's change is still on its way
 
         mac.request({{"cmd", "sleep"}});
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0, patience);
+        AERLO_TRY_VERIFY(fans(mac)[0]["mode"] == 0 && fans(mac)[1]["mode"] == 0);
         const auto logText = [&] {
             std::string text;
             for (const auto& line : log(models.defaults())) text += "\n" + line;
             return text;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(!model.isHoldingTemperature(), logText().c_str(), patience);
+        AERLO_TRY_VERIFY2(!model.isHoldingTemperature(), logText().c_str());
         for (int look = 0; look < 70; ++look) {
             QTest::qWait(500);
             for (const auto& fan : fans(mac)) QVERIFY2(fan["mode"] == 0, "a fan was taken during the sleep");
@@ -300,8 +298,8 @@ private slots:
         QVERIFY(!model.isHoldingTemperature());
 
         mac.request({{"cmd", "wake"}});
-        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
-        QTRY_VERIFY_WITH_TIMEOUT(fans(mac)[0]["mode"] == 1, patience);
+        AERLO_TRY_VERIFY(model.isHoldingTemperature());
+        AERLO_TRY_VERIFY(fans(mac)[0]["mode"] == 1);
         const auto lines = log(models.defaults());
         QVERIFY(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.starts_with("restore: Temperature "); }));
@@ -324,15 +322,15 @@ private slots:
         QCOMPARE(models.systemVersion, std::optional<std::string>("Version 27.3 (Build 27D50)"));
         auto& model = models.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::notInstalled);
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), Status::ready, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::ready);
 
         const auto shown = [&] { return ActivityFolderReader(folder).shown(Date::now()); };
         model.setTemperatureSource(TemperatureSource::cpu);
-        QTRY_VERIFY_WITH_TIMEOUT(model.temperatures().count(TemperatureSource::cpu) > 0, patience);
+        AERLO_TRY_VERIFY(model.temperatures().count(TemperatureSource::cpu) > 0);
         model.holdTemperature(std::round(model.temperatures().at(TemperatureSource::cpu)) - 6);
-        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), std::size_t(1), patience);
+        AERLO_TRY_COMPARE(shown().size(), std::size_t(1));
         const auto card = shown()[0];
         QCOMPARE(card.attributes.kind, AerloActivityAttributes::Kind::cooling);
         QCOMPARE(card.attributes.title, std::string("Cooling Down"));
@@ -341,12 +339,12 @@ private slots:
 
         // The work stops: the CPU falls below the target and the episode's card goes.
         mac.setWorkload(0.02);
-        QTRY_VERIFY_WITH_TIMEOUT(shown().empty(), 4 * patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shown().empty(), testing::eventWaitAfterMs(60'000)); // the cooling itself
         QVERIFY(model.temperatures().at(TemperatureSource::cpu) < model.targetTemperature());
 
         // Kept on standby it comes back at once as "Temperature Mode", and the quit takes it away.
         model.setKeepsCoolingStandby(true);
-        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), std::size_t(1), patience);
+        AERLO_TRY_COMPARE(shown().size(), std::size_t(1));
         QCOMPARE(shown()[0].attributes.title, std::string("Temperature Mode"));
         if (const char* series = std::getenv("AERLO_ACTIVITY_SERIES"))
             activities.save(std::filesystem::path(series) / "cooling-series.json", "cooling", 6);

@@ -1,5 +1,6 @@
 #include "HelperFixture.h"
 #include "Sharing/UsageReports.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 
@@ -78,7 +79,7 @@ private slots:
         f->model().installHelper();
         QCOMPARE(f->model().helperStatus(), Status::installing);
         f->model().installHelper(); // nothing while installing
-        QTRY_COMPARE(f->model().helperStatus(), Status::ready);
+        AERLO_TRY_COMPARE(f->model().helperStatus(), Status::ready);
         QCOMPARE(f->models.defaults().integer("helperRegistration"), std::optional(2LL));
         QCOMPARE(f->model().errorMessage(), std::nullopt);
         QVERIFY(std::filesystem::exists(f->setup().registrationFile));
@@ -87,7 +88,7 @@ private slots:
     void aFailedRegistrationPutsTheStatusBackAndSaysWhy() {
         QCOMPARE(check(), Status::outdated); // the helper program is missing
         f->model().installHelper();
-        QTRY_COMPARE(f->model().helperStatus(), Status::outdated);
+        AERLO_TRY_COMPARE(f->model().helperStatus(), Status::outdated);
         QVERIFY(f->model().errorMessage().value_or("").starts_with("The helper program was not found at "));
         QVERIFY(!f->models.defaults().contains("helperRegistration"));
     }
@@ -105,7 +106,7 @@ private slots:
         f->models.helperSetup = setup;
         auto& model = f->model();
         model.installHelper();
-        QTRY_COMPARE(model.helperStatus(), Status::needsApproval);
+        AERLO_TRY_COMPARE(model.helperStatus(), Status::needsApproval);
         QCOMPARE(f->models.defaults().integer("helperRegistration"), std::optional(2LL));
         QCOMPARE(check(), Status::needsApproval);
 

@@ -1,8 +1,9 @@
 #include "AdaptiveCooling/ThermalTraces.h"
-#include "ModelFixture.h"
 #include "Model/SettingsKeys.h"
+#include "ModelFixture.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
+#include "Support/EventWait.h"
 #include "Support/MatureCoolingModel.h"
 #include "Support/SurgeNotes.h"
 #include "Workloads/SurgeRecorder.h"
@@ -27,7 +28,10 @@ class FanModelLearningTest : public QObject {
     std::optional<double> idle;
     bool pluggedIn = true;
 
-    void waitForRun(FanModel& model) { QVERIFY(QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 60000)); }
+    void waitForRun(FanModel& model) {
+        QVERIFY(
+            QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, aerlo::testing::eventWaitMs));
+    }
 
     // Every file under Application Support, relative to it.
     // The files under Application Support. The placeholders the tests write do not read as learning files, so

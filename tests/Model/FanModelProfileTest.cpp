@@ -4,6 +4,7 @@
 #include "HelperFixture.h"
 #include "Platform/LanguageModel.h"
 #include "Sensing/ProfileGeneration.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/ProfileAnswer.h"
 
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->signature, profile.signature);
         QCOMPARE(stored->idlePower, profile.idlePower);
-        QTRY_VERIFY(sentProfile(*f).has_value());
+        AERLO_TRY_VERIFY(sentProfile(*f).has_value());
         QCOMPARE(sentProfile(*f)->signature, profile.signature);
     }
 
@@ -103,7 +104,7 @@ private slots:
         expected = expected.normalized();
         QCOMPARE(model.thermalProfile()->idlePower, expected.idlePower);
         QCOMPARE(model.thermalProfile()->sustainedPower, expected.sustainedPower);
-        QTRY_COMPARE(sentProfile(*f)->idlePower, expected.idlePower);
+        AERLO_TRY_COMPARE(sentProfile(*f)->idlePower, expected.idlePower);
     }
 
     // A server named in the settings adjusts the profile; one that fails leaves the standard profile with a note.
@@ -113,7 +114,7 @@ private slots:
         f->models.languageModel = LanguageModel::system(f->models.defaults());
         auto& model = modelWithSensors();
         QVERIFY(model.sensors());
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isGeneratingThermalProfile(), 20000);
+        AERLO_TRY_VERIFY(!model.isGeneratingThermalProfile());
         const auto& profile = *model.thermalProfile();
         QCOMPARE(profile.origin, Origin::foundationModel);
         QCOMPARE(profile.summary, std::string("Warms up slowly and cools down calmly."));
@@ -122,7 +123,7 @@ private slots:
                                           [](const auto& r) { return r.region == ThermalRegion::battery; });
         QCOMPARE(battery->timeConstant, 700.0);
         QCOMPARE(server.requests().size(), std::size_t(3)); // three answers are enough
-        QTRY_COMPARE(sentProfile(*f)->origin, Origin::foundationModel);
+        AERLO_TRY_COMPARE(sentProfile(*f)->origin, Origin::foundationModel);
 
         // The next start keeps the model's profile without asking again.
         auto relaunched = f->models.relaunched();
@@ -140,7 +141,7 @@ private slots:
         f->models.languageModel = LanguageModel::system(f->models.defaults());
         auto& model = modelWithSensors();
         QVERIFY(model.sensors());
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isGeneratingThermalProfile(), 20000);
+        AERLO_TRY_VERIFY(!model.isGeneratingThermalProfile());
         QCOMPARE(model.thermalProfile()->origin, Origin::builtIn);
         QCOMPARE(model.thermalProfileNote(), std::optional(ProfileNote::generationFailed));
         QCOMPARE(server.requests().size(), std::size_t(4));

@@ -2,6 +2,7 @@
 #include "Model/ControlTexts.h"
 #include "Model/SettingsKeys.h"
 #include "Platform/StoredFile.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 #include <csignal>
@@ -90,12 +91,12 @@ private slots:
         f->model().saved.manualSpeeds = {{0, 3000}};
         f->readyModel();
         pass();
-        QTRY_COMPARE(f->sent(), std::vector<std::string>{"setFan 0 3000"});
+        AERLO_TRY_COMPARE(f->sent(), std::vector<std::string>{"setFan 0 3000"});
         QCOMPARE(f->log(), std::vector<std::string>{"restore: Saved speeds: fan 1 3000 RPM"});
 
         f->model().didWake();
         pass();
-        QTRY_COMPARE(f->sent().size(), std::size_t(2));
+        AERLO_TRY_COMPARE(f->sent().size(), std::size_t(2));
         f->model().setAutoOnSleep(false);
         f->model().didWake();
         pass();
@@ -138,7 +139,7 @@ private slots:
 
         model.lastControlChange = distantPast;
         pass();
-        QTRY_COMPARE(f->sent(), std::vector<std::string>{"hold 45.0 0 0 1.0"});
+        AERLO_TRY_COMPARE(f->sent(), std::vector<std::string>{"hold 45.0 0 0 1.0"});
         QCOMPARE(f->log().back(), std::string("resume: Temperature 45 °C, overall"));
         pass();
         QTest::qWait(100);
@@ -162,7 +163,7 @@ private slots:
 
         model.didWake();
         pass();
-        QTRY_COMPARE(f->sent(), std::vector<std::string>{"hold 45.0 0 0 1.0"});
+        AERLO_TRY_COMPARE(f->sent(), std::vector<std::string>{"hold 45.0 0 0 1.0"});
         QCOMPARE(f->log().back(), std::string("restore: Temperature 45 °C, overall"));
     }
 
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(f->sent().empty());
         f->models.thermalState = ThermalState::nominal;
         pass();
-        QTRY_COMPARE(f->sent(), std::vector<std::string>{"setFan 1 4000"});
+        AERLO_TRY_COMPARE(f->sent(), std::vector<std::string>{"setFan 1 4000"});
         QCOMPARE(f->log().back(), std::string("resume: Saved speeds: fan 2 4000 RPM"));
     }
 
@@ -309,8 +310,8 @@ private slots:
         model.start();
         QVERIFY(model.started());
         model.start();
-        QTRY_VERIFY(model.hasLoaded());
-        QTRY_COMPARE(f->count(link::getVersion.name), std::size_t(1));
+        AERLO_TRY_VERIFY(model.hasLoaded());
+        AERLO_TRY_COMPARE(f->count(link::getVersion.name), std::size_t(1));
         QTest::qWait(200);
         QCOMPARE(f->count(link::getVersion.name), std::size_t(1));
     }

@@ -1,6 +1,7 @@
-#include "ModelFixture.h"
-#include "Model/FanModel.h"
 #include "Model/ControlLog.h"
+#include "Model/FanModel.h"
+#include "ModelFixture.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedWeek.h"
 #include "Support/TemporaryDirectory.h"
@@ -71,7 +72,8 @@ class FanModelWeekTest : public QObject {
             return !trained;
         });
         // A training still under way finishes before the outcome is read.
-        outcome.settled = QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 60000);
+        outcome.settled =
+            QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, aerlo::testing::eventWaitMs);
         outcome.report = model.patternReport();
         outcome.lifecycle = model.patternLifecycle();
         outcome.samples = model.workloadSampleCount();

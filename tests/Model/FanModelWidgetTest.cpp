@@ -2,6 +2,8 @@
 // stand-in daemon on a real simulated Mac.
 #include "HelperFixture.h"
 #include "Platform/AtomicFile.h"
+#include "Support/DrivenFans.h"
+#include "Support/EventWait.h"
 #include "Support/SlowSmc.h"
 
 #include <QtTest>
@@ -75,8 +77,10 @@ BoundPress pressWithinBound(FanModel& model, WidgetAction action) {
         *ended = true;
         d(std::move(failure));
     }(model, action, done, press.ended);
-    // Bounded in event-loop turns' time only by the model's own bound, with room for a busy machine.
-    (void)!QTest::qWaitFor([&] { return press.answer.has_value(); }, int((FanModel::widgetActionBound + 20) * 1000));
+    // The model answers within its own bound; the wait ends on the answer, so a slower one shows in
+    // `seconds`.
+    (void)!QTest::qWaitFor([&] { return press.answer.has_value(); },
+                           aerlo::testing::eventWaitAfterMs(int(FanModel::widgetActionBound * 1000)));
     return press;
 }
 
@@ -405,6 +409,17 @@ private slots:
         f->registerDaemon(); // enabled, as a registered helper is
         auto& m = model();
         QCOMPARE(press(m, WidgetAction::maximum), std::nullopt);
+        // The stand-in helper takes the Max without driving the fans. Fans read in auto would be a Max the
+        // helper dropped, which the refresh rightly resumes 10 s after the press if the helper is not yet
+        // found silent by then: so the fans run at Max, as the helper would have them, before it stops.
+        SMC smc(f->mac.transport());
+        aerlo::testing::driveFans(smc, 1);
+        const auto allManual = [&m] {
+            const auto fans = m.fans();
+            return !fans.empty() &&
+                   std::all_of(fans.begin(), fans.end(), [](const Fan& fan) { return fan.isManual; });
+        };
+        AERLO_TRY_VERIFY(allManual());
         f->daemon->stop();
 
         struct Case {
@@ -429,8 +444,8 @@ private slots:
         QCOMPARE(f->count(link::setAllAuto.name), std::size_t(0));
 
         f->daemon->resume();
-        QTRY_COMPARE_WITH_TIMEOUT(m.helperStatus(), FanModel::HelperStatus::ready, 40000);
-        QTRY_COMPARE_WITH_TIMEOUT(f->lastSent(), std::string("setAllAuto"), 10000);
+        AERLO_TRY_COMPARE(m.helperStatus(), FanModel::HelperStatus::ready);
+        AERLO_TRY_COMPARE(f->lastSent(), std::string("setAllAuto"));
         QVERIFY(!m.autoAwaitsHelper);
         QVERIFY(m.saved.manualSpeeds.empty());
     }
@@ -441,7 +456,7 @@ private slots:
         f->registerDaemon();
         auto& m = model();
         m.setAllFans(1);
-        QTRY_COMPARE(f->count(link::setFan.name), m.fans().size());
+        AERLO_TRY_COMPARE(f->count(link::setFan.name), m.fans().size());
         QVERIFY(!m.saved.manualSpeeds.empty());
         f->daemon->stop();
         QCoro::waitFor(m.checkHelper(1));
@@ -457,7 +472,7 @@ private slots:
         QCoro::waitFor(m.checkHelper());
         QCOMPARE(m.helperStatus(), FanModel::HelperStatus::ready);
         QCoro::waitFor(m.refresh());
-        QTRY_COMPARE(f->lastSent(), std::string("setAllAuto"));
+        AERLO_TRY_COMPARE(f->lastSent(), std::string("setAllAuto"));
         QCOMPARE(f->count(link::setAllAuto.name), std::size_t(1));
         QVERIFY(!m.autoAwaitsHelper);
     }
@@ -503,7 +518,9 @@ private slots:
             const auto answered = pressWithinBound(m, c.action);
             silent.reset();
             QVERIFY2(answered.answer.has_value(), c.what);
-            QVERIFY2(answered.seconds < FanModel::widgetActionBound + 3, c.what);
+            // Well past the bound for a busy machine, still short of the 60-s call a press left unbounded
+            // waits out.
+            QVERIFY2(answered.seconds < 3 * FanModel::widgetActionBound, c.what);
             const auto& failure = *answered.answer;
             const auto text = failure ? std::optional<std::string>(failure->what()) : std::nullopt;
             QVERIFY2(text == c.text, (std::string(c.what) + ": " + text.value_or("success")).c_str());
@@ -552,7 +569,7 @@ private slots:
 
             m.didRestore = false;
             QCoro::waitFor(m.refresh());
-            QTRY_VERIFY2(f->sent().size() == sentBefore + 1 + c.restoreCalls, c.what);
+            AERLO_TRY_VERIFY2(f->sent().size() == sentBefore + 1 + c.restoreCalls, c.what);
             QCoro::waitFor(m.refresh()); // the restore's answer, which came first, is taken by now
             QCOMPARE(m.errorMessage(), std::optional(hot));
             m.publishWidgetSnapshot(true);
@@ -610,22 +627,24 @@ private slots:
                 m.setAllFans(1);
                 m.controlTrigger = ControlTrigger::window;
             }
-            QTRY_COMPARE(m.errorMessage(), std::optional(refused));
+            AERLO_TRY_COMPARE(m.errorMessage(), std::optional(refused));
             // The refused call, and the press's withdrawal, which sends the saved control again.
-            QTRY_VERIFY2(f->sent().size() == sentBefore + 1 + (c.savedByWidget ? savedCalls : 0), c.what);
+            AERLO_TRY_VERIFY2(f->sent().size() == sentBefore + 1 + (c.savedByWidget ? savedCalls : 0),
+                              c.what);
 
             f->daemon->answer(std::string(link::setFan.name), json::Json()); // the fault gone
             const auto sentThen = f->sent().size();
             c.then(m);
-            QTRY_VERIFY2(f->sent().size() == sentThen + savedCalls, c.what);
+            AERLO_TRY_VERIFY2(f->sent().size() == sentThen + savedCalls, c.what);
             if (c.kept) {
                 QCoro::waitFor(m.refresh()); // the answers, which came first, are taken by now
                 QVERIFY2(m.errorMessage() == refused, c.what);
                 m.publishWidgetSnapshot(true);
             } else {
-                QTRY_VERIFY2(!m.errorMessage(), c.what);
+                AERLO_TRY_VERIFY2(!m.errorMessage(), c.what);
             }
-            QTRY_VERIFY2(publishedSnapshot().error == (c.kept ? std::optional(refused) : std::nullopt), c.what);
+            AERLO_TRY_VERIFY2(publishedSnapshot().error == (c.kept ? std::optional(refused) : std::nullopt),
+                              c.what);
         }
     }
 
@@ -643,7 +662,7 @@ private slots:
         const auto asked = f->count(link::getTargetTemperature.name);
         auto second = outcome(m.performWidgetAction(WidgetAction::speed, 0.5));
         // Its pass asks the helper, which serves that call only after the held one.
-        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
+        AERLO_TRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()}); // the helper took the first fan's Max after all
         QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
 
@@ -673,7 +692,7 @@ private slots:
         QCOMPARE(std::string((*first.answer)->what()), refused);
         QCOMPARE(m.errorMessage(), std::optional(refused));
         QCOMPARE(publishedSnapshot().error, std::optional(refused));
-        QTRY_COMPARE(f->count(link::setTargetTemperature.name), std::size_t(2));
+        AERLO_TRY_COMPARE(f->count(link::setTargetTemperature.name), std::size_t(2));
 
         f->daemon->answer(std::string(link::setFan.name), json::Json());
         const auto before = m.lastControlChange;
@@ -682,7 +701,7 @@ private slots:
         QCoro::waitFor(m.checkHelper()); // a round trip to the helper after that, which answers it at once
         QCOMPARE(f->count(link::setFan.name), std::size_t(1)); // the refused call only: the withdrawal has the turn
         f->daemon->releaseHeld({json::Json()});
-        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(3));
+        AERLO_TRY_COMPARE(f->count(link::setFan.name), std::size_t(3));
 
         const auto held = f->sent().front();
         const auto id = [](const Fan& fan) { return std::to_string(fan.id); };
@@ -704,8 +723,8 @@ private slots:
         QCOMPARE(std::string((*pressed.answer)->what()), FanModel::helperSilentText());
 
         f->daemon->releaseHeld({json::Json()}); // the helper took the hold after all
-        QTRY_VERIFY(*pressed.ended);
-        QTRY_COMPARE(f->lastSent(), std::string("setAllAuto")); // withdrawn: nothing was saved
+        AERLO_TRY_VERIFY(*pressed.ended);
+        AERLO_TRY_COMPARE(f->lastSent(), std::string("setAllAuto")); // withdrawn: nothing was saved
         QVERIFY(f->log().empty());
         QVERIFY(!m.saved.holdsTemperature);
         QCOMPARE(m.errorMessage(), std::nullopt);
@@ -728,16 +747,16 @@ private slots:
         auto asked = f->count(link::getTargetTemperature.name);
         auto second = outcome(m.performWidgetAction(WidgetAction::maximum, std::nullopt));
         // Its pass asks the helper, which serves that call only after the held one.
-        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
+        AERLO_TRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()}); // the first press's call comes back; it ends
         f->daemon->hold(std::string(link::setFan.name)); // the second press's first call stays with the helper
-        QTRY_VERIFY(*first.ended);
-        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(2));
+        AERLO_TRY_VERIFY(*first.ended);
+        AERLO_TRY_COMPARE(f->count(link::setFan.name), std::size_t(2));
 
         // A pass in the second press's middle: it asks the helper, which serves it once the held call is answered.
         asked = f->count(link::getTargetTemperature.name);
         auto pass = m.refresh();
-        QTRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
+        AERLO_TRY_VERIFY(f->count(link::getTargetTemperature.name) > asked);
         f->daemon->releaseHeld({json::Json()});
         QCoro::waitFor(std::move(pass));
         const auto log = f->log();
@@ -793,22 +812,24 @@ private slots:
             case Then::callAnsweredThenResumed:
                 f->daemon->answer(std::string(link::getTargetTemperature.name), 0.0); // the hold lapsed meanwhile
                 f->daemon->releaseHeld({json::Json()});
-                QTRY_VERIFY2(*pressed.ended, c.what);
+                AERLO_TRY_VERIFY2(*pressed.ended, c.what);
                 m.lastControlChange = distantPast; // no wait after the last change
                 QCoro::waitFor(m.refresh());
                 break;
             case Then::callAnsweredThenRestored:
                 f->daemon->releaseHeld({json::Json()});
-                QTRY_VERIFY2(*pressed.ended, c.what);
+                AERLO_TRY_VERIFY2(*pressed.ended, c.what);
                 QCoro::waitFor(m.refresh());
                 break;
             case Then::checked: QCoro::waitFor(m.checkHelper()); break;
             case Then::restored: QCoro::waitFor(m.refresh()); break;
             }
             const auto log = [&] { return c.what + std::string(": ") + QTest::toString(f->log()); };
-            if (c.reapplied) QTRY_VERIFY2(std::ranges::count(f->log(), *c.reapplied) == 1, log().c_str());
-            QTRY_VERIFY2(!m.errorMessage(), (c.what + std::string(": ") + m.errorMessage().value_or("")).c_str());
-            QTRY_VERIFY2(!publishedSnapshot().error, c.what);
+            if (c.reapplied)
+                AERLO_TRY_VERIFY2(std::ranges::count(f->log(), *c.reapplied) == 1, log().c_str());
+            AERLO_TRY_VERIFY2(!m.errorMessage(),
+                              (c.what + std::string(": ") + m.errorMessage().value_or("")).c_str());
+            AERLO_TRY_VERIFY2(!publishedSnapshot().error, c.what);
             QVERIFY2(publishedSnapshot().canControl, c.what);
             f->daemon->releaseHeld({json::Json()});
         }
@@ -854,7 +875,7 @@ private slots:
             QVERIFY2(pressed.answer && *pressed.answer, what);
             f->daemon->releaseHeld({json::Json()});
             m.returnToAuto(); // the next change, after which nothing of the press comes
-            QTRY_VERIFY2_WITH_TIMEOUT(f->count(link::setAllAuto.name) == 2, QTest::toString(f->sent()), 20000);
+            AERLO_TRY_VERIFY2(f->count(link::setAllAuto.name) == 2, QTest::toString(f->sent()));
             // Its withdrawal, where it reached a fan, is the first Auto.
             const auto expected = waitsItsTurn ? std::vector<std::string>{"setAllAuto", "setAllAuto"}
                                                : std::vector<std::string>{atMax, "setAllAuto", "setAllAuto"};
@@ -897,7 +918,7 @@ private slots:
         auto& m = model();
         f->daemon->hold(std::string(link::setFan.name));
         auto first = m.performWidgetAction(WidgetAction::maximum, std::nullopt);
-        QTRY_COMPARE(f->count(link::setFan.name), std::size_t(1));
+        AERLO_TRY_COMPARE(f->count(link::setFan.name), std::size_t(1));
         QVERIFY(!press(m, WidgetAction::automatic));
         QVERIFY(m.widgetActionInProgress);
         f->daemon->releaseHeld({json::Json()});

@@ -1,5 +1,6 @@
 #include "HelperFixture.h"
 #include "Model/SettingsKeys.h"
+#include "Support/EventWait.h"
 #include "Support/SurgeNotes.h"
 #include "Workloads/SurgeRecorder.h"
 #include "Workloads/WorkloadModel.h"
@@ -144,7 +145,8 @@ private slots:
             model.setSurgeNoteTotal(total);
             model.trainingCheck.open();
             model.considerTraining(false);
-            const bool ended = QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); }, 30000);
+            const bool ended = QTest::qWaitFor([&] { return !model.isTrainingWorkloadModel(); },
+                                               aerlo::testing::eventWaitMs);
             return ended ? model.surgeModelReport() : std::nullopt;
         };
         QVERIFY(!check(150, 4, 150).has_value());

@@ -5,11 +5,12 @@
 //     HelperFixture f;            // simulated Mac up, fake daemon answering version 24
 //     auto& model = f.readyModel(); // first pass applied, helper ready
 //     model.setAllFans(1);
-//     QTRY_VERIFY(f.sent().size() == 2);
+//     AERLO_TRY_VERIFY(f.sent().size() == 2);
 
 #include "FocusTestSupport.h"
 #include "Helper/FakeHelperDaemon.h"
 #include "ModelFixture.h"
+#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 
 #include <QCoro/QCoroTask>

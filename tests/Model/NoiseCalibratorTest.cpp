@@ -2,8 +2,10 @@
 // real meter hearing a 1 kHz tone whose level the test sets for every take.
 
 #include "Model/NoiseCalibrator.h"
-#include "Noise/TakeAnalysis.h"
+
 #include "CalibrationFakes.h"
+#include "Noise/TakeAnalysis.h"
+#include "Support/EventWait.h"
 
 #include <QtTest>
 #include <atomic>
@@ -217,7 +219,7 @@ private slots:
         calibrator->refreshInput();
         calibrator->refreshInput(); // one question at a time
         QCOMPARE(calibrator->microphoneName(), std::string("Microphone"));
-        QTRY_COMPARE(questions.load(), 1); // the worker may take a while to start on a busy machine
+        AERLO_TRY_COMPARE(questions.load(), 1); // the worker may take a while to start on a busy machine
         QTest::qWait(100);
         QCOMPARE(questions.load(), 1);
         {
@@ -225,7 +227,7 @@ private slots:
             serverAnswers = true;
         }
         answered.notify_all();
-        QTRY_COMPARE(calibrator->microphoneName(), std::string("USB Microphone"));
+        AERLO_TRY_COMPARE(calibrator->microphoneName(), std::string("USB Microphone"));
         QVERIFY(calibrator->inputVolume() == std::optional(InputVolume{0.75, -6.0}));
         QVERIFY(!askedOnThisThread);
 
@@ -235,7 +237,7 @@ private slots:
         QCOMPARE(questions.load(), 1);
         clock.time += 1.5;
         calibrator->refreshInput();
-        QTRY_COMPARE(questions.load(), 2);
+        AERLO_TRY_COMPARE(questions.load(), 2);
         calibrator.reset(); // its queue uses this test's locals
     }
 

@@ -1,10 +1,11 @@
 // Usage sharing over a real model: counting, the schedule on a fake clock, the uploads against a local HTTP
 // server, what a failure leaves, and the preview.
 
-#include "ModelFixture.h"
 #include "Model/SettingsKeys.h"
+#include "ModelFixture.h"
 #include "Platform/Desktop/ReportUpload.h"
 #include "Sharing/ReportEncoding.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -138,7 +139,7 @@ private slots:
             const auto before = posts.bodies->size();
             sharing->sendIfDue(model);
             if (!sharing->isSending()) return false;
-            [&] { QTRY_VERIFY(!sharing->isSending()); }();
+            [&] { AERLO_TRY_VERIFY(!sharing->isSending()); }();
             return posts.bodies->size() > before;
         };
         QVERIFY(!attempt(120));
@@ -278,7 +279,7 @@ private slots:
         sharing.setSharesAnalytics(true);
         QVERIFY(sharing.watchesForHangs());
         std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the main thread stalls
-        QTRY_VERIFY(sharing.usage.events[usageKey(UsageEvent::hang)] >= 1);
+        AERLO_TRY_VERIFY(sharing.usage.events[usageKey(UsageEvent::hang)] >= 1);
         sharing.setSharesAnalytics(false);
         QVERIFY(!sharing.watchesForHangs());
         sharing.setSharesAnalytics(true);

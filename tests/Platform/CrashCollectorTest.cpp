@@ -1,13 +1,14 @@
 #include "Platform/CrashCollector.h"
-#include "Support/TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
+#include "Support/EventWait.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -142,7 +143,7 @@ TEST(CrashCollector, AWatchdogCountsOneHangPerSilence) {
         }
     };
     const auto silentUntilCounted = [&](int expected) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + aerlo::testing::eventWait;
         while (hangs < expected && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return hangs.load();
@@ -181,7 +182,7 @@ TEST(CrashCollector, ASilenceIsAHangOnlyWhenTheProbeGoesUnanswered) {
         if (answers) collector.beat();
     };
     collector.startWatching();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + aerlo::testing::eventWait;
     while (probes < 4 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(probes, 4);

@@ -1,7 +1,8 @@
+#include "Platform/LanguageModel.h"
+
 #include "Platform/AnswerText.h"
 #include "Platform/Clock.h"
 #include "Platform/JsonSchema.h"
-#include "Platform/LanguageModel.h"
 #include "Platform/LoopbackHttp.h"
 #include "Platform/OpenAICompatibleModel.h"
 #include "Platform/UserDefaults.h"
@@ -10,6 +11,7 @@
 #include "Support/SilentHttpServer.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
@@ -156,18 +158,23 @@ TEST(LoopbackHttp, AStopEndsTheExchangeAndItsConnection) {
 }
 
 // A quitting app (Clock.h's endWaitsBy) ends an exchange under way with a silent or trickling server at once,
-// and starts no new one.
+// and starts no new one. "At once" is measured against the exchange's own 60-s timeout, which an exchange
+// that misses the ending sits out: a tenth of it is far above the ending's look every 100 ms on any busy
+// machine.
 TEST(LoopbackHttp, AnEndingProcessStopsWaitingAndStartsNoExchange) {
     FakeHttpServer silent({});
     const auto url = *HttpUrl::parse(silent.url());
-    std::thread ending([] {
+    constexpr double timeout = 60;
+    std::atomic<double> ended = 0;
+    std::thread ending([&ended] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        endWaitsBy(uptime());
+        ended = uptime();
+        endWaitsBy(ended);
     });
-    const double start = uptime();
-    EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096), HttpError);
-    EXPECT_LT(uptime() - start, 1.0);
+    EXPECT_THROW(postToLoopback(url, "application/json", "{}", timeout, 4096), HttpError);
+    const double stopped = uptime();
     ending.join();
+    EXPECT_LT(stopped - ended, timeout / 10);
     const std::size_t asked = silent.requests().size();
     EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096), HttpError);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,15 +1,15 @@
 #include "Platform/Link.h"
 
 #include "Platform/Clock.h"
-
+#include "Support/EventWait.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <condition_variable>
 #include <cstring>
-#include <fstream>
 #include <fcntl.h>
-#include <grp.h>
+#include <fstream>
 #include <future>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <numeric>
@@ -45,7 +45,7 @@ struct Seen {
 
     template <class Predicate> bool waitFor(Predicate predicate) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return predicate(*this); });
+        return changed.wait_for(lock, aerlo::testing::eventWait, [&] { return predicate(*this); });
     }
 };
 
@@ -201,7 +201,7 @@ TEST_F(LinkTest, AReplyGoesOutFromTheThreadThatSendsIt) {
 
     seen->held[0].send("direct");
     auto reply = held.get_future();
-    const bool came = reply.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool came = reply.wait_for(aerlo::testing::eventWait) == std::future_status::ready;
     release.set_value();
     ASSERT_TRUE(came) << "the reply waited for the listener's thread";
     EXPECT_EQ(reply.get(), Json("direct"));
@@ -459,7 +459,7 @@ TEST(LinkConnectionReplies, AReplyToNothingAskedEndsTheConnection) {
             EXPECT_EQ(first.get_future().get(), Json("one"));
         }
         auto secondReply = second.get_future();
-        ASSERT_EQ(secondReply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(secondReply.wait_for(aerlo::testing::eventWait), std::future_status::ready);
         EXPECT_EQ(secondReply.get(), std::nullopt);
         if (answeredId != 1) {
             EXPECT_EQ(first.get_future().get(), std::nullopt);

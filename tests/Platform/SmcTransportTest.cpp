@@ -1,15 +1,16 @@
 #include "Platform/SmcTransport.h"
-#include "Platform/UnixSocket.h"
-#include "Support/TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
+#include "Platform/UnixSocket.h"
+#include "Support/EventWait.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <thread>
 #include <vector>
@@ -133,7 +134,7 @@ TEST(SocketSmcTransport, AReplyThatDoesNotFitItsRequestEndsTheConnection) {
         int failed = 0;
         for (std::size_t i = 0; i < requests.size(); ++i) {
             if (i == 1) // the late bytes are in
-                for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                for (const auto end = std::chrono::steady_clock::now() + testing::eventWait;
                      !spoilt && std::chrono::steady_clock::now() < end;)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
             SmcRecord reply{};

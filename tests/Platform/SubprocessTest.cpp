@@ -1,14 +1,15 @@
 #include "Platform/Subprocess.h"
-#include "Platform/AtomicFile.h"
-#include "Support/TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
+#include "Platform/AtomicFile.h"
+#include "Support/EventWait.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -38,7 +39,8 @@ TEST(Subprocess, ADetachedProgramWritesToItsLogAndNeedsAnAbsolutePath) {
     EXPECT_GT(Subprocess::startDetached({"/bin/echo", "$HOME; id"}, log), 0);
     // The program ends on its own; wait for its line rather than for a fixed time.
     std::optional<std::string> written;
-    for (int attempt = 0; attempt < 1000 && written.value_or("").empty(); ++attempt) {
+    for (const auto end = std::chrono::steady_clock::now() + testing::eventWait;
+         written.value_or("").empty() && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         written = readFile(log);
     }
@@ -59,7 +61,8 @@ TEST(Subprocess, ALogThatIsALinkOrAPipeIsNeitherFollowedNorWaitedFor) {
         // Started at once: nobody reads the pipe, so opening it for the child must not wait.
         const int pid = Subprocess::startDetached({"/bin/echo", "appended"}, log);
         EXPECT_GT(pid, 0) << log;
-        for (int attempt = 0; attempt < 500 && Subprocess::isRunning(pid); ++attempt)
+        for (const auto end = std::chrono::steady_clock::now() + testing::eventWait;
+             Subprocess::isRunning(pid) && std::chrono::steady_clock::now() < end;)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_FALSE(Subprocess::isRunning(pid)) << log;
     }

@@ -1,29 +1,30 @@
+#include "Support/SimulatedMac.h"
+
+#include "ControlCommands.h"
 #include "Platform/FrontmostApplication.h"
 #include "Platform/HostInfo.h"
 #include "Platform/SimulatorControl.h"
 #include "Platform/UnixSocket.h"
 #include "Sensing/HardwareInfo.h"
 #include "Sensing/SMC.h"
-#include "Support/SimulatedMac.h"
-#include "Support/TemporaryDirectory.h"
-#include "ControlCommands.h"
 #include "Server.h"
-
-#include <gtest/gtest.h>
+#include "Support/EventWait.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <algorithm>
-#include <cstring>
-#include <optional>
-#include <random>
-#include <fstream>
-#include <cstdio>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <thread>
-#include <sys/wait.h>
-#include <spawn.h>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <poll.h>
+#include <random>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace aerlo {
 namespace {
@@ -327,7 +328,7 @@ TEST(SimulatedMac, EndsOnceItsParentHasGone) {
         const auto close = line.rfind(')');
         return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
     };
-    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto givenUp = std::chrono::steady_clock::now() + testing::eventWait;
     while (!gone() && std::chrono::steady_clock::now() < givenUp) std::this_thread::yield();
     const bool ended = gone();
     if (!ended) ::kill(simulator, SIGKILL);

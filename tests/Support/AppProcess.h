@@ -4,6 +4,7 @@
 // Mac that AERLO_SMC_SOCKET names.
 
 #include "Platform/AtomicFile.h"
+#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 
 #include <chrono>
@@ -78,12 +79,13 @@ public:
     }
     ~AppProcess() {
         if (running()) ::kill(pid_, SIGKILL);
-        waitForExit(10);
+        waitForExit();
     }
 
     pid_t pid() const { return pid_; }
     bool running() { return !status_ && !reap(WNOHANG); }
-    std::optional<int> waitForExit(double seconds) {
+    // Its exit status once it has ended, or none after `seconds` (0: whether it has ended now).
+    std::optional<int> waitForExit(double seconds = eventWaitSeconds) {
         within(seconds, [&] { return !running(); });
         return status_;
     }

@@ -1,12 +1,23 @@
 #pragma once
 
-#include <QTest>
+// The one bound on a test's wait for an event. The wait ends on the event; this only stops a hang, so it sits
+// far above any real answer on a machine busy with builds and other displays. Plain C++ for the GoogleTest
+// programs; the AERLO_TRY_* macros are QtTest's polling waits with this bound, for the files that include
+// <QTest>.
+
+#include <chrono>
 
 namespace aerlo::testing {
 
-// The one bound on a test's wait for an event. The wait ends on the event; this only stops a hang, so it sits far
-// above any real answer on a machine busy with builds and other displays.
 inline constexpr int eventWaitMs = 60'000;
+inline constexpr std::chrono::milliseconds eventWait{eventWaitMs};
+inline constexpr double eventWaitSeconds = eventWaitMs / 1000.0;
+
+// The bound for an event that comes only after a time of the product's own (a hold of 20 s, a CPU cooling):
+// that time, then the same margin against a hang.
+constexpr int eventWaitAfterMs(int productMs) {
+    return productMs + eventWaitMs;
+}
 
 }  // namespace aerlo::testing
 

@@ -9,6 +9,7 @@
 #include "Platform/JsonCoding.h"
 #include "Platform/StoredFile.h"
 #include "Support/AppProcess.h"
+#include "Support/EventWait.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -102,7 +103,7 @@ inline KillStormOutcome runKillStorm(const std::filesystem::path& home, const Ki
         const auto before = dotFiles(home);
         AppProcess app(home);
         // Only a start that never reads runs into the bound; a busy machine may take a while.
-        if (!within(60, [&] { return reading(app.pid()); })) {
+        if (!within(eventWaitSeconds, [&] { return reading(app.pid()); })) {
             outcome.problems.push_back("round " + std::to_string(round) + ": no start: " + app.errors());
             continue;
         }
@@ -122,7 +123,7 @@ inline KillStormOutcome runKillStorm(const std::filesystem::path& home, const Ki
             else atAWrite = writes.waitFor(nthWrite, 5);
         }
         ::kill(app.pid(), SIGKILL);
-        app.waitForExit(5);
+        app.waitForExit();
         ++outcome.kills;
         outcome.killsAtAWrite += atAWrite;
         for (const auto& file : dotFiles(home)) outcome.temporariesLeft += !before.count(file);

@@ -6,6 +6,7 @@
 // PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else. It is
 // made before the clients that look for it and ended after them.
 
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
@@ -65,7 +66,7 @@ private:
             pid_ = -1;
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + eventWait;
         while (!answering()) {
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/EventWait.h"
+
 #include <QDBusConnection>
 #include <QDir>
 #include <QProcess>
@@ -34,7 +36,7 @@ public:
         config_.close();
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {"--config-file=" + config_.fileName(), "--nofork", "--nopidfile", "--print-address=1"});
-        if (daemon_.waitForStarted() && daemon_.waitForReadyRead(5000))
+        if (daemon_.waitForStarted(eventWaitMs) && daemon_.waitForReadyRead(eventWaitMs))
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
     ~PrivateBus() {

@@ -17,6 +17,7 @@
 #include "Platform/Audio/PulsePlayback.h"
 #include "Platform/HostInfo.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateAudioServer.h"
 #include "Support/RecordedActivities.h"
@@ -57,13 +58,13 @@ public:
     RecordedActivities& activities() { return activities_; }
 
     // Starts the model and installs the helper; true once it is ready and the fans are known.
-    bool installHelper(double seconds = 60) {
+    bool installHelper() {
         model_->start();
-        waitFor([&] { return model_->helperStatus() == FanModel::HelperStatus::notInstalled; }, seconds);
+        waitFor([&] { return model_->helperStatus() == FanModel::HelperStatus::notInstalled; }, eventWaitSeconds);
         model_->installHelper();
         return waitFor(
             [&] { return model_->helperStatus() == FanModel::HelperStatus::ready && !model_->fans().empty(); },
-            seconds);
+            eventWaitSeconds);
     }
 
     // Runs one calibration to its end; false when it was still running after `seconds`. Wall and CPU time

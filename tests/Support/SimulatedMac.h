@@ -12,6 +12,7 @@
 
 #include "Platform/SimulatorControl.h"
 #include "Platform/SmcTransport.h"
+#include "Support/EventWait.h"
 #include "Support/FixedEnvironment.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
@@ -72,7 +73,7 @@ public:
         if (::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
             throw std::runtime_error("cannot start " + arguments[0]);
 
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + eventWait;
         while (!std::filesystem::exists(smcSocket_) || !control_.request({{"cmd", "ping"}})) {
             if (!running() || std::chrono::steady_clock::now() > deadline) {
                 stop();

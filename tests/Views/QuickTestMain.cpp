@@ -1,5 +1,6 @@
 // The Qt Quick Test program of one views module's components: loads the modules from the program itself. Built
 // once per module, with QUICK_TEST_SOURCE_DIR its tests and SCREENSHOT_FOLDER where they save pictures.
+#include "Support/EventWait.h"
 #include "Views/Kit/ViewValues.h"
 
 #include <QDir>
@@ -58,6 +59,7 @@ public slots:
             QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + "/../screenshots/" SCREENSHOT_FOLDER);
         QDir().mkpath(folder);
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"), folder);
+        engine->rootContext()->setContextProperty(QStringLiteral("eventWaitMs"), aerlo::testing::eventWaitMs);
         engine->rootContext()->setContextProperty(QStringLiteral("sampleCalibration"),
                                                   QVariant::fromValue(sampleCalibration()));
 #ifdef IMPORTS_NOISE

@@ -1,11 +1,11 @@
-#include "Support/FakeActivityBackend.h"
 #include "Widgets/LiveActivityCenter.h"
 
-#include <gtest/gtest.h>
+#include "Support/EventWait.h"
+#include "Support/FakeActivityBackend.h"
 
 #include <atomic>
-
 #include <future>
+#include <gtest/gtest.h>
 
 namespace aerlo {
 namespace {
@@ -240,8 +240,8 @@ TEST(LiveActivityCenter, TheQuitWaitsForTheEndingsOnlyABoundedTime) {
     auto reached = backend->reached.get_future();
     LiveActivityCenter center({.backend = backend, .supported = true});
     auto quit = std::async(std::launch::async, [&] { center.endAllBeforeQuit(); });
-    // It returns while the ending is still stuck; only a quit that waits for the ending reaches the minute.
-    const bool returned = quit.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    // It returns while the ending is still stuck; only a quit that waits for the ending reaches the bound.
+    const bool returned = quit.wait_for(testing::eventWait) == std::future_status::ready;
     const bool endedFirst = backend->finished;
     reached.wait();
     release.set_value();

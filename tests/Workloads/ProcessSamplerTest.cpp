@@ -140,6 +140,7 @@ double steadySeconds() {
 // rusage once reaped): about two cores on a machine with two to spare.
 TEST(ProcessSamplerOnHost, SeesTwoBusyProcessesAtTheirRealLoad) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "needs two processors";
+    const double forked = steadySeconds();
     std::vector<std::int32_t> children;
     for (int i = 0; i < 2; ++i) {
         const pid_t child = ::fork();
@@ -159,6 +160,7 @@ TEST(ProcessSamplerOnHost, SeesTwoBusyProcessesAtTheirRealLoad) {
     const auto busiest = sampler.sample(end);
     for (pid_t child : children) ::kill(child, SIGKILL);
     for (pid_t child : children) ::waitpid(child, nullptr, 0);
+    const double killed = steadySeconds();
     rusage used{};
     ::getrusage(RUSAGE_CHILDREN, &used);
     const double lifetime = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
@@ -170,7 +172,10 @@ TEST(ProcessSamplerOnHost, SeesTwoBusyProcessesAtTheirRealLoad) {
     std::printf("two busy processes: %.2f cores (%.2f s of CPU in %.2f s; %.2f s in their lives)\n",
                 busiest.front().cores, measured, end - start, lifetime);
     EXPECT_LE(measured, lifetime + 0.05);
-    EXPECT_GE(measured, lifetime - 0.25) << "only the moments around the two samples are left out";
+    // Only the moments around the two samples are left out: each child runs on one core at most, so they add
+    // up to twice those moments (a busy machine stretches them), and a few clock ticks.
+    const double outside = (start - forked) + (killed - end);
+    EXPECT_GE(measured, lifetime - 2 * outside - 0.05) << outside << " s outside the samples";
     // How much of two cores the children get depends on what else the machine runs; never more than two.
     EXPECT_LT(busiest.front().cores, 2.2);
 }

@@ -1,4 +1,6 @@
 #include "Platform/Desktop/DesktopFocusStatus.h"
+
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 
 #include <QDBusMessage>
@@ -52,14 +54,14 @@ private slots:
 
         DesktopFocusStatus status(connect("app"));
         QCOMPARE(status.authorizationStatus(), FocusAuthorization::notDetermined);
-        QTRY_COMPARE(status.authorizationStatus(), FocusAuthorization::authorized);
+        AERLO_TRY_COMPARE(status.authorizationStatus(), FocusAuthorization::authorized);
         QVERIFY(status.isFocused());
 
         service.value = false;
         announce(serviceBus, false);
-        QTRY_VERIFY(!status.isFocused());
+        AERLO_TRY_VERIFY(!status.isFocused());
         announce(serviceBus, true);
-        QTRY_VERIFY(status.isFocused());
+        AERLO_TRY_VERIFY(status.isFocused());
         serviceBus.unregisterService("org.freedesktop.Notifications");
     }
 
@@ -67,36 +69,36 @@ private slots:
     void noServiceOrOneWithoutThePropertyIsNotAuthorised() {
         {
             DesktopFocusStatus status(connect("app"));
-            QTRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
+            AERLO_TRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
             QVERIFY(!status.isFocused());
         }
         auto serviceBus = connect("service");
         PlainService service;
         QVERIFY(offer(serviceBus, &service));
         DesktopFocusStatus status(connect("app"));
-        QTRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
+        AERLO_TRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
         serviceBus.unregisterService("org.freedesktop.Notifications");
     }
 
     // A request answers with what the service says then; a service that appears later is asked at once.
     void aRequestAndALateServiceAreAnswered() {
         DesktopFocusStatus status(connect("app"));
-        QTRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
+        AERLO_TRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
 
         auto serviceBus = connect("service");
         InhibitingService service;
         service.value = true;
         QVERIFY(offer(serviceBus, &service));
-        QTRY_COMPARE(status.authorizationStatus(), FocusAuthorization::authorized);
+        AERLO_TRY_COMPARE(status.authorizationStatus(), FocusAuthorization::authorized);
         QVERIFY(status.isFocused());
 
         std::optional<FocusAuthorization> answer;
         status.requestAuthorization([&](FocusAuthorization a) { answer = a; });
-        QTRY_VERIFY(answer.has_value());
+        AERLO_TRY_VERIFY(answer.has_value());
         QCOMPARE(*answer, FocusAuthorization::authorized);
 
         serviceBus.unregisterService("org.freedesktop.Notifications");
-        QTRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
+        AERLO_TRY_COMPARE(status.authorizationStatus(), FocusAuthorization::denied);
         QVERIFY(!status.isFocused());
     }
 };

@@ -1,6 +1,8 @@
+#include "Platform/Desktop/DesktopNotifications.h"
+
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopSettingsPage.h"
-#include "Platform/Desktop/DesktopNotifications.h"
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 
 #include <QDBusMessage>
@@ -98,7 +100,7 @@ private slots:
 
         QSignalSpy notified(&service, &FakeNotificationService::notified);
         presenter.show({"aerlo-update-available", "AERLO_UPDATE", "Update available", "Body", false});
-        QVERIFY(notified.wait(5000));
+        QVERIFY(notified.wait(aerlo::testing::eventWaitMs));
         QCOMPARE(service.shown.size(), 1);
         QCOMPARE(service.shown[0].summary, QString("Update available"));
         QCOMPARE(service.shown[0].actions,
@@ -114,18 +116,18 @@ private slots:
         using Answer = std::pair<std::string, std::string>;
         const Answer updateNow{"aerlo-update-available", "UPDATE_NOW"}, later{"aerlo-update-available", "LATER"};
         // The desktop's id comes with the service's reply: its notification is answered once that is in.
-        QTRY_VERIFY_WITH_TIMEOUT((invoke(101, "UPDATE_NOW"), !answers.isEmpty()), 30000);
+        AERLO_TRY_VERIFY((invoke(101, "UPDATE_NOW"), !answers.isEmpty()));
         QCOMPARE(answers[0], updateNow);
         // Another application's notification goes unanswered: its own, invoked after it, is answered alone.
         invoke(999, "LATER");
         invoke(101, "LATER");
-        QTRY_VERIFY(answers.back().second == "LATER");
+        AERLO_TRY_VERIFY(answers.back().second == "LATER");
         for (const auto& answer : answers)
             QVERIFY2(answer == updateNow || answer == later, answer.first.c_str());
         QCOMPARE(std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.second == "LATER"; }), 1);
 
         presenter.removeAllDelivered();
-        QVERIFY(notified.wait(5000));
+        QVERIFY(notified.wait(aerlo::testing::eventWaitMs));
         QCOMPARE(service.closed, QList<uint>{101});
     }
 };

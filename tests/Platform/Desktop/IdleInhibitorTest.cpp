@@ -2,6 +2,8 @@
 // asks for, and that it holds the lock it gets until it goes.
 
 #include "Platform/IdleInhibitor.h"
+
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
 
@@ -59,7 +61,7 @@ private slots:
 
         // The call blocks, so it is made off the thread that serves the stand-in.
         auto made = std::async(std::launch::async, [] { return std::make_unique<IdleInhibitor>("Measuring"); });
-        QTRY_VERIFY(made.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        AERLO_TRY_VERIFY(made.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
         auto inhibitor = made.get();
         QVERIFY(inhibitor->isHeld());
         QCOMPARE(login.asked, (QStringList{"idle", "Aerlo", "Measuring", "block"}));

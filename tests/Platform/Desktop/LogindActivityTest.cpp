@@ -1,4 +1,6 @@
 #include "Platform/Desktop/LogindActivity.h"
+
+#include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -60,18 +62,18 @@ private slots:
 
         auto controlling = activity.beginActivity(ActivityKind::allowingIdleSleep, "Aerlo is controlling the fans");
         auto benchmark = activity.beginActivity(ActivityKind::keepingAwake, "Aerlo is running the Thermal Benchmark");
-        QTRY_COMPARE(activity.heldLocks(), 2);
+        AERLO_TRY_COMPARE(activity.heldLocks(), 2);
         QCOMPARE(login.requests, QStringList({"sleep delay Aerlo is controlling the fans",
                                               "idle block Aerlo is running the Thermal Benchmark"}));
 
         // The delay lock is given up for the sleep and taken again after it; the idle lock stays.
         sendPrepareForSleep(service, true);
-        QTRY_COMPARE(activity.heldLocks(), 1);
+        AERLO_TRY_COMPARE(activity.heldLocks(), 1);
         QCOMPARE(sleeps, 1);
         QCOMPARE(wakes, 0);
         sendPrepareForSleep(service, false);
-        QTRY_COMPARE(wakes, 1);
-        QTRY_COMPARE(activity.heldLocks(), 2);
+        AERLO_TRY_COMPARE(wakes, 1);
+        AERLO_TRY_COMPARE(activity.heldLocks(), 2);
         QCOMPARE(login.requests.size(), 3);
         QCOMPARE(login.requests.last(), QString("sleep delay Aerlo is controlling the fans"));
 
@@ -80,7 +82,7 @@ private slots:
         controlling.reset();
         QCOMPARE(activity.heldLocks(), 0);
         sendPrepareForSleep(service, false);
-        QTRY_COMPARE(wakes, 2);
+        AERLO_TRY_COMPARE(wakes, 2);
         QCOMPARE(login.requests.size(), 3); // nothing ended is taken again
     }
 
@@ -95,13 +97,13 @@ private slots:
 
         QLocalServer simulator;
         QVERIFY(simulator.listen(QString::fromStdString(socket.string())));
-        QTRY_VERIFY_WITH_TIMEOUT(simulator.hasPendingConnections(), 10000);
+        AERLO_TRY_VERIFY(simulator.hasPendingConnections());
         QLocalSocket* client = simulator.nextPendingConnection();
-        QTRY_VERIFY(client->canReadLine());
+        AERLO_TRY_VERIFY(client->canReadLine());
         QCOMPARE(client->readLine(), QByteArray("{\"cmd\":\"subscribe\"}\n"));
         client->write("{\"event\":\"willSleep\"}\n{\"event\":\"thermalState\",\"value\":1}\n{\"event\":\"didWake\"}\n");
         client->flush();
-        QTRY_COMPARE(wakes, 1);
+        AERLO_TRY_COMPARE(wakes, 1);
         QCOMPARE(sleeps, 1);
         QTest::qWait(100);
         QCOMPARE(wakes, 1);
@@ -112,13 +114,13 @@ private slots:
             const int before = sleeps;
             client->write("{\"event\":\"willSleep\"}\n");
             client->flush();
-            QTRY_COMPARE(sleeps, before + 1);
+            AERLO_TRY_COMPARE(sleeps, before + 1);
             client->disconnectFromServer();
-            QTRY_VERIFY_WITH_TIMEOUT(simulator.hasPendingConnections(), 10000);
+            AERLO_TRY_VERIFY(simulator.hasPendingConnections());
             client = simulator.nextPendingConnection();
-            QTRY_VERIFY(client->canReadLine());
+            AERLO_TRY_VERIFY(client->canReadLine());
             QCOMPARE(client->readLine(), QByteArray("{\"cmd\":\"subscribe\"}\n"));
-            QTRY_VERIFY(client->canReadLine());
+            AERLO_TRY_VERIFY(client->canReadLine());
             QCOMPARE(client->readLine(), QByteArray("{\"cmd\":\"state\"}\n"));
             client->write(asleep ? "{\"ok\":true}\n{\"ok\":true,\"state\":{\"asleep\":true}}\n"
                                  : "{\"ok\":true}\n{\"ok\":true,\"state\":{\"asleep\":false}}\n");
@@ -129,9 +131,9 @@ private slots:
         QCOMPARE(wakes, 1); // still asleep
         client->write("{\"event\":\"didWake\"}\n");
         client->flush();
-        QTRY_COMPARE(wakes, 2);
+        AERLO_TRY_COMPARE(wakes, 2);
         reconnected(false);
-        QTRY_COMPARE(wakes, 3);
+        AERLO_TRY_COMPARE(wakes, 3);
         QTest::qWait(100);
         QCOMPARE(wakes, 3);
     }

@@ -1,5 +1,7 @@
-#include "Platform/Clock.h"
 #include "Platform/Desktop/ReportUpload.h"
+
+#include "Platform/Clock.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 
 #include <QTest>
@@ -75,9 +77,9 @@ private slots:
         auto upload = std::async(std::launch::async, [&] {
             return postJsonReport(server.url("/r"), body, {.timeoutSeconds = 600});
         });
-        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        AERLO_TRY_COMPARE(server.requests().size(), std::size_t(1));
         endWaitsBy(uptime());
-        QCOMPARE(upload.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        QCOMPARE(upload.wait_for(aerlo::testing::eventWait), std::future_status::ready);
         QVERIFY(!upload.get());
 
         FakeHttpServer later({FakeHttpServer::json(200, "{}")});

@@ -1,14 +1,15 @@
 // The benchmark load: busy threads at the demanded share of the processors, the watchdog, the halt, and the
 // GPU kernel on OpenCL, failing or not.
 #include "Platform/Load/ProcessorLoad.h"
-#include "Support/LoadThreads.h"
 
-#include <gtest/gtest.h>
+#include "Support/EventWait.h"
+#include "Support/LoadThreads.h"
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,7 +38,7 @@ int busyThreads() {
 
 // Whether `condition` comes true; looked at until it does, and only a hang ends the looking.
 template <class Condition> bool eventually(Condition condition) {
-    for (const auto end = std::chrono::steady_clock::now() + 60s; !condition();) {
+    for (const auto end = std::chrono::steady_clock::now() + testing::eventWait; !condition();) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(10ms);
     }
@@ -130,7 +131,8 @@ struct Chunks {
 
     template <class Predicate> bool waitFor(Predicate predicate) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, 60s, [&] { return predicate(*this); }); // only a hang ends the wait
+        return changed.wait_for(lock, testing::eventWait,
+                                [&] { return predicate(*this); }); // only a hang ends the wait
     }
 };
 
@@ -177,7 +179,7 @@ TEST(ProcessorLoad, TheKernelBuildsAndRunsOnOpenCLAndAHaltEndsItWithinOneChunk) 
     }));
     // That chunk ends, no other starts, and the thread ends with it.
     ASSERT_TRUE(chunks->waitFor([](Chunks& c) { return c.ended == c.started; }));
-    const auto deadline = std::chrono::steady_clock::now() + 60s; // only a hang reaches it
+    const auto deadline = std::chrono::steady_clock::now() + testing::eventWait; // only a hang reaches it
     while (!testing::loadThreads().empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(testing::loadThreads().empty());

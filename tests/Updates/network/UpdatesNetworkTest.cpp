@@ -1,10 +1,11 @@
+#include "../SignedFeed.h"
 #include "Platform/Desktop/NetworkFetcher.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/TemporaryDirectory.h"
-#include "Updates/SoftwareUpdater.h"
-#include "../SignedFeed.h"
 #include "Updates/ReleaseNotesStore.h"
+#include "Updates/SoftwareUpdater.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -15,9 +16,9 @@ using Kind = ReleaseNotesStore::State::Kind;
 
 namespace {
 
-// Waits on the event loop until the store leaves loading, or a bound well past its own deadline.
+// Waits on the event loop until the store leaves loading.
 bool settle(ReleaseNotesStore& store) {
-    return QTest::qWaitFor([&] { return store.state().kind != Kind::loading; }, 20000);
+    return QTest::qWaitFor([&] { return store.state().kind != Kind::loading; }, aerlo::testing::eventWaitMs);
 }
 
 std::string raw(int status, const std::string& body) {
@@ -112,9 +113,11 @@ private slots:
                                  folder.path() / "Downloads",
                                  [&](const std::filesystem::path& path) { revealed.push_back(path); }});
         updater.checkForUpdates();
-        QVERIFY(QTest::qWaitFor([&] { return updater.phase() == SoftwareUpdater::Phase::available; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return updater.phase() == SoftwareUpdater::Phase::available; },
+                                aerlo::testing::eventWaitMs));
         updater.installUpdate();
-        QVERIFY(QTest::qWaitFor([&] { return updater.phase() != SoftwareUpdater::Phase::downloading; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return updater.phase() != SoftwareUpdater::Phase::downloading; },
+                                aerlo::testing::eventWaitMs));
         if (tampered) {
             QCOMPARE(int(updater.failure()), int(SoftwareUpdater::Failure::signature));
             QVERIFY(revealed.empty());

@@ -3,6 +3,7 @@
 // calibration, Thermal Benchmark and cooling on the simulated Mac, and in states.json what those runs did not
 // reach (a health check, the failures). The pictures go to <build>/screenshots/activities. A few pixels say what the eye would: the stale card is grey, the keyline takes
 // the activity's tint.
+#include "Support/EventWait.h"
 #include "Support/TemporaryDirectory.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Widgets/ActivityFiles.h"
@@ -11,9 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJSValue>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -168,7 +169,8 @@ class ActivityPicturesTest : public QObject {
         QTest::qWait(30); // the canvases paint on the next frame
         // Under a window manager the new size holds once the manager has agreed to it, maybe a frame later.
         QImage picture;
-        if (!QTest::qWaitFor([&] { return (picture = window.grabWindow()).size() == wanted; }, 2000))
+        if (!QTest::qWaitFor([&] { return (picture = window.grabWindow()).size() == wanted; },
+                             aerlo::testing::eventWaitMs))
             warnings.append(QStringLiteral("the window kept its size"));
         return picture;
     }
@@ -280,20 +282,22 @@ private slots:
                 return std::abs(island->width() - main->width()) < 1 &&
                        std::abs(island->x() + island->width() / 2 - island->screen()->geometry().center().x()) <= 1;
             };
-            QTRY_VERIFY(island->isVisible() && island->isExposed() &&
-                        (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
+            AERLO_TRY_VERIFY(island->isVisible() && island->isExposed() &&
+                             (main = findNamed(island->contentItem(), "mainIsland")) && main->width() > 0);
             int moves = 0;
             const auto pointedOpen = [&] {
                 if (main->width() < 408 && placed()) // the compact island is 37 px high
                     QCursor::setPos(main->mapToGlobal(QPointF(main->width() / 2 + ++moves % 2, 37 / 2)).toPoint());
                 return main->width() >= 408 && placed();
             };
-            QTRY_VERIFY2(pointedOpen(), qPrintable(QStringLiteral("the window at %1,%2, %3 px wide, the pointer at %4,%5")
-                                                       .arg(island->x())
-                                                       .arg(island->y())
-                                                       .arg(island->width())
-                                                       .arg(QCursor::pos().x())
-                                                       .arg(QCursor::pos().y())));
+            AERLO_TRY_VERIFY2(
+                pointedOpen(),
+                qPrintable(QStringLiteral("the window at %1,%2, %3 px wide, the pointer at %4,%5")
+                               .arg(island->x())
+                               .arg(island->y())
+                               .arg(island->width())
+                               .arg(QCursor::pos().x())
+                               .arg(QCursor::pos().y())));
 
             struct Drawn {
                 QQuickItem* title = nullptr;
@@ -303,16 +307,19 @@ private slots:
             // The island once it has drawn `title` and the caption.
             const auto drawn = [&](const char* title) {
                 Drawn d;
-                if (!QTest::qWaitFor([&] {
-                        return (d.title = findNamed(island->contentItem(), "islandTitleText")) &&
-                               d.title->property("text").toString() == QString::fromUtf8(title) &&
-                               (d.label = findNamed(island->contentItem(), "islandFigureLabel")) &&
-                               d.label->property("text").toString() == QString::fromUtf8(c.valueLabel);
-                    })) return Drawn{};
+                if (!QTest::qWaitFor(
+                        [&] {
+                            return (d.title = findNamed(island->contentItem(), "islandTitleText")) &&
+                                   d.title->property("text").toString() == QString::fromUtf8(title) &&
+                                   (d.label = findNamed(island->contentItem(), "islandFigureLabel")) &&
+                                   d.label->property("text").toString() == QString::fromUtf8(c.valueLabel);
+                        },
+                        aerlo::testing::eventWaitMs))
+                    return Drawn{};
                 // A frame asked for now is drawn after every pending layout.
                 QSignalSpy frames(island.get(), &QQuickWindow::frameSwapped);
                 island->update();
-                if (!frames.wait(5000)) return Drawn{};
+                if (!frames.wait(aerlo::testing::eventWaitMs)) return Drawn{};
                 const QRectF labelBox = d.label->mapRectToScene(QRectF(0, 0, d.label->width(), d.label->height()));
                 d.seen = QStringLiteral("%1 lines at %2 px%3 in %4 px beside a figure at %5")
                              .arg(d.title->property("lineCount").toInt())
@@ -412,10 +419,10 @@ private slots:
 
             // Closed by the pointer leaving, then gone with its activity.
             QCursor::setPos(20, 700);
-            QTRY_VERIFY(main->width() < 408);
+            AERLO_TRY_VERIFY(main->width() < 408);
             backend.end(id, std::nullopt, std::nullopt);
             feed.reload();
-            QTRY_VERIFY(!island->isVisible());
+            AERLO_TRY_VERIFY(!island->isVisible());
         }
     }
 
@@ -474,11 +481,11 @@ private slots:
         const auto id = backend.request({AerloActivityAttributes::Kind::calibration, "Noise Calibration"},
                                         {running, Date::now().addingSeconds(180), 0});
         feed.reload(); // what the app's "Changed" brings
-        QTRY_VERIFY(card->isVisible() && island->isVisible());
+        AERLO_TRY_VERIFY(card->isVisible() && island->isVisible());
         QCOMPARE(card->title(), QStringLiteral("Noise Calibration"));
         // The window manager's answer sizes the window a moment after it shows (later with the software
         // renderer): point at it once it has its compact size.
-        QTRY_VERIFY(island->width() > 0 && island->height() > 0);
+        AERLO_TRY_VERIFY(island->width() > 0 && island->height() > 0);
         const int compactWidth = island->width();
         // With the display's pointer, as a user would: a pointer event of the display (one moved by an earlier
         // test) would take a made-up hover back. Pointed again while the window manager may still be placing it.
@@ -487,7 +494,7 @@ private slots:
                 QCursor::setPos(island->mapToGlobal(QPoint(island->width() / 2, island->height() / 2)));
             return island->width() > compactWidth;
         };
-        QTRY_VERIFY(pointedOpen());
+        AERLO_TRY_VERIFY(pointedOpen());
         island->grabWindow().save(screenshotFolder() + "/windows-island-hovered.png");
 
         // Finished, the calibration's card stays for a while; a cooling activity started meanwhile shows above it.
@@ -500,7 +507,7 @@ private slots:
         const auto cooling = backend.request({AerloActivityAttributes::Kind::cooling, "Cooling"},
                                              {stateOf("cooling-series.json", 1), Date::now().addingSeconds(180), 0});
         feed.reload();
-        QTRY_VERIFY(card->height() > oneCard + 100);
+        AERLO_TRY_VERIFY(card->height() > oneCard + 100);
         QCOMPARE(card->title(), QStringLiteral("Cooling"));
         QList<QQuickItem*> cards;
         const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
@@ -517,7 +524,7 @@ private slots:
         backend.end(cooling, std::nullopt, std::nullopt);
         backend.end(id, std::nullopt, std::nullopt);
         feed.reload();
-        QTRY_VERIFY(!card->isVisible() && !island->isVisible());
+        AERLO_TRY_VERIFY(!card->isVisible() && !island->isVisible());
     }
 };
 

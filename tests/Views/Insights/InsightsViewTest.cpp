@@ -71,7 +71,7 @@ class InsightsViewTest : public QObject {
         engine = std::make_unique<QQmlApplicationEngine>();
         window = aerlo::testing::loadPresenterWindow(*engine, presenter.get(), QStringLiteral(INSIGHTS_TEST_DIR "/InsightsOnTest.qml"));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
     }
 
     void close() {
@@ -161,7 +161,7 @@ class InsightsViewTest : public QObject {
         shoot("learning-data-" + state);
         show({"temperatureMode"}, 900);
         QTest::mouseClick(window, Qt::LeftButton, {}, find("preferenceRow")->mapToScene({40, 10}).toPoint());
-        QTRY_VERIFY(find("preference0"));
+        AERLO_TRY_VERIFY(find("preference0"));
         // Done is the prominent glass capsule at the large size.
         auto* done = find("preferenceDone");
         QVERIFY2(QString::fromUtf8(done->metaObject()->className()).startsWith("GlassButton"),
@@ -173,9 +173,9 @@ class InsightsViewTest : public QObject {
         shoot("cooling-preference-" + state);
         QTest::mouseClick(front(), Qt::LeftButton, {}, find("preference0")->mapToScene({40, 10}).toPoint());
         QCOMPARE(model().plusPreference(), PlusPreference::quieter); // the choice reaches the planner's weights
-        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(front()));
+        AERLO_TRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(front()));
         QTest::keyClick(front(), Qt::Key_Return);
-        QTRY_VERIFY(!find("preference0"));
+        AERLO_TRY_VERIFY(!find("preference0"));
         show({"temperatureMode", "learningInsights", "plusDiagnostics"}, 1100);
         QVERIFY(find("whatsNeeded"));
         // The checklist's bars are the app's capsule, not the plain control's bar.
@@ -187,11 +187,11 @@ class InsightsViewTest : public QObject {
         window->resize(700, 2000);
         QTest::qWait(100);
         QTest::mouseClick(window, Qt::LeftButton, {}, find("technicalDetails")->mapToScene({20, 10}).toPoint());
-        QTRY_VERIFY(find("controlPath")->isVisible());
+        AERLO_TRY_VERIFY(find("controlPath")->isVisible());
         shoot("technical-details-" + state);
         if (auto* cpu = find("channel-1")) {
             QTest::mouseClick(window, Qt::LeftButton, {}, cpu->mapToScene({40, 10}).toPoint());
-            QTRY_VERIFY(find("channelDetails-1")->isVisible());
+            AERLO_TRY_VERIFY(find("channelDetails-1")->isVisible());
             shoot("thermal-model-open-" + state);
         }
     }
@@ -214,7 +214,7 @@ class InsightsViewTest : public QObject {
         auto known = learned;
         std::erase_if(known, [](const auto& e) { return e.all.count <= 0; });
         QVERIFY2(!known.empty(), "the week learned activities");
-        QTRY_VERIFY_WITH_TIMEOUT(!model().workloads().empty(), 10000);
+        AERLO_TRY_VERIFY(!model().workloads().empty());
         const auto tab = presenter->insights()->workloads();
         const auto shown = values(tab.value("all").toList(), "name");
         for (const auto& entry : known)
@@ -383,7 +383,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         fixture->registerDaemon();
         model().start();
-        QTRY_VERIFY_WITH_TIMEOUT(model().cpuTemperature() && !model().coolingModels().empty(), 20000);
+        AERLO_TRY_VERIFY(model().cpuTemperature() && !model().coolingModels().empty());
         model().setTemperatureSource(TemperatureSource::cpu);
         qInfo() << "cooling models" << model().coolingModels().size() << "usable"
                 << model().learnedCoolingStatus(TemperatureSource::cpu).usable;

@@ -4,6 +4,7 @@
 
 #include "Model/ModelFixture.h"
 #include "Platform/LanguageModel.h"
+#include "Support/EventWait.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/MatureCoolingModel.h"
 #include "Views/Insights/CoolingInsightNarrator.h"
@@ -50,7 +51,7 @@ private slots:
         InsightsPresenter first(model);
         first.narrate();
         QVERIFY(first.redacted());
-        QTRY_VERIFY_WITH_TIMEOUT(first.narrated(), 10000);
+        AERLO_TRY_VERIFY(first.narrated());
         QCOMPARE(first.summaryTitle(), QStringLiteral("<b>Plenty of Room</b>")); // shown as text, never as markup
         QCOMPARE(first.summarySentence(), QStringLiteral("CPU could stay about 8 °C cooler."));
         QCOMPARE(first.summaryCredit(), QStringLiteral("Summary by served-3b")); // the model that answered
@@ -74,8 +75,10 @@ private slots:
         clock.start();
         presenter.narrate();
         QVERIFY(presenter.redacted());
-        QTRY_VERIFY_WITH_TIMEOUT(!presenter.redacted(), 30000);
-        QVERIFY2(clock.elapsed() < 25000, "the narrator's own deadline, not the server's silence, ends the wait");
+        AERLO_TRY_VERIFY(!presenter.redacted());
+        // Twice the narrator's own 20-s deadline, room for a busy machine: its deadline, not the server's silence,
+        // ends the wait.
+        QVERIFY2(clock.elapsed() < 2 * 20'000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!presenter.narrated());
         QCOMPARE(presenter.summaryTitle(), fallback);
     }

@@ -3,6 +3,7 @@
 // <build>/screenshots/noise.
 #include "MeasuredCalibration.h"
 #include "Model/ModelFixture.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Views/Noise/CalibrationPresenter.h"
 
@@ -64,7 +65,7 @@ class CalibrationSheetTest : public QObject {
         }
     }
     void press(Qt::Key key) {
-        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(sheetWindow()));
+        AERLO_TRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(sheetWindow()));
         QTest::keyClick(sheetWindow(), key);
     }
 
@@ -92,7 +93,7 @@ private slots:
         engine->loadData(windowQml);
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
         const char* bin = std::getenv("AERLO_BIN_DIR");
         folder = QDir::cleanPath(QString::fromLocal8Bit(bin ? bin : ".") + "/../screenshots/noise");
         QDir().mkpath(folder);
@@ -108,7 +109,7 @@ private slots:
         model.setFans({Fan{0, 3290, 1200, 5200, 0, false}});
         QVERIFY(!shown());
         presenter->open("calibration");
-        QTRY_VERIFY(shown());
+        AERLO_TRY_VERIFY(shown());
         QCOMPARE(item("sheetTitle")->property("text").toString(), QString("Calibrate Noise Mode"));
         QCOMPARE(item("helperHint")->property("text").toString(), QString("Install the helper in Fan Control first."));
         QVERIFY(!item("startButton")->property("enabled").toBool());
@@ -118,7 +119,7 @@ private slots:
         shoot("ready");
 
         calibrator.setPhase({CalibrationPhase::failed, "The room is too loud to measure the fans. Try somewhere quieter."});
-        QTRY_VERIFY(item("failureLabel") && item("failureLabel")->isVisible());
+        AERLO_TRY_VERIFY(item("failureLabel") && item("failureLabel")->isVisible());
         QCOMPARE(item("startButton")->property("text").toString(), QString("Try Again"));
         checkLayout();
         shoot("failed");
@@ -133,7 +134,7 @@ private slots:
         calibrator.setLivePoints({{"1", 1200, -58.2, LivePoint::up}, {"2", 1700, -55.9, LivePoint::up},
                                   {"3", 2200, -52.4, LivePoint::up}, {"4", 2700, -49.5, LivePoint::up},
                                   {"5", 3300, -45.1, LivePoint::up}});
-        QTRY_VERIFY(item("stageTitle"));
+        AERLO_TRY_VERIFY(item("stageTitle"));
         QCOMPARE(item("stageTitle")->property("text").toString(), QString("Pass 1 of 2 · slowest to fastest"));
         QCOMPARE(item("activityRow")->property("title").toString(), QString("Speed 50% · listening, take 2"));
         QVERIFY(item("stopButton")->isVisible());
@@ -148,7 +149,7 @@ private slots:
         calibrator.setResult(testing::measuredCalibration());
         calibrator.setNote(std::string("The microphone read 1.2 dB louder at the end than at the start."));
         calibrator.setPhase({CalibrationPhase::finished, {}});
-        QTRY_VERIFY(item("resultChart"));
+        AERLO_TRY_VERIFY(item("resultChart"));
         QVERIFY(item("saveButton")->isVisible());
         checkLayout();
         shoot("result");
@@ -157,7 +158,7 @@ private slots:
 
         // Delete asks first; Cancel keeps the result.
         QMetaObject::invokeMethod(item("deleteButton"), "clicked");
-        QTRY_VERIFY(item("deleteAlert")->isVisible());
+        AERLO_TRY_VERIFY(item("deleteAlert")->isVisible());
         shoot("delete-alert");
         QMetaObject::invokeMethod(item("alertCancelButton"), "clicked");
         QVERIFY(!item("deleteAlert")->isVisible());
@@ -165,17 +166,17 @@ private slots:
 
         // Return saves.
         press(Qt::Key_Return);
-        QTRY_VERIFY(!shown());
+        AERLO_TRY_VERIFY(!shown());
         QCOMPARE(int(model.calibrationRecords().size()), 1);
         QVERIFY(model.noiseCalibration().has_value());
     }
 
     void escapeCancelsBeforeARun() {
         presenter->open("improvement");
-        QTRY_VERIFY(shown());
+        AERLO_TRY_VERIFY(shown());
         QCOMPARE(item("sheetTitle")->property("text").toString(), QString("Improve Calibration"));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!shown());
+        AERLO_TRY_VERIFY(!shown());
         QVERIFY(fixture.model().calibrationRecords().empty());
     }
 };

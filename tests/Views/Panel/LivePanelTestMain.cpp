@@ -3,6 +3,7 @@
 // and reads what reached the helper and the service manager.
 #include "Helper/FakeHelperDaemon.h"
 #include "Model/ModelFixture.h"
+#include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Panel/PanelModel.h"
 
@@ -149,6 +150,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
+        engine->rootContext()->setContextProperty(QStringLiteral("eventWaitMs"), eventWaitMs);
     }
     void cleanupTestCase() {}
 

@@ -3,6 +3,7 @@
 
 #include "Helper/HelperService.h"
 #include "Model/ModelFixture.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Kit/ViewValues.h"
@@ -23,8 +24,6 @@ Q_IMPORT_QML_PLUGIN(Aerlo_PanelPlugin)
 using namespace aerlo;
 
 namespace {
-
-constexpr int patience = 30000; // ms; each wait ends as soon as the state is reached
 
 // Two fans measured from rest to full speed: 18 dB above silence at rest, 12 dB more at full speed.
 NoiseCalibration calibrationOf(const std::vector<Fan>& fans) {
@@ -86,10 +85,10 @@ private slots:
         testing::ModelFixture models;
         auto& model = models.model();
         model.start();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), FanModel::HelperStatus::notInstalled, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), FanModel::HelperStatus::notInstalled);
         model.installHelper();
-        QTRY_COMPARE_WITH_TIMEOUT(model.helperStatus(), FanModel::HelperStatus::ready, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(model.fans().size() >= 2, patience);
+        AERLO_TRY_COMPARE(model.helperStatus(), FanModel::HelperStatus::ready);
+        AERLO_TRY_VERIFY(model.fans().size() >= 2);
 
         PanelModel panel(model);
         QQmlApplicationEngine engine;
@@ -101,40 +100,37 @@ private slots:
 
         panel.setControlMode("speed");
         panel.returnToAuto();
-        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) { return !f.isManual; }), patience);
+        AERLO_TRY_VERIFY(fansAre([](const Fan& f) { return !f.isManual; }));
         shoot(engine, panel, "auto");
 
         // Each picture waits for the fans to slew to their speed, so it shows the state, not the way there.
         panel.setAllFans(1);
-        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) {
-                                     return f.isManual && f.target >= f.maximum - 1 && f.actual >= 0.98 * f.maximum;
-                                 }),
-                                 patience);
+        AERLO_TRY_VERIFY(fansAre([](const Fan& f) {
+            return f.isManual && f.target >= f.maximum - 1 && f.actual >= 0.98 * f.maximum;
+        }));
         shoot(engine, panel, "max");
 
         panel.setShowIndividualFans(true);
         panel.setAllFans(0.45);
-        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) {
-                                     return f.isManual && f.target < f.maximum - 1 &&
-                                            std::abs(f.actual - f.target) < 0.02 * f.maximum;
-                                 }),
-                                 patience);
+        AERLO_TRY_VERIFY(fansAre([](const Fan& f) {
+            return f.isManual && f.target < f.maximum - 1 && std::abs(f.actual - f.target) < 0.02 * f.maximum;
+        }));
         shoot(engine, panel, "fixed-speed");
 
         panel.setControlMode("temperature");
         QVERIFY(model.currentTemperature().has_value());
         panel.holdTemperature(std::round(*model.currentTemperature()) - 3);
-        QTRY_VERIFY_WITH_TIMEOUT(model.isHoldingTemperature(), patience);
+        AERLO_TRY_VERIFY(model.isHoldingTemperature());
         shoot(engine, panel, "temperature");
 
         model.setNoiseCalibration(calibrationOf(model.fans()));
         panel.setControlMode("noise");
         panel.setNoiseTarget(5);
-        QTRY_VERIFY_WITH_TIMEOUT(model.holdsNoise(), patience);
+        AERLO_TRY_VERIFY(model.holdsNoise());
         shoot(engine, panel, "noise");
 
         panel.returnToAuto();
-        QTRY_VERIFY_WITH_TIMEOUT(fansAre([](const Fan& f) { return !f.isManual; }), patience);
+        AERLO_TRY_VERIFY(fansAre([](const Fan& f) { return !f.isManual; }));
     }
 };
 

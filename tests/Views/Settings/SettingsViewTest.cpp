@@ -159,7 +159,7 @@ class SettingsViewTest : public QObject {
         engine = std::make_unique<QQmlApplicationEngine>();
         window = aerlo::testing::loadPresenterWindow(*engine, presenter.get(), QStringLiteral(SETTINGS_TEST_DIR "/SettingsOnTest.qml"));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, aerlo::testing::eventWaitMs));
     }
 
     void close() {
@@ -181,7 +181,7 @@ class SettingsViewTest : public QObject {
     QQuickWindow* front() {
         auto* sheet = shownSheet();
         if (!sheet) return window;
-        [&] { QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(sheet)); }();
+        [&] { AERLO_TRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(sheet)); }();
         return sheet;
     }
     void press(Qt::Key key) { QTest::keyClick(front(), key); }
@@ -355,7 +355,7 @@ private slots:
             shoot("page-calibration-records", dark);
 
             click("recordRow0");
-            QTRY_VERIFY(popupOpen("recordSheet"));
+            AERLO_TRY_VERIFY(popupOpen("recordSheet"));
             QCOMPARE(text("recordKind"), "Health Check");
             QCOMPARE(text("value-Speeds Measured"), "9");
             shoot("sheet-calibration-record", dark);
@@ -368,15 +368,15 @@ private slots:
             QCOMPARE(model().calibrationRecords().size(), records.size());
             click("deleteRecordButton");
             click("alertDeleteButton");
-            QTRY_VERIFY(!popupOpen("recordSheet"));
+            AERLO_TRY_VERIFY(!popupOpen("recordSheet"));
             QCOMPARE(model().calibrationRecords().size(), records.size() - 1);
             QVERIFY(model().calibrationRecords().back().id != records.back().id);
 
             // Return presses Done.
             click("recordRow0");
-            QTRY_VERIFY(popupOpen("recordSheet"));
+            AERLO_TRY_VERIFY(popupOpen("recordSheet"));
             press(Qt::Key_Return);
-            QTRY_VERIFY(!popupOpen("recordSheet"));
+            AERLO_TRY_VERIFY(!popupOpen("recordSheet"));
             QCOMPARE(model().calibrationRecords().size(), records.size() - 1);
         }
     }
@@ -387,17 +387,17 @@ private slots:
         QVERIFY(model().autoOnSleep());
 
         click("autoOnSleep");
-        QTRY_VERIFY(popupOpen("sleepConfirmation"));
+        AERLO_TRY_VERIFY(popupOpen("sleepConfirmation"));
         QVERIFY(model().autoOnSleep());
         QVERIFY(find<QObject>("autoOnSleep")->property("checked").toBool());
         click("cancelButton");
-        QTRY_VERIFY(!popupOpen("sleepConfirmation"));
+        AERLO_TRY_VERIFY(!popupOpen("sleepConfirmation"));
         QVERIFY(model().autoOnSleep());
 
         click("autoOnSleep");
-        QTRY_VERIFY(popupOpen("sleepConfirmation"));
+        AERLO_TRY_VERIFY(popupOpen("sleepConfirmation"));
         click("confirmButton");
-        QTRY_VERIFY(!model().autoOnSleep());
+        AERLO_TRY_VERIFY(!model().autoOnSleep());
         QCOMPARE(model().defaults().boolean(settingsKey::autoOnSleep), std::optional(false));
 
         // On again needs no question.
@@ -425,7 +425,7 @@ private slots:
         }
         model().setHelperStatus(FanModel::HelperStatus::ready);
         click("helperButton");
-        QTRY_VERIFY(popupOpen("helperConfirmation"));
+        AERLO_TRY_VERIFY(popupOpen("helperConfirmation"));
         QCOMPARE(model().helperStatus(), FanModel::HelperStatus::ready);
     }
 
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(!isShown("restartRow"));
         QVERIFY(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 2))); // Deutsch
         QCOMPARE(language->property("applied").toStringList(), QStringList{"de"});
-        QTRY_VERIFY(isShown("restartRow"));
+        AERLO_TRY_VERIFY(isShown("restartRow"));
         // At the foot of a page taller than the window: scrolled into sight whole.
         const auto restartInSight = [this] {
             auto* row = find("restartRow");
@@ -478,10 +478,10 @@ private slots:
                            row->mapToItem(up, QPointF(0, row->height())).y() <= up->height();
             return false;
         };
-        QTRY_VERIFY(restartInSight());
+        AERLO_TRY_VERIFY(restartInSight());
         QVERIFY(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 0))); // back to the language it started with
         QCOMPARE(language->property("applied").toStringList(), QStringList({"de", "system"}));
-        QTRY_VERIFY(!isShown("restartRow"));
+        AERLO_TRY_VERIFY(!isShown("restartRow"));
     }
 
     void reminderIntervalsMapToTheirDays() {
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(!interval->property("enabled").toBool());
 
         // The permission as the desktop reports it; the allowed row opens the desktop's settings.
-        QTRY_VERIFY(isShown("timeSensitiveRow"));
+        AERLO_TRY_VERIFY(isShown("timeSensitiveRow"));
         click("permissionRow");
         QCOMPARE(notificationSettingsOpened, 1);
     }
@@ -537,27 +537,27 @@ private slots:
         QCOMPARE(windows.count(), 1);
         QCOMPARE(windows.at(0).at(0).toString(), "onboarding");
         click("uninstallButton");
-        QTRY_VERIFY(popupOpen("uninstallSheet"));
+        AERLO_TRY_VERIFY(popupOpen("uninstallSheet"));
         QCOMPARE(text("uninstallTitle"), "Uninstall Aerlo?");
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!model().uninstallStage());
-        QTRY_VERIFY(!popupOpen("uninstallSheet"));
+        AERLO_TRY_VERIFY(!model().uninstallStage());
+        AERLO_TRY_VERIFY(!popupOpen("uninstallSheet"));
 
         presenter->requestUninstall();
-        QTRY_VERIFY(popupOpen("uninstallSheet"));
+        AERLO_TRY_VERIFY(popupOpen("uninstallSheet"));
         click("confirmUninstall");
-        QTRY_COMPARE(text("uninstallStep"), QString("Returning the fans to macOS…"));
+        AERLO_TRY_COMPARE(text("uninstallStep"), QString("Returning the fans to macOS…"));
         QVERIFY(finishHelper);
         press(Qt::Key_Escape); // nothing closes a running step
         QVERIFY(popupOpen("uninstallSheet"));
 
         finishHelper(std::string("Could not unregister the helper: the password prompt was dismissed."));
-        QTRY_COMPARE(text("uninstallTitle"), "Uninstall Didn't Finish");
+        AERLO_TRY_COMPARE(text("uninstallTitle"), "Uninstall Didn't Finish");
         QVERIFY(text("uninstallMessage").contains("password prompt was dismissed"));
         QVERIFY(fs::exists(appData / "calibrations.json"));
         press(Qt::Key_Return);
-        QTRY_VERIFY(!model().uninstallStage());
-        QTRY_VERIFY(!popupOpen("uninstallSheet"));
+        AERLO_TRY_VERIFY(!model().uninstallStage());
+        AERLO_TRY_VERIFY(!popupOpen("uninstallSheet"));
     }
 
     void theWebSheetLoadsAndOpensOnlyWebAddresses() {
@@ -570,21 +570,22 @@ private slots:
 
         QMetaObject::invokeMethod(sheet, "showAddress", Q_ARG(QVariant, "Help Centre"),
                                   Q_ARG(QVariant, QString::fromStdString(server.url("/help"))));
-        QTRY_VERIFY2(text("pageText").contains("Hold a temperature."), qPrintable(text("pageMessage") + text("pageText")));
+        AERLO_TRY_VERIFY2(text("pageText").contains("Hold a temperature."),
+                          qPrintable(text("pageMessage") + text("pageText")));
         click("openInBrowserButton");
         QCOMPARE(browser.count(), 1);
         QCOMPARE(browser.at(0).at(0).toString(), QString::fromStdString(server.url("/help")));
 
         for (const char* address : {"file:///etc/passwd", "javascript:alert(1)"}) {
             QMetaObject::invokeMethod(sheet, "showAddress", Q_ARG(QVariant, "Elsewhere"), Q_ARG(QVariant, address));
-            QTRY_COMPARE(text("pageMessage"), SettingsLogic().refusedAddressText());
+            AERLO_TRY_COMPARE(text("pageMessage"), SettingsLogic().refusedAddressText());
             QVERIFY(text("pageText").isEmpty());
             click("openInBrowserButton");
             QCOMPARE(browser.count(), 1);
         }
         QCOMPARE(server.requests().size(), size_t(1));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!sheet->property("opened").toBool());
+        AERLO_TRY_VERIFY(!sheet->property("opened").toBool());
     }
 
     void temperatureModePageShowsAndChangesTheModel() {
@@ -651,8 +652,8 @@ private slots:
         // Turning the rule on while access was never asked for asks once, and shows the limits.
         click("focusRuleSwitch");
         QVERIFY(model().focusRule().isEnabled);
-        QTRY_COMPARE(status->requests, 1);
-        QTRY_COMPARE(text("focusStatusValue"), "Not Available");
+        AERLO_TRY_COMPARE(status->requests, 1);
+        AERLO_TRY_COMPARE(text("focusStatusValue"), "Not Available");
         QVERIFY(!isShown("allowFocusButton"));
         QVERIFY(isShown("focusSpeedSection") && isShown("focusTemperatureSection") && isShown("focusNoiseSection"));
 
@@ -709,7 +710,7 @@ private slots:
         model().setSensors(keyFixture(ChipFamily::m3));
         QVERIFY(find("refreshProfileButton")->isEnabled());
         click("refreshProfileButton");
-        QTRY_VERIFY(model().thermalProfile());
+        AERLO_TRY_VERIFY(model().thermalProfile());
         QVERIFY(profileRow->property("subtitle").toString().startsWith("Aerlo's standard profile · "));
         QVERIFY(isShown("overallProfileRow"));
 
@@ -784,7 +785,7 @@ private slots:
         QCOMPARE(find<QObject>("detectedSensors")->property("subtitle").toString(), "CPU 3 · GPU 1");
         QVERIFY(!isShown("sensorsSpinner"));
         click("detectedSensorsRow");
-        QTRY_VERIFY(popupOpen("keySheet"));
+        AERLO_TRY_VERIFY(popupOpen("keySheet"));
         QCOMPARE(text("keys_CPU"), "TP01  Tg1b  Tp0a");
         QCOMPARE(text("keys_Other"), "TaLP (Airflow)");
         QVERIFY(!find("keys_Battery"));
@@ -793,13 +794,14 @@ private slots:
             shoot("sheet-detected-sensors", dark);
         }
         click("doneButton");
-        QTRY_VERIFY(!popupOpen("keySheet"));
+        AERLO_TRY_VERIFY(!popupOpen("keySheet"));
 
         // The export is the model's: without a readable Mac it says there is no report.
         QVERIFY(find("exportButton")->isEnabled());
         click("exportButton");
-        QTRY_COMPARE(model().errorMessage(),
-                     std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
+        AERLO_TRY_COMPARE(
+            model().errorMessage(),
+            std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
     }
 
     // A build without a valid update key has no updater: only checking is missing, with the reason, while What's
@@ -840,7 +842,7 @@ private slots:
         model().setSettingsTab(SettingsTab::about);
         click("diagnoseRow");
         click("sharedDataRow");
-        QTRY_VERIFY(popupOpen("sharedDataSheet"));
+        AERLO_TRY_VERIFY(popupOpen("sharedDataSheet"));
         QVERIFY(!find("uploadNowButton")->isEnabled());
         QVERIFY(isShown("noReportServer"));
         QCOMPARE(text("noReportServer"), "No report server is set, so nothing is uploaded.");
@@ -937,7 +939,7 @@ private slots:
         // Calibrate opens the sheet over the window; before a run Escape cancels it and keeps nothing.
         click("calibrateButton");
         QCOMPARE(model().calibrationSheet(), std::optional(CalibrationRecord::Purpose::calibration));
-        QTRY_VERIFY(popupOpen("calibrationSheet"));
+        AERLO_TRY_VERIFY(popupOpen("calibrationSheet"));
         QCOMPARE(text("sheetTitle"), "Calibrate Noise Mode");
         QVERIFY(find<QObject>("startButton")->property("enabled").toBool());
         for (bool dark : {false, true}) {
@@ -945,7 +947,7 @@ private slots:
             shoot("sheet-calibration", dark);
         }
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!popupOpen("calibrationSheet"));
+        AERLO_TRY_VERIFY(!popupOpen("calibrationSheet"));
         QVERIFY(!model().calibrationSheet());
 
         // While a calibration runs, Improve re-opens the sheet on that run; no key closes it.
@@ -958,13 +960,13 @@ private slots:
         QCOMPARE(text("calibrateButton"), "Recalibrate");
         model().calibrator().setPhase({CalibrationPhase::running, {}});
         QMetaObject::invokeMethod(find<QObject>("improveButton"), "clicked");
-        QTRY_VERIFY(popupOpen("calibrationSheet"));
+        AERLO_TRY_VERIFY(popupOpen("calibrationSheet"));
         QCOMPARE(text("sheetTitle"), "Calibrate Noise Mode");
         press(Qt::Key_Escape);
         QVERIFY(popupOpen("calibrationSheet"));
         model().calibrator().setPhase({CalibrationPhase::idle, {}});
         model().discardCalibration();
-        QTRY_VERIFY(!popupOpen("calibrationSheet"));
+        AERLO_TRY_VERIFY(!popupOpen("calibrationSheet"));
 
         // The limit goes to the model.
         QMetaObject::invokeMethod(find<QObject>("noiseCapPicker"), "selected", Q_ARG(QVariant, 6.0));
@@ -976,9 +978,9 @@ private slots:
 
         // Removing asks first, then keeps the record but not the curve or the limit.
         click("removeButton");
-        QTRY_VERIFY(popupOpen("removeConfirmation"));
+        AERLO_TRY_VERIFY(popupOpen("removeConfirmation"));
         click("confirmButton");
-        QTRY_VERIFY(!isShown("noiseLimitSection"));
+        AERLO_TRY_VERIFY(!isShown("noiseLimitSection"));
         QVERIFY(!model().noiseCalibration() && !model().noiseCap());
         QCOMPARE(model().calibrationRecords().size(), size_t(1));
         QCOMPARE(find<QObject>("calibrationStatusRow")->property("title").toString(), "Not Calibrated");
@@ -1185,7 +1187,7 @@ private slots:
             const auto shownSize = [&] {
                 return QSize(sheet->property("width").toInt(), sheet->property("height").toInt());
             };
-            (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, testing::eventWaitMs);
+            (void)QTest::qWaitFor([&] { return shownSize() == row.size; }, aerlo::testing::eventWaitMs);
             QPointer<QQuickWindow> own = sheet->property("sheetWindow").value<QQuickWindow*>();
             const QString name = QString::fromLatin1(row.sheet);
             if (shownSize() != row.size)
@@ -1217,7 +1219,7 @@ private slots:
             model().setSettingsPath({SettingsDestination::temperatureMode, SettingsDestination::learningInsights});
             presenter->insights()->setTab("workloads");
             click("allActivities");
-            QTRY_VERIFY(popupOpen("allActivitiesSheet"));
+            AERLO_TRY_VERIFY(popupOpen("allActivitiesSheet"));
             auto* sheet = find<QObject>("allActivitiesSheet");
             shoot("sheet-all-activities", dark);
 
@@ -1244,16 +1246,17 @@ private slots:
                     wrong << "the last activity is not scrolled past the bottom row";
             }
             press(Qt::Key_Return);
-            if (!QTest::qWaitFor([&] { return !popupOpen("allActivitiesSheet"); }, 2000)) {
+            if (!QTest::qWaitFor([&] { return !popupOpen("allActivitiesSheet"); },
+                                 aerlo::testing::eventWaitMs)) {
                 wrong << "Return leaves it open";
                 QMetaObject::invokeMethod(sheet, "close");
             }
             QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
 
             click("allActivities");
-            QTRY_VERIFY(popupOpen("allActivitiesSheet"));
+            AERLO_TRY_VERIFY(popupOpen("allActivitiesSheet"));
             click("doneButton");
-            QTRY_VERIFY(!popupOpen("allActivitiesSheet"));
+            AERLO_TRY_VERIFY(!popupOpen("allActivitiesSheet"));
         }
     }
 
@@ -1292,7 +1295,7 @@ private slots:
             auto* sheet = find<QObject>("webSheet");
             QMetaObject::invokeMethod(sheet, "showAddress", Q_ARG(QVariant, "Privacy Policy"),
                                       Q_ARG(QVariant, QString::fromStdString(server.url("/privacy"))));
-            QTRY_VERIFY(!text("pageText").isEmpty());
+            AERLO_TRY_VERIFY(!text("pageText").isEmpty());
             shoot("sheet-web-page", dark);
             QMetaObject::invokeMethod(sheet, "close");
 

@@ -4,8 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
-#include "Support/SilentHttpServer.h"
 #include "Support/SheetTexts.h"
+#include "Support/SilentHttpServer.h"
 #include "Support/TemporaryDirectory.h"
 #include "Support/TranslatingServer.h"
 #include "Updates/ReleaseNotesStore.h"
@@ -102,7 +102,7 @@ struct Gate {
     std::shared_future<void> open = opened.get_future().share();
     FakeHttpServer::Responder holding(FakeHttpServer::Responder responder) {
         return [open = open, responder](const FakeHttpServer::Request& request) {
-            open.wait_for(std::chrono::seconds(30));
+            open.wait_for(aerlo::testing::eventWait);
             return responder(request);
         };
     }

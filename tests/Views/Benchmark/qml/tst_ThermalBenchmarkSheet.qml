@@ -28,7 +28,7 @@ Item {
         function makeSheet(presenter) {
             const sheet = createTemporaryObject(sheetComponent, root, { presenter: presenter })
             sheet.open()
-            tryCompare(sheet, "opened", true)
+            tryCompare(sheet, "opened", true, eventWaitMs)
             return sheet
         }
         function child(sheet, name) { return findChild(sheet.contentItem, name) }
@@ -47,7 +47,7 @@ Item {
             compare(button.text, text)
             verify(sameColour(button.contentItem.color, letters), text + " lettered in " + button.contentItem.color)
             if (fill !== undefined)
-                tryVerify(() => sameColour(button.background.color, fill), 1000,
+                tryVerify(() => sameColour(button.background.color, fill), eventWaitMs,
                           text + " filled with " + button.background.color)
             compare(button.height, 40, text + " at the large size")
             compare(button.background.radius, button.height / 2, text + " is a capsule")
@@ -58,7 +58,7 @@ Item {
                 Theme.dark = dark
                 // The glass has faded to the new look.
                 const left = child(sheet, "leftButton")
-                tryVerify(() => sameColour(left.background.color, Theme.glass), 1000, "glass " + left.background.color)
+                tryVerify(() => sameColour(left.background.color, Theme.glass), eventWaitMs, "glass " + left.background.color)
                 waitForRendering(sheet.contentItem)
                 grabImage(sheet.background.parent).save(screenshotFolder + "/" + name + (dark ? "-dark" : "-light") + ".png")
             }
@@ -85,18 +85,18 @@ Item {
             presenter.start("quick")
             verifyCapsule(child(sheet, "leftButton"), "Stop", Theme.red)
             verifyCapsule(child(sheet, "rightButton"), "Done", Theme.label, Theme.glass)
-            tryCompare(child(sheet, "progress"), "value", 0.25)
+            tryCompare(child(sheet, "progress"), "value", 0.25, eventWaitMs)
             shoot(sheet, "thermal-benchmark-running")
         }
 
         function test_startRuleAndHeight() {
             const presenter = fakePresenter.createObject(root) // outlives the sheet, which is destroyed at the end of each test
             const sheet = makeSheet(presenter)
-            tryCompare(sheet, "height", 470)
+            tryCompare(sheet, "height", 470, eventWaitMs)
             verify(child(sheet, "rightButton").enabled)
             compare(child(sheet, "beforeYouStart").footer, "")
             presenter.canStart = false // unplugged
-            tryCompare(sheet, "height", 500)
+            tryCompare(sheet, "height", 500, eventWaitMs)
             verify(!child(sheet, "rightButton").enabled)
             compare(child(sheet, "beforeYouStart").footer, "Needs Temperature mode holding a target, and power connected.")
             compare(child(sheet, "kind-quick").subtitle, "Quick. About 60 min.")
@@ -111,7 +111,7 @@ Item {
             window.height = 420
             try {
                 const sheet = makeSheet(presenter)
-                tryCompare(sheet, "height", 500)
+                tryCompare(sheet, "height", 500, eventWaitMs)
                 compare(sheet.sheetWindow.height, 500)
                 verify(sheet.sheetWindow !== window)
                 const button = child(sheet, "rightButton")
@@ -136,7 +136,7 @@ Item {
             verify(!child(sheet, "beforeYouStart").visible)
             compare(child(sheet, "statusLine").text, "Short burst · Standard · Cooling down")
             compare(child(sheet, "progress").to, 1)
-            tryCompare(child(sheet, "progress"), "value", 0.25)
+            tryCompare(child(sheet, "progress"), "value", 0.25, eventWaitMs)
             compare(sheet.closePolicy, Popup.NoAutoClose)
             compare(child(sheet, "rightButton").text, "Done")
             mouseClick(child(sheet, "leftButton"))
@@ -169,7 +169,7 @@ Item {
             verify(sheet.opened)
             presenter.running = false
             keyClick(Qt.Key_Escape)
-            tryCompare(sheet, "opened", false)
+            tryCompare(sheet, "opened", false, eventWaitMs)
         }
 
         function test_lastResultShowsOneRowPerCriterion() {

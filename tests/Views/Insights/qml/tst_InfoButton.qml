@@ -39,11 +39,11 @@ Item {
             verify(!info.showing)
 
             mouseMove(info)
-            tryCompare(findChild(info, "infoTip"), "visible", true, 3000, "the text shows as hover help")
+            tryCompare(findChild(info, "infoTip"), "visible", true, eventWaitMs, "the text shows as hover help")
             compare(findChild(info, "infoTip").text, "Shown as a time constant.")
             mouseClick(info)
             verify(info.showing)
-            tryCompare(findChild(info, "infoPopover"), "opened", true)
+            tryCompare(findChild(info, "infoPopover"), "opened", true, eventWaitMs)
         }
     }
 }

@@ -121,13 +121,13 @@ Item {
             const reading = (value) => ({ kind: "reading", value: value, color: "orange", title: "Now", detail: "" })
             const slider = makeSlider({ marker: reading(0.8) })
             const icon = findChild(slider, "thermometer")
-            tryCompare(icon, "opacity", 1)
+            tryCompare(icon, "opacity", 1, eventWaitMs)
             slider.marker = reading(0.12)
-            tryCompare(icon, "opacity", 0)
+            tryCompare(icon, "opacity", 0, eventWaitMs)
             slider.marker = reading(0.02)
-            tryCompare(icon, "opacity", 1)
+            tryCompare(icon, "opacity", 1, eventWaitMs)
             slider.marker = undefined
-            tryCompare(icon, "opacity", 1)
+            tryCompare(icon, "opacity", 1, eventWaitMs)
         }
 
         function test_zeroDeltaIsSwallowedAndADisabledSliderPassesScrollsOn() {
@@ -145,7 +145,7 @@ Item {
         function test_fillShowsTheShownValueWhileScrollingStartsFromTheValue() {
             const slider = makeSlider({ value: 0.9, shownValue: 0.5 })
             const fill = findChild(slider, "fill")
-            tryCompare(fill, "width", 100)
+            tryCompare(fill, "width", 100, eventWaitMs)
             mouseMove(slider, 100, 20)
             slider.scrollBy(0, 1, false, true)
             fuzzyCompare(slider.value, 0.905, 1e-9)
@@ -159,8 +159,8 @@ Item {
             const slider = makeSlider({ value: 0.5, shownValue: 0.5, marker: reading(0.5) })
             const fill = findChild(slider, "fill")
             const mark = findChild(slider, "readingMark")
-            tryCompare(fill, "width", 100)
-            tryCompare(mark, "x", 93)
+            tryCompare(fill, "width", 100, eventWaitMs)
+            tryCompare(mark, "x", 93, eventWaitMs)
 
             slider.shownValue = 0.504
             slider.marker = reading(0.504)
@@ -172,7 +172,7 @@ Item {
             fill.widthChanged.connect(note)
             slider.shownValue = 0.529
             verify(fill.width < 105.8, "a short move glides")
-            tryCompare(fill, "width", 105.8)
+            tryCompare(fill, "width", 105.8, eventWaitMs)
             fill.widthChanged.disconnect(note)
             verify(widths.length <= 8, "in a few ticks, not on every frame: " + widths.length)
 
@@ -180,7 +180,7 @@ Item {
             slider.marker = reading(0.75)
             verify(fill.width < 150, "the fill glides to a real change")
             verify(mark.x < 143, "so does the mark")
-            tryVerify(() => fill.width > 149.5)
+            tryVerify(() => fill.width > 149.5, eventWaitMs)
             slider.shownValue = 0.752
             compare(fill.width, 150.4)
             wait(450)
@@ -190,7 +190,7 @@ Item {
         function test_editsMoveTheFillAtOnce() {
             const slider = makeSlider({ value: 0.2, shownValue: 0.2 })
             const fill = findChild(slider, "fill")
-            tryCompare(fill, "width", 40)
+            tryCompare(fill, "width", 40, eventWaitMs)
             mousePress(slider, 160, 20)
             slider.shownValue = slider.value
             compare(fill.width, 160)
@@ -209,11 +209,11 @@ Item {
             verify(mark.visible)
             compare(mark.x, 0.7 * 200 - 7)
             mouseMove(mark, 7, 20)
-            tryCompare(slider, "hoveredMark", "limit")
+            tryCompare(slider, "hoveredMark", "limit", eventWaitMs)
             const popover = findChild(mark, "popover")
-            tryCompare(popover, "visible", true)
+            tryCompare(popover, "visible", true, eventWaitMs)
             mousePress(slider, 140, 20)
-            tryCompare(popover, "visible", false, 1000, "editing hides the popover")
+            tryCompare(popover, "visible", false, eventWaitMs, "editing hides the popover")
             mouseRelease(slider, 140, 20)
         }
 

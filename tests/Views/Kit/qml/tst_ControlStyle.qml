@@ -103,7 +103,7 @@ Item {
             const button = createTemporaryObject(glassComponent, root, { isProminent: true })
             const grey = String(button.background.color)
             button.enabled = true
-            tryVerify(() => Qt.colorEqual(button.background.color, Theme.accent))
+            tryVerify(() => Qt.colorEqual(button.background.color, Theme.accent), eventWaitMs)
             verify(!Qt.colorEqual(grey, Theme.accent))
         }
 
@@ -153,7 +153,7 @@ Item {
         function test_popUpMenuCutsNoItem() {
             const picker = createTemporaryObject(pickerComponent, root)
             picker.popup.open()
-            tryVerify(() => picker.popup.opened)
+            tryVerify(() => picker.popup.opened, eventWaitMs)
             const list = picker.popup.contentItem
             verify(list.count === picker.items.length)
             for (let i = 0; i < list.count; ++i) {
@@ -205,7 +205,7 @@ Item {
             const runner = findChild(bar, "runner")
             verify(runner.visible)
             const start = runner.x
-            tryVerify(() => runner.x !== start, 2000, "the stretch runs")
+            tryVerify(() => runner.x !== start, eventWaitMs, "the stretch runs")
         }
 
         function test_switchToggles() {
@@ -213,9 +213,9 @@ Item {
             const knob = findChild(toggle, "knob")
             mouseClick(toggle)
             verify(toggle.checked)
-            tryCompare(knob, "x", toggle.indicator.width - knob.width - 2)
+            tryCompare(knob, "x", toggle.indicator.width - knob.width - 2, eventWaitMs)
             // The track's colour eases over on an animation of its own, which need not end on the knob's frame.
-            tryVerify(() => Qt.colorEqual(toggle.indicator.color, Theme.accent), 5000, "the track turns accent")
+            tryVerify(() => Qt.colorEqual(toggle.indicator.color, Theme.accent), eventWaitMs, "the track turns accent")
         }
     }
 }

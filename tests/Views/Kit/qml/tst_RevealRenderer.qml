@@ -146,7 +146,7 @@ Item {
             text.play(1800)
             verify(text.isPlaying)
             verify(text.progress < 0.5)
-            tryVerify(() => text.shownSlices > 0 && !text.isPlain, 1000, "it runs")
+            tryVerify(() => text.shownSlices > 0 && !text.isPlain, eventWaitMs, "it runs")
             text.visible = false
             verify(!text.isPlaying, "a hidden text stops")
             compare(text.progress, 1, "and is left fully shown")
@@ -155,7 +155,7 @@ Item {
             compare(text.progress, 1)
             text.visible = true
             text.play(300)
-            tryVerify(() => !text.isPlaying && text.isPlain, 2000)
+            tryVerify(() => !text.isPlaying && text.isPlain, eventWaitMs)
         }
 
         function test_pictures_data() {

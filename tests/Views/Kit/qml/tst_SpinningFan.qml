@@ -54,9 +54,9 @@ Item {
             const window = createTemporaryObject(windowComponent, root)
             verify(!window.fan.isTurning, "a window not yet shown")
             window.visible = true
-            tryVerify(() => window.fan.isTurning)
+            tryVerify(() => window.fan.isTurning, eventWaitMs)
             window.visible = false
-            tryVerify(() => !window.fan.isTurning, 5000, "a hidden window")
+            tryVerify(() => !window.fan.isTurning, eventWaitMs, "a hidden window")
         }
 
         // Every turning fan moves on one shared clock, at the rate of its speed; the clock stops with the last.
@@ -66,7 +66,7 @@ Item {
             compare(SpinClock.users, 2)
             const glyph = findChild(first, "glyph")
             const start = glyph.rotation
-            tryVerify(() => glyph.rotation !== start, 2000, "the symbol turned")
+            tryVerify(() => glyph.rotation !== start, eventWaitMs, "the symbol turned")
             first.rpm = 0
             second.visible = false
             compare(SpinClock.users, 0)

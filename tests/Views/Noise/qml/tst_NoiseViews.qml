@@ -102,14 +102,14 @@ Item {
             holder.chart.currentRPM = 3300
             verify(label.visible)
             compare(label.text, "Now")
-            tryVerify(() => holder.chart.morph === 1)
+            tryVerify(() => holder.chart.morph === 1, eventWaitMs)
 
             holder.chart.live = live
             verify(holder.chart.morph < 1)
             const settled = holder.chart.toPlot["2"]
             fuzzyCompare(settled, -51.0 + 58.2, 1e-9)
             verify(holder.chart.plotted("2") < settled)
-            tryVerify(() => holder.chart.morph === 1, 2000)
+            tryVerify(() => holder.chart.morph === 1, eventWaitMs)
             fuzzyCompare(holder.chart.plotted("2"), settled, 1e-9)
         }
 
@@ -126,7 +126,7 @@ Item {
             const track = findChild(meter.meter, "levelTrack")
             const bar = findChild(meter.meter, "levelBar")
             const share = (90 - 41.6) / 70
-            tryVerify(() => Math.abs(bar.width - track.width * share) < 0.5, 5000, "the bar settles at its share")
+            tryVerify(() => Math.abs(bar.width - track.width * share) < 0.5, eventWaitMs, "the bar settles at its share")
             waitForRendering(meter)
             const meterImage = grabImage(meter)
             save(meterImage, "meter-" + data.tag)
@@ -152,7 +152,7 @@ Item {
             running.chart.maxRPM = 5200
             running.chart.currentRPM = 3300
             running.chart.live = live
-            tryVerify(() => running.chart.morph === 1, 5000)
+            tryVerify(() => running.chart.morph === 1, eventWaitMs)
             waitForRendering(running)
             const runningImage = grabImage(running)
             save(runningImage, "chart-live-" + data.tag)

@@ -46,7 +46,7 @@ Item {
                         return false
                 }
                 return p === 1
-            }, 2500)
+            }, eventWaitMs)
             verify(seenMoving)
             compare(element.box.opacity, 1)
             compare(element.reveal.drop, 0)
@@ -61,9 +61,9 @@ Item {
             fading.reveal.reduceMotion = true
             moving.reveal.isShown = true
             fading.reveal.isShown = true
-            tryVerify(() => fading.reveal.progress === 1, 2000)
+            tryVerify(() => fading.reveal.progress === 1, eventWaitMs)
             verify(moving.reveal.progress < 1)
-            tryVerify(() => moving.reveal.progress === 1, 2000)
+            tryVerify(() => moving.reveal.progress === 1, eventWaitMs)
         }
     }
 }

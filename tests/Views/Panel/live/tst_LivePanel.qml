@@ -42,7 +42,7 @@ Item {
             compare(slider.value, valueAt(slider, x), "a refresh does not move the slider under the hand")
             mouseRelease(slider, x, 20)
 
-            tryVerify(() => fixture.sent().length > 0)
+            tryVerify(() => fixture.sent().length > 0, eventWaitMs)
             compare(fixture.sent()[0].split(" ").slice(0, 2), ["hold", String(chosen)])
             compare(fixture.panel.targetTemperature, chosen)
             compare(slider.value, chosen)
@@ -90,7 +90,7 @@ Item {
             const chosen = Math.round(valueAt(slider, end))
             mouseRelease(slider, end, 20)
 
-            tryVerify(() => fixture.sent().length > 0)
+            tryVerify(() => fixture.sent().length > 0, eventWaitMs)
             compare(fixture.sent(), ["setFan 0 " + chosen])
         }
 
@@ -116,13 +116,13 @@ Item {
             const enable = "pkexec helper-program --install-helper"
 
             mouseClick(findChild(banner, "noticeButton"))
-            tryCompare(fixture.panel, "helperStatus", "needsApproval")
+            tryCompare(fixture.panel, "helperStatus", "needsApproval", eventWaitMs)
             compare(findChild(banner, "noticeTitle").text, "Approval Required")
             compare(findChild(banner, "noticeButton").text, "Ask Again")
             compare(fixture.serviceCommands(), [enable])
 
             mouseClick(findChild(banner, "noticeButton"))
-            tryCompare(fixture.panel, "helperStatus", "ready", 10000)
+            tryCompare(fixture.panel, "helperStatus", "ready", eventWaitMs)
             compare(fixture.serviceCommands(), [enable, enable])
             verify(!banner.visible)
         }

@@ -99,12 +99,12 @@ Item {
             verify(!spinner.isTurning)
             const users = SpinClock.users
             window.show()
-            tryVerify(() => spinner.isTurning)
+            tryVerify(() => spinner.isTurning, eventWaitMs)
             compare(SpinClock.users, users + 1)
             const angle = spinner.children[0].rotation
-            tryVerify(() => spinner.children[0].rotation !== angle)
+            tryVerify(() => spinner.children[0].rotation !== angle, eventWaitMs)
             window.hide()
-            tryVerify(() => !spinner.isTurning)
+            tryVerify(() => !spinner.isTurning, eventWaitMs)
             compare(SpinClock.users, users)
         }
 
@@ -112,9 +112,9 @@ Item {
             const view = make()
             mouseClick(findChild(view, "mode_temperature"))
             compare(view.model.controlMode, "temperature")
-            tryVerify(() => findChild(view, "temperatureSlider") !== null)
+            tryVerify(() => findChild(view, "temperatureSlider") !== null, eventWaitMs)
             mouseClick(findChild(view, "mode_noise"))
-            tryVerify(() => findChild(view, "noiseSlider") !== null)
+            tryVerify(() => findChild(view, "noiseSlider") !== null, eventWaitMs)
             compare(view.model.calls, [])
         }
 

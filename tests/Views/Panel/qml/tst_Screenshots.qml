@@ -166,7 +166,7 @@ Item {
                 frame.above = Math.max(0, needed + 8)
                 settle(frame)
                 mouseMove(mark, 7, 20)
-                tryCompare(popover, "visible", true)
+                tryCompare(popover, "visible", true, eventWaitMs)
                 settle(frame)
                 save(frame, "popover-" + data.tag + "-" + scheme.name)
                 mouseMove(root, 890, 890)
@@ -181,7 +181,7 @@ Item {
                 const frame = createTemporaryObject(frameComponent, root, { model: model })
                 const menu = findChild(frame, "moreMenu")
                 menu.open()
-                tryCompare(menu, "opened", true)
+                tryCompare(menu, "opened", true, eventWaitMs)
                 // The menu hangs below the header row: the picture reaches down to its bottom edge.
                 const bottom = menu.parent.mapToItem(frame, 0, menu.y + menu.height).y
                 frame.below = Math.max(0, bottom - frame.height + 8)
