@@ -49,7 +49,7 @@ Item {
             if (fill !== undefined)
                 tryVerify(() => sameColour(button.background.color, fill), eventWaitMs,
                           text + " filled with " + button.background.color)
-            compare(button.height, 40, text + " at the large size")
+            compare(button.height, Theme.controlHeight("large"), text + " at the large size")
             compare(button.background.radius, button.height / 2, text + " is a capsule")
         }
 
