@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 
 using namespace aerlo;
@@ -52,17 +53,28 @@ class OnboardingWalkTest : public QObject {
         return item && item->isEnabled();
     }
 
-    // Whether a click could reach the item: it is shown and enabled, and the pages have stopped moving (a page
-    // that is leaving still has its own buttons).
-    bool clickable(const char* name) {
-        QQuickItem* pages = find("pages");
-        return pages && !pages->property("busy").toBool() && isVisible(name) && isEnabled(name);
+    // Every element in place: each reveal at its end (one still in its delay has not begun), below `item`.
+    static bool revealsEnded(QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("Reveal")) {
+            const double end = item->property("isShown").toBool() ? 1 : 0;
+            if (item->property("progress").toDouble() != end) return false;
+        }
+        const auto children = item->childItems();
+        return std::all_of(children.begin(), children.end(), revealsEnded);
     }
+    // The pages have stopped moving (a page that is leaving still has its own buttons) and their elements are in
+    // place: what a picture or a click needs, however long the machine takes to play them.
+    bool settled() {
+        QQuickItem* pages = find("pages");
+        return pages && !pages->property("busy").toBool() && revealsEnded(window->contentItem());
+    }
+
+    // Whether a click could reach the item: it is shown and enabled, and nothing moves under the mouse.
+    bool clickable(const char* name) { return settled() && isVisible(name) && isEnabled(name); }
 
     // A click in the middle of the item, as the mouse gives it, once it can take one.
     bool press(const char* name) {
         if (!QTest::qWaitFor([&] { return clickable(name); }, aerlo::testing::eventWaitMs)) return false;
-        QTest::qWait(50);
         QQuickItem* item = find(name);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
@@ -70,8 +82,8 @@ class OnboardingWalkTest : public QObject {
     }
 
     void shoot(const QString& page) {
-        // The entrances play out first (the last starts 0.7 s in and settles within 1.2 s).
-        QTest::qWait(2200);
+        // The entrances play out first.
+        AERLO_TRY_VERIFY(settled());
         for (bool dark : {false, true}) {
             QQmlExpression pin(qmlContext(find("onboardingContent")), window,
                                dark ? "Theme.dark = true" : "Theme.dark = false");
