@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
@@ -113,6 +114,8 @@ class OnboardingLanguagesTest : public QObject {
         QQuickItem* stack = find(QStringLiteral("pages"));
         QVERIFY(stack);
         AERLO_TRY_VERIFY(!stack->property("busy").toBool());
+        // The page's layout done for its last change (a language, a look of the helper page).
+        QVERIFY(QQuickTest::qWaitForPolish(window.get(), aerlo::testing::eventWaitMs));
         auto* page = stack->property("currentItem").value<QQuickItem*>();
         QVERIFY(page);
         AERLO_TRY_VERIFY(page->isVisible() && page->height() > 0);
@@ -212,8 +215,6 @@ class OnboardingLanguagesTest : public QObject {
                                            {FanModel::HelperStatus::needsApproval, "helper needs approval"},
                                            {FanModel::HelperStatus::ready, "helper ready"}}) {
             model.setHelperStatus(status);
-            // The page springs into its new look within 0.4 s.
-            QTest::qWait(600);
             check(language, QString::fromUtf8(name));
         }
         presenter->pressMain();
