@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <cstring>
 
@@ -126,7 +127,8 @@ class KeyboardWalkTest : public QObject {
 
     // Every control in the window is stood for by a stop of one walk round it.
     void walkReachesEveryControl(QQuickWindow* window, const QString& where) {
-        QTest::qWait(150);
+        // The page the last change showed, laid out: its controls made and in place.
+        QVERIFY(QQuickTest::qWaitForPolish(window, aerlo::testing::eventWaitMs));
         QStringList problems;
         const QList<QQuickItem*> stops = walk(window, where, problems);
         QVERIFY2(stops.size() >= 2, qPrintable(where + ": Tab reaches " + QString::number(stops.size()) + " stops"));
@@ -167,7 +169,7 @@ private slots:
         }
         // The mode picker is a stop of its own, and its arrow keys change the mode.
         model().setControlMode(ControlMode::speed);
-        QTest::qWait(150);
+        QVERIFY(QQuickTest::qWaitForPolish(window, aerlo::testing::eventWaitMs));
         QStringList problems;
         const auto stops = walk(window, QStringLiteral("mode picker"), problems);
         const auto picker = std::find_if(stops.begin(), stops.end(),
@@ -223,7 +225,7 @@ private slots:
         // The sidebar is a stop: its arrow keys change the tab.
         settings.setTab(tabs.first());
         settings.setPath({});
-        QTest::qWait(150);
+        QVERIFY(QQuickTest::qWaitForPolish(window, aerlo::testing::eventWaitMs));
         QQuickItem* sidebar = findItem(window->contentItem(), QStringLiteral("sidebar"));
         QVERIFY(sidebar);
         sidebar->forceActiveFocus(Qt::TabFocusReason);

@@ -15,6 +15,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QSGRendererInterface>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <fstream>
 #include <set>
@@ -76,7 +77,7 @@ class SettingsPagesTest : public QObject {
         scrollTo(item);
         QTest::mouseClick(item->window(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        QTest::qWait(100);
+        laidOut();
     }
     void scrollTo(QQuickItem* item) {
         for (auto* parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -85,15 +86,17 @@ class SettingsPagesTest : public QObject {
             const double bottom = parent->property("contentHeight").toDouble() - parent->height();
             const double y = item->mapToItem(content, QPointF(0, 0)).y();
             parent->setProperty("contentY", std::clamp(y - 40, 0.0, std::max(0.0, bottom)));
-            QTest::qWait(50);
+            laidOut();
             return;
         }
     }
     void show(SettingsTab tab, std::vector<SettingsDestination> path) {
         model().setSettingsTab(tab);
         model().setSettingsPath(std::move(path));
-        QTest::qWait(200);
+        laidOut();
     }
+    // The window laid out for the last change: a page shown, a row scrolled to, what a click changed.
+    void laidOut() { QVERIFY(QQuickTest::qWaitForPolish(window, aerlo::testing::eventWaitMs)); }
     void shoot(const QString& page) {
         for (bool dark : {false, true}) {
             // The Kit's Theme as the window's own QML sees it.
