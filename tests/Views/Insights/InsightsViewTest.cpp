@@ -111,8 +111,13 @@ class InsightsViewTest : public QObject {
     void show(const QStringList& path, int height) {
         presenter->setTab(QStringLiteral("fanControl"));
         presenter->setPath(path);
+        resize(height);
+    }
+    // The window at the height, its layout done: the items are where a click or a picture finds them.
+    void resize(int height) {
         window->resize(700, height);
-        QTest::qWait(100);
+        AERLO_TRY_COMPARE(window->contentItem()->height(), qreal(height));
+        QVERIFY(QQuickTest::qWaitForPolish(window, aerlo::testing::eventWaitMs));
     }
 
     void shoot(const QString& name) {
@@ -184,8 +189,7 @@ class InsightsViewTest : public QObject {
         QVERIFY2(QString::fromUtf8(progress->metaObject()->className()).startsWith("CapsuleProgress"),
                  progress->metaObject()->className());
         shoot("advanced-diagnostics-" + state);
-        window->resize(700, 2000);
-        QTest::qWait(100);
+        resize(2000);
         QTest::mouseClick(window, Qt::LeftButton, {}, find("technicalDetails")->mapToScene({20, 10}).toPoint());
         AERLO_TRY_VERIFY(find("controlPath")->isVisible());
         shoot("technical-details-" + state);
