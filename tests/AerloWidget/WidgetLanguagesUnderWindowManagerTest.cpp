@@ -22,6 +22,7 @@
 #include <QQmlEngine>
 #include <QSGRendererInterface>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_WidgetPlugin)
@@ -56,7 +57,7 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
                 QVERIFY(window);
                 window->show();
                 QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
-                QTest::qWait(200);
+                QVERIFY(QQuickTest::qWaitForPolish(window.get(), aerlo::testing::eventWaitMs));
                 const QString name = QStringLiteral("languages/%1/widget-%2-%3").arg(language, family, d.name);
                 QDir().mkpath(screenshotFolder() + "/languages/" + language);
                 QVERIFY(showsSomething(saveScreenshot(*window, name)));
