@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
@@ -224,12 +225,17 @@ class SettingsViewTest : public QObject {
             auto* content = parent->property("contentItem").value<QQuickItem*>();
             const double y = item->mapToItem(content, QPointF(0, 0)).y();
             parent->setProperty("contentY", std::max(0.0, y - 40));
-            QTest::qWait(50);
+            laidOut();
             break;
         }
         QTest::mouseClick(item->window(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        QTest::qWait(50);
+        laidOut();
+    }
+    // The windows laid out for the last change: a row scrolled to, what a click changed.
+    void laidOut() {
+        QVERIFY(QQuickTest::qWaitForPolish(window, aerlo::testing::eventWaitMs));
+        if (auto* sheet = shownSheet()) QVERIFY(QQuickTest::qWaitForPolish(sheet, aerlo::testing::eventWaitMs));
     }
     bool popupOpen(const char* name) {
         auto* popup = find<QObject>(name);
@@ -1030,20 +1036,27 @@ private slots:
             QQuickWindow* popover = find("slotPanelTitle")->window();
             QVERIFY(popover != window);
             QVERIFY(popover->isVisible());
+            // It hangs from its button, its arrow pointing at the button's centre, once its window has followed
+            // the button's new place.
+            auto* button = find<QQuickItem>("slot_2");
+            auto* panel = find<QObject>("slotPanel");
+            QVERIFY(panel->property("below").toBool());
+            const auto place = [&] {
+                const QPointF centre = button->mapToGlobal(QPointF(button->width() / 2, button->height()));
+                return QStringLiteral("the popover at %1,%2, its arrow at %3; the button's foot at %4,%5")
+                    .arg(popover->x()).arg(popover->y()).arg(panel->property("arrowX").toReal())
+                    .arg(centre.x()).arg(centre.y());
+            };
+            const auto hangs = [&] {
+                const QPointF centre = button->mapToGlobal(QPointF(button->width() / 2, button->height()));
+                return std::abs(popover->x() + panel->property("arrowX").toReal() - centre.x()) <= 1 &&
+                       std::abs(popover->y() - centre.y()) <= 1;
+            };
+            AERLO_TRY_VERIFY2(hangs(), qPrintable(place()));
             QVERIFY2(popover->screen()->availableGeometry().contains(popover->geometry()),
                      qPrintable(QStringLiteral("the popover at %1,%2 %3 x %4")
                                     .arg(popover->x()).arg(popover->y()).arg(popover->width()).arg(popover->height())));
             QVERIFY(box("slotValueBox").bottom() + 14 <= popover->height());
-            // It hangs from its button, its arrow pointing at the button's centre.
-            auto* button = find<QQuickItem>("slot_2");
-            const QPointF centre = button->mapToGlobal(QPointF(button->width() / 2, button->height()));
-            auto* panel = find<QObject>("slotPanel");
-            QVERIFY(panel->property("below").toBool());
-            const QString place = QStringLiteral("the popover at %1,%2, its arrow at %3; the button's foot at %4,%5")
-                                      .arg(popover->x()).arg(popover->y()).arg(panel->property("arrowX").toReal())
-                                      .arg(centre.x()).arg(centre.y());
-            QVERIFY2(std::abs(popover->x() + panel->property("arrowX").toReal() - centre.x()) <= 1, qPrintable(place));
-            QVERIFY2(std::abs(popover->y() - centre.y()) <= 1, qPrintable(place));
         }
         QCOMPARE(published().back(), std::string("60%"));
         QCOMPARE(text("slotValueText"), "60%");
