@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTranslator>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <algorithm>
 
@@ -77,7 +78,8 @@ class LanguagesUnderWindowManagerTest : public QObject {
 
     void shoot(QQuickWindow& window, const QString& language, const QString& name) {
         measuredCharts.clear();
-        QTest::qWait(300);
+        // The texts and charts measured as laid out for the last change.
+        QVERIFY(QQuickTest::qWaitForPolish(&window, aerlo::testing::eventWaitMs));
         const QString folder = "languages/" + language + "/";
         QDir().mkpath(screenshotFolder() + "/" + folder);
         QVERIFY(showsSomething(saveScreenshot(window, folder + name, &cut)));
@@ -105,7 +107,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
     // Clicked in the middle, as a user would, after scrolling it into view.
     static void click(QQuickWindow& window, const char* name) {
         scrollTo(window, name);
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(&window, aerlo::testing::eventWaitMs));
         auto* item = window.findChild<QQuickItem*>(name);
         QVERIFY2(item && item->isVisible(), name);
         QTest::mouseClick(&window, Qt::LeftButton, {},
