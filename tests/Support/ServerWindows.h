@@ -2,20 +2,15 @@
 
 #include <QGuiApplication>
 #include <QLatin1String>
-#include <QPoint>
 #include <QQuickItem>
 #include <QRect>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/uio.h>
-#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 namespace aerlo::testing {
 
@@ -57,49 +52,6 @@ inline std::vector<std::string> windowStates(QWindow& window) {
     }
     std::free(reply);
     return names;
-}
-
-// A left click at `point` on the screen as a user's hand makes it: the pointer moved there and the button pressed
-// and released through the X server's XTEST extension, so the server delivers it as real input (in the XInput 2
-// form the toolkit's windows ask for) rather than as an event sent to one window. False when the server has no
-// XTEST. Returns once the server has taken the click.
-inline bool clickThroughServer(QPoint point) {
-    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto* present = xcb_query_extension_reply(connection, xcb_query_extension(connection, 5, "XTEST"), nullptr);
-    const bool hasXtest = present && present->present;
-    std::free(present);
-    if (!hasXtest) return false;
-    static xcb_extension_t xtest{"XTEST", 0};
-    // XTEST's FakeInput request; the library writes its opcodes and length.
-    struct FakeInput {
-        std::uint8_t major = 0, minor = 0;
-        std::uint16_t length = 0;
-        std::uint8_t type = 0, detail = 0;
-        std::uint16_t pad0 = 0;
-        std::uint32_t time = 0, root = 0, pad1 = 0, pad2 = 0;
-        std::int16_t rootX = 0, rootY = 0;
-        std::uint32_t pad3 = 0;
-        std::uint16_t pad4 = 0;
-        std::uint8_t pad5 = 0, device = 0;
-    };
-    static_assert(sizeof(FakeInput) == 36);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    constexpr std::uint8_t motion = XCB_MOTION_NOTIFY, press = XCB_BUTTON_PRESS, release = XCB_BUTTON_RELEASE;
-    for (const auto& [type, detail] : {std::pair{motion, 0}, std::pair{press, 1}, std::pair{release, 1}}) {
-        FakeInput input;
-        input.type = type;
-        input.detail = std::uint8_t(detail);
-        input.root = root;
-        input.rootX = std::int16_t(point.x());
-        input.rootY = std::int16_t(point.y());
-        iovec parts[3];
-        parts[2].iov_base = &input;
-        parts[2].iov_len = sizeof input;
-        const xcb_protocol_request_t request{1, &xtest, 2, 1};
-        xcb_send_request(connection, 0, parts + 2, &request);
-    }
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    return true;
 }
 
 inline QQuickItem* findNamed(QQuickItem* item, const char* name) {

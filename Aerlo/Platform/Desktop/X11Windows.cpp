@@ -46,16 +46,16 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Asks the window manager to add the taskbar and pager exclusions to a window it manages.
-void requestExclusion(xcb_connection_t* connection, QWindow& window) {
+// Asks the window manager to add up to two states to a window it manages.
+void requestStates(xcb_connection_t* connection, QWindow& window, const char* first, const char* second = nullptr) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window.winId());
     message.type = internAtom(connection, "_NET_WM_STATE");
     message.data.data32[0] = 1; // add
-    message.data.data32[1] = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    message.data.data32[2] = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    message.data.data32[1] = internAtom(connection, first);
+    message.data.data32[2] = second ? internAtom(connection, second) : xcb_atom_t(XCB_ATOM_NONE);
     message.data.data32[3] = 1; // from an application
     xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -63,10 +63,14 @@ void requestExclusion(xcb_connection_t* connection, QWindow& window) {
     xcb_flush(connection);
 }
 
+void requestExclusion(xcb_connection_t* connection, QWindow& window) {
+    requestStates(connection, window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
 // Adds the taskbar and pager exclusions to the window's state before it is mapped; the toolkit merges its own
-// states (above, below) into what it finds there. Once the window shows, they are asked for again: a window
-// manager still busy with the window's last hiding, as on a loaded machine, may drop the state set before the
-// map.
+// states (modal, above, below) into what it finds there. Once the window shows, they are asked for again, with
+// the modal state of a modal window: a window manager still busy with the window's last hiding, as on a loaded
+// machine, may drop the whole state set before the map.
 class TaskbarExclusion final : public QObject {
 public:
     explicit TaskbarExclusion(QWindow& window) : QObject(&window) { setObjectName(QStringLiteral("taskbarExclusion")); }
@@ -79,7 +83,10 @@ protected:
             askAgain_ = true;
         } else if (event->type() == QEvent::Expose && askAgain_ && window.isExposed()) {
             askAgain_ = false;
-            if (xcb_connection_t* connection = toolkitConnection()) requestExclusion(connection, window);
+            if (xcb_connection_t* connection = toolkitConnection()) {
+                requestExclusion(connection, window);
+                if (window.modality() != Qt::NonModal) requestStates(connection, window, "_NET_WM_STATE_MODAL");
+            }
         }
         return false;
     }

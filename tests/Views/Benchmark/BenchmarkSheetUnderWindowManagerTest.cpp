@@ -4,6 +4,7 @@
 // it, as Escape does; while one runs, neither closes it, and "Done" closes it with the run going on.
 
 #include "Support/EventWait.h"
+#include "Support/ServerClicks.h"
 #include "Support/ServerWindows.h"
 
 #include <QGuiApplication>
