@@ -312,7 +312,9 @@ private slots:
         moveAppWindow(QRect(closed.center().x() - 300, screen.top(), 600, 300));
         AERLO_TRY_VERIFY(!island->isVisible());
         moveAppWindow(QRect(screen.left() + 20, screen.center().y(), 300, 200));
-        AERLO_TRY_VERIFY(island->isVisible() && serverGeometry(*island) == closed);
+        // Shown again, the island is mapped and framed by the window manager before it is on screen; until it is
+        // exposed the server may give it the frame's passing place.
+        AERLO_TRY_VERIFY(island->isExposed() && serverGeometry(*island) == closed);
     }
 
     // A calibration's card shrinks when it fails and grows again with a new run, again and again: at every size

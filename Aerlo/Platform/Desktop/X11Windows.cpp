@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace aerlo {
@@ -45,16 +46,16 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Asks the window manager to add the taskbar and pager exclusions to a window it manages.
-void requestExclusion(xcb_connection_t* connection, QWindow& window) {
+// Asks the window manager to add up to two states to a window it manages.
+void requestStates(xcb_connection_t* connection, QWindow& window, const char* first, const char* second = nullptr) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window.winId());
     message.type = internAtom(connection, "_NET_WM_STATE");
     message.data.data32[0] = 1; // add
-    message.data.data32[1] = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    message.data.data32[2] = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    message.data.data32[1] = internAtom(connection, first);
+    message.data.data32[2] = second ? internAtom(connection, second) : xcb_atom_t(XCB_ATOM_NONE);
     message.data.data32[3] = 1; // from an application
     xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -62,10 +63,14 @@ void requestExclusion(xcb_connection_t* connection, QWindow& window) {
     xcb_flush(connection);
 }
 
+void requestExclusion(xcb_connection_t* connection, QWindow& window) {
+    requestStates(connection, window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
 // Adds the taskbar and pager exclusions to the window's state before it is mapped; the toolkit merges its own
-// states (above, below) into what it finds there. Once the window shows, they are asked for again: a window
-// manager still busy with the window's last hiding, as on a loaded machine, may drop the state set before the
-// map.
+// states (modal, above, below) into what it finds there. Once the window shows, they are asked for again, with
+// the modal state of a modal window: a window manager still busy with the window's last hiding, as on a loaded
+// machine, may drop the whole state set before the map.
 class TaskbarExclusion final : public QObject {
 public:
     explicit TaskbarExclusion(QWindow& window) : QObject(&window) { setObjectName(QStringLiteral("taskbarExclusion")); }
@@ -78,7 +83,10 @@ protected:
             askAgain_ = true;
         } else if (event->type() == QEvent::Expose && askAgain_ && window.isExposed()) {
             askAgain_ = false;
-            if (xcb_connection_t* connection = toolkitConnection()) requestExclusion(connection, window);
+            if (xcb_connection_t* connection = toolkitConnection()) {
+                requestExclusion(connection, window);
+                if (window.modality() != Qt::NonModal) requestStates(connection, window, "_NET_WM_STATE_MODAL");
+            }
         }
         return false;
     }
@@ -104,35 +112,93 @@ private:
     bool askAgain_ = false;
 };
 
+// The major opcode of the XInput extension on the connection; 0 where the server has none.
+std::uint8_t xinputOpcode(xcb_connection_t* connection) {
+    static constexpr char name[] = "XInputExtension";
+    const Reply<xcb_query_extension_reply_t> reply(
+        xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr));
+    return reply && reply->present ? reply->major_opcode : 0;
+}
+
+// A press or release of a mouse button on a window, as the X server reports it.
+struct ButtonEvent {
+    bool pressed = false;
+    std::uint32_t button = 0;
+};
+
+// The event as a button's press or release on `window`, as the toolkit takes it: a core one, or the XInput 2 one
+// of the pointer that the server sends in its place to a window that asks for those, as the toolkit's windows do,
+// so a user's click arrives in that form alone. The server sends such a window each click a second time, as the
+// device behind the pointer saw it; the toolkit leaves that copy aside, and so does this.
+std::optional<ButtonEvent> buttonEventOn(const xcb_generic_event_t* event, xcb_window_t window, std::uint8_t xinput) {
+    const auto type = event->response_type & 0x7f;
+    if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
+        const auto* core = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        if (core->event != window) return std::nullopt;
+        return ButtonEvent{type == XCB_BUTTON_PRESS, core->detail};
+    }
+    constexpr std::uint16_t xiButtonPress = 4;
+    constexpr std::uint16_t xiButtonRelease = 5;
+    // Where the library puts a device event's fields: the wire's first 32 bytes, then a 4-byte sequence number it
+    // adds, then the rest of the wire's bytes.
+    constexpr std::size_t deviceAt = 10, buttonAt = 16, windowAt = 24, sourceAt = 56;
+    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+    if (type != XCB_GE_GENERIC || xinput == 0 || generic->extension != xinput ||
+        (generic->event_type != xiButtonPress && generic->event_type != xiButtonRelease) ||
+        36 + std::size_t(generic->length) * 4 < sourceAt + sizeof(std::uint16_t))
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(event);
+    std::uint16_t device = 0;
+    std::uint16_t source = 0;
+    std::uint32_t on = 0;
+    ButtonEvent button{generic->event_type == xiButtonPress};
+    std::memcpy(&device, bytes + deviceAt, sizeof device);
+    std::memcpy(&source, bytes + sourceAt, sizeof source);
+    std::memcpy(&button.button, bytes + buttonAt, sizeof button.button);
+    std::memcpy(&on, bytes + windowAt, sizeof on);
+    if (on != window || device == source) return std::nullopt;
+    return button;
+}
+
 // Read where the toolkit reads the X server's events, before it drops those of a blocked window.
 class ClickWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    ClickWatch(QWindow& window, QObject& context, std::function<bool()> take)
-        : QObject(&context), window_(&window), take_(std::move(take)) {
+    ClickWatch(QWindow& window, QObject& context, std::function<bool()> take, std::uint8_t xinput)
+        : QObject(&context), window_(&window), take_(std::move(take)), xinput_(xinput) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~ClickWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || !window_ || !window_->handle()) return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_BUTTON_PRESS) return false;
-        const auto* press = static_cast<const xcb_button_press_event_t*>(message);
+        const auto event =
+            buttonEventOn(static_cast<const xcb_generic_event_t*>(message), xcb_window_t(window_->winId()), xinput_);
         // Buttons 4 to 7 are the wheel's turns.
-        if (press->detail < 1 || press->detail > 3 || press->event != xcb_window_t(window_->winId())) return false;
-        return take_();
+        if (!event || event->button < 1 || event->button > 3) return false;
+        // A click used up goes whole: its release comes once the window is no longer blocked.
+        if (!event->pressed) {
+            if (event->button != heldButton_) return false;
+            heldButton_ = 0;
+            return true;
+        }
+        if (!take_()) return false;
+        heldButton_ = event->button;
+        return true;
     }
 
 private:
     QPointer<QWindow> window_;
     std::function<bool()> take_;
+    std::uint8_t xinput_;
+    std::uint32_t heldButton_ = 0;
 };
 
 } // namespace
 
 void onClicks(QWindow& window, QObject& context, std::function<bool()> take) {
-    if (!toolkitConnection()) return;
-    new ClickWatch(window, context, std::move(take));
+    xcb_connection_t* connection = toolkitConnection();
+    if (!connection) return;
+    new ClickWatch(window, context, std::move(take), xinputOpcode(connection));
 }
 
 void keepOutOfTaskbar(QWindow& window) {

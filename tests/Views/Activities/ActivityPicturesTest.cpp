@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_ActivitiesPlugin)
 
@@ -162,16 +163,20 @@ class ActivityPicturesTest : public QObject {
         QQuickWindow window;
         item->setParentItem(window.contentItem());
         window.show();
-        // Wrapped texts know their height only once laid out, so the window takes the item's size after that.
-        QTest::qWait(30);
-        const QSize wanted(int(std::ceil(item->width())), int(std::ceil(item->height())));
-        window.resize(wanted);
-        QTest::qWait(30); // the canvases paint on the next frame
-        // Under a window manager the new size holds once the manager has agreed to it, maybe a frame later.
+        // Wrapped texts know their height only once laid out, the canvases and the stale layer draw a frame or
+        // two later, and a window manager agrees to a new size when it gets to it: the picture is taken once
+        // the window holds the item's size and two grabs in a row agree.
         QImage picture;
-        if (!QTest::qWaitFor([&] { return (picture = window.grabWindow()).size() == wanted; },
-                             aerlo::testing::eventWaitMs))
-            warnings.append(QStringLiteral("the window kept its size"));
+        QImage previous;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const QSize wanted(int(std::ceil(item->width())), int(std::ceil(item->height())));
+                if (window.size() != wanted) window.resize(wanted);
+                previous = std::exchange(picture, window.grabWindow());
+                return picture.size() == wanted && picture == previous;
+            },
+            aerlo::testing::eventWaitMs);
+        if (!settled) warnings.append(QStringLiteral("the picture did not settle at the card's size"));
         return picture;
     }
 

@@ -4,6 +4,7 @@
 // it, as Escape does; while one runs, neither closes it, and "Done" closes it with the run going on.
 
 #include "Support/EventWait.h"
+#include "Support/ServerClicks.h"
 #include "Support/ServerWindows.h"
 
 #include <QGuiApplication>
@@ -12,13 +13,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QtGui/qguiapplication_platform.h>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 Q_IMPORT_QML_PLUGIN(Aerlo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Aerlo_InsightsPlugin)
@@ -31,30 +30,6 @@ namespace {
 bool hasState(QWindow& window, const char* state) {
     const auto states = windowStates(window);
     return std::find(states.begin(), states.end(), state) != states.end();
-}
-
-// A left click in the middle of `window` as the X server hands it to the app, through the event loop where the
-// toolkit reads it (and drops it while a modal window blocks `window`).
-void clickOnServer(QWindow& window) {
-    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const QRect place = serverGeometry(window);
-    for (const auto type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
-        xcb_button_press_event_t event{};
-        event.response_type = type;
-        event.detail = 1;
-        event.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        event.event = xcb_window_t(window.winId());
-        event.root_x = std::int16_t(place.center().x());
-        event.root_y = std::int16_t(place.center().y());
-        event.event_x = std::int16_t(place.width() / 2);
-        event.event_y = std::int16_t(place.height() / 2);
-        event.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
-        event.same_screen = 1;
-        xcb_send_event(connection, 0, event.event,
-                       type == XCB_BUTTON_PRESS ? XCB_EVENT_MASK_BUTTON_PRESS : XCB_EVENT_MASK_BUTTON_RELEASE,
-                       reinterpret_cast<const char*>(&event));
-    }
-    xcb_flush(connection);
 }
 
 } // namespace
@@ -86,12 +61,12 @@ class BenchmarkSheetUnderWindowManagerTest : public QObject {
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     }
 
-    // What a click on the window behind leaves: handled by the time a round trip to the X server after it has
-    // come back, as the app reads its events in order.
-    void clickBeside() {
-        clickOnServer(*settings);
-        auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    // A user's click on Settings beside the sheet, `x` points into Settings, as the X server delivers it.
+    void clickBeside(int x = 20) {
+        const QRect window = serverGeometry(*settings);
+        const QPoint beside(window.left() + x, window.center().y());
+        QVERIFY2(!serverGeometry(*sheetWindow()).adjusted(-10, -30, 10, 10).contains(beside), "the sheet covers Settings");
+        QVERIFY2(clickThroughServer(beside), "the X server has no XTEST");
         QCoreApplication::processEvents();
     }
 
@@ -112,6 +87,8 @@ private slots:
         QQmlComponent window(&engine);
         window.setData("import QtQuick\nimport Aerlo.Benchmark\n"
                        "Window { id: settings; required property QtObject presenter; width: 700; height: 460; title: \"Settings\"\n"
+                       "  property string presses\n"
+                       "  MouseArea { anchors.fill: parent; onPressed: (mouse) => settings.presses += Math.round(mouse.x) + \" \" }\n"
                        "  ThermalBenchmarkSheet { objectName: \"benchmarkSheet\"; presenter: settings.presenter } }",
                        {});
         settings.reset(qobject_cast<QQuickWindow*>(window.createWithInitialProperties(
@@ -147,11 +124,14 @@ private slots:
             AERLO_TRY_VERIFY2(hasState(*own, state), state);
     }
 
-    // With nothing running, a click on Settings beside the sheet closes it, and so does Escape.
+    // With nothing running, a click on Settings beside the sheet closes it, used up there: Settings takes only the
+    // next click, a little further in. Escape closes it too.
     void withNothingRunningAClickBesideOrEscapeClosesIt() {
         openSheet();
-        clickBeside();
+        clickBeside(20);
         AERLO_TRY_VERIFY(!opened() && !sheetWindow()->isVisible());
+        clickBeside(40);
+        AERLO_TRY_COMPARE(settings->property("presses").toString(), QStringLiteral("40 "));
 
         openSheet();
         pressOnSheet(Qt::Key_Escape);
@@ -167,6 +147,7 @@ private slots:
         clickBeside();
         QCoreApplication::processEvents();
         QVERIFY(opened() && sheetWindow()->isVisible());
+        QCOMPARE(settings->property("presses").toString(), QString());
 
         clickButton("rightButton"); // Done
         AERLO_TRY_VERIFY(!opened() && !sheetWindow()->isVisible());
