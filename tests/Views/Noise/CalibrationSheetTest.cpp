@@ -54,6 +54,7 @@ class CalibrationSheetTest : public QObject {
     QQuickWindow* sheetWindow() { return sheet()->property("sheetWindow").value<QQuickWindow*>(); }
     bool shown() { return sheet()->property("visible").toBool(); }
     QQuickItem* item(const char* name) { return window->findChild<QQuickItem*>(name); }
+    static QRectF box(QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
 
     void shoot(const QString& name) {
         for (const bool dark : {false, true}) {
@@ -76,11 +77,20 @@ class CalibrationSheetTest : public QObject {
         auto* page = item("sheetPage");
         auto* footer = item("sheetFooter");
         QVERIFY(header && page && footer);
-        const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
         QVERIFY(box(header).bottom() <= box(page).top() + 0.5);
         QVERIFY(box(page).bottom() <= box(footer).top() + 0.5);
         QVERIFY(box(page).height() > 100);
         QVERIFY(QRectF(QPointF(0, 0), sheetWindow()->size()).contains(box(header).united(box(footer))));
+
+        // The footer is as tall as what it shows plus 14 above and below.
+        auto* row = item("footerRow");
+        QVERIFY(row);
+        QRectF shown;
+        for (QQuickItem* child : row->childItems())
+            if (child->isVisible() && child->height() > 0) shown = shown.united(box(child));
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(qRound(shown.top() - box(footer).top()), 14);
+        QCOMPARE(qRound(box(footer).bottom() - shown.bottom()), 14);
     }
 
 private slots:
@@ -139,6 +149,14 @@ private slots:
         QCOMPARE(item("activityRow")->property("title").toString(), QString("Speed 50% · listening, take 2"));
         QVERIFY(item("stopButton")->isVisible());
         checkLayout();
+        {
+            // The sentence stands beside Stop, the two centred on one line.
+            const QRectF note = box(item("measuringNote"));
+            const QRectF stop = box(item("stopButton"));
+            QVERIFY(item("measuringNote")->isVisible());
+            QVERIFY(note.right() <= stop.left());
+            QCOMPARE(qRound(note.center().y()), qRound(stop.center().y()));
+        }
         shoot("measuring");
         // While the fans are held no key closes the sheet.
         press(Qt::Key_Escape);

@@ -185,19 +185,23 @@ Sheet {
             objectName: "sheetFooter"
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 68
+            // As tall as what it holds, 14 above and below: the buttons, or the two-line sentence beside Stop.
+            height: footerRow.implicitHeight + 28
             radius: 14
             color: Theme.popoverBackground
             Rectangle { width: parent.width; height: 1; color: Theme.separator }
 
             Row {
+                id: footerRow
+                objectName: "footerRow"
                 x: 24
+                y: 14
                 width: parent.width - 48
-                anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 layoutDirection: Qt.LeftToRight
 
                 PanelText {
+                    objectName: "measuringNote"
                     visible: sheet.state === "measuring"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - stopButton.width - 10
