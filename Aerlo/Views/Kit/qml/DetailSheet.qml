@@ -36,7 +36,6 @@ Sheet {
                 font.weight: Font.DemiBold
             }
             PanelText {
-                objectName: "detailSubtitle"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: sheet.subtitle
@@ -45,7 +44,6 @@ Sheet {
         }
 
         Rectangle {
-            objectName: "detailWell"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 20
