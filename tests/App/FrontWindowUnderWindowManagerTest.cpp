@@ -1,7 +1,8 @@
 // A window the app brings forward ends in front of its other windows and active, as the X server holds it under
 // a window manager (tests/Support/with-window-manager): the stacking order and the active window are read from
 // the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps. A window made active
-// behind its sheet hands the keyboard to the sheet, and the menus' shortcuts work from a sheet.
+// behind its sheet hands the keyboard to the sheet, a sheet closing hands it to the sheet below, and the menus'
+// shortcuts work from a sheet. A click on Settings outside the slot editor's popover closes the popover.
 
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
@@ -11,11 +12,15 @@
 #include "Model/FanModel.h"
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/ServerClicks.h"
+#include "Support/ServerWindows.h"
 #include "Views/Settings/SettingsPresenter.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -111,6 +116,11 @@ bool hasKeyboard(QWindow& window) {
            QGuiApplication::focusWindow() == &window;
 }
 
+// Where a point of an item stands on the screen, by its window's place on the X server.
+QPoint onScreen(QQuickItem& item, QPointF point) {
+    return serverGeometry(*item.window()).topLeft() + item.mapToScene(point).toPoint();
+}
+
 // A sheet's own window, once the window manager has it on screen.
 QQuickWindow* shownSheet(QQuickWindow& over, const char* name) {
     auto* sheet = over.findChild<QObject*>(name);
@@ -155,6 +165,7 @@ private slots:
         QTest::newRow("no browser for a page of the Help menu") << "noBrowser" << "main";
         QTest::newRow("Settings asks for the main window") << "settingsAsks" << "main";
         QTest::newRow("the fan-check answer") << "fanCheck" << "settings";
+        QTest::newRow("About Aerlo over Detected Sensors") << "aboutOverSheet" << "settings";
     }
     void theWindowBroughtForwardEndsInFrontAndActive() {
         QFETCH(QString, way);
@@ -172,6 +183,16 @@ private slots:
         // Settings, opened last, is in front once the window manager has mapped it; the window to come forward
         // is put behind the other only then.
         AERLO_TRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
+        if (way == "aboutOverSheet") {
+            // The Detected Sensors sheet goes with its page as About shows.
+            app.commands().diagnose();
+            QObject* sensors = nullptr;
+            AERLO_TRY_VERIFY((sensors = settings->findChild<QObject*>("keySheet")));
+            QMetaObject::invokeMethod(sensors, "open");
+            QQuickWindow* sheet = nullptr;
+            AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "keySheet")));
+            AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(named)));
+        }
         if (behind == main) {
             app.windows().open("main");
             AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
@@ -184,6 +205,8 @@ private slots:
                          "No web browser could open https://www.mellorin.com/aerlo/legal/privacy-policy.html."));
         } else if (way == "settingsAsks") {
             app.settings().openWindow("main");
+        } else if (way == "aboutOverSheet") {
+            app.commands().about();
         } else {
             app.launchActions().openHealth();
         }
@@ -192,21 +215,26 @@ private slots:
     // Made active behind its sheet (a click, the app brought forward as a second start does, or the taskbar), Settings
     // hands the keyboard to the sheet: Escape cancels the uninstall sheet's question, Return closes its failure.
     // Of two sheets, the top one takes the keys: the uninstall sheet opened from the main window over the
-    // calibration sheet.
+    // calibration sheet. As it closes, the keyboard goes to the calibration sheet, whose Escape then closes it
+    // and hands the keyboard to Settings.
     void theKeyboardGoesToTheSheetOfAnActivatedWindow_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("key");
-        QTest::newRow("Escape, a click") << "click" << int(Qt::Key_Escape);
-        QTest::newRow("Return, a click") << "click" << int(Qt::Key_Return);
-        QTest::newRow("Escape, the app brought forward") << "app" << int(Qt::Key_Escape);
-        QTest::newRow("Return, the app brought forward") << "app" << int(Qt::Key_Return);
-        QTest::newRow("Escape, the taskbar") << "taskbar" << int(Qt::Key_Escape);
-        QTest::newRow("Return, the taskbar") << "taskbar" << int(Qt::Key_Return);
-        QTest::newRow("Escape, over the calibration sheet from the main window") << "twoSheets" << int(Qt::Key_Escape);
+        QTest::addColumn<bool>("twoSheets");
+        QTest::newRow("Escape, a click") << "click" << int(Qt::Key_Escape) << false;
+        QTest::newRow("Return, a click") << "click" << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape, the app brought forward") << "app" << int(Qt::Key_Escape) << false;
+        QTest::newRow("Return, the app brought forward") << "app" << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape, the taskbar") << "taskbar" << int(Qt::Key_Escape) << false;
+        QTest::newRow("Return, the taskbar") << "taskbar" << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape, over the calibration sheet from the main window") << "none" << int(Qt::Key_Escape) << true;
+        QTest::newRow("Escape, over the calibration sheet, a click") << "click" << int(Qt::Key_Escape) << true;
+        QTest::newRow("Escape, over the calibration sheet, the taskbar") << "taskbar" << int(Qt::Key_Escape) << true;
     }
     void theKeyboardGoesToTheSheetOfAnActivatedWindow() {
         QFETCH(QString, way);
         QFETCH(int, key);
+        QFETCH(bool, twoSheets);
         launchWithSettings();
         if (QTest::currentTestFailed()) return;
         auto& app = fixture->app();
@@ -217,7 +245,7 @@ private slots:
         const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
         AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(named)));
         QQuickWindow* calibration = nullptr;
-        if (way == "twoSheets") {
+        if (twoSheets) {
             model.setCalibrationSheet(CalibrationRecord::Purpose::calibration);
             AERLO_TRY_VERIFY((calibration = shownSheet(*settings, "calibrationSheet")));
             app.windows().open("main");
@@ -234,7 +262,7 @@ private slots:
         QList<QPair<QString, QWindow*>> all{{"main", main}, {"settings", settings}, {"sheet", sheet}, {"other", &other}};
         if (calibration) all.append({"calibration", calibration});
         AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
-        if (way != "twoSheets") {
+        if (way != "none") {
             other.setGeometry(settings->geometry());
             other.show();
             other.requestActivate();
@@ -248,7 +276,67 @@ private slots:
         AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
         AERLO_TRY_VERIFY(!model.uninstallStage());
-        if (calibration) QVERIFY(calibration->isVisible());
+        if (!calibration) return;
+        QVERIFY(calibration->isVisible());
+        AERLO_TRY_VERIFY2(hasKeyboard(*calibration), qPrintable(deskText(all)));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        AERLO_TRY_VERIFY(!calibration->isVisible());
+        AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(all)));
+    }
+
+    // A click on Settings outside the slot editor's popover (the empty sidebar, the page below the preview, the menu
+    // bar) closes it and leaves the keyboard with Settings; the click is used up, so the menu bar opens no menu.
+    void aClickOnSettingsOutsideTheSlotEditorClosesIt_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("the empty sidebar") << "sidebar";
+        QTest::newRow("the page below the preview") << "page";
+        QTest::newRow("the menu bar") << "menuBar";
+    }
+    void aClickOnSettingsOutsideTheSlotEditorClosesIt() {
+        QFETCH(QString, where);
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
+        auto* settings = app.windows().window("settings");
+        QVERIFY(settings);
+        AERLO_TRY_VERIFY(hasKeyboard(*settings));
+        app.model().setSettingsTab(SettingsTab::widget);
+        QQuickItem* slot = nullptr;
+        AERLO_TRY_VERIFY((slot = findNamed(settings->contentItem(), "slot_2")) && slot->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(settings, eventWaitMs));
+        QVERIFY(clickThroughServer(onScreen(*slot, {slot->width() / 2, slot->height() / 2})));
+        // Closed, the popover goes with its slot's selection.
+        QPointer<QObject> panel;
+        QPointer<QQuickWindow> popover;
+        AERLO_TRY_VERIFY((panel = settings->findChild<QObject*>("slotPanel")) &&
+                         (popover = panel->property("popoverWindow").value<QQuickWindow*>()) && hasKeyboard(*popover));
+
+        auto* bar = settings->property("menuBar").value<QQuickItem*>();
+        QVERIFY(bar);
+        QPoint point;
+        if (where == "sidebar") {
+            auto* sidebar = findNamed(settings->contentItem(), "sidebar");
+            QVERIFY(sidebar);
+            point = onScreen(*sidebar, {sidebar->width() / 2, sidebar->height() - 20});
+        } else if (where == "page") {
+            auto* detail = findNamed(settings->contentItem(), "detail");
+            auto* area = findNamed(settings->contentItem(), "previewArea");
+            QVERIFY(detail && area);
+            const qreal below = area->mapToItem(detail, QPointF(0, area->height())).y() + 40;
+            point = onScreen(*detail, {30, std::min(below, detail->height() - 15)});
+        } else {
+            // The first menu's title.
+            point = onScreen(*bar, {20, bar->height() / 2});
+        }
+        QVERIFY2(!serverGeometry(*popover).contains(point), "the popover covers the point");
+        QVERIFY(clickThroughServer(point));
+        AERLO_TRY_VERIFY(!popover || !popover->isVisible());
+        AERLO_TRY_VERIFY(hasKeyboard(*settings));
+        const auto menus = bar->findChildren<QObject*>();
+        QVERIFY(std::count_if(menus.begin(), menus.end(), [](QObject* menu) { return menu->inherits("QQuickMenu"); }) > 0);
+        QVERIFY(std::none_of(menus.begin(), menus.end(), [](QObject* menu) {
+            return menu->inherits("QQuickMenu") && menu->property("visible").toBool();
+        }));
     }
 
     // The menus' shortcuts work from a sheet as from its window: Quit quits and Noise shows Noise mode.

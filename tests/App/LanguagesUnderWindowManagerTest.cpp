@@ -16,6 +16,7 @@
 #include "Screenshot.h"
 #include "Support/CutTexts.h"
 #include "Support/EventWait.h"
+#include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
 #include "Views/Insights/InsightsPresenter.h"
 #include "Views/Noise/MeasuredCalibration.h"
@@ -60,6 +61,21 @@ class LanguagesUnderWindowManagerTest : public QObject {
                            .arg(!bounds.adjusted(-1, -1, 1, 1).contains(box));
         }
         for (auto* child : item->childItems()) measureAxisTitles(child, where);
+    }
+
+    // A detail sheet's subtitle, in as many lines as it takes, is drawn whole in its box and stands clear of the
+    // well below it by the heading's spacing.
+    void measureHeading(QQuickWindow& sheet, const QString& where) {
+        auto* subtitle = findNamed(sheet.contentItem(), "detailSubtitle");
+        auto* well = findNamed(sheet.contentItem(), "detailWell");
+        QVERIFY(subtitle && well);
+        const qreal drawn = subtitle->property("contentHeight").toReal();
+        const qreal gap = well->mapToScene(QPointF(0, 0)).y() - subtitle->mapToScene(QPointF(0, drawn)).y();
+        if (drawn > subtitle->height() + 1 || gap < 15)
+            cut << QStringLiteral("%1 heading: %2 (%3 lines, %4 px drawn in %5 px, %6 px above the well)")
+                       .arg(where, subtitle->property("text").toString().left(60))
+                       .arg(subtitle->property("lineCount").toInt())
+                       .arg(drawn).arg(subtitle->height()).arg(gap);
     }
 
     // Scrolls the page holding the named item until the item is in view.
@@ -193,6 +209,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
         QVERIFY(allSheet);
         AERLO_TRY_VERIFY(allSheet->property("opened").toBool());
         shoot(*shownSheet(*allSheet), language, "sheet-all-activities");
+        measureHeading(*shownSheet(*allSheet), language + " sheet-all-activities");
         QMetaObject::invokeMethod(allSheet, "close");
         AERLO_TRY_VERIFY(!allSheet->property("visible").toBool());
         model.setSettingsPath({});

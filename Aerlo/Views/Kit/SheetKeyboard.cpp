@@ -12,6 +12,16 @@ void SheetKeyboard::shown(QWindow* sheet) {
     if (sheet) putOnTop(sheet);
 }
 
+void SheetKeyboard::hidden(QWindow* sheet) {
+    QWindow* owner = sheet ? sheet->transientParent() : nullptr;
+    if (!owner || !owner->isVisible()) return;
+    QWindow* top = topSheet(owner);
+    QWindow* next = top ? top : owner;
+    // Only a sheet that had the keyboard leaves the window manager to pick where it goes.
+    heir_ = QGuiApplication::focusWindow() == sheet ? next : nullptr;
+    activate(*next);
+}
+
 QWindow* SheetKeyboard::topSheet(const QWindow* owner) const {
     for (auto it = sheets_.crbegin(); owner && it != sheets_.crend(); ++it)
         if (*it && (*it)->isVisible() && (*it)->transientParent() == owner) return *it;
@@ -20,19 +30,28 @@ QWindow* SheetKeyboard::topSheet(const QWindow* owner) const {
 
 void SheetKeyboard::focusChanged(QWindow* focus) {
     if (!focus) return;
+    // The window manager gives the keyboard to a window of its choice as a sheet unmaps, which may come after the
+    // heir was asked for: it is asked for again.
+    if (heir_ && focus != heir_ && heir_->isVisible()) {
+        activate(*heir_);
+        return;
+    }
+    heir_ = nullptr;
     if (sheets_.contains(focus)) {
         putOnTop(focus);
         return;
     }
-    if (auto* sheet = topSheet(focus)) {
-        sheet->raise();
-        sheet->requestActivate();
-    }
+    if (auto* sheet = topSheet(focus)) activate(*sheet);
 }
 
 void SheetKeyboard::putOnTop(QWindow* sheet) {
     sheets_.removeIf([sheet](const QPointer<QWindow>& held) { return !held || held == sheet; });
     sheets_.append(sheet);
+}
+
+void SheetKeyboard::activate(QWindow& window) {
+    if (sheets_.contains(&window)) window.raise();
+    window.requestActivate();
 }
 
 } // namespace aerlo

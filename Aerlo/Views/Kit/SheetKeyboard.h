@@ -10,7 +10,9 @@ namespace aerlo {
 
 // Keeps the keyboard with the sheets. A window blocked by its sheet can still be made the active window (a click
 // on it, the taskbar, Alt-Tab, the app brought forward), and the keys would then go nowhere: whenever such a
-// window becomes active, its top sheet (the one shown or used last over it) is activated instead.
+// window becomes active, its top sheet (the one shown or used last over it) is activated instead. As a sheet
+// hides, the keyboard goes to the sheet then on top over its window, or to the window, whichever window the
+// window manager picks for it meanwhile.
 class SheetKeyboard final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,15 +23,20 @@ public:
 
     // `sheet` now shows over its transient parent, above the sheets shown there before.
     Q_INVOKABLE void shown(QWindow* sheet);
+    // `sheet` no longer shows.
+    Q_INVOKABLE void hidden(QWindow* sheet);
     // The sheet on top over `owner`; null while none shows.
     QWindow* topSheet(const QWindow* owner) const;
 
 private:
     void focusChanged(QWindow* focus);
     void putOnTop(QWindow* sheet);
+    void activate(QWindow& window);
 
     // The latest shown or used last.
     QList<QPointer<QWindow>> sheets_;
+    // Where the keyboard goes after a sheet hid, until it is there.
+    QPointer<QWindow> heir_;
 };
 
 } // namespace aerlo

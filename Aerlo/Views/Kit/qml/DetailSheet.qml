@@ -36,6 +36,7 @@ Sheet {
                 font.weight: Font.DemiBold
             }
             PanelText {
+                objectName: "detailSubtitle"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: sheet.subtitle
@@ -44,6 +45,7 @@ Sheet {
         }
 
         Rectangle {
+            objectName: "detailWell"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 20

@@ -6,8 +6,9 @@ import Aerlo.Kit
 // A popover: a `Popup` (so `open`, `close`, `opened` and `closed` stay a popup's) shown in a borderless window of
 // its own that hangs from `target` with its arrow pointing at it, below it when the screen has room there, else
 // above (`KitLogic.popoverPlace`). So it may stand past the edge of the window that holds its target, yet stays
-// whole on the screen. It takes the keyboard as it opens; Escape, turning to another window or closing the
-// target's window closes it.
+// whole on the screen. It takes the keyboard as it opens; Escape, turning to another window (the target's own
+// among them), a click outside it or closing the target's window closes it. A click on the target's window that
+// closes it is used up there, so it opens no menu and presses no button.
 Popup {
     id: popover
 
@@ -19,6 +20,11 @@ Popup {
     property bool below: true
     property real arrowX: width / 2
     readonly property QtObject owner: target ? target.Window.window : null
+    // The window whose clicks close it.
+    property QtObject clicksHeard: null
+    // The target's window has given up the keyboard since the popover opened.
+    property bool ownerLeft: false
+
     // The list the target scrolls in, if any: the popover follows it.
     readonly property Item scroller: {
         for (let up = target ? target.parent : null; up; up = up.parent)
@@ -66,7 +72,16 @@ Popup {
     onWidthChanged: if (host.visible) place()
 
     function present() {
+        if (visible && owner && clicksHeard !== owner) {
+            clicksHeard = owner
+            KitLogic.onClicks(owner, popover, () => {
+                if (!host.visible) return false
+                popover.close()
+                return true
+            })
+        }
         if (visible && owner) {
+            ownerLeft = false
             host.transientParent = owner
             place()
             KitLogic.keepOutOfTaskbar(host)
@@ -94,9 +109,15 @@ Popup {
         target: popover.scroller
         function onContentYChanged() { if (host.visible) popover.place() }
     }
+    // The toolkit counts a window active while its transient parent is, so the popover's window stays active when
+    // the target's window takes the keyboard back (its title bar clicked, the taskbar): that closes it too.
     Connections {
         target: popover.owner
         function onVisibleChanged() { if (!popover.owner.visible) popover.close() }
+        function onActiveChanged() {
+            if (!popover.owner.active) popover.ownerLeft = true
+            else if (popover.ownerLeft && host.visible) popover.close()
+        }
     }
 
     readonly property Window popoverWindow: Window {

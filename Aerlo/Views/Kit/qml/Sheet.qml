@@ -69,8 +69,8 @@ Popup {
             host.requestActivate()
         } else if (!shown && host.visible) {
             host.hide()
-            // The keyboard goes back to the window the sheet belongs to.
-            if (owner && owner.visible) owner.requestActivate()
+            // The keyboard goes to the sheet now on top over its window, or to the window.
+            SheetKeyboard.hidden(host)
         }
     }
     // The window manager holds a window to the size limits it was last given: they are widened before each
