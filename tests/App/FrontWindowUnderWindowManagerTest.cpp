@@ -116,6 +116,12 @@ bool hasKeyboard(QWindow& window) {
            QGuiApplication::focusWindow() == &window;
 }
 
+// The window manager holds `window`: it lists it among its windows.
+bool managed(QWindow& window) {
+    const auto listed = rootWindows("_NET_CLIENT_LIST");
+    return std::find(listed.begin(), listed.end(), xcb_window_t(window.winId())) != listed.end();
+}
+
 // Where a point of an item stands on the screen, by its window's place on the X server.
 QPoint onScreen(QQuickItem& item, QPointF point) {
     return serverGeometry(*item.window()).topLeft() + item.mapToScene(point).toPoint();
@@ -166,6 +172,8 @@ private slots:
         QTest::newRow("Settings asks for the main window") << "settingsAsks" << "main";
         QTest::newRow("the fan-check answer") << "fanCheck" << "settings";
         QTest::newRow("About Aerlo over Detected Sensors") << "aboutOverSheet" << "settings";
+        QTest::newRow("About Aerlo over Detected Sensors opened behind the main window")
+            << "aboutOverSheetBehind" << "settings";
     }
     void theWindowBroughtForwardEndsInFrontAndActive() {
         QFETCH(QString, way);
@@ -183,7 +191,11 @@ private slots:
         // Settings, opened last, is in front once the window manager has mapped it; the window to come forward
         // is put behind the other only then.
         AERLO_TRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
-        if (way == "aboutOverSheet") {
+        if (way == "aboutOverSheetBehind") {
+            app.windows().open("main");
+            AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
+        }
+        if (way.startsWith("aboutOverSheet")) {
             // The Detected Sensors sheet goes with its page as About shows.
             app.commands().diagnose();
             QObject* sensors = nullptr;
@@ -193,7 +205,7 @@ private slots:
             AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "keySheet")));
             AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(named)));
         }
-        if (behind == main) {
+        if (behind == main && way != "aboutOverSheetBehind") {
             app.windows().open("main");
             AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
         }
@@ -205,7 +217,7 @@ private slots:
                          "No web browser could open https://www.mellorin.com/aerlo/legal/privacy-policy.html."));
         } else if (way == "settingsAsks") {
             app.settings().openWindow("main");
-        } else if (way == "aboutOverSheet") {
+        } else if (way.startsWith("aboutOverSheet")) {
             app.commands().about();
         } else {
             app.launchActions().openHealth();
@@ -263,9 +275,12 @@ private slots:
         if (calibration) all.append({"calibration", calibration});
         AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
         if (way != "none") {
+            // Made active as the user does, through the taskbar, once the window manager holds it: a window
+            // asking for the keyboard itself may be refused as it maps, its time no later than the sheet's.
             other.setGeometry(settings->geometry());
             other.show();
-            other.requestActivate();
+            AERLO_TRY_VERIFY(managed(other));
+            activateAsTaskbar(other);
             AERLO_TRY_VERIFY2(hasKeyboard(other), qPrintable(deskText(all)));
             if (way == "click") focusAsAClick(*settings);
             else if (way == "app") app.windows().activate();

@@ -1,6 +1,7 @@
 #include "Views/Kit/SheetKeyboard.h"
 
 #include <QGuiApplication>
+#include <utility>
 
 namespace aerlo {
 
@@ -31,12 +32,11 @@ QWindow* SheetKeyboard::topSheet(const QWindow* owner) const {
 void SheetKeyboard::focusChanged(QWindow* focus) {
     if (!focus) return;
     // The window manager gives the keyboard to a window of its choice as a sheet unmaps, which may come after the
-    // heir was asked for: it is asked for again.
-    if (heir_ && focus != heir_ && heir_->isVisible()) {
-        activate(*heir_);
+    // heir was asked for: it is asked for again. Only that first choice is overridden; any later one is the user's.
+    if (QWindow* heir = std::exchange(heir_, nullptr); heir && focus != heir && heir->isVisible()) {
+        activate(*heir);
         return;
     }
-    heir_ = nullptr;
     if (sheets_.contains(focus)) {
         putOnTop(focus);
         return;

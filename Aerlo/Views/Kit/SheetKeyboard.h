@@ -35,7 +35,7 @@ private:
 
     // The latest shown or used last.
     QList<QPointer<QWindow>> sheets_;
-    // Where the keyboard goes after a sheet hid, until it is there.
+    // Where the keyboard goes after a sheet that had it hid, whatever window the window manager picks next.
     QPointer<QWindow> heir_;
 };
 

@@ -810,6 +810,23 @@ private slots:
             std::optional<std::string>("The sensors couldn't be read, so there is no report to export."));
     }
 
+    // A sheet that goes with its page (another tab shown under it) hands the keyboard back to the window, as a
+    // closed one does.
+    void aSheetGoingWithItsPageHandsTheKeyboardBack() {
+        open();
+        model().setSensors(keyFixture(ChipFamily::m3));
+        model().setSettingsTab(SettingsTab::about);
+        click("diagnoseRow");
+        click("detectedSensorsRow");
+        AERLO_TRY_VERIFY(popupOpen("keySheet"));
+        QPointer<QQuickWindow> sheet = shownSheet();
+        QVERIFY(sheet);
+        QCOMPARE(front(), sheet.data());
+        model().setSettingsTab(SettingsTab::general);
+        AERLO_TRY_VERIFY(!sheet || !sheet->isVisible());
+        AERLO_TRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(window));
+    }
+
     // A build without a valid update key has no updater: only checking is missing, with the reason, while What's
     // New and "Show After Updating" stay.
     void theUpdatesTabWithoutAKeyKeepsTheReleaseNotes() {
