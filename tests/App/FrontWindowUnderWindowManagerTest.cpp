@@ -2,7 +2,7 @@
 // a window manager (tests/Support/with-window-manager): the stacking order and the active window are read from
 // the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps. A window made active
 // behind its sheet hands the keyboard to the sheet, a sheet closing hands it to the sheet below, and the menus'
-// shortcuts work from a sheet. A click on Settings outside the slot editor's popover closes the popover.
+// shortcuts work from a sheet. A click outside the slot editor's popover closes the popover.
 
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
@@ -299,21 +299,24 @@ private slots:
         AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(all)));
     }
 
-    // A click on Settings outside the slot editor's popover (the empty sidebar, the page below the preview, the menu
-    // bar) closes it and leaves the keyboard with Settings; the click is used up, so the menu bar opens no menu.
-    void aClickOnSettingsOutsideTheSlotEditorClosesIt_data() {
+    // A click outside the slot editor's popover closes it and leaves the keyboard with the window clicked. On Settings
+    // (the empty sidebar, the page below the preview, the menu bar) the click is used up, so the menu bar opens no
+    // menu; the main window clicked comes forward.
+    void aClickOutsideTheSlotEditorClosesIt_data() {
         QTest::addColumn<QString>("where");
         QTest::newRow("the empty sidebar") << "sidebar";
         QTest::newRow("the page below the preview") << "page";
         QTest::newRow("the menu bar") << "menuBar";
+        QTest::newRow("the main window") << "main";
     }
-    void aClickOnSettingsOutsideTheSlotEditorClosesIt() {
+    void aClickOutsideTheSlotEditorClosesIt() {
         QFETCH(QString, where);
         launchWithSettings();
         if (QTest::currentTestFailed()) return;
         auto& app = fixture->app();
         auto* settings = app.windows().window("settings");
-        QVERIFY(settings);
+        auto* main = app.windows().window("main");
+        QVERIFY(settings && main);
         AERLO_TRY_VERIFY(hasKeyboard(*settings));
         app.model().setSettingsTab(SettingsTab::widget);
         QQuickItem* slot = nullptr;
@@ -339,14 +342,23 @@ private slots:
             QVERIFY(detail && area);
             const qreal below = area->mapToItem(detail, QPointF(0, area->height())).y() + 40;
             point = onScreen(*detail, {30, std::min(below, detail->height() - 15)});
-        } else {
+        } else if (where == "menuBar") {
             // The first menu's title.
             point = onScreen(*bar, {20, bar->height() / 2});
+        } else {
+            // A corner of the main window left uncovered by Settings.
+            const QRect covered = settings->frameGeometry();
+            const QRect mainPlace = serverGeometry(*main);
+            point = mainPlace.bottomRight() - QPoint(10, 10);
+            if (covered.contains(point)) point = QPoint(mainPlace.left() + 10, mainPlace.bottom() - 10);
+            QVERIFY2(!covered.contains(point), "Settings covers the main window");
         }
         QVERIFY2(!serverGeometry(*popover).contains(point), "the popover covers the point");
         QVERIFY(clickThroughServer(point));
         AERLO_TRY_VERIFY(!popover || !popover->isVisible());
-        AERLO_TRY_VERIFY(hasKeyboard(*settings));
+        // Turned to another window, the keyboard stays there.
+        auto* front = where == "main" ? main : settings;
+        AERLO_TRY_VERIFY2(hasKeyboard(*front), qPrintable(deskText({{"main", main}, {"settings", settings}})));
         const auto menus = bar->findChildren<QObject*>();
         QVERIFY(std::count_if(menus.begin(), menus.end(), [](QObject* menu) { return menu->inherits("QQuickMenu"); }) > 0);
         QVERIFY(std::none_of(menus.begin(), menus.end(), [](QObject* menu) {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Aerlo.Kit
 
 // The "info.circle" button beside a card's title: pressing it opens a popover with `text` (it does not
@@ -27,20 +26,14 @@ Item {
     HelpTip { objectName: "infoTip"; visible: hover.hovered && !button.showing; text: button.text }
     TapHandler { onTapped: button.showing = true }
 
-    Popup {
+    // A window of its own, so it stays whole where the card stands near the bottom of its window.
+    Popover {
         objectName: "infoPopover"
+        target: button
         visible: button.showing
-        y: button.height + 4
-        x: (button.width - width) / 2
         width: 280 + 28
         padding: 14
         onClosed: button.showing = false
-        focus: true
-        background: Rectangle {
-            radius: Theme.menuRadius
-            color: Theme.popoverBackground
-            border.color: Theme.glassEdge
-        }
         contentItem: PanelText {
             text: button.text
             wrapMode: Text.Wrap

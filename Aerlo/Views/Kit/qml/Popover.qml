@@ -89,9 +89,10 @@ Popup {
             host.raise()
             host.requestActivate()
         } else if (!visible && host.visible) {
+            // The keyboard goes back to the window the popover came from, unless the user turned to another one.
+            const handBack = host.active && owner && owner.visible
             host.hide()
-            // The keyboard goes back to the window the popover came from.
-            if (owner && owner.visible) owner.requestActivate()
+            if (handBack) owner.requestActivate()
         }
     }
     function place() {

@@ -4,7 +4,7 @@ import Aerlo.Kit
 import Aerlo.Insights
 
 // A card's information button takes no keyboard focus: Tab goes past it in both directions. A click opens its
-// popover, and its text is its hover help.
+// popover in a window of its own, and its text is its hover help.
 Item {
     id: root
     width: 500
@@ -43,7 +43,13 @@ Item {
             compare(findChild(info, "infoTip").text, "Shown as a time constant.")
             mouseClick(info)
             verify(info.showing)
-            tryCompare(findChild(info, "infoPopover"), "opened", true, eventWaitMs)
+            const popover = findChild(info, "infoPopover")
+            tryCompare(popover, "opened", true, eventWaitMs)
+            // In a window of its own, hanging below the button, so the edge of the card's window cuts none of it.
+            verify(popover.popoverWindow.visible)
+            verify(popover.popoverWindow.transientParent === root.Window.window)
+            const below = info.mapToGlobal(0, info.height)
+            verify(popover.popoverWindow.y >= below.y, popover.popoverWindow.y + " above " + below.y)
         }
     }
 }
