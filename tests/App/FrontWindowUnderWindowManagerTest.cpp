@@ -191,10 +191,14 @@ private slots:
         // Settings, opened last, is in front once the window manager has mapped it; the window to come forward
         // is put behind the other only then.
         AERLO_TRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
-        if (way == "aboutOverSheetBehind") {
+        // The main window comes forward before the Detected Sensors sheet opens, or after.
+        const bool mainFirst = way == "aboutOverSheetBehind";
+        const auto bringMainForward = [&] {
             app.windows().open("main");
             AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
-        }
+        };
+        if (behind == main && mainFirst) bringMainForward();
+        if (QTest::currentTestFailed()) return;
         if (way.startsWith("aboutOverSheet")) {
             // The Detected Sensors sheet goes with its page as About shows.
             app.commands().diagnose();
@@ -205,10 +209,8 @@ private slots:
             AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "keySheet")));
             AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(named)));
         }
-        if (behind == main && way != "aboutOverSheetBehind") {
-            app.windows().open("main");
-            AERLO_TRY_VERIFY2(inFront(*main, *settings), qPrintable(deskText(named)));
-        }
+        if (behind == main && !mainFirst) bringMainForward();
+        if (QTest::currentTestFailed()) return;
 
         if (way == "noBrowser") {
             app.commands().openWebPage(1);
