@@ -6,6 +6,7 @@
 #include "Platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace aerlo {
@@ -13,6 +14,9 @@ namespace aerlo {
 QString installAppLanguage(QCoreApplication& app, AppLanguage chosen) {
     const QString localization = installInterfaceCatalogue(app, chosen);
     QLocale::setDefault(QLocale(QString::fromStdString(useInterfaceLanguage(localization.toStdString()))));
+    // Qt puts it after every window's title unless the title ends with it: the thermal widget's own title, so a
+    // title stays in one language.
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("ThermalWidgetWindow", "Aerlo Widget"));
     return localization;
 }
 

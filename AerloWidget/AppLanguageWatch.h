@@ -13,7 +13,8 @@ class QCoreApplication;
 namespace aerlo {
 
 // Installs the catalogue of the app's language choice and formats numbers, durations and dates in that
-// language's locale from then on, as the app does; returns the localisation.
+// language's locale from then on, as the app does, and names the process in that language; returns the
+// localisation.
 QString installAppLanguage(QCoreApplication& app, AppLanguage chosen);
 
 // The widget speaks the language the app runs in. The app applies a new language choice when it starts again, so

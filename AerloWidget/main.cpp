@@ -47,7 +47,6 @@ int main(int argc, char** argv) {
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication::setApplicationName(QString::fromUtf8(widgetBundleIdentifier));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Aerlo Widget"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(widgetBundleIdentifier));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.mellorin.aerlo")));
 

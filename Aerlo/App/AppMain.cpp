@@ -113,7 +113,6 @@ int runApp(int argc, char** argv) {
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication::setApplicationName(QString::fromUtf8(bundleIdentifier));
-    QApplication::setApplicationDisplayName(QStringLiteral("Aerlo"));
     QApplication::setDesktopFileName(QString::fromUtf8(bundleIdentifier));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Aerlo/App/icons/aerlo.svg")));
     // Like a menu-bar app, Aerlo keeps running with every window closed; it quits from its menus.

@@ -6,6 +6,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace aerlo {
@@ -25,6 +26,9 @@ void LanguageChoice::installCatalogue(QCoreApplication& app, const UserDefaults&
     runningLanguage() = installInterfaceCatalogue(app, appLanguage::current(defaults));
     // Numbers, durations and dates follow the language the interface speaks, not the process's locale.
     QLocale::setDefault(QLocale(QString::fromStdString(useInterfaceLanguage(runningLanguage().toStdString()))));
+    // Qt puts it after every window's title unless the title ends with it: the main window's own title, in the
+    // same language as the others.
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("MainWindow", "Aerlo"));
 }
 
 QString LanguageChoice::interfaceLanguage() { return runningLanguage(); }

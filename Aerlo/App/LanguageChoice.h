@@ -24,7 +24,8 @@ public:
     LanguageChoice(UserDefaults& defaults, std::function<void()> relaunch, QObject* parent = nullptr);
 
     // Loads the catalogue for the language the app runs in (the stored choice, else the desktop's languages),
-    // remembers that language and formats in its locale from then on. Before any window is made.
+    // remembers that language and formats in its locale from then on; the app's display name follows it. Before
+    // any window is made.
     static void installCatalogue(QCoreApplication& app, const UserDefaults& defaults);
     // The localisation the app runs in, "en" for the source texts.
     static QString interfaceLanguage();

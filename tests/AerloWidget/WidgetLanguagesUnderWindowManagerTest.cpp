@@ -13,6 +13,7 @@
 #include "Support/CutTexts.h"
 #include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
+#include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
 #include "ThermalWidgetPresenter.h"
 #include "WidgetFixture.h"
@@ -72,9 +73,17 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
                     QVERIFY2(presenter.content()["updatedLabel"].toString() != "Updated", family);
                 else
                     QVERIFY(window->title() != "Aerlo Widget");
+                titleIsInOneLanguage(*window);
             }
         }
         installAppLanguage(*qApp, AppLanguage::englishUS); // back to the source texts
+    }
+
+    // Qt writes the process's display name after a window's title unless the title ends with it: the widget is
+    // named in its language, so the taskbar reads its title alone, not "Aerloウィジェット — Aerlo Widget".
+    static void titleIsInOneLanguage(QWindow& window) {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), window.title());
+        AERLO_TRY_COMPARE(serverTitle(window), window.title());
     }
 
   private slots:
@@ -127,6 +136,7 @@ class WidgetLanguagesUnderWindowManagerTest : public QObject {
         QVERIFY(window->title() != germanTitle);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), aerlo::testing::eventWaitMs));
+        titleIsInOneLanguage(*window);
         QVERIFY(showsSomething(saveScreenshot(*window, "languages/ja/widget-medium-followed")));
         installInterfaceCatalogue(*qApp, AppLanguage::englishUS);
     }

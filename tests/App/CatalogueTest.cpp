@@ -165,6 +165,21 @@ TEST(Catalogue, NoSourceTextIsLeftInEnglish) {
     }
 }
 
+// The Thermal tab writes "Learning" where a value is not learned yet, as the capability rows beside it write
+// their status: the same word in every language, not a noun there and a status here.
+TEST(Catalogue, AValueNotYetLearnedReadsAsTheLearningStatus) {
+    for (const auto& path : catalogues()) {
+        QString status, value;
+        for (const auto& m : readCatalogue(path)) {
+            if (m.source != QStringLiteral("Learning") || m.forms.isEmpty()) continue;
+            if (m.context == QStringLiteral("aerlo")) status = m.forms.front();
+            if (m.context == QStringLiteral("aerlo::InsightsPresenter")) value = m.forms.front();
+        }
+        EXPECT_FALSE(status.isEmpty()) << path.toStdString();
+        EXPECT_EQ(value.toStdString(), status.toStdString()) << language(path).toStdString();
+    }
+}
+
 QStringList handedSources() {
     QFile list(QStringLiteral(AERLO_CATALOGUE_SOURCES));
     if (!list.open(QIODevice::ReadOnly)) return {};

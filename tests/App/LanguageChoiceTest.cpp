@@ -1,6 +1,7 @@
 #include "App/LanguageChoice.h"
 
 #include "App/MenuBarExtra.h"
+#include "AppLanguageWatch.h"
 #include "Formatting/Formatting.h"
 #include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
@@ -9,6 +10,7 @@
 #include "Model/LiveActivityContent.h"
 #include "Model/NoiseCalibrator.h"
 #include "Platform/AppLanguage.h"
+#include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/UserDefaults.h"
 #include "Support/EventWait.h"
 #include "Support/FakeAudio.h"
@@ -21,6 +23,7 @@
 #include "Views/Insights/FeatureState.h"
 #include "Views/Insights/InsightTabs.h"
 #include "Views/Insights/InsightsPresenter.h"
+#include "Views/Kit/KitLogic.h"
 #include "Views/Noise/NoiseLogic.h"
 #include "Views/Panel/PanelLogic.h"
 #include "Views/Settings/OverallProfileTexts.h"
@@ -72,6 +75,37 @@ private slots:
         // The installed catalogue answers the app's own tr() calls, so its contexts match the classes'.
         QCOMPARE(choices.first().toMap().value("name").toString(), QString::fromUtf8("システムと同じ"));
         QCOMPARE(choices.last().toMap().value("code").toString(), QString("zh-HK"));
+    }
+
+    // Qt's own words, such as the key names a menu shortcut is written with, come in the chosen language, in the
+    // app and in the widget process alike (Hong Kong's from Qt's Traditional Chinese).
+    void qtsOwnWordsComeInTheChosenLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("de") << "de" << "Ctrl+Shift+A" << "Strg+Umschalt+A";
+        QTest::newRow("fr-FR") << "fr-FR" << "Ctrl+Shift+A" << "Ctrl+Maj+A";
+        QTest::newRow("es-ES") << "es-ES" << "Ctrl+Shift+A" << QString::fromUtf8("Control+Mayúsculas+A");
+        QTest::newRow("it") << "it" << "Ctrl+Del" << "Ctrl+Canc";
+        QTest::newRow("pt-BR") << "pt-BR" << "Ctrl+Space" << QString::fromUtf8("Ctrl+Espaço");
+        QTest::newRow("zh-Hans") << "zh-Hans" << "Ctrl+Space" << QString::fromUtf8("Ctrl+空格");
+        QTest::newRow("zh-HK") << "zh-HK" << "Ctrl+Space" << QString::fromUtf8("Ctrl+空白鍵");
+        QTest::newRow("en-GB") << "en-GB" << "Ctrl+Shift+A" << "Ctrl+Shift+A";
+    }
+    void qtsOwnWordsComeInTheChosenLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, written);
+        const KitLogic kit;
+        UserDefaults defaults(folder / "qt-words.json");
+        LanguageChoice(defaults, [] {}).apply(language);
+        LanguageChoice::installCatalogue(*qApp, defaults);
+        QCOMPARE(kit.shortcutText(shortcut), written);
+        installInterfaceCatalogue(*qApp, AppLanguage::englishUS);
+        QCOMPARE(kit.shortcutText(shortcut), shortcut);
+        installAppLanguage(*qApp, *appLanguage::fromRawValue(language.toStdString()));
+        QCOMPARE(kit.shortcutText(shortcut), written);
+        installAppLanguage(*qApp, AppLanguage::englishUS);
     }
 
     // Texts made outside a QObject name their context themselves; the catalogue must file them the same way.

@@ -2,7 +2,8 @@
 // it at start: the main window, the menu-bar panel, every Settings tab and drill-down page, the learned
 // activities and their All Activities sheet, and the calibration sheet (ready, failed, measuring and its result)
 // go to <build>/screenshots/languages/<code>/. No text is cut short, runs out of its box or under a control, or
-// breaks inside a word, the sidebar's tab titles and the noise charts' axis titles among them.
+// breaks inside a word, the sidebar's tab titles and the noise charts' axis titles among them. The Learning &
+// Insights tab picker stands whole in the title bar, each segment on one line, however the page was reached.
 
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
@@ -37,6 +38,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
 
     std::unique_ptr<SimulatedMac> mac;
     QStringList cut;
+    QStringList pickerFaults;
     // The charts whose axis titles were measured in the last picture.
     QStringList measuredCharts;
 
@@ -76,6 +78,48 @@ class LanguagesUnderWindowManagerTest : public QObject {
                        .arg(where, subtitle->property("text").toString().left(60))
                        .arg(subtitle->property("lineCount").toInt())
                        .arg(drawn).arg(subtitle->height()).arg(gap);
+    }
+
+    // A segmented control never wraps a title: each segment's label on one line, the picker inside the window by
+    // the bar's margin of 12 and clear of the back button, whose title is shortened (never cut) to make room.
+    void measureTabPicker(QQuickWindow& window, const QString& where) {
+        QVERIFY(QQuickTest::qWaitForPolish(&window, aerlo::testing::eventWaitMs));
+        auto* picker = findNamed(window.contentItem(), "tabPicker");
+        auto* back = findNamed(window.contentItem(), "backButton");
+        QVERIFY(picker && back && back->isVisible());
+        const auto box = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QString backTitle = back->property("text").toString();
+        const QString named = QStringLiteral("%1 (beside \"%2\"): ").arg(where, backTitle);
+        const int segments = picker->property("options").toList().size();
+        QCOMPARE(segments, 4);
+        for (int i = 0; i < segments; ++i) {
+            auto* segment = findNamed(picker, qPrintable(QStringLiteral("tabPicker_%1").arg(i)));
+            QVERIFY(segment);
+            QQuickItem* label = nullptr;
+            for (auto* child : segment->childItems())
+                if (child->inherits("QQuickText")) label = child;
+            QVERIFY(label);
+            if (label->property("lineCount").toInt() != 1 || label->property("truncated").toBool() ||
+                label->property("implicitWidth").toReal() > label->width() + 1)
+                pickerFaults << named + QStringLiteral("\"%1\" in %2 lines, %3 px wide in %4 px")
+                                            .arg(label->property("text").toString())
+                                            .arg(label->property("lineCount").toInt())
+                                            .arg(label->property("implicitWidth").toReal())
+                                            .arg(label->width());
+        }
+        if (box(picker).right() > window.width() - 12 + 0.5)
+            pickerFaults << named + QStringLiteral("the picker ends at %1 of %2 px")
+                                        .arg(box(picker).right())
+                                        .arg(window.width());
+        if (box(picker).left() < box(back).right() + 8 - 0.5)
+            pickerFaults << named + QStringLiteral("the picker starts at %1, the back button ends at %2")
+                                        .arg(box(picker).left()).arg(box(back).right());
+        auto* backLabel = back->property("contentItem").value<QQuickItem*>();
+        if (!backTitle.startsWith(QString::fromUtf8("‹")) ||
+            backLabel->property("implicitWidth").toReal() > backLabel->width() + 1)
+            pickerFaults << named + "the back button's title is cut";
     }
 
     // Scrolls the page holding the named item until the item is in view.
@@ -199,11 +243,14 @@ class LanguagesUnderWindowManagerTest : public QObject {
             }
             shoot(*settings, language, QStringLiteral("page-") + raw);
             if (page == SettingsDestination::noise) QVERIFY(measuredCharts.contains("measuredNoiseChart"));
+            // As "aerlo://settings/fanControl/learningInsights" opens it, under the tab's title.
+            if (page == SettingsDestination::learningInsights) measureTabPicker(*settings, language + " by its address");
         }
         // The activities learned, and all of them in their sheet.
         model.setSettingsPath({SettingsDestination::temperatureMode, SettingsDestination::learningInsights});
         fixture.app().settings().insights()->setTab("workloads");
         shoot(*settings, language, "page-learningInsights-workloads");
+        measureTabPicker(*settings, language + " from Temperature Mode");
         click(*settings, "allActivities");
         auto* allSheet = settings->findChild<QObject*>("allActivitiesSheet");
         QVERIFY(allSheet);
@@ -269,6 +316,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
     }
 
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }
+    void theTabPickerFitsItsBar() { QVERIFY2(pickerFaults.isEmpty(), qPrintable("\n" + pickerFaults.join('\n'))); }
 };
 
 QTEST_MAIN(LanguagesUnderWindowManagerTest)

@@ -1,7 +1,8 @@
 // Every page of the first run, in every language the app ships and in each look of the helper page, laid out in
 // its fixed 460 × 560 window: each text inside the page's area (so above the step dots) or, for the navigation
 // bar, inside the window; no text cut short; no two texts on each other; every element of a page inside it; each
-// settings row's title beside its control and both inside their card.
+// settings row's title beside its control and both inside their card; headlines and paragraphs broken only
+// between words.
 // Geometry is read as laid out, without the entrances' passing offsets.
 
 #include "App/LanguageChoice.h"
@@ -74,6 +75,9 @@ void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
         collectTexts(child, texts);
 }
 
+// QML's Text.StyledText, a subset of HTML.
+constexpr int styledText = 4;
+
 QString describe(QQuickItem* text) { return text->property("text").toString().left(50).replace('\n', ' '); }
 
 void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
@@ -99,7 +103,7 @@ class OnboardingLanguagesTest : public QObject {
     std::unique_ptr<QQuickWindow> window;
     QStringList problems;
     int rowsChecked = 0;
-    int headlineBreaksChecked = 0;
+    int wordBreaksChecked = 0;
 
     // By the items' own tree, which holds what repeaters and loaders made too.
     static QQuickItem* findIn(QQuickItem* item, const QString& name) {
@@ -153,15 +157,17 @@ class OnboardingLanguagesTest : public QObject {
                     problems << where + "\"" + describe(text) + "\" lies on \"" + describe(drawnTexts[i]) + "\"";
             drawn << box;
             drawnTexts << text;
-            // A headline wraps between words, also where Chinese and Japanese write none apart.
-            if (ancestorOfType(text, "Headline")) {
+            // A headline or a paragraph wraps between words, also where Chinese and Japanese write none apart, so
+            // no line starts with the last syllable of a word ("…macOSに戻りま / す。"). Markup is not measured.
+            const int format = text->property("textFormat").toInt();
+            if (wraps && onPage && format != Qt::RichText && format != styledText) {
                 const auto ends = lineEnds(text);
                 if (qsizetype(ends.size()) + 1 != text->property("lineCount").toInt())
                     problems << where + "\"" + describe(text) + "\" is laid out in other lines than measured";
                 const QString source = text->property("text").toString().remove(wordJoiner);
                 const auto inside = insideWords(source);
                 for (const qsizetype end : ends) {
-                    if (!inside.isEmpty()) ++headlineBreaksChecked;
+                    if (!inside.isEmpty()) ++wordBreaksChecked;
                     if (inside.contains(end))
                         problems << where + "\"" + describe(text) + "\" breaks a line inside a word: \"" +
                                         source.left(end) + " / " + source.mid(end) + "\"";
@@ -252,7 +258,7 @@ private slots:
             walk(QString::fromUtf8(raw.data(), raw.size()));
         }
         QVERIFY(rowsChecked > 0);
-        QVERIFY(headlineBreaksChecked > 0);
+        QVERIFY(wordBreaksChecked > 0);
         for (const auto& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems, listed above"));

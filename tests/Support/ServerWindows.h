@@ -4,6 +4,7 @@
 #include <QLatin1String>
 #include <QQuickItem>
 #include <QRect>
+#include <QString>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
@@ -29,17 +30,20 @@ inline QRect serverGeometry(QWindow& window) {
     return geometry;
 }
 
+inline xcb_atom_t serverAtom(xcb_connection_t* connection, const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
 // The window's _NET_WM_STATE as the X server has it, by the atoms' names.
 inline std::vector<std::string> windowStates(QWindow& window) {
     auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const auto atomOf = [&](const char* name) {
-        auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : 0;
-        std::free(reply);
-        return atom;
-    };
+    const auto id = xcb_window_t(window.winId());
     auto* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), atomOf("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+        connection, xcb_get_property(connection, 0, id, serverAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
         nullptr);
     std::vector<std::string> names;
     if (reply && reply->format == 32) {
@@ -52,6 +56,23 @@ inline std::vector<std::string> windowStates(QWindow& window) {
     }
     std::free(reply);
     return names;
+}
+
+// The window's title as the X server holds it for the window manager and the taskbar (_NET_WM_NAME), which is
+// what Qt made of the window's own title.
+inline QString serverTitle(QWindow& window) {
+    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto id = xcb_window_t(window.winId());
+    auto* reply = xcb_get_property_reply(connection,
+                                         xcb_get_property(connection, 0, id, serverAtom(connection, "_NET_WM_NAME"),
+                                                          serverAtom(connection, "UTF8_STRING"), 0, 1024),
+                                         nullptr);
+    QString title;
+    if (reply && reply->format == 8)
+        title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                  xcb_get_property_value_length(reply));
+    std::free(reply);
+    return title;
 }
 
 inline QQuickItem* findNamed(QQuickItem* item, const char* name) {

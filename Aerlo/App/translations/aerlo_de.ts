@@ -1607,7 +1607,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation>Beidem</translation>
+        <translation>Beides</translation>
     </message>
     <message>
         <source>Tray</source>
@@ -2355,15 +2355,15 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Choose a size in the toolbar, then click a button on the widget to choose its action. Each size keeps its own buttons, and changes appear on your widgets straight away.</source>
-        <translation>Wählen Sie in der Symbolleiste eine Größe und klicken Sie dann auf eine Taste des Widgets, um ihre Aktion festzulegen. Jede Größe behält ihre eigenen Tasten, und Änderungen erscheinen sofort in Ihren Widgets.</translation>
+        <translation>Wählen Sie in der Symbolleiste eine Größe und klicken Sie dann auf eine Schaltfläche des Widgets, um ihre Aktion festzulegen. Jede Größe behält ihre eigenen Schaltflächen, und Änderungen erscheinen sofort in Ihren Widgets.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Klar</translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Preview the widget in clear mode</source>
-        <translation>Vorschau des Widgets im Modus „Klar“</translation>
+        <translation>Vorschau des Widgets im Modus „Transparent“</translation>
     </message>
 </context>
 <context>
@@ -3103,7 +3103,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation>Lernen</translation>
+        <translation>Lernt</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>
@@ -5552,19 +5552,19 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Button %1, empty</source>
-        <translation>Taste %1, leer</translation>
+        <translation>Schaltfläche %1, leer</translation>
     </message>
     <message>
         <source>Button %1, %2</source>
-        <translation>Taste %1, %2</translation>
+        <translation>Schaltfläche %1, %2</translation>
     </message>
     <message>
         <source>Button %1 · Empty</source>
-        <translation>Taste %1 · Leer</translation>
+        <translation>Schaltfläche %1 · Leer</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation>Taste %1</translation>
+        <translation>Schaltfläche %1</translation>
     </message>
     <message>
         <source>Quietest</source>

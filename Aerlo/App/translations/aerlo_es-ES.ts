@@ -3103,7 +3103,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation>Aprendizaje</translation>
+        <translation>Aprendiendo</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>

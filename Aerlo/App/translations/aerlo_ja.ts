@@ -3102,7 +3102,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Learning</source>
-        <translation>学習</translation>
+        <translation>学習中</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>

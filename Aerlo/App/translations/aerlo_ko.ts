@@ -3102,7 +3102,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Learning</source>
-        <translation>학습</translation>
+        <translation>학습 중</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Cool when you need it.</source>
-        <translation>Fresco quando você precisa.</translation>
+        <translation>Refrigerado quando você precisa.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>© 2026 Mellorin. Made for quiet, cool computers.</source>
-        <translation>© 2026 Mellorin. Feito para computadores silenciosos e frescos.</translation>
+        <translation>© 2026 Mellorin. Feito para computadores silenciosos e bem refrigerados.</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2335,7 @@ melhor para o seu Mac.</translation>
 Cool when you need it.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Silencioso quando você quer.
-Fresco quando você precisa.</translation>
+Refrigerado quando você precisa.</translation>
     </message>
     <message>
         <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
@@ -3103,7 +3103,7 @@ Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation>Aprendizado</translation>
+        <translation>Aprendendo</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>

@@ -3102,7 +3102,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Learning</source>
-        <translation>学习</translation>
+        <translation>学习中</translation>
     </message>
     <message>
         <source>Learned for %1. All learning stays on this Mac.</source>

@@ -1,11 +1,27 @@
 #include "Platform/Desktop/InterfaceCatalogue.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
 namespace aerlo {
+namespace {
+
+// Qt's own texts (key names in shortcuts, its dialogs' buttons, media errors), from the distribution's Qt
+// translations.
+constexpr const char* qtCatalogues[] = {"qtbase", "qtdeclarative", "qtmultimedia"};
+
+// Qt ships its Traditional Chinese as Taiwan's, which Hong Kong's locale does not fall back to by itself.
+QLocale qtCatalogueLocale(const QString& localization) {
+    const QLocale locale(localization);
+    if (locale.script() == QLocale::TraditionalChineseScript)
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    return locale;
+}
+
+} // namespace
 
 QString interfaceLocalization(AppLanguage chosen) {
     std::vector<std::string> preferred;
@@ -18,20 +34,34 @@ QString interfaceLocalization(AppLanguage chosen) {
 
 QString installInterfaceCatalogue(QCoreApplication& app, AppLanguage chosen) {
     const QString localization = interfaceLocalization(chosen);
-    // A second call replaces the catalogue the first installed.
-    static QPointer<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-    }
-    if (localization == QLatin1String(appLanguage::sourceLocalization)) return localization;
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/i18n/aerlo_") + localization + QStringLiteral(".qm"))) {
-        QCoreApplication::installTranslator(translator);
-        installed = translator;
-    } else {
+    // A second call replaces the catalogues the first installed.
+    static QList<QPointer<QTranslator>> installed;
+    for (const auto& translator : std::as_const(installed)) {
+        if (!translator) continue;
+        QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    installed.clear();
+    if (localization == QLatin1String(appLanguage::sourceLocalization)) return localization;
+    const auto install = [&](auto load) {
+        auto* translator = new QTranslator(&app);
+        if (!load(*translator)) {
+            delete translator;
+            return;
+        }
+        QCoreApplication::installTranslator(translator);
+        installed.append(translator);
+    };
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale qtLocale = qtCatalogueLocale(localization);
+    for (const char* catalogue : qtCatalogues)
+        install([&](QTranslator& translator) {
+            return translator.load(qtLocale, QString::fromLatin1(catalogue), QStringLiteral("_"), qtFolder);
+        });
+    // Installed last, so it is asked first where Qt's catalogues hold the same text.
+    install([&](QTranslator& translator) {
+        return translator.load(QStringLiteral(":/i18n/aerlo_") + localization + QStringLiteral(".qm"));
+    });
     return localization;
 }
 

@@ -14,8 +14,12 @@ Rectangle {
     signal chosen(int index)
 
     readonly property real segmentPadding: 20
+    // Each segment with its label on one line, and the whole picker so.
+    readonly property var naturalWidths: options.map(option =>
+        Math.ceil(metrics.advanceWidth(option)) + 1 + segmentPadding)
+    readonly property real naturalWidth: naturalWidths.reduce((sum, width) => sum + width, 0) + 6
     readonly property var segmentWidths: {
-        const natural = picker.options.map(option => Math.ceil(metrics.advanceWidth(option)) + 1 + segmentPadding)
+        const natural = picker.naturalWidths
         const room = picker.maximumWidth - 6
         if (!(natural.reduce((sum, width) => sum + width, 0) > room)) return natural
         const least = picker.options.map(option => Math.ceil(Math.max(...String(option).split(/\s+/)

@@ -103,7 +103,7 @@ Rectangle {
             PanelText {
                 objectName: "caption"
                 Layout.fillWidth: true
-                text: preview.caption
+                text: KitLogic.keepingWordsTogether(preview.caption)
                 font.pixelSize: Theme.calloutSize
                 color: Theme.secondaryLabel
                 wrapMode: Text.Wrap

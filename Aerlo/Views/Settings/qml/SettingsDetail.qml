@@ -24,6 +24,11 @@ Item {
     readonly property bool toolbarReplacesTitle: page.item !== null && page.item.toolbarReplacesTitle === true
     readonly property string backTitle: path.length > 1 ? SettingsLogic.destinationTitle(path[path.length - 2])
                                                         : SettingsLogic.tabTitle(tab)
+    // A picker in place of the title keeps every segment on one line, as a segmented control does; the back
+    // button's title is shortened to leave it that room, as toolbars shorten it, down to the chevron alone.
+    readonly property real backRoom: toolbarReplacesTitle && toolbar.item && toolbar.item.naturalWidth !== undefined
+                                     ? bar.width - titleRow.x - 12 - toolbar.item.naturalWidth - 12
+                                     : bar.width - titleRow.x - 12
 
     Rectangle {
         id: bar
@@ -38,12 +43,29 @@ Item {
             spacing: 8
 
             GlassButton {
+                id: backButton
                 objectName: "backButton"
                 visible: detail.path.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 controlHeight: 28
-                text: "‹ " + detail.backTitle
+                text: backFit.elidedText.length > 1 || backFit.elidedText === backFit.text ? "‹ " + backFit.elidedText
+                                                                                           : "‹"
+                Accessible.name: "‹ " + detail.backTitle
                 onClicked: detail.presenter.pop()
+
+                // The title in what the room leaves after the capsule's ends (13 points each) and the chevron.
+                TextMetrics {
+                    id: backFit
+                    font: backButton.contentItem.font
+                    text: detail.backTitle
+                    elide: Text.ElideRight
+                    elideWidth: detail.backRoom - 26 - chevron.advanceWidth
+                }
+                TextMetrics {
+                    id: chevron
+                    font: backButton.contentItem.font
+                    text: "‹ "
+                }
             }
             PanelText {
                 objectName: "pageTitle"
