@@ -13,6 +13,7 @@
 #include "ThermalWidgetPresenter.h"
 #include "WidgetHost.h"
 #include "Views/Activities/ActivityFeed.h"
+#include "Platform/Desktop/BusMessages.h"
 #include "Platform/Desktop/DesktopAppearance.h"
 #include "Platform/Desktop/RenderCaches.h"
 #include "Platform/Desktop/SceneRenderer.h"
@@ -42,6 +43,7 @@ constexpr const char* widgetBundleIdentifier = "com.mellorin.aerlo.widget";
 } // namespace
 
 int main(int argc, char** argv) {
+    busMessages::routeToLog(Paths::runtimeLog(), "aerlo-widget");
     aerlo::renderWithoutDiskCaches();
     QGuiApplication application(argc, argv);
     if (sceneRenderer::drawsInSoftware(sceneRenderer::thisMachine(QGuiApplication::platformName().toStdString())))

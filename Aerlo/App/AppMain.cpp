@@ -11,6 +11,7 @@
 #include "Platform/Audio/PulseAudioDevices.h"
 #include "Platform/Audio/PulseCapture.h"
 #include "Platform/Audio/PulsePlayback.h"
+#include "Platform/Desktop/BusMessages.h"
 #include "Platform/Desktop/DesktopFocusStatus.h"
 #include "Platform/Desktop/DesktopIdleTime.h"
 #include "Platform/Desktop/DesktopNotificationSettings.h"
@@ -95,6 +96,7 @@ bool claimOnceEnded(AppService& service, bool ending) {
 } // namespace
 
 int runApp(int argc, char** argv) {
+    busMessages::routeToLog(Paths::runtimeLog(), "Aerlo");
     // Without a display the toolkit would abort with a message of its own.
     if (const auto problem = DisplayCheck::system().problem()) {
         std::cerr << *problem << '\n';

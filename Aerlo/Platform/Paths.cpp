@@ -57,6 +57,7 @@ fs::path runtimeDirectory() {
     return cacheHome() / cacheRuntimeFolderName();
 }
 std::string cacheRuntimeFolderName() { return std::string(bundleIdentifier) + "-runtime"; }
+fs::path runtimeLog() { return runtimeDirectory() / (std::string(bundleIdentifier) + ".helper.log"); }
 
 void preparePrivateFolder(const fs::path& folder) {
     std::error_code error;

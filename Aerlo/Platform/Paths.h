@@ -31,6 +31,9 @@ std::filesystem::path stateHome();
 std::filesystem::path runtimeDirectory();
 // The last of these, named in the cache home: "com.mellorin.aerlo-runtime".
 std::string cacheRuntimeFolderName();
+// The runtime folder's log, "com.mellorin.aerlo.helper.log": the helper daemon's, into which the launcher's bus and
+// what Qt says of the bus go too.
+std::filesystem::path runtimeLog();
 
 // A folder that nobody but this user can touch, so no other user can put a socket, lock or log of theirs
 // where ours belongs.
