@@ -2,7 +2,8 @@
 // a window manager (tests/Support/with-window-manager): the stacking order and the active window are read from
 // the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps. A window made active
 // behind its sheet hands the keyboard to the sheet, a sheet closing hands it to the sheet below, and the menus'
-// shortcuts work from a sheet. A click outside the slot editor's popover closes the popover.
+// shortcuts work from a sheet. A click outside the slot editor's popover closes the popover, a click on another
+// slot opens that slot's, and Settings taking the keyboard back closes it.
 
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <algorithm>
@@ -127,11 +129,73 @@ QPoint onScreen(QQuickItem& item, QPointF point) {
     return serverGeometry(*item.window()).topLeft() + item.mapToScene(point).toPoint();
 }
 
+// The window that has the keyboard on the X server.
+xcb_window_t serverFocus() {
+    auto* reply = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return focus;
+}
+
+// Returns once the window manager has dealt with every request the app sent it before: it answers a request for
+// a window's frame extents in turn, and the answer is awaited.
+void waitForWindowManager() {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    const xcb_window_t probe = xcb_generate_id(connection());
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const auto atom = [](const char* name) {
+        auto* reply = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, std::uint16_t(std::strlen(name)), name),
+                                            nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = probe;
+    event.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+    const auto answered = [&] {
+        auto* reply = xcb_get_property_reply(
+            connection(), xcb_get_property(connection(), 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        const bool found = reply && reply->value_len == 4;
+        std::free(reply);
+        return found;
+    };
+    AERLO_TRY_VERIFY(answered());
+    xcb_destroy_window(connection(), probe);
+    xcb_flush(connection());
+}
+
 // A sheet's own window, once the window manager has it on screen.
 QQuickWindow* shownSheet(QQuickWindow& over, const char* name) {
     auto* sheet = over.findChild<QObject*>(name);
     auto* window = sheet ? sheet->property("sheetWindow").value<QQuickWindow*>() : nullptr;
     return window && window->isExposed() ? window : nullptr;
+}
+
+// The window of the open editor of slot `index` of the widget preview; none while it is not open.
+QQuickWindow* slotEditor(QQuickWindow& settings, int index) {
+    for (auto* panel : settings.findChildren<QObject*>("slotPanel")) {
+        if (panel->property("index").toInt() != index || !panel->property("visible").toBool()) continue;
+        auto* window = panel->property("popoverWindow").value<QQuickWindow*>();
+        if (window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+// Clicks the button of slot `index` of the widget preview on Settings as a hand does.
+void clickSlot(QQuickWindow& settings, int index) {
+    const QByteArray name = "slot_" + QByteArray::number(index);
+    QQuickItem* slot = nullptr;
+    AERLO_TRY_VERIFY((slot = findNamed(settings.contentItem(), name.constData())) && slot->isVisible());
+    QVERIFY(QQuickTest::qWaitForPolish(&settings, eventWaitMs));
+    QVERIFY(clickThroughServer(onScreen(*slot, {slot->width() / 2, slot->height() / 2})));
 }
 
 } // namespace
@@ -153,6 +217,20 @@ class FrontWindowUnderWindowManagerTest : public QObject {
         QVERIFY(main);
         AERLO_TRY_VERIFY(hasKeyboard(*main));
         app.windows().open("settings");
+    }
+
+    // Settings on its Widget tab with the editor of slot 2 open and holding the keyboard.
+    void openSlotEditor(QPointer<QQuickWindow>& editor) {
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
+        auto* settings = app.windows().window("settings");
+        QVERIFY(settings);
+        AERLO_TRY_VERIFY(hasKeyboard(*settings));
+        app.model().setSettingsTab(SettingsTab::widget);
+        clickSlot(*settings, 2);
+        if (QTest::currentTestFailed()) return;
+        AERLO_TRY_VERIFY((editor = slotEditor(*settings, 2)) && hasKeyboard(*editor));
     }
 
 private slots:
@@ -230,7 +308,7 @@ private slots:
     // hands the keyboard to the sheet: Escape cancels the uninstall sheet's question, Return closes its failure.
     // Of two sheets, the top one takes the keys: the uninstall sheet opened from the main window over the
     // calibration sheet. As it closes, the keyboard goes to the calibration sheet, whose Escape then closes it
-    // and hands the keyboard to Settings.
+    // and hands the keyboard to Settings; the main window made active through the taskbar after that keeps it.
     void theKeyboardGoesToTheSheetOfAnActivatedWindow_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("key");
@@ -299,6 +377,12 @@ private slots:
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
         AERLO_TRY_VERIFY(!calibration->isVisible());
         AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(all)));
+        // The sheets gone, the user's turn to the main window through the taskbar stands.
+        activateAsTaskbar(*main);
+        AERLO_TRY_VERIFY2(hasKeyboard(*main), qPrintable(deskText(all)));
+        waitForWindowManager();
+        QVERIFY2(serverFocus() == xcb_window_t(main->winId()), qPrintable(deskText(all)));
+        AERLO_TRY_VERIFY2(hasKeyboard(*main), qPrintable(deskText(all)));
     }
 
     // A click outside the slot editor's popover closes it and leaves the keyboard with the window clicked. On Settings
@@ -313,23 +397,14 @@ private slots:
     }
     void aClickOutsideTheSlotEditorClosesIt() {
         QFETCH(QString, where);
-        launchWithSettings();
+        // Closed, the popover goes with its slot's selection.
+        QPointer<QQuickWindow> popover;
+        openSlotEditor(popover);
         if (QTest::currentTestFailed()) return;
         auto& app = fixture->app();
         auto* settings = app.windows().window("settings");
         auto* main = app.windows().window("main");
         QVERIFY(settings && main);
-        AERLO_TRY_VERIFY(hasKeyboard(*settings));
-        app.model().setSettingsTab(SettingsTab::widget);
-        QQuickItem* slot = nullptr;
-        AERLO_TRY_VERIFY((slot = findNamed(settings->contentItem(), "slot_2")) && slot->isVisible());
-        QVERIFY(QQuickTest::qWaitForPolish(settings, eventWaitMs));
-        QVERIFY(clickThroughServer(onScreen(*slot, {slot->width() / 2, slot->height() / 2})));
-        // Closed, the popover goes with its slot's selection.
-        QPointer<QObject> panel;
-        QPointer<QQuickWindow> popover;
-        AERLO_TRY_VERIFY((panel = settings->findChild<QObject*>("slotPanel")) &&
-                         (popover = panel->property("popoverWindow").value<QQuickWindow*>()) && hasKeyboard(*popover));
 
         auto* bar = settings->property("menuBar").value<QQuickItem*>();
         QVERIFY(bar);
@@ -366,6 +441,60 @@ private slots:
         QVERIFY(std::none_of(menus.begin(), menus.end(), [](QObject* menu) {
             return menu->inherits("QQuickMenu") && menu->property("visible").toBool();
         }));
+    }
+
+    // With a slot's editor open, one click on another slot closes it and opens that slot's editor, which takes the
+    // keyboard.
+    void aClickOnAnotherSlotOpensItsEditor() {
+        QPointer<QQuickWindow> second;
+        openSlotEditor(second);
+        if (QTest::currentTestFailed()) return;
+        auto* settings = fixture->app().windows().window("settings");
+        clickSlot(*settings, 0);
+        if (QTest::currentTestFailed()) return;
+        QPointer<QQuickWindow> first;
+        AERLO_TRY_VERIFY2((first = slotEditor(*settings, 0)) && hasKeyboard(*first),
+                          "the click on another slot opened no editor");
+        QVERIFY(!slotEditor(*settings, 2));
+        QVERIFY(!second || !second->isVisible());
+    }
+
+    // Settings taking the keyboard back from the slot editor without a click on its page closes the editor: its
+    // title bar clicked, or Settings made active through the taskbar, also to restore it after it was minimised.
+    // The keyboard stays with Settings.
+    void theSlotEditorClosesAsSettingsTakesTheKeyboardBack_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the title bar clicked") << "titleBar";
+        QTest::newRow("the taskbar") << "taskbar";
+        QTest::newRow("restored through the taskbar") << "restored";
+    }
+    void theSlotEditorClosesAsSettingsTakesTheKeyboardBack() {
+        QFETCH(QString, way);
+        QPointer<QQuickWindow> popover;
+        openSlotEditor(popover);
+        if (QTest::currentTestFailed()) return;
+        auto* settings = fixture->app().windows().window("settings");
+        auto* main = fixture->app().windows().window("main");
+        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
+        const QRect frame = settings->frameGeometry();
+        if (way == "titleBar") {
+            const int titleBar = settings->frameMargins().top();
+            QVERIFY2(titleBar > 0, "Settings has no title bar");
+            QVERIFY(clickThroughServer({frame.center().x(), frame.top() + titleBar / 2}));
+        } else {
+            // The hand goes to the taskbar, at the foot of the screen.
+            const QRect screen = settings->screen()->geometry();
+            const QPoint taskbar(screen.left() + 2, screen.bottom() - 2);
+            QVERIFY2(!frame.contains(taskbar), "Settings covers the screen's corner");
+            QVERIFY(moveThroughServer(taskbar));
+            if (way == "restored") {
+                settings->showMinimized();
+                AERLO_TRY_VERIFY(std::ranges::count(windowStates(*settings), "_NET_WM_STATE_HIDDEN") == 1);
+            }
+            activateAsTaskbar(*settings);
+        }
+        AERLO_TRY_VERIFY2(!popover || !popover->isVisible(), qPrintable(deskText(named)));
+        AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(named)));
     }
 
     // The menus' shortcuts work from a sheet as from its window: Quit quits and Noise shows Noise mode.

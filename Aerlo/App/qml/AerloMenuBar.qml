@@ -26,6 +26,26 @@ MenuBar {
             radius: 6
             color: entry.highlighted ? Theme.quaternaryFill : "transparent"
         }
+
+        // The bar takes a menu closed while the pointer rests on its title (by Escape, say) for still open, so the
+        // next click on the title would only close it again: a menu closed by anything but its title is closed on
+        // the bar's side too, the keyboard left where the menu's closing put it.
+        property bool titleCloses: false
+        onTriggered: titleCloses = menu !== null && menu.visible
+        Connections {
+            target: entry.menu
+            function onOpened() { entry.titleCloses = false }
+            function onClosed() {
+                if (entry.titleCloses) {
+                    entry.titleCloses = false
+                    return
+                }
+                if (!entry.highlighted) return
+                const focus = entry.Window.activeFocusItem
+                entry.triggered()
+                if (focus) focus.forceActiveFocus()
+            }
+        }
     }
     background: Rectangle {
         implicitHeight: 26

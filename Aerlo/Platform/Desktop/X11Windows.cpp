@@ -124,6 +124,8 @@ std::uint8_t xinputOpcode(xcb_connection_t* connection) {
 struct ButtonEvent {
     bool pressed = false;
     std::uint32_t button = 0;
+    // Where it fell in the window, in the server's pixels.
+    QPointF at;
 };
 
 // The event as a button's press or release on `window`, as the toolkit takes it: a core one, or the XInput 2 one
@@ -135,13 +137,13 @@ std::optional<ButtonEvent> buttonEventOn(const xcb_generic_event_t* event, xcb_w
     if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
         const auto* core = reinterpret_cast<const xcb_button_press_event_t*>(event);
         if (core->event != window) return std::nullopt;
-        return ButtonEvent{type == XCB_BUTTON_PRESS, core->detail};
+        return ButtonEvent{type == XCB_BUTTON_PRESS, core->detail, QPointF(core->event_x, core->event_y)};
     }
     constexpr std::uint16_t xiButtonPress = 4;
     constexpr std::uint16_t xiButtonRelease = 5;
     // Where the library puts a device event's fields: the wire's first 32 bytes, then a 4-byte sequence number it
     // adds, then the rest of the wire's bytes.
-    constexpr std::size_t deviceAt = 10, buttonAt = 16, windowAt = 24, sourceAt = 56;
+    constexpr std::size_t deviceAt = 10, buttonAt = 16, windowAt = 24, xAt = 44, yAt = 48, sourceAt = 56;
     const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
     if (type != XCB_GE_GENERIC || xinput == 0 || generic->extension != xinput ||
         (generic->event_type != xiButtonPress && generic->event_type != xiButtonRelease) ||
@@ -157,13 +159,19 @@ std::optional<ButtonEvent> buttonEventOn(const xcb_generic_event_t* event, xcb_w
     std::memcpy(&button.button, bytes + buttonAt, sizeof button.button);
     std::memcpy(&on, bytes + windowAt, sizeof on);
     if (on != window || device == source) return std::nullopt;
+    // Fixed point, 16 bits of fraction.
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::memcpy(&x, bytes + xAt, sizeof x);
+    std::memcpy(&y, bytes + yAt, sizeof y);
+    button.at = QPointF(x / 65536.0, y / 65536.0);
     return button;
 }
 
 // Read where the toolkit reads the X server's events, before it drops those of a blocked window.
 class ClickWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    ClickWatch(QWindow& window, QObject& context, std::function<bool()> take, std::uint8_t xinput)
+    ClickWatch(QWindow& window, QObject& context, std::function<bool(QPointF)> take, std::uint8_t xinput)
         : QObject(&context), window_(&window), take_(std::move(take)), xinput_(xinput) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -181,21 +189,21 @@ public:
             heldButton_ = 0;
             return true;
         }
-        if (!take_()) return false;
+        if (!take_(event->at / window_->devicePixelRatio())) return false;
         heldButton_ = event->button;
         return true;
     }
 
 private:
     QPointer<QWindow> window_;
-    std::function<bool()> take_;
+    std::function<bool(QPointF)> take_;
     std::uint8_t xinput_;
     std::uint32_t heldButton_ = 0;
 };
 
 } // namespace
 
-void onClicks(QWindow& window, QObject& context, std::function<bool()> take) {
+void onClicks(QWindow& window, QObject& context, std::function<bool(QPointF)> take) {
     xcb_connection_t* connection = toolkitConnection();
     if (!connection) return;
     new ClickWatch(window, context, std::move(take), xinputOpcode(connection));

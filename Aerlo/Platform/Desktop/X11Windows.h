@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QTimer>
 #include <cstdint>
@@ -18,9 +19,10 @@ namespace aerlo {
 // window first shows; a second call changes nothing. Nothing off X11.
 void keepOutOfTaskbar(QWindow& window);
 // Hears each click (a press of the left, middle or right button) that the X server brings to `window`, also
-// while a modal window blocks it and the toolkit drops the click: `take` answers whether the click is used up,
-// kept from the toolkit. Ends with `context`. Nothing off X11.
-void onClicks(QWindow& window, QObject& context, std::function<bool()> take);
+// while a modal window blocks it and the toolkit drops the click: `take`, given where the click fell in the
+// window's own coordinates, answers whether the click is used up, kept from the toolkit. Ends with `context`.
+// Nothing off X11.
+void onClicks(QWindow& window, QObject& context, std::function<bool(QPointF)> take);
 // Whether a compositing manager runs on the window's screen, so a transparent window shows what lies behind
 // it. True off X11, where the desktop always composes.
 bool compositorRunning();

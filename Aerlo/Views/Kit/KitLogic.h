@@ -27,9 +27,11 @@ class KitLogic final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The app's window that has the keyboard; none while another program has it.
+    Q_PROPERTY(QWindow* focusWindow READ focusWindow NOTIFY focusWindowChanged)
 
 public:
-    using QObject::QObject;
+    explicit KitLogic(QObject* parent = nullptr);
 
     // The slider itself.
     Q_INVOKABLE double fractionOf(double value, double lower, double upper) const;
@@ -101,8 +103,12 @@ public:
     // Return, Enter and Escape reach the window's shortcuts (a sheet's Done, Start, Close) also while a
     // read-only text that was clicked to select holds the keyboard. Once per window.
     Q_INVOKABLE void passKeysPastReadOnlyText(QWindow* window) const;
-    // Calls `take` for each click on `window`, also while a sheet blocks it, for as long as `context` lives;
-    // `take` answers whether the click is used up.
+    QWindow* focusWindow() const;
+    Q_SIGNAL void focusWindowChanged();
+    // Whether the pointer stands over the window's own area, not its frame.
+    Q_INVOKABLE bool pointerOver(QWindow* window) const;
+    // Calls `take` for each click on `window`, also while a sheet blocks it, for as long as `context` lives,
+    // with the x and y it fell on in the window; `take` answers whether the click is used up.
     Q_INVOKABLE void onClicks(QWindow* window, QObject* context, const QJSValue& take) const;
 };
 

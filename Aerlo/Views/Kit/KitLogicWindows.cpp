@@ -3,6 +3,7 @@
 
 #include "Platform/Desktop/X11Windows.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QQuickItem>
@@ -113,9 +114,21 @@ QRegion KitLogic::popoverShape(QSize window, qreal radius, qreal arrow, qreal ar
     return QRegion(path.united(point).toFillPolygon().toPolygon());
 }
 
+KitLogic::KitLogic(QObject* parent) : QObject(parent) {
+    if (qGuiApp) connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KitLogic::focusWindowChanged);
+}
+
+QWindow* KitLogic::focusWindow() const { return QGuiApplication::focusWindow(); }
+
+bool KitLogic::pointerOver(QWindow* window) const {
+    return window && window->isVisible() && window->geometry().contains(QCursor::pos(window->screen()));
+}
+
 void KitLogic::onClicks(QWindow* window, QObject* context, const QJSValue& take) const {
     if (!window || !context || !take.isCallable()) return;
-    aerlo::onClicks(*window, *context, [take]() mutable { return take.call().toBool(); });
+    aerlo::onClicks(*window, *context, [take](QPointF at) mutable {
+        return take.call({QJSValue(at.x()), QJSValue(at.y())}).toBool();
+    });
 }
 
 } // namespace aerlo

@@ -923,11 +923,15 @@ private slots:
         press(Qt::Key_Escape);
         AERLO_TRY_VERIFY(!popupOpen("sharedDataSheet"));
         // Return closes it like Done also once a click in the report has given the text the keyboard, and again
-        // when the sheet opens once more after that; Escape as well.
+        // when the sheet opens once more after that; the keypad's Enter and Escape as well.
         const struct {
             bool clickInText;
             Qt::Key key;
-        } steps[] = {{true, Qt::Key_Return}, {false, Qt::Key_Return}, {true, Qt::Key_Escape}};
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        } steps[] = {{true, Qt::Key_Return},
+                     {false, Qt::Key_Return},
+                     {true, Qt::Key_Enter, Qt::KeypadModifier},
+                     {true, Qt::Key_Escape}};
         for (const auto& step : steps) {
             click("sharedDataRow");
             AERLO_TRY_VERIFY(popupOpen("sharedDataSheet"));
@@ -937,7 +941,7 @@ private slots:
                 QTest::mouseClick(text->window(), Qt::LeftButton, {}, text->mapToScene(QPointF(20, 8)).toPoint());
                 AERLO_TRY_VERIFY(find("sharedDataText")->hasActiveFocus());
             }
-            press(step.key);
+            QTest::keyClick(front(), step.key, step.modifiers);
             AERLO_TRY_VERIFY2(!popupOpen("sharedDataSheet"), qPrintable(QKeySequence(step.key).toString()));
         }
     }

@@ -8,7 +8,7 @@ import Aerlo.Kit
 // above (`KitLogic.popoverPlace`). So it may stand past the edge of the window that holds its target, yet stays
 // whole on the screen. It takes the keyboard as it opens; Escape, turning to another window (the target's own
 // among them), a click outside it or closing the target's window closes it. A click on the target's window that
-// closes it is used up there, so it opens no menu and presses no button.
+// closes it is used up there, so it opens no menu and presses no button, unless `passesClickAt` lets it through.
 Popup {
     id: popover
 
@@ -22,8 +22,11 @@ Popup {
     readonly property QtObject owner: target ? target.Window.window : null
     // The window whose clicks close it.
     property QtObject clicksHeard: null
-    // The target's window has given up the keyboard since the popover opened.
-    property bool ownerLeft: false
+    // Given the x and y of a click on the target's window, whether the click still reaches the window after
+    // closing the popover (a control that opens a popover of its own); none passes when unset.
+    property var passesClickAt: null
+    // The popover's window has had the keyboard since it opened.
+    property bool hadKeyboard: false
 
     // The list the target scrolls in, if any: the popover follows it.
     readonly property Item scroller: {
@@ -74,14 +77,15 @@ Popup {
     function present() {
         if (visible && owner && clicksHeard !== owner) {
             clicksHeard = owner
-            KitLogic.onClicks(owner, popover, () => {
+            KitLogic.onClicks(owner, popover, (x, y) => {
                 if (!host.visible) return false
+                const passes = popover.passesClickAt ? popover.passesClickAt(x, y) : false
                 popover.close()
-                return true
+                return !passes
             })
         }
         if (visible && owner) {
-            ownerLeft = false
+            hadKeyboard = false
             host.transientParent = owner
             place()
             KitLogic.keepOutOfTaskbar(host)
@@ -110,14 +114,21 @@ Popup {
         target: popover.scroller
         function onContentYChanged() { if (host.visible) popover.place() }
     }
-    // The toolkit counts a window active while its transient parent is, so the popover's window stays active when
-    // the target's window takes the keyboard back (its title bar clicked, the taskbar): that closes it too.
     Connections {
         target: popover.owner
         function onVisibleChanged() { if (!popover.owner.visible) popover.close() }
-        function onActiveChanged() {
-            if (!popover.owner.active) popover.ownerLeft = true
-            else if (popover.ownerLeft && host.visible) popover.close()
+    }
+    // The keyboard leaving the popover's window closes it: for another program, another window, or the target's
+    // own window taking it back (its title bar clicked, the taskbar), which the toolkit counts active all along
+    // with the popover's. A click on the target's window's page moves the keyboard too, before the click
+    // arrives; that click closes it instead, and is used up.
+    Connections {
+        target: KitLogic
+        function onFocusWindowChanged() {
+            if (!host.visible) return
+            const focus = KitLogic.focusWindow
+            if (focus === host) popover.hadKeyboard = true
+            else if (popover.hadKeyboard && !(focus === popover.owner && KitLogic.pointerOver(focus))) popover.close()
         }
     }
 
@@ -126,6 +137,5 @@ Popup {
         objectName: popover.objectName.length > 0 ? popover.objectName + "Window" : ""
         flags: Qt.Tool | Qt.FramelessWindowHint
         color: Theme.popoverBackground
-        onActiveChanged: if (!active && popover.visible) popover.close()
     }
 }

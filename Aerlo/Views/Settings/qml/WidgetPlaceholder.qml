@@ -27,6 +27,14 @@ Item {
     function slotButton(index) {
         return index >= 0 && index < slotRepeater.count ? slotRepeater.itemAt(index) : null
     }
+    // The index of the slot button under `point`, in the placeholder's coordinates; -1 for none.
+    function slotAt(point) {
+        for (let i = 0; i < slotRepeater.count; ++i) {
+            const button = slotRepeater.itemAt(i)
+            if (button && button.contains(button.mapFromItem(placeholder, point))) return i
+        }
+        return -1
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -113,6 +113,11 @@ SettingsPage {
                         widget: page.widget
                         size: page.size
                         index: page.selected
+                        // A click on another slot closes this editor and opens that slot's.
+                        passesClickAt: (x, y) => {
+                            const other = preview.slotAt(preview.mapFromItem(null, x, y))
+                            return other >= 0 && other !== index
+                        }
                         Component.onCompleted: open()
                         onClosed: if (page.selected === index && page.size === size) page.selected = -1
                     }
