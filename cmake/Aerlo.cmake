@@ -60,17 +60,27 @@ endfunction()
 # taken from the shell that runs ctest; a helper socket or home left set there would point the test at another
 # helper or at real data. A test sets what it needs. What they leave in the account's own data home is checked
 # after the last of them (tests/CMakeLists.txt).
+# The tests run in the suite's room (tests/Support/test-room): a TMPDIR, HOME and cache folder of their own, one
+# per build folder, in place of the account's, so what a test leaves behind there, or a process of it still
+# running, is found after the last of them. It is in /tmp, as the sockets made in a test's TMPDIR must have short
+# paths.
 set(aerlo_inherited_variables
   AERLO_HOME AERLO_SMC_SOCKET AERLO_SIMMAC_CONTROL_SOCKET AERLO_HELPER_SOCKET AERLO_SERVICE_MODE AERLO_MACHINE
   AERLO_FAN_CHECK AERLO_UPDATE AERLO_UPDATE_FEED AERLO_UPDATE_PUBLIC_KEY AERLO_RELEASE_NOTES_URL AERLO_REPORT_URL
-  AERLO_LANGUAGE_MODEL_URL AERLO_LANGUAGE_MODEL_NAME AERLO_LAUNCHER AERLO_SHOW_ONBOARDING)
+  AERLO_LANGUAGE_MODEL_URL AERLO_LANGUAGE_MODEL_NAME AERLO_LAUNCHER AERLO_SHOW_ONBOARDING
+  XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME PULSE_COOKIE)
+string(MD5 aerlo_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${aerlo_build_hash}" 0 12 aerlo_build_hash)
+set(aerlo_test_room /tmp/aerlo-tests-${aerlo_build_hash})
 function(aerlo_clear_inherited_environment)
   set(cleared)
   foreach(variable ${aerlo_inherited_variables})
     list(APPEND cleared "${variable}=unset:")
   endforeach()
+  list(APPEND cleared "TMPDIR=set:${aerlo_test_room}/tmp" "HOME=set:${aerlo_test_room}/home"
+       "XDG_CACHE_HOME=set:${aerlo_test_room}/cache")
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${cleared})
-  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED account_data_home)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED account_data_home test_room)
 endfunction()
 
 # aerlo_test(<name> SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.

@@ -108,6 +108,7 @@ class ActivityWindowsUnderWindowManagerTest : public QObject {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("AERLO_TEST_BUS"), bus.address());
             app.setProcessEnvironment(environment);
+            aerlo::testing::tieToThisThread(app);
             app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--app-window"), line.trimmed()});
         } else {
             app.write(line.toUtf8());

@@ -6,6 +6,7 @@
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 #include "Views/Activities/ActivityFeed.h"
 #include "Widgets/ActivityFiles.h"
 
@@ -32,7 +33,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,15 +53,17 @@ public:
     OwnDisplay() {
         int numbers[2];
         if (::pipe(numbers) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, numbers[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        // Ends with its last client too, should this program end without its destructor.
+        // Ends with this program however it ends (forkTied), and with its last client too.
         const char* arguments[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                                    "-terminate", nullptr};
-        const bool started = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        server_ = aerlo::testing::forkTied();
+        if (server_ == 0) {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            if (::dup2(numbers[1], 3) < 0 || ::dup2(quiet, 2) < 0) ::_exit(127);
+            ::execvp(arguments[0], const_cast<char**>(arguments));
+            ::_exit(127);
+        }
+        const bool started = server_ > 0;
         ::close(numbers[1]);
         std::string display;
         char c = 0;

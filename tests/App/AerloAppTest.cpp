@@ -29,6 +29,7 @@ class AerloAppTest : public QObject {
     std::unique_ptr<AppFixture> fixture;
 
     AerloApp& freshApp(bool completedOnboarding = true) {
+        fixture.reset(); // its home ends before the next one is made
         fixture = std::make_unique<AppFixture>();
         if (completedOnboarding) fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         return fixture->app();
@@ -67,6 +68,7 @@ private slots:
     // A settings file that no longer reads is set aside as the app starts: the main window says so in its grey
     // notice, naming where the file was kept, and shows no error.
     void aSettingsFileSetAsideIsSaidInTheMainWindow() {
+        fixture.reset();
         fixture = std::make_unique<AppFixture>(R"({"helperRegistration": )");
         const auto aside = fixture->defaults.setAsidePath();
         QVERIFY(aside);

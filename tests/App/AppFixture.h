@@ -4,6 +4,7 @@
 #include "Platform/Desktop/ReportUpload.h"
 #include "Platform/ServiceManager.h"
 #include "Platform/UserDefaults.h"
+#include "Support/HelperEnds.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -22,6 +23,11 @@ public:
     // The app finding `storedSettings` in its settings file as it starts.
     explicit AppFixture(const std::string& storedSettings)
         : defaults(written(home.path() / "defaults.json", storedSettings)) {}
+    // The home goes only after a helper the app started.
+    ~AppFixture() {
+        app_.reset();
+        if (!helperProgram.empty()) helperEnds(helperSetup().socket);
+    }
 
     TemporaryHome home;
     UserDefaults defaults{home.path() / "defaults.json"};
@@ -58,7 +64,7 @@ private:
         return file;
     }
 
-    AerloApp::Services services() {
+    ServiceManager::Setup helperSetup() const {
         ServiceManager::Setup helper;
         helper.mode = ServiceMode::session;
         helper.label = "com.mellorin.aerlo.test.helper";
@@ -66,10 +72,14 @@ private:
         helper.registrationFile = home.path() / "helper-registration.json";
         helper.daemonLog = home.path() / "helper.log";
         helper.program = helperProgram;
+        return helper;
+    }
+
+    AerloApp::Services services() {
         return {
             .model = {.defaults = defaults,
                       .loginItem = loginItem,
-                      .helperSetup = helper,
+                      .helperSetup = helperSetup(),
                       .languageModel = languageModel,
                       .chooseReportLocation =
                           [this](const std::string& name) {

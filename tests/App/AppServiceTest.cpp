@@ -217,8 +217,19 @@ private slots:
     }
 
     // An argument far longer than any real one is refused with a short reply that carries no copy of it, and
-    // the service answers the next call as before, on the same connection.
+    // the service answers the next call as before, on the same connection. A row per call: each of 70 MiB can
+    // take minutes through the bus daemon on a busy machine.
+    void anOversizedArgumentIsRefusedWithoutItsCopy_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("huge"); // 70 MiB of ASCII, or else 2,000 characters of two bytes each
+        QTest::newRow("OpenURL") << QStringLiteral("OpenURL") << true;
+        QTest::newRow("PerformQuickAction") << QStringLiteral("PerformQuickAction") << true;
+        QTest::newRow("PerformQuickActionWithValue") << QStringLiteral("PerformQuickActionWithValue") << true;
+        QTest::newRow("OpenURL, long in characters") << QStringLiteral("OpenURL") << false;
+    }
     void anOversizedArgumentIsRefusedWithoutItsCopy() {
+        QFETCH(QString, method);
+        QFETCH(bool, huge);
         AppService service(connect());
         int opened = 0;
         int activations = 0;
@@ -228,31 +239,22 @@ private slots:
         QVERIFY(service.claim());
         auto bus = connect();
         // Past the 63 MiB after which the bus library stops reading until the message is freed.
-        const QString huge = QStringLiteral("aerlo://open?") + QString(70 << 20, QChar('x'));
-        const struct {
-            QString method;
-            QVariantList arguments;
-        } cases[] = {
-            {"OpenURL", {huge}},
-            {"PerformQuickAction", {huge}},
-            {"PerformQuickActionWithValue", {huge, 0.5}},
-            {"OpenURL", {QStringLiteral("aerlo://open?") + QString(2000, QChar(u'é'))}},
-        };
-        for (const auto& c : cases) {
-            largestAllocation = 0;
-            // Through the bus daemon and back, 70 MiB can take longer than 25 s on a busy machine.
-            const auto reply = call(bus, c.method, c.arguments, 300000);
-            // Refused by its length alone: no copy of it was made on the way (a name or address as text).
-            QVERIFY2(largestAllocation < (1 << 20), qPrintable(c.method));
-            QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
-            QVERIFY2(reply.errorMessage().size() < 200, qPrintable(c.method));
-            QVERIFY(reply.errorMessage().contains(QStringLiteral("aerlo://open?xxx")) ||
-                    reply.errorMessage().contains(QStringLiteral("aerlo://open?ééé")));
-            QVERIFY(reply.errorMessage().contains(QStringLiteral("…")));
-            QCOMPARE(call(bus, "Activate", {}).type(), QDBusMessage::ReplyMessage);
-        }
+        QVariantList arguments{huge ? QStringLiteral("aerlo://open?") + QString(70 << 20, QChar('x'))
+                                    : QStringLiteral("aerlo://open?") + QString(2000, QChar(u'é'))};
+        if (method == "PerformQuickActionWithValue") arguments.append(0.5);
+        largestAllocation = 0;
+        // Through the bus daemon and back, 70 MiB can take longer than 25 s on a busy machine.
+        const auto reply = call(bus, method, arguments, 300000);
+        // Refused by its length alone: no copy of it was made on the way (a name or address as text).
+        QVERIFY(largestAllocation < (1 << 20));
+        QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+        QVERIFY(reply.errorMessage().size() < 200);
+        QVERIFY(reply.errorMessage().contains(QStringLiteral("aerlo://open?xxx")) ||
+                reply.errorMessage().contains(QStringLiteral("aerlo://open?ééé")));
+        QVERIFY(reply.errorMessage().contains(QStringLiteral("…")));
+        QCOMPARE(call(bus, "Activate", {}).type(), QDBusMessage::ReplyMessage);
         QCOMPARE(opened, 0);
-        QCOMPARE(activations, int(std::size(cases)));
+        QCOMPARE(activations, 1);
         QCOMPARE(call(bus, "PerformQuickAction", {"maximum"}).type(), QDBusMessage::ReplyMessage);
         service.release();
     }

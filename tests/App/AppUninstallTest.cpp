@@ -90,6 +90,7 @@ private slots:
         const auto helper = app.model().helper().service().setup();
         std::ofstream(helper.daemonLog) << "started\n";
         QProcess daemon;
+        aerlo::testing::tieToThisThread(daemon);
         daemon.start("flock", {QString::fromStdString(helperSocketLock(helper.socket).string()), "sh", "-c",
                                QStringLiteral("read _ && printf '{\"fans\":[0]}' > '%1'")
                                    .arg(QString::fromStdString(manualFansMarkerPath(helper.socket).string()))});

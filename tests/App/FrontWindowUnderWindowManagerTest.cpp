@@ -209,6 +209,7 @@ class FrontWindowUnderWindowManagerTest : public QObject {
     // The app launched, and Settings opened once the window manager has made the main window active: opened
     // sooner, Settings could end behind the main window mapped after it.
     void launchWithSettings() {
+        fixture.reset(); // its home ends before the next one is made
         fixture = std::make_unique<AppFixture>();
         fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         auto& app = fixture->app();

@@ -2,6 +2,7 @@
 #include "Platform/Paths.h"
 #include "Platform/ServiceManager.h"
 #include "Platform/Subprocess.h"
+#include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -45,7 +46,7 @@ TEST(HelperUninstallCommand, GivesUpOnAnUnregistrationThatNeverAnswers) {
     const int status = runHelperUninstallCommand(
         [gate, released] {
             std::unique_lock lock(gate->first);
-            gate->second.wait(lock, [&] { return *released; });
+            gate->second.wait_for(lock, testing::eventWait, [&] { return *released; });
         },
         out, 10ms);
     EXPECT_EQ(status, 1);

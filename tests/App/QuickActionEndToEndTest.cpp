@@ -6,11 +6,13 @@
 
 #include "App/AerloApp.h"
 #include "App/AppService.h"
+#include "App/Uninstaller.h"
 #include "Helper/HelperProtocol.h"
 #include "Helper/HelperService.h"
 #include "Model/ControlLog.h"
 #include "Platform/Paths.h"
 #include "Platform/ServiceManager.h"
+#include "Platform/Subprocess.h"
 #include "Platform/UserDefaults.h"
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
@@ -293,18 +295,25 @@ private slots:
             const QDBusReply<uint> pid = watcher.interface()->servicePid(AppService::serviceName);
             return pid.isValid() ? int(pid.value()) : 0;
         };
+        int startedApp = 0; // the app the bus started last
+        // Quitting, it writes its files after it has given up its name.
         const auto closeApp = [&] {
-            const int pid = appPid();
-            QVERIFY(pid > 0);
-            ::kill(pid, SIGTERM);
+            startedApp = appPid();
+            QVERIFY(startedApp > 0);
+            ::kill(startedApp, SIGTERM);
             AERLO_TRY_VERIFY(!watcher.interface()->isServiceRegistered(AppService::serviceName).value());
+            AERLO_TRY_VERIFY(!Subprocess::isRunning(startedApp));
         };
         // The started app is the bus's child, not this program's: a check that fails midway must not leave it
-        // (or the helper it started) running after the test.
+        // (or the helper it started) running after the test, nor either writing into this test's home once
+        // that is removed. The helper holds the lock beside its socket until it has handed the fans back.
         std::optional<ServiceManager> helper;
         const auto leaveNothingRunning = qScopeGuard([&] {
-            if (const int pid = appPid(); pid > 0) ::kill(pid, SIGKILL);
-            if (helper) helper->unregisterService();
+            if (const int pid = appPid(); pid > 0) ::kill(startedApp = pid, SIGKILL);
+            if (startedApp > 0) AERLO_TRY_VERIFY(!Subprocess::isRunning(startedApp));
+            if (!helper) return;
+            helper->unregisterService();
+            AERLO_TRY_VERIFY(Uninstaller::helperHasEnded(helper->setup()));
         });
         const QuickActionCall calls(activating.connect("activationWidget"));
         // Shared with the calls: an answer that comes after a failed check has somewhere to go.

@@ -7,6 +7,7 @@
 #include "App/WindowManager.h"
 #include "AppFixture.h"
 #include "Support/EventWait.h"
+#include "Support/TiedChild.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,6 +61,7 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        aerlo::testing::tieToThisThread(process_);
     }
     ~Panel() { stop(); }
     bool start() {

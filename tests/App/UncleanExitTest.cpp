@@ -11,12 +11,12 @@
 #include "Support/SimulatedMac.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -42,11 +42,7 @@ std::int64_t uncleanExits(const UserDefaults& defaults) {
 }
 
 pid_t startApp() {
-    std::string program = (testing::SimulatedMac::binDirectory() / "Aerlo").string();
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return -1;
-    return pid;
+    return testing::startTiedChild({(testing::SimulatedMac::binDirectory() / "Aerlo").string()}, environ);
 }
 
 TEST(UncleanExit, AKilledAppIsCountedOnceAtItsNextStart) {

@@ -12,6 +12,7 @@
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,7 @@ TEST(UninstallerDataItems, ReachEverythingTheLauncherTheAppTheWidgetAndTheHelper
 
 // Runs `command` through the shell in a session of its own, so its whole process group can be stopped; its number.
 pid_t startInSessionOfItsOwn(const std::string& command) {
-    const pid_t child = ::fork();
+    const pid_t child = testing::forkTied();
     if (child == 0) {
         ::setsid();
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));

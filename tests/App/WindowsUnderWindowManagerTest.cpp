@@ -111,6 +111,7 @@ private slots:
     // Opened while the SMC cannot be read, the window shows the error and no fans; then the fans come.
     void mainWindowFollowsThePanel() {
         mac->fault("serviceAbsent");
+        fixture.reset(); // its home ends before the next one is made
         fixture = std::make_unique<AppFixture>();
         fixture->defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         fixture->defaults.set("showIndividualFans", true);

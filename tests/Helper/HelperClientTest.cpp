@@ -1,5 +1,6 @@
 #include "Helper/HelperClient.h"
 #include "Helper/FakeHelperDaemon.h"
+#include "Support/BoundedWaits.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +261,7 @@ TEST_F(ClientWithDaemon, AReplyAfterTheTimeoutIsDroppedAndChangesNothing) {
     EXPECT_EQ(late.get(), std::nullopt);
     EXPECT_TRUE(client.didTimeOut());
     // The continuation runs on the timer's thread just after the outcome is delivered.
-    firstOutcome.get_future().wait();
+    ASSERT_TRUE(testing::arrives(firstOutcome.get_future())) << "the timed-out call's continuation never ran";
 
     // The late reply comes first on the connection, then an unreadable one for the other call, which ends
     // through its error path and leaves the timeout flag alone.

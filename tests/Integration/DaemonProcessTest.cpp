@@ -6,15 +6,16 @@
 #include "Helper/ManualFansMarker.h"
 #include "Platform/Link.h"
 #include "Sensing/SMC.h"
+#include "Support/BoundedWaits.h"
 #include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
+#include "Support/TiedChild.h"
 
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,13 +38,9 @@ template <class Condition> bool eventually(Condition condition) {
     return true;
 }
 
-pid_t spawn(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + arguments[0]);
+pid_t spawn(const std::vector<std::string>& arguments) {
+    const pid_t pid = testing::startTiedChild(arguments, environ);
+    if (pid < 0) throw std::runtime_error("cannot start " + arguments[0]);
     return pid;
 }
 
@@ -83,7 +80,7 @@ public:
         for (auto& entry : environment) envp.push_back(entry.data()); // the first of a name wins
         envp.push_back(nullptr);
 
-        pid_ = ::fork();
+        pid_ = testing::forkTied();
         if (pid_ == 0) {
             if (handedOver) {
                 std::snprintf(envp[2], 32, "LISTEN_PID=%d", int(::getpid()));
@@ -197,9 +194,9 @@ TEST_F(DaemonProcessTest, AForeignProgramIsRefusedRunsNothingAndIsNeverCounted) 
     ASSERT_EQ(call(*link, link::setFan, 0, 3000.0), std::nullopt);
 
     const pid_t peer = spawn({AERLO_LINK_PEER, socket.string(), std::string(link::setAllAuto.name)});
-    int status = 0;
-    ::waitpid(peer, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 3); // cut off without a reply
+    const auto status = testing::waitForChild(peer);
+    ASSERT_TRUE(status) << "the foreign peer did not end";
+    EXPECT_EQ(WEXITSTATUS(*status), 3); // cut off without a reply
     EXPECT_EQ(modes(), (std::vector<int>{1, 0}));
     EXPECT_EQ(reasons(*link), std::vector<HandoverReason>{HandoverReason::helperStart});
 

@@ -41,6 +41,7 @@ private slots:
             {0.4, 0.3, "window: All fans 40%"}, {-0.2, 1, "window: All fans -20%"},
         };
         for (const auto& c : cases) {
+            f.reset(); // its home ends before the next one is made
             f = std::make_unique<HelperFixture>();
             limitSpeed(c.limit);
             auto& model = f->readyModel();

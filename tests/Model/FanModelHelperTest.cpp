@@ -34,6 +34,7 @@ private slots:
             {1, 24, Status::outdated}, {2, 23, Status::outdated},
         };
         for (const auto& c : cases) {
+            f.reset(); // its home ends before the next one is made
             f = std::make_unique<HelperFixture>();
             if (c.registration) f->models.defaults().set("helperRegistration", *c.registration);
             f->daemon->answer(std::string(link::getVersion.name), c.version);

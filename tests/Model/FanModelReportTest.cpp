@@ -28,6 +28,7 @@ class FanModelReportTest : public QObject {
 
 private slots:
     void init() {
+        f.reset(); // its home ends before the next one is made
         f = std::make_unique<HelperFixture>();
         suggested.clear();
         chosen = f->folder.path() / "report.json";

@@ -100,6 +100,7 @@ class FanModelWidgetTest : public QObject {
 
 private slots:
     void init() {
+        f.reset(); // its home ends before the next one is made
         f = std::make_unique<HelperFixture>();
         reloads = 0;
     }

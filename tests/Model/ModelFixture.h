@@ -2,6 +2,7 @@
 
 #include "Model/FanModel.h"
 #include "Platform/UserDefaults.h"
+#include "Support/HelperEnds.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -14,6 +15,13 @@ namespace aerlo::testing {
 class ModelFixture {
 public:
     ModelFixture() { reset(); }
+    // The test's simulated Mac and home, made before this, go only after a helper the model started.
+    ~ModelFixture() {
+        if (!model_) return;
+        const auto socket = model_->helper().service().setup().socket;
+        model_.reset();
+        helperEnds(socket);
+    }
 
     // Starts over with the given settings (a JSON object) stored.
     void reset(const json::Json& stored = json::Json::object()) {

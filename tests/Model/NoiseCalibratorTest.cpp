@@ -209,7 +209,7 @@ private slots:
             ++questions;
             askedOnThisThread = std::this_thread::get_id() == mainThread;
             std::unique_lock held(lock);
-            answered.wait(held, [&] { return serverAnswers; });
+            answered.wait_for(held, aerlo::testing::eventWait, [&] { return serverAnswers; });
             return std::string("USB Microphone");
         };
         services.inputVolume = [] { return std::optional(InputVolume{0.75, -6.0}); };

@@ -185,7 +185,7 @@ private slots:
             auto release = std::make_shared<std::promise<void>>();
             auto released = release->get_future().share();
             auto sharing = sharingWith([released](const std::string&, const std::string&) {
-                released.wait();
+                released.wait_for(aerlo::testing::eventWait); // held by the test, never past the bound
                 return true;
             });
             sharing->setSharesImprovementData(false);

@@ -1,5 +1,6 @@
 #include "Platform/CrashCollector.h"
 
+#include "Support/BoundedWaits.h"
 #include "Support/EventWait.h"
 #include "Support/TemporaryDirectory.h"
 
@@ -20,7 +21,8 @@ namespace {
 
 using testing::TemporaryDirectory;
 
-// Runs `crash` in a child that installed the handlers; returns how the child ended.
+// Runs `crash` in a child that installed the handlers; returns how the child ended (0 for a child that had to
+// be killed once the bound passed, which no case expects).
 int endOfCrashingChild(const std::filesystem::path& records, void (*crash)()) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -29,9 +31,9 @@ int endOfCrashingChild(const std::filesystem::path& records, void (*crash)()) {
         crash();
         std::_Exit(0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return status;
+    const auto status = testing::waitForChild(child);
+    EXPECT_TRUE(status) << "the crashing child did not end";
+    return status.value_or(0);
 }
 
 TEST(CrashCollector, AFatalSignalLeavesARecordAndStillEndsTheProcess) {

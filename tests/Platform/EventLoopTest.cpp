@@ -1,5 +1,7 @@
 #include "Platform/EventLoop.h"
 
+#include "Support/BoundedWaits.h"
+
 #include <algorithm>
 #include <csignal>
 #include <future>
@@ -67,7 +69,9 @@ TEST(EventLoop, RunsOnItsOwnThreadAndSurvivesAFailingHandler) {
         loop.post([] { throw std::runtime_error("handler failing on purpose"); });
         loop.post([&] { onLoop.set_value(loop.isCurrent()); });
         EXPECT_FALSE(loop.isCurrent());
-        EXPECT_TRUE(onLoop.get_future().get());
+        auto ran = onLoop.get_future();
+        ASSERT_TRUE(testing::arrives(ran)) << "the loop never ran the handler after the failing one";
+        EXPECT_TRUE(ran.get());
     }
 }
 

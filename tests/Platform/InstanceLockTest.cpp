@@ -1,6 +1,7 @@
 #include "Platform/InstanceLock.h"
 
 #include "Platform/AtomicFile.h"
+#include "Support/BoundedWaits.h"
 #include "Support/TemporaryDirectory.h"
 
 #include <functional>
@@ -103,8 +104,10 @@ bool asUnprivileged(const std::function<bool()>& check) {
         const bool passed = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
         ::_exit(passed ? 0 : 1);
     }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child < 0) return false;
+    const auto status = testing::waitForChild(child);
+    EXPECT_TRUE(status) << "the unprivileged check did not end";
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 // Where the lock file cannot be made or opened, the folder's own lock keeps a second copy from running beside

@@ -6,6 +6,7 @@
 #include "Platform/LoopbackHttp.h"
 #include "Platform/OpenAICompatibleModel.h"
 #include "Platform/UserDefaults.h"
+#include "Support/BoundedWaits.h"
 #include "Support/FakeHttpServer.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/SilentHttpServer.h"
@@ -127,11 +128,16 @@ TEST(LoopbackHttp, GivesUpOnSilenceAndOnOversizedAnswers) {
 TEST(LoopbackHttp, AStopEndsTheExchangeAndItsConnection) {
     testing::SilentHttpServer silent;
     const auto url = *HttpUrl::parse(silent.url());
-    // Once the server holds the `connection`-th request whole.
+    // Once the server holds the `connection`-th request whole; a request that never comes leaves the exchange
+    // to its own timeout, and the test to fail.
     const auto stopOnceAsked = [&](std::stop_source& stop, std::size_t connection) {
         return std::thread([&silent, &stop, connection] {
-            while (silent.accepted() < connection || silent.newestRequest().find("\r\n\r\n") == std::string::npos)
-                std::this_thread::yield();
+            const auto whole = [&] {
+                return silent.accepted() >= connection &&
+                       silent.newestRequest().find("\r\n\r\n") != std::string::npos;
+            };
+            EXPECT_TRUE(testing::comesTrue(whole))
+                << "the server never held request " << connection << " whole";
             stop.request_stop();
         });
     };
@@ -139,7 +145,8 @@ TEST(LoopbackHttp, AStopEndsTheExchangeAndItsConnection) {
     std::thread stopper = stopOnceAsked(stop, 1);
     EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096, stop.get_token()), HttpStopped);
     stopper.join();
-    while (silent.open() != 0) std::this_thread::yield();
+    EXPECT_TRUE(testing::comesTrue([&] { return silent.open() == 0; }))
+        << "the stopped exchange's connection stayed open";
 
     EXPECT_THROW(postToLoopback(url, "application/json", "{}", 60, 4096, stop.get_token()), HttpStopped);
     EXPECT_EQ(silent.accepted(), std::size_t(1));

@@ -1,8 +1,10 @@
 #include "Platform/Link.h"
 
 #include "Platform/Clock.h"
+#include "Support/BoundedWaits.h"
 #include "Support/EventWait.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -67,7 +69,7 @@ struct PeerRun {
 
 // Runs the other program against the socket, as another user when asked; its exit status (0: it got a reply).
 int runPeer(const std::filesystem::path& socket, const PeerRun& run = {}) {
-    const pid_t child = ::fork();
+    const pid_t child = testing::forkTied();
     if (child == 0) {
         if (run.uid && (::setgroups(run.groups.size(), run.groups.data()) != 0 || ::setgid(*run.uid) != 0 ||
                         ::setuid(*run.uid) != 0))
@@ -75,9 +77,9 @@ int runPeer(const std::filesystem::path& socket, const PeerRun& run = {}) {
         ::execl(run.program.c_str(), run.program.c_str(), socket.c_str(), "ping:", static_cast<char*>(nullptr));
         ::_exit(6);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto status = aerlo::testing::waitForChild(child);
+    EXPECT_TRUE(status) << "the peer did not end";
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }
 
 class LinkTest : public ::testing::Test {
@@ -97,7 +99,7 @@ protected:
             if (call.method == "occupy:") {
                 std::shared_future<void> until;
                 note(*shared, [&](Seen& s) { until = s.occupied; });
-                until.wait();
+                until.wait_for(aerlo::testing::eventWait); // held by the test, never past the bound
                 responder.send("free");
             }
         };
@@ -154,7 +156,7 @@ TEST_F(LinkTest, APeerIsArrivingFromItsConnectUntilItsConnectedHandlerHasRun) {
     LinkListener::Handlers handlers;
     handlers.connected = [&](std::uint64_t) {
         entered.set_value();
-        released.wait();
+        released.wait_for(aerlo::testing::eventWait);
     };
     LinkListener listener(UnixSocket::listen(socket), testSchema, PeerAdmission::sameExecutable(),
                           std::move(handlers));
@@ -164,9 +166,10 @@ TEST_F(LinkTest, APeerIsArrivingFromItsConnectUntilItsConnectedHandlerHasRun) {
     FileDescriptor peer = UnixSocket::connect(socket, error);
     EXPECT_TRUE(peer) << "errno " << error;
     EXPECT_TRUE(listener.hasArrivals()); // in the backlog, or accepted and being admitted
-    entered.get_future().wait();
+    const bool admitted = aerlo::testing::arrives(entered.get_future());
     EXPECT_TRUE(listener.hasArrivals()); // `connected` has not returned yet
     release.set_value();
+    ASSERT_TRUE(admitted) << "the peer was not admitted: its connected handler never ran";
 
     const auto givenUp = uptime() + 10;
     while (listener.hasArrivals() && uptime() < givenUp) std::this_thread::yield();
@@ -182,7 +185,9 @@ TEST_F(LinkTest, RepliesMayComeInAnyOrder) {
 
     EXPECT_EQ(connection->call("add:to:", Json::array({20, 22}), 10), Json(42)); // answered past the held call
     seen->held[0].send("late");
-    EXPECT_EQ(held.get_future().get(), Json("late"));
+    auto reply = held.get_future();
+    ASSERT_TRUE(aerlo::testing::arrives(reply)) << "no reply to the held call";
+    EXPECT_EQ(reply.get(), Json("late"));
 }
 
 // A reply goes out from the thread that sends it, so the listener's thread need not wake for it: here that
@@ -201,11 +206,13 @@ TEST_F(LinkTest, AReplyGoesOutFromTheThreadThatSendsIt) {
 
     seen->held[0].send("direct");
     auto reply = held.get_future();
-    const bool came = reply.wait_for(aerlo::testing::eventWait) == std::future_status::ready;
+    const bool came = aerlo::testing::arrives(reply);
     release.set_value();
     ASSERT_TRUE(came) << "the reply waited for the listener's thread";
     EXPECT_EQ(reply.get(), Json("direct"));
-    EXPECT_EQ(freed.get_future().get(), Json("free"));
+    auto freedReply = freed.get_future();
+    ASSERT_TRUE(aerlo::testing::arrives(freedReply)) << "no reply to the occupying call once released";
+    EXPECT_EQ(freedReply.get(), Json("free"));
 }
 
 // What the socket does not take at once waits for the listener's thread; replies sent meanwhile, from any thread,
@@ -416,8 +423,11 @@ TEST_F(LinkTest, LosingTheListenerEndsWaitingCallsAndTellsTheClient) {
     ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == 1; }));
 
     listener.reset();
-    EXPECT_EQ(waiting.get_future().get(), std::nullopt);
-    lost.get_future().get();
+    auto waitingReply = waiting.get_future();
+    ASSERT_TRUE(aerlo::testing::arrives(waitingReply)) << "the waiting call never ended with the listener";
+    EXPECT_EQ(waitingReply.get(), std::nullopt);
+    ASSERT_TRUE(aerlo::testing::arrives(lost.get_future()))
+        << "the client was never told the listener was lost";
     EXPECT_FALSE(connection->isOpen());
     seen->held[0].send("too late"); // the listener is gone: nothing happens
     EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), 10));
@@ -455,15 +465,12 @@ TEST(LinkConnectionReplies, AReplyToNothingAskedEndsTheConnection) {
         if (answeredId != 1) frames.clear();
         frames += link::frameReply({answeredId, "stray"});
         ASSERT_TRUE(UnixSocket::writeAll(peer.get(), frames.data(), frames.size()));
-        if (answeredId == 1) {
-            EXPECT_EQ(first.get_future().get(), Json("one"));
-        }
+        auto firstReply = first.get_future();
         auto secondReply = second.get_future();
-        ASSERT_EQ(secondReply.wait_for(aerlo::testing::eventWait), std::future_status::ready);
+        ASSERT_TRUE(aerlo::testing::arrives(firstReply)) << "the first call never completed";
+        ASSERT_TRUE(aerlo::testing::arrives(secondReply)) << "the second call never completed";
+        EXPECT_EQ(firstReply.get(), answeredId == 1 ? std::optional(Json("one")) : std::nullopt);
         EXPECT_EQ(secondReply.get(), std::nullopt);
-        if (answeredId != 1) {
-            EXPECT_EQ(first.get_future().get(), std::nullopt);
-        }
         EXPECT_FALSE(connection->isOpen());
     }
 }
@@ -489,10 +496,12 @@ TEST_F(LinkTest, TheClientSendsNothingToAListenerOfAnotherUser) {
     ::chmod(directory.path().c_str(), 0777);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
+    const pid_t parent = ::getpid();
+    const pid_t child = testing::forkTied();
     if (child == 0) {
         // Another user's program waiting at the helper's socket: it exits 0 only when nothing reached it.
         if (::setuid(65534) != 0) ::_exit(5);
+        testing::endWithParent(parent); // a change of user clears the parent-death signal
         FileDescriptor listening(::socket(AF_UNIX, SOCK_STREAM, 0));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -513,9 +522,9 @@ TEST_F(LinkTest, TheClientSendsNothingToAListenerOfAnotherUser) {
     int error = 0;
     EXPECT_EQ(LinkConnection::open(socket, error), nullptr);
     EXPECT_EQ(error, LinkConnection::foreignListenerError);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the foreign listener received bytes";
+    const auto status = aerlo::testing::waitForChild(child);
+    ASSERT_TRUE(status) << "the foreign listener was never reached and did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the foreign listener received bytes";
 }
 
 } // namespace

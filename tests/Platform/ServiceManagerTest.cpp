@@ -1,7 +1,9 @@
 #include "Platform/ServiceManager.h"
 #include "Platform/UnixSocket.h"
+#include "Support/BoundedWaits.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -156,21 +158,21 @@ TEST(ServiceManagerSession, UnregisteringStopsTheDaemonListeningOnTheSocket) {
     f.manager.registerService();
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t daemon = ::fork();
+    const pid_t daemon = testing::forkTied();
     ASSERT_GE(daemon, 0);
     if (daemon == 0) {
         auto listening = UnixSocket::listen(f.manager.setup().socket);
         if (::write(ready[1], "r", 1) != 1) _exit(1);
         for (;;) ::pause();
     }
+    ::close(ready[1]); // a child that fails before it listens ends the read
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    f.manager.unregisterService();
-    int status = 0;
-    ASSERT_EQ(::waitpid(daemon, &status, 0), daemon);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     ::close(ready[0]);
-    ::close(ready[1]);
+    f.manager.unregisterService();
+    const auto status = testing::waitForChild(daemon);
+    ASSERT_TRUE(status) << "the daemon listening on the socket was not stopped";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
 }
 
 // A system-mode manager whose commands are answered by the test.
@@ -284,11 +286,11 @@ TEST(ServiceManagerSystem, AnOpenPromptRequiresApprovalAndRefusesASecondRegistra
     auto answer = answered.get_future().share();
     f.pkexec = [&] {
         prompted.set_value();
-        answer.wait();
+        answer.wait_for(testing::eventWait); // the prompt the test answers, never open past the bound
         return finished(0);
     };
     std::thread registering([&] { f.manager.registerService(); });
-    prompted.get_future().wait();
+    EXPECT_TRUE(testing::arrives(prompted.get_future())) << "the registration never opened its prompt";
     EXPECT_EQ(f.manager.status(), ServiceStatus::requiresApproval);
     EXPECT_THROW(f.manager.registerService(), ServiceError);
     answered.set_value();

@@ -4,6 +4,7 @@
 #include "Platform/StoredFile.h"
 #include "Platform/UserDefaults.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 
 #include <algorithm>
 #include <csignal>
@@ -133,7 +134,7 @@ TEST(UserDefaults, WriterKilledMidSaveLeavesAWholeFile) {
     const auto file = folder / "domain.json";
     const std::string big(64 * 1024, 'x');
     for (int round = 0; round < 20; ++round) {
-        const pid_t child = fork();
+        const pid_t child = testing::forkTied();
         ASSERT_GE(child, 0);
         if (child == 0) {
             UserDefaults defaults(file);
@@ -471,7 +472,7 @@ public:
         argv.push_back(nullptr);
         int input[2], output[2];
         if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) return;
-        child_ = ::fork();
+        child_ = testing::forkTied();
         if (child_ == 0) {
             ::dup2(input[0], 0);
             ::dup2(output[1], 1);

@@ -6,15 +6,14 @@
 #include "Platform/AtomicFile.h"
 #include "Support/EventWait.h"
 #include "Support/SimulatedMac.h"
+#include "Support/TiedChild.h"
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
@@ -65,17 +64,11 @@ public:
         std::vector<char*> envp;
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
-        std::string program = (SimulatedMac::binDirectory() / "Aerlo").string();
-        std::vector<char*> argv{program.data()};
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
+        const std::string program = (SimulatedMac::binDirectory() / "Aerlo").string();
+        arguments.insert(arguments.begin(), program);
         log_ = home / logName;
-        posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            throw std::runtime_error("cannot start " + program);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = startTiedChild(arguments, envp.data(), log_);
+        if (pid_ < 0) throw std::runtime_error("cannot start " + program);
     }
     ~AppProcess() {
         if (running()) ::kill(pid_, SIGKILL);

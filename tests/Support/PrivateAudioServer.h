@@ -3,19 +3,20 @@
 // An audio server of the test's own: a PulseAudio daemon without its default configuration, serving only
 // its native protocol on a socket in a temporary folder and nothing on the session bus (where a desktop's own
 // server, or another test's, holds the names it would take), stopped with the object. While it lives,
-// PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else. It is
-// made before the clients that look for it and ended after them.
+// PULSE_SERVER points at it, so the test's clients and the programs it starts use it and nothing else, and
+// PULSE_COOKIE at its cookie in that folder, so none of them writes one into the account's home. It is made
+// before the clients that look for it and ended after them.
 
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/StopChild.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/socket.h>
@@ -33,7 +34,7 @@ class PrivateAudioServer {
 public:
     PrivateAudioServer()
         : socket_(folder_ / "native"), runtime_("PULSE_RUNTIME_PATH", folder_.path()),
-          state_("PULSE_STATE_PATH", folder_.path()) {
+          state_("PULSE_STATE_PATH", folder_.path()), cookie_("PULSE_COOKIE", (folder_ / "cookie").string()) {
 
         // A server that ends before it answers (one that lost a race for its folder, say) is started again; one
         // that neither ends nor answers is given up only after a wait no busy machine comes near.
@@ -53,19 +54,15 @@ private:
         std::vector<std::string> arguments{
             "pulseaudio", "-n", "--daemonize=no", "--system=false", "--disallow-exit", "--exit-idle-time=-1",
             "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
-            "--load=module-native-protocol-unix socket=" + socket_.string() + " auth-anonymous=1"};
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
+            "--load=module-native-protocol-unix socket=" + socket_.string() + " auth-anonymous=1 auth-cookie=" +
+                (folder_ / "cookie").string()};
         std::string noBus = "DBUS_SESSION_BUS_ADDRESS=disabled:";
         std::vector<char*> environment{noBus.data()};
         for (char** variable = environ; *variable != nullptr; ++variable)
             if (std::string_view(*variable).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0) environment.push_back(*variable);
         environment.push_back(nullptr);
-        if (::posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, argv.data(), environment.data()) != 0) {
-            pid_ = -1;
-            return;
-        }
+        pid_ = startTiedChild(arguments, environment.data());
+        if (pid_ < 0) return;
         const auto deadline = std::chrono::steady_clock::now() + eventWait;
         while (!answering()) {
             int status = 0;
@@ -96,6 +93,7 @@ private:
     std::filesystem::path socket_;
     ScopedEnvironment runtime_;
     ScopedEnvironment state_;
+    ScopedEnvironment cookie_; // kept here by the server and its clients, never in the account's home
     std::optional<ScopedEnvironment> server_;
     pid_t pid_ = -1;
 };

@@ -22,6 +22,7 @@
 #include "Support/PrivateAudioServer.h"
 #include "Support/RecordedActivities.h"
 #include "Support/ScopedEnvironment.h"
+#include "Support/HelperEnds.h"
 #include "Support/SimulatedMac.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,15 @@ public:
             },
             .activityBackend = activities_.backend(), .systemVersion = HostInfo::operatingSystemVersionString()});
     }
+
+    // The simulated Mac and home go only after the helper the model started.
+    ~SimulatedCalibration() {
+        const auto socket = model_->helper().service().setup().socket;
+        model_.reset();
+        helperEnds(socket);
+    }
+    SimulatedCalibration(const SimulatedCalibration&) = delete;
+    SimulatedCalibration& operator=(const SimulatedCalibration&) = delete;
 
     bool audioRunning() const { return audio_.running(); }
     FanModel& model() { return *model_; }

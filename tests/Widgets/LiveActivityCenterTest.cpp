@@ -1,5 +1,6 @@
 #include "Widgets/LiveActivityCenter.h"
 
+#include "Support/BoundedWaits.h"
 #include "Support/EventWait.h"
 #include "Support/FakeActivityBackend.h"
 
@@ -226,7 +227,7 @@ public:
     void update(const std::string&, const ActivityContent&) override {}
     void end(const std::string&, const std::optional<ActivityContent>&, std::optional<Date>) override {
         reached.set_value();
-        release.wait();
+        release.wait_for(testing::eventWait); // stuck until the test lets go, never past the bound
         finished = true;
     }
     std::atomic<bool> finished = false;
@@ -243,10 +244,11 @@ TEST(LiveActivityCenter, TheQuitWaitsForTheEndingsOnlyABoundedTime) {
     // It returns while the ending is still stuck; only a quit that waits for the ending reaches the bound.
     const bool returned = quit.wait_for(testing::eventWait) == std::future_status::ready;
     const bool endedFirst = backend->finished;
-    reached.wait();
+    const bool endingReached = testing::arrives(reached);
     release.set_value();
     EXPECT_TRUE(returned) << "the quit waits for the ending";
     EXPECT_FALSE(endedFirst);
+    EXPECT_TRUE(endingReached) << "the quit never asked the backend to end the activity";
 }
 
 } // namespace

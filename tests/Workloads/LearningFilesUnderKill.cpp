@@ -6,8 +6,10 @@
 #include "Platform/Clock.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Support/EventWait.h"
 #include "Support/SurgeNotes.h"
 #include "Support/TemporaryDirectory.h"
+#include "Support/TiedChild.h"
 #include "Workloads/SurgeRecorder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <random>
 #include <sstream>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,10 +71,13 @@ long long generationOf(const SurgeNote& note) { return std::llround(note.early.f
     }
 }
 
-// Reads the child's reports into `reported` until it holds `saves` whole lines; false when the child ended first.
+// Reads the child's reports into `reported` until it holds `saves` whole lines; false when the child ended first,
+// or stalled for the bound.
 bool awaitSaves(int report, long saves, std::string& reported) {
     char buffer[4096];
     while (std::count(reported.begin(), reported.end(), '\n') < saves) {
+        pollfd readable{report, POLLIN, 0};
+        if (::poll(&readable, 1, aerlo::testing::eventWaitMs) <= 0) return false;
         const ssize_t n = ::read(report, buffer, sizeof buffer);
         if (n <= 0) return false;
         reported.append(buffer, std::size_t(n));
@@ -96,7 +102,7 @@ TEST(LearningFilesUnderKill, nothingTornNothingLostBeyondTheLastSave) {
     for (int round = 0; round < 200; ++round) {
         int ends[2];
         ASSERT_EQ(::pipe(ends), 0);
-        const pid_t child = ::fork();
+        const pid_t child = aerlo::testing::forkTied();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ends[0]);

@@ -1,6 +1,7 @@
 #include "Workloads/ProcessSampler.h"
 
 #include "Support/FixtureProcesses.h"
+#include "Support/TiedChild.h"
 
 #include <chrono>
 #include <csignal>
@@ -143,7 +144,7 @@ TEST(ProcessSamplerOnHost, SeesTwoBusyProcessesAtTheirRealLoad) {
     const double forked = steadySeconds();
     std::vector<std::int32_t> children;
     for (int i = 0; i < 2; ++i) {
-        const pid_t child = ::fork();
+        const pid_t child = testing::forkTied();
         if (child == 0) {
             volatile unsigned long spin = 0;
             for (;;) spin = spin + 1;

@@ -59,7 +59,7 @@ private slots:
     }
     void cleanupTestCase() {
         services.quit();
-        services.wait();
+        QVERIFY2(services.wait(aerlo::testing::eventWaitMs), "the services' thread did not end");
     }
 
     // Each service that answers takes over from the ones below it; with none there is no idle time at all.

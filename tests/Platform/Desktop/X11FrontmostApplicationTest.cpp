@@ -1,5 +1,6 @@
 #include "Platform/Desktop/X11FrontmostApplication.h"
 #include "Support/StopChild.h"
+#include "Support/TiedChild.h"
 
 #include <cstring>
 #include <filesystem>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        server = ::fork();
+        server = testing::forkTied();
         if (server == 0) {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
@@ -39,7 +40,7 @@ protected:
         window = xcb_generate_id(connection);
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 10, 10, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        sleeper = ::fork();
+        sleeper = testing::forkTied();
         if (sleeper == 0) {
             ::execlp("sleep", "sleep", "60", nullptr);
             ::_exit(127);

@@ -186,8 +186,9 @@ private slots:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
 
-    void everyKindPhaseAndFormDrawsWithoutAWarning() {
-        const QString folder = screenshotFolder();
+    // A row per activity, so each stays well within the time a test function is given on a busy machine.
+    void everyKindPhaseAndFormDrawsWithoutAWarning_data() {
+        QTest::addColumn<QJsonObject>("activity");
         QJsonArray all = states();
         QJsonObject stale = runningBenchmark();
         stale["name"] = "benchmark-stale";
@@ -195,17 +196,22 @@ private slots:
         all.append(stale);
         for (const auto& value : all) {
             const auto activity = value.toObject();
-            const QString name = activity["name"].toString();
-            for (const QString form : {"card", "compact", "minimal", "expanded"})
-                for (const bool dark : {false, true}) {
-                    warnings.clear();
-                    const QImage picture = render(form, activity, dark);
-                    const QString label = name + "-" + form + (dark ? "-dark" : "-light");
-                    QVERIFY2(warnings.isEmpty(), qPrintable(label + ": " + warnings.join(" | ")));
-                    QVERIFY2(!picture.isNull() && picture.width() > 20 && picture.height() > 20, qPrintable(label));
-                    picture.save(folder + "/" + label + ".png");
-                }
+            QTest::newRow(qPrintable(activity["name"].toString())) << activity;
         }
+    }
+    void everyKindPhaseAndFormDrawsWithoutAWarning() {
+        QFETCH(QJsonObject, activity);
+        const QString folder = screenshotFolder();
+        const QString name = activity["name"].toString();
+        for (const QString form : {"card", "compact", "minimal", "expanded"})
+            for (const bool dark : {false, true}) {
+                warnings.clear();
+                const QImage picture = render(form, activity, dark);
+                const QString label = name + "-" + form + (dark ? "-dark" : "-light");
+                QVERIFY2(warnings.isEmpty(), qPrintable(label + ": " + warnings.join(" | ")));
+                QVERIFY2(!picture.isNull() && picture.width() > 20 && picture.height() > 20, qPrintable(label));
+                picture.save(folder + "/" + label + ".png");
+            }
     }
 
     // The island as the widget shows it (its window fed from the activity files, hovered open, in this run's

@@ -36,6 +36,7 @@ public:
         daemon_.reset();
         daemon_ = std::make_unique<FakeHelperDaemon>(folder_ / "helper.sock");
         daemon_->answer(std::string(link::getVersion.name), helperProtocolVersion);
+        models_.reset(); // its home ends before the next one is made
         models_ = std::make_unique<ModelFixture>();
         models_->helperSetup = setup();
         auto& model = models_->model();
