@@ -166,6 +166,10 @@ int runHelperDaemon(HelperServiceOptions options) {
             endIfReady();
         });
     };
+    handlers.refused = [](pid_t peer, Refusal why) {
+        std::fprintf(stderr, "Aerlo helper: refused the connection of process %d: %s\n", int(peer),
+                     describe(why).c_str());
+    };
     handlers.call = [&](link::Call call, LinkResponder responder) {
         if (call.method == link::getVersion.name) {
             // Answered at once, so the version check works while the loop is busy with a slow fan.

@@ -21,6 +21,13 @@ constexpr std::size_t maxPendingOutput = 4 * link::maxFrameBytes;
 // Peers whose executable is still being checked; further ones are refused until some are done.
 constexpr int maxPendingAdmissions = 16;
 
+// The process at the other end, as it was when it connected; 0 when the socket does not say.
+pid_t peerPid(int fd) {
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 ? credentials.pid : 0;
+}
+
 } // namespace
 
 // What waits to go out to one peer, shared with the responders of its calls. Every write to the peer's socket
@@ -52,32 +59,44 @@ struct LinkListener::Core : std::enable_shared_from_this<LinkListener::Core> {
         loop.start();
     }
 
-    // The user is checked here at once; the executable on the admission queue, with a deadline, so a peer
-    // whose file is slow to read never holds up the calls of those already admitted.
+    // The user is checked here at once; the executable on the admission queue, so a peer whose file is slow
+    // to read never holds up the calls of those already admitted.
     void acceptPeers() {
         for (;;) {
             ++arriving; // before the accept, so a peer leaving the backlog stays in sight of `hasArrivals`
             FileDescriptor fd(::accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
             if (!fd) return void(--arriving); // EAGAIN, or a peer that vanished while waiting
-            if (!admission.admitsUser(fd.get()) || pendingAdmissions >= maxPendingAdmissions) {
-                --arriving;
-                continue; // closed unread, never counted
+            const pid_t pid = peerPid(fd.get());
+            if (!admission.admitsUser(fd.get())) {
+                refuse(pid, Refusal::user);
+                continue;
+            }
+            if (pendingAdmissions >= maxPendingAdmissions) {
+                refuse(pid, Refusal::crowded);
+                continue;
             }
             ++pendingAdmissions;
             auto peer = std::make_shared<FileDescriptor>(std::move(fd));
-            admissions->submit([weak = weak_from_this(), rule = admission, peer] {
-                const bool admitted = rule.admitsExecutable(peer->get(), uptime() + PeerAdmission::checkDeadline);
+            admissions->submit([weak = weak_from_this(), rule = admission, peer, pid] {
+                const auto refusal = rule.checkExecutable(peer->get());
                 if (auto core = weak.lock())
-                    core->loop.post([weak, peer, admitted] {
-                        if (auto alive = weak.lock()) alive->admitted(std::move(*peer), admitted);
+                    core->loop.post([weak, peer, pid, refusal] {
+                        if (auto alive = weak.lock()) alive->admitted(std::move(*peer), pid, refusal);
                     });
             });
         }
     }
 
-    void admitted(FileDescriptor fd, bool admitted) {
+    // A refused peer is closed unread and never counted; only `refused` hears of it.
+    void refuse(pid_t pid, Refusal why) {
+        if (handlers.refused) handlers.refused(pid, why);
+        --arriving;
+    }
+
+    void admitted(FileDescriptor fd, pid_t pid, std::optional<Refusal> refusal) {
         --pendingAdmissions;
-        if (!admitted || !fd) return void(--arriving);
+        if (refusal) return refuse(pid, *refusal);
+        if (!fd) return void(--arriving);
         const std::uint64_t id = nextId++;
         const int raw = fd.get();
         auto outbox = std::make_shared<LinkOutbox>();

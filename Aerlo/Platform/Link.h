@@ -48,9 +48,9 @@ private:
 };
 
 // Serves a listening socket on a thread of its own, like the platform's connection runtime. A peer that
-// PeerAdmission refuses is closed before anything of it is read, and no handler hears of it. The peer's user
-// is checked on accepting; its executable on a queue of its own ("aerlo.link.admission") within a deadline,
-// so the calls of peers already admitted never wait for it. A frame that
+// PeerAdmission refuses is closed before anything of it is read, and only `refused` hears of it. The peer's
+// user is checked on accepting; its executable on a queue of its own ("aerlo.link.admission"), so the calls
+// of peers already admitted never wait for it. A frame that
 // is too large or malformed, an unknown method or an argument of the wrong kind closes that connection
 // before any handler sees the call.
 class LinkListener {
@@ -59,6 +59,8 @@ public:
         std::function<void(std::uint64_t connection)> connected;
         std::function<void(std::uint64_t connection)> disconnected;
         std::function<void(link::Call call, LinkResponder responder)> call;
+        // A peer closed unread, with the process id it connected from (0 when unknown) and why.
+        std::function<void(pid_t peer, Refusal why)> refused;
     };
 
     // Handlers run on the listener's thread, named `label`.

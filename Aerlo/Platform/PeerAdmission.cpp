@@ -1,6 +1,5 @@
 #include "Platform/PeerAdmission.h"
 
-#include "Platform/Clock.h"
 #include "Platform/UnixSocket.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <grp.h>
 #include <poll.h>
 #include <sodium.h>
@@ -130,7 +130,7 @@ std::optional<gid_t> helperGroupId() {
     return group;
 }
 
-std::optional<Sha256Digest> sha256OfFile(int fd, std::optional<double> deadline) {
+std::optional<Sha256Digest> sha256OfFile(int fd) {
     if (::sodium_init() < 0) return std::nullopt;
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
@@ -141,12 +141,30 @@ std::optional<Sha256Digest> sha256OfFile(int fd, std::optional<double> deadline)
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
-        if (deadline && uptime() > *deadline) return std::nullopt;
         crypto_hash_sha256_update(&state, buffer, static_cast<unsigned long long>(got));
     }
     Sha256Digest digest{};
     crypto_hash_sha256_final(&state, digest.data());
     return digest;
+}
+
+std::string describe(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::user: return "its user may not use the helper";
+    case Refusal::crowded: return "too many peers are waiting for their check";
+    case Refusal::noExpectedExecutable: return "the helper could not read its own executable";
+    case Refusal::unreadable: return "its executable could not be read";
+    case Refusal::otherSize: return "its executable is another program (another size)";
+    case Refusal::otherHash: return "its executable is another build (another SHA-256)";
+    case Refusal::changed: return "its executable changed while it was checked";
+    case Refusal::stalled:
+        return fmt::format("reading its executable made no progress for {:g} s", FileHashChecks::Limits{}.stall);
+    case Refusal::overlong:
+        return fmt::format("reading its executable took longer than {:g} s", FileHashChecks::Limits{}.longest);
+    case Refusal::busy: return "too many other executables are being read";
+    case Refusal::gone: return "it ended or hung up during its check";
+    }
+    return "unknown";
 }
 
 PeerAdmission PeerAdmission::sameExecutable() {
@@ -156,7 +174,9 @@ PeerAdmission PeerAdmission::sameExecutable() {
 }
 
 PeerAdmission::PeerAdmission(std::optional<ExecutableIdentity> expected, uid_t ownUid, std::optional<gid_t> group)
-    : expected_(expected), ownUid_(ownUid), group_(group) {}
+    : expected_(expected), ownUid_(ownUid), group_(group),
+      hashChecks_(expected ? std::make_shared<FileHashChecks>(expected->hash, FileHashChecks::Limits{})
+                           : nullptr) {}
 
 bool PeerAdmission::admitsUser(int fd) const {
     ucred credentials{};
@@ -172,39 +192,40 @@ bool PeerAdmission::admitsUser(int fd) const {
     return std::find(groups.begin(), groups.end(), *group_) != groups.end();
 }
 
-bool PeerAdmission::admitsExecutable(int fd, double deadline) const {
-    if (!expected_) return false;
+std::optional<Refusal> PeerAdmission::checkExecutable(int fd) const {
+    if (!expected_) return Refusal::noExpectedExecutable;
     ucred credentials{};
     socklen_t size = sizeof(credentials);
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0) return false;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0)
+        return Refusal::gone;
     const FileDescriptor process = peerProcess(fd, credentials.pid);
-    if (!process) return false;
+    if (!process) return Refusal::gone;
     const auto pid = pidOf(process.get(), credentials.pid);
-    if (!pid) return false;
+    if (!pid) return Refusal::gone;
 
-    FileDescriptor executable(::open(("/proc/" + std::to_string(*pid) + "/exe").c_str(), O_RDONLY | O_CLOEXEC));
+    const int executable = ::open(("/proc/" + std::to_string(*pid) + "/exe").c_str(), O_RDONLY | O_CLOEXEC);
+    if (executable < 0) return Refusal::unreadable;
+    const auto source = fileSource(executable); // keeps it open here, and for as long as its read needs it
     struct stat info{};
-    if (!executable || ::fstat(executable.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (std::uintmax_t(info.st_size) != expected_->size) return false; // another file: not read at all
+    if (::fstat(executable, &info) != 0 || !S_ISREG(info.st_mode)) return Refusal::unreadable;
+    if (std::uintmax_t(info.st_size) != expected_->size) return Refusal::otherSize; // not read at all
+    const auto version = versionOf(executable);
+    if (!version) return Refusal::unreadable;
 
-    const FileKey key{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
-    std::optional<bool> matches;
-    {
-        std::lock_guard lock(verdicts_->mutex);
-        if (auto known = verdicts_->byFile.find(key); known != verdicts_->byFile.end()) matches = known->second;
+    switch (hashChecks_->check(*version, source)) {
+    case FileHashChecks::Verdict::matches: break;
+    case FileHashChecks::Verdict::differs: return Refusal::otherHash;
+    case FileHashChecks::Verdict::unreadable: return Refusal::unreadable;
+    case FileHashChecks::Verdict::changed: return Refusal::changed;
+    case FileHashChecks::Verdict::stalled: return Refusal::stalled;
+    case FileHashChecks::Verdict::overlong: return Refusal::overlong;
+    case FileHashChecks::Verdict::busy: return Refusal::busy;
     }
-    if (!matches) {
-        const auto hash = sha256OfFile(executable.get(), deadline);
-        if (!hash) return false; // unreadable or too slow: refused, and asked again next time
-        matches = ::sodium_memcmp(hash->data(), expected_->hash.data(), hash->size()) == 0;
-        std::lock_guard lock(verdicts_->mutex);
-        if (verdicts_->byFile.size() >= maxVerdicts) verdicts_->byFile.clear();
-        verdicts_->byFile[key] = *matches;
-    }
-    // Checked after reading: if the pinned process is still alive now, the file was its executable.
-    return *matches && !exited(process.get()) && !hungUp(fd);
+    // Checked after judging: if the pinned process is still alive now, the file was its executable.
+    if (exited(process.get()) || hungUp(fd)) return Refusal::gone;
+    return std::nullopt;
 }
 
-bool PeerAdmission::admits(int fd) const { return admitsUser(fd) && admitsExecutable(fd, uptime() + checkDeadline); }
+bool PeerAdmission::admits(int fd) const { return admitsUser(fd) && !checkExecutable(fd); }
 
 } // namespace aerlo

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <array>
+#include "Platform/FileHashChecks.h"
+
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/types.h>
-#include <tuple>
-#include <vector>
 
 namespace aerlo {
 
-using Sha256Digest = std::array<unsigned char, 32>;
-
 // The SHA-256 of everything readable from `fd` (read from its present position to the end); none on a
-// read error, or when `deadline` (uptime seconds) passes first.
-std::optional<Sha256Digest> sha256OfFile(int fd, std::optional<double> deadline = std::nullopt);
+// read error.
+std::optional<Sha256Digest> sha256OfFile(int fd);
 
 // What identifies one build of the executable: its size and its SHA-256.
 struct ExecutableIdentity {
@@ -32,6 +27,23 @@ std::optional<ExecutableIdentity> identityOfFile(const std::string& path);
 inline constexpr const char* helperGroupName = "aerlo";
 std::optional<gid_t> helperGroupId();
 
+// Why a peer was refused.
+enum class Refusal {
+    user,                 // its user may not use the link
+    crowded,              // too many peers wait for their check
+    noExpectedExecutable, // our own executable could not be read
+    unreadable,           // its executable could not be read
+    otherSize,
+    otherHash,
+    changed,  // its executable changed while it was checked
+    stalled,  // reading its executable made no progress for a while
+    overlong, // its check took too long in all
+    busy,     // too many other executables are being read
+    gone,     // it ended or hung up during its check
+};
+// The reason as the log gives it.
+std::string describe(Refusal refusal);
+
 // Who may use the helper link.
 //
 // The boundary is who the peer is, named by the socket itself (SO_PEERCRED, SO_PEERGROUPS): the listener's
@@ -39,15 +51,13 @@ std::optional<gid_t> helperGroupId();
 // an admitted user that runs the real Aerlo is within it, as that user could press the app's own buttons.
 //
 // The executable is a second check: the peer must run exactly this build. A file of another size is refused
-// without being read; otherwise it is hashed, within a deadline, and the verdict kept per file (device,
-// inode, size, change time), so the app's next connection is not hashed again. The process is pinned (a
-// pidfd) and checked alive after its executable was read, so a peer that exits and leaves its process id
-// to another program cannot pass as that program.
+// without being read; otherwise it is hashed (FileHashChecks: given up only when its read stops making
+// progress, and continued by the next check) and the verdict kept per version of the file, so the app's
+// next connection is not hashed again. The process is pinned (a pidfd) and checked alive after its
+// executable was judged, so a peer that exits and leaves its process id to another program cannot pass as
+// that program.
 class PeerAdmission {
 public:
-    // How long one executable check may take (s).
-    static constexpr double checkDeadline = 3;
-
     // This process's own executable, read once now, and the helper's group. When the executable cannot be
     // read nobody is admitted.
     static PeerAdmission sameExecutable();
@@ -58,26 +68,18 @@ public:
     // The quick part, credentials only: whether the user at the other end of the connected Unix socket `fd`
     // may talk to us.
     bool admitsUser(int fd) const;
-    // The slow part: whether the peer runs our executable; gives up (refusing) at `deadline` (uptime s).
-    bool admitsExecutable(int fd, double deadline) const;
-    // Both, with the usual deadline.
+    // The slow part: whether the peer runs our executable; none when it does, else why not.
+    std::optional<Refusal> checkExecutable(int fd) const;
+    // Both.
     bool admits(int fd) const;
 
     const std::optional<ExecutableIdentity>& expected() const { return expected_; }
 
 private:
-    // Verdicts per executable file: (device, inode, size, change time s, ns) → matches.
-    using FileKey = std::tuple<dev_t, ino_t, off_t, time_t, long>;
-    struct Verdicts {
-        std::mutex mutex;
-        std::map<FileKey, bool> byFile;
-    };
-    static constexpr std::size_t maxVerdicts = 64;
-
     std::optional<ExecutableIdentity> expected_;
     uid_t ownUid_;
     std::optional<gid_t> group_;
-    std::shared_ptr<Verdicts> verdicts_ = std::make_shared<Verdicts>();
+    std::shared_ptr<FileHashChecks> hashChecks_; // shared by copies; none without an expected executable
 };
 
 } // namespace aerlo

@@ -42,6 +42,7 @@ struct Seen {
     int connected = 0;
     int disconnected = 0;
     int calls = 0;
+    std::vector<Refusal> refused;
     std::vector<LinkResponder> held;
     std::shared_future<void> occupied; // what an "occupy:" call keeps the listener's thread waiting for
 
@@ -90,6 +91,10 @@ protected:
         auto shared = seen;
         handlers.connected = [shared](std::uint64_t) { note(*shared, [](Seen& s) { ++s.connected; }); };
         handlers.disconnected = [shared](std::uint64_t) { note(*shared, [](Seen& s) { ++s.disconnected; }); };
+        handlers.refused = [shared](pid_t peer, Refusal why) {
+            EXPECT_GT(peer, 0);
+            note(*shared, [&](Seen& s) { s.refused.push_back(why); });
+        };
         handlers.call = [shared](link::Call call, LinkResponder responder) {
             note(*shared, [](Seen& s) { ++s.calls; });
             if (call.method == "echo:") responder.send(call.args[0]);
@@ -288,6 +293,7 @@ TEST_F(LinkTest, ForeignExecutableIsClosedBeforeAnythingRuns) {
     std::lock_guard lock(seen->mutex);
     EXPECT_EQ(seen->connected, 1); // only our own connection was ever counted
     EXPECT_EQ(seen->calls, 1);
+    EXPECT_EQ(seen->refused, std::vector{Refusal::otherSize});
 }
 
 TEST_F(LinkTest, AdmissionFollowsTheHashNotTheProgramName) {
@@ -309,6 +315,7 @@ TEST_F(LinkTest, AForeignExecutableOfTheExpectedSizeIsRefusedOnItsHash) {
     EXPECT_EQ(runPeer(socket), 3);
     std::lock_guard lock(seen->mutex);
     EXPECT_EQ(seen->connected, 0);
+    EXPECT_EQ(seen->refused, std::vector{Refusal::otherHash});
 }
 
 TEST_F(LinkTest, AnUnknownOwnHashAdmitsNobody) {
@@ -317,6 +324,7 @@ TEST_F(LinkTest, AnUnknownOwnHashAdmitsNobody) {
     EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), 10));
     std::lock_guard lock(seen->mutex);
     EXPECT_EQ(seen->connected, 0);
+    EXPECT_EQ(seen->refused, std::vector{Refusal::noExpectedExecutable});
 }
 
 // The user is the boundary: a peer running the very executable the listener expects is still refused when
@@ -365,7 +373,7 @@ TEST_F(LinkTest, AHugeExecutableIsRefusedUnreadWhileAdmittedPeersAreServed) {
     EXPECT_LT(bytesRead() - before, 16 << 20) << "the huge executable was read";
 }
 
-TEST_F(LinkTest, AnExecutableIsHashedOnceAndASlowReadGivesUpAtItsDeadline) {
+TEST_F(LinkTest, AnExecutableIsHashedOnce) {
     int pair[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
     FileDescriptor ours(pair[0]), theirs(pair[1]);
@@ -375,9 +383,6 @@ TEST_F(LinkTest, AnExecutableIsHashedOnceAndASlowReadGivesUpAtItsDeadline) {
     const long long before = bytesRead();
     EXPECT_TRUE(admission.admits(ours.get()));
     EXPECT_LT(bytesRead() - before, 64 << 10) << "the same file was hashed again";
-
-    FileDescriptor endless(::open("/dev/zero", O_RDONLY | O_CLOEXEC));
-    EXPECT_EQ(sha256OfFile(endless.get(), uptime() + 0.1), std::nullopt);
 }
 
 TEST_F(LinkTest, APeerThatHasAlreadyGoneIsRefused) {
