@@ -68,7 +68,7 @@ set(aerlo_inherited_variables
   AERLO_HOME AERLO_SMC_SOCKET AERLO_SIMMAC_CONTROL_SOCKET AERLO_HELPER_SOCKET AERLO_SERVICE_MODE AERLO_MACHINE
   AERLO_FAN_CHECK AERLO_UPDATE AERLO_UPDATE_FEED AERLO_UPDATE_PUBLIC_KEY AERLO_RELEASE_NOTES_URL AERLO_REPORT_URL
   AERLO_LANGUAGE_MODEL_URL AERLO_LANGUAGE_MODEL_NAME AERLO_LAUNCHER AERLO_SHOW_ONBOARDING
-  XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME PULSE_COOKIE)
+  XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME)
 string(MD5 aerlo_build_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${aerlo_build_hash}" 0 12 aerlo_build_hash)
 set(aerlo_test_room /tmp/aerlo-tests-${aerlo_build_hash})
@@ -77,8 +77,9 @@ function(aerlo_clear_inherited_environment)
   foreach(variable ${aerlo_inherited_variables})
     list(APPEND cleared "${variable}=unset:")
   endforeach()
+  # An audio client writes a cookie into its home unless one is named: the room's is in its cache folder.
   list(APPEND cleared "TMPDIR=set:${aerlo_test_room}/tmp" "HOME=set:${aerlo_test_room}/home"
-       "XDG_CACHE_HOME=set:${aerlo_test_room}/cache")
+       "XDG_CACHE_HOME=set:${aerlo_test_room}/cache" "PULSE_COOKIE=set:${aerlo_test_room}/cache/pulse-cookie")
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${cleared})
   set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED account_data_home test_room)
 endfunction()

@@ -35,6 +35,9 @@ void leaveManualFansMarker(const std::filesystem::path& marker, const std::map<i
         std::filesystem::remove(marker, ignored);
         return;
     }
+    // A folder removed under a running daemon (its socket went with it) is not made again for the marker: the
+    // next start hands back every fan anyway.
+    if (!std::filesystem::is_directory(marker.parent_path())) return;
     json::Json fans = json::Json::array();
     for (const auto& [fan, since] : unresolved) fans.push_back(fan);
     writeFileAtomically(marker, json::Json{{"fans", fans}}.dump());

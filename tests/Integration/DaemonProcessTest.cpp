@@ -344,6 +344,22 @@ TEST_F(DaemonProcessTest, FansLeftManualByAFrozenEndingGoBackAtTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(manualFansMarkerPath(socket)));
 }
 
+// A daemon whose runtime folder was removed while it ran (its session ended) does not make the folder again to
+// note the fans it could not confirm.
+TEST_F(DaemonProcessTest, AFrozenEndingAfterItsFolderWasRemovedLeavesNothing) {
+    const std::filesystem::path folder = directory / "run";
+    std::filesystem::create_directory(folder);
+    DaemonProcess daemon(thisProgram(), folder / "helper.sock", {"--hand-back-for", "1"});
+    auto link = daemon.connect();
+    ASSERT_EQ(call(*link, link::setFan, 1, 3000.0), std::nullopt);
+    ::kill(mac.pid(), SIGSTOP);
+    std::filesystem::remove_all(folder);
+    daemon.signal(SIGTERM);
+    EXPECT_EQ(daemon.waitForExit(), 0);
+    ::kill(mac.pid(), SIGCONT);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 // What systemd does for a killed daemon (the unit restarts it on failure): the new one's start-up hand-back
 // returns the fans the killed one held.
 TEST_F(DaemonProcessTest, AKilledDaemonStartedAgainHandsTheFansBack) {
