@@ -23,9 +23,8 @@ constexpr int maxPendingAdmissions = 16;
 
 // The process at the other end, as it was when it connected; 0 when the socket does not say.
 pid_t peerPid(int fd) {
-    ucred credentials{};
-    socklen_t size = sizeof(credentials);
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 ? credentials.pid : 0;
+    const auto credentials = UnixSocket::peerCredentials(fd);
+    return credentials ? credentials->pid : 0;
 }
 
 } // namespace
@@ -345,10 +344,8 @@ struct LinkConnection::State {
 std::unique_ptr<LinkConnection> LinkConnection::open(const std::filesystem::path& path, int& error) {
     FileDescriptor fd = UnixSocket::connect(path, error);
     if (!fd) return nullptr;
-    ucred listener{};
-    socklen_t size = sizeof listener;
-    if (::getsockopt(fd.get(), SOL_SOCKET, SO_PEERCRED, &listener, &size) != 0 ||
-        (listener.uid != 0 && listener.uid != ::geteuid())) {
+    const auto listener = UnixSocket::peerCredentials(fd.get());
+    if (!listener || (listener->uid != 0 && listener->uid != ::geteuid())) {
         error = foreignListenerError;
         return nullptr;
     }

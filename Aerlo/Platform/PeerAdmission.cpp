@@ -179,28 +179,25 @@ PeerAdmission::PeerAdmission(std::optional<ExecutableIdentity> expected, uid_t o
                            : nullptr) {}
 
 bool PeerAdmission::admitsUser(int fd) const {
-    ucred credentials{};
-    socklen_t size = sizeof(credentials);
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0) return false;
-    if (credentials.uid == ownUid_) return true;
+    const auto credentials = UnixSocket::peerCredentials(fd);
+    if (!credentials || credentials->pid <= 0) return false;
+    if (credentials->uid == ownUid_) return true;
     // Only a root listener serves others: root itself and the members of the helper's group.
     if (ownUid_ != 0) return false;
-    if (credentials.uid == 0) return true;
+    if (credentials->uid == 0) return true;
     if (!group_) return false;
-    if (credentials.gid == *group_) return true;
+    if (credentials->gid == *group_) return true;
     const auto groups = peerGroups(fd);
     return std::find(groups.begin(), groups.end(), *group_) != groups.end();
 }
 
 std::optional<Refusal> PeerAdmission::checkExecutable(int fd) const {
     if (!expected_) return Refusal::noExpectedExecutable;
-    ucred credentials{};
-    socklen_t size = sizeof(credentials);
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0)
-        return Refusal::gone;
-    const FileDescriptor process = peerProcess(fd, credentials.pid);
+    const auto credentials = UnixSocket::peerCredentials(fd);
+    if (!credentials || credentials->pid <= 0) return Refusal::gone;
+    const FileDescriptor process = peerProcess(fd, credentials->pid);
     if (!process) return Refusal::gone;
-    const auto pid = pidOf(process.get(), credentials.pid);
+    const auto pid = pidOf(process.get(), credentials->pid);
     if (!pid) return Refusal::gone;
 
     const int executable = ::open(("/proc/" + std::to_string(*pid) + "/exe").c_str(), O_RDONLY | O_CLOEXEC);

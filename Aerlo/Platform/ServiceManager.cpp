@@ -259,11 +259,10 @@ void ServiceManager::registerSession() {
 void ServiceManager::stopSessionDaemon() const {
     int error = 0;
     FileDescriptor probe = UnixSocket::connect(setup_.socket, error);
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    if (!probe || ::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return;
+    if (!probe) return;
+    const auto peer = UnixSocket::peerCredentials(probe.get());
     probe.reset();
-    if (peer.pid > 0 && peer.uid == ::getuid()) ::kill(peer.pid, SIGTERM);
+    if (peer && peer->pid > 0 && peer->uid == ::getuid()) ::kill(peer->pid, SIGTERM);
 }
 
 } // namespace aerlo

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/socket.h>
 #include <utility>
 
 namespace aerlo {
@@ -49,6 +51,10 @@ FileDescriptor listen(const std::filesystem::path& path, int backlog = 16);
 // Send and receive time limits, so a silent peer cannot block the caller forever.
 void setTimeouts(int fd, double seconds);
 void setNonBlocking(int fd);
+
+// The process, user and group at the other end of the connected socket `fd`, as they were when it connected;
+// none when the socket does not say.
+std::optional<ucred> peerCredentials(int fd);
 
 // Writes all of `data`; false when the peer is gone or the time limit passed. Never raises SIGPIPE.
 bool writeAll(int fd, const void* data, std::size_t size);
