@@ -1,7 +1,8 @@
 // Every segmented control of the app in each language choice it offers, on a virtual display under openbox: the
 // onboarding's last page, every Settings tab and page (the Focus page with its rule on) and the Learning & Insights
 // tab picker in the title bar, reached by its address and from Temperature Mode. Each segment's title stands on
-// one line inside its segment, and the control whole inside its window, clear of every edge that clips it.
+// one line inside its segment, and the control whole inside its window, clear of every edge that clips it and
+// inside its settings row's margins.
 
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
@@ -94,9 +95,16 @@ class SegmentedControlsUnderWindowManagerTest : public QObject {
                 faults << named + QStringLiteral("the picker at %1,%2 %3 x %4 px leaves the window of %5 x %6 px")
                                       .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
                                       .arg(window.width()).arg(window.height());
-            for (auto* step = picker->parentItem(); step; step = step->parentItem())
+            for (auto* step = picker->parentItem(); step; step = step->parentItem()) {
                 if (step->clip() && !sceneBox(*step).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
                     faults << named + "the picker is cut by the edge of its " + step->metaObject()->className();
+                // A settings row keeps its 14-point margins.
+                const QRectF row = sceneBox(*step);
+                if (QString::fromUtf8(step->metaObject()->className()).startsWith(QLatin1String("SettingsRow")) &&
+                    (box.left() < row.left() + 14 - 0.5 || box.right() > row.right() - 14 + 0.5))
+                    faults << named + QStringLiteral("the picker spans %1 to %2 in a row from %3 to %4")
+                                          .arg(box.left()).arg(box.right()).arg(row.left()).arg(row.right());
+            }
             measured.insert(picker->objectName());
             ++pickersMeasured;
         }

@@ -113,12 +113,14 @@ Item {
         }
 
         // The control keeps its width, as the layout narrows only the filling title column; the title beside it
-        // wraps to what is left, or, with too little left, the control goes under it at the trailing edge.
+        // wraps to what is left, or, with too little left, the control goes under it at the trailing edge, where
+        // it may reach in under the icon too.
         Item {
             id: controlHolder
             objectName: "settingsRowControl"
             Layout.row: row.stacksControl ? 1 : 0
-            Layout.column: row.stacksControl ? 1 : 2
+            Layout.column: row.stacksControl ? 0 : 2
+            Layout.columnSpan: row.stacksControl ? 2 : 1
             Layout.alignment: row.stacksControl ? Qt.AlignRight : Qt.AlignVCenter
             Layout.leftMargin: 0
             implicitWidth: childrenRect.width
