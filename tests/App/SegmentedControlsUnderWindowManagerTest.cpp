@@ -4,7 +4,6 @@
 // one line inside its segment, and the control whole inside its window, clear of every edge that clips it and
 // inside its settings row's margins.
 
-#include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
 #include "App/WindowManager.h"
 #include "AppFixture.h"
