@@ -19,6 +19,7 @@
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
+#include "Support/WindowWalk.h"
 #include "Views/Insights/InsightsPresenter.h"
 #include "Views/Noise/MeasuredCalibration.h"
 #include "Views/Settings/SettingsPresenter.h"
@@ -122,20 +123,6 @@ class LanguagesUnderWindowManagerTest : public QObject {
             pickerFaults << named + "the back button's title is cut";
     }
 
-    // Scrolls the page holding the named item until the item is in view.
-    static void scrollTo(QQuickWindow& window, const char* name) {
-        auto* item = window.findChild<QQuickItem*>(name);
-        QVERIFY2(item, name);
-        for (auto* page = item->parentItem(); page; page = page->parentItem()) {
-            if (!page->inherits("QQuickFlickable")) continue;
-            auto* content = page->property("contentItem").value<QQuickItem*>();
-            const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-            const qreal bottom = page->property("contentHeight").toReal() - page->height();
-            page->setProperty("contentY", std::max(0.0, std::min(top - 40, bottom)));
-            return;
-        }
-    }
-
     void shoot(QQuickWindow& window, const QString& language, const QString& name) {
         measuredCharts.clear();
         // The texts and charts measured as laid out for the last change.
@@ -164,16 +151,6 @@ class LanguagesUnderWindowManagerTest : public QObject {
         return entries;
     }
 
-    // Clicked in the middle, as a user would, after scrolling it into view.
-    static void click(QQuickWindow& window, const char* name) {
-        scrollTo(window, name);
-        QVERIFY(QQuickTest::qWaitForPolish(&window, aerlo::testing::eventWaitMs));
-        auto* item = window.findChild<QQuickItem*>(name);
-        QVERIFY2(item && item->isVisible(), name);
-        QTest::mouseClick(&window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-
     // A sheet's own window, once the window manager has shown it.
     static QQuickWindow* shownSheet(QObject& sheet) {
         auto* own = sheet.property("sheetWindow").value<QQuickWindow*>();
@@ -182,13 +159,6 @@ class LanguagesUnderWindowManagerTest : public QObject {
             AERLO_TRY_VERIFY(own->isExposed());
         }();
         return own;
-    }
-
-    void removeCatalogues() {
-        for (auto* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
     }
 
     void walk(const QString& language) {

@@ -2,40 +2,20 @@ import QtQuick
 import Aerlo.Kit
 
 // A row of choices in one capsule, the chosen one raised; `chosen(index)` reports a click or an arrow key (the
-// picker is one keyboard stop), `currentIndex` shows the model's choice. Given less than `maximumWidth` needs for
-// its labels on one line, it narrows its widest segments first, each down to its longest word, their labels
-// breaking between words.
+// picker is one keyboard stop), `currentIndex` shows the model's choice. As a segmented control does, it keeps
+// every title on one line at its `naturalWidth`: where that does not fit, its owner makes room (a settings row
+// puts it under its title, a title bar shortens the back button).
 Rectangle {
     id: picker
 
     property var options: []
     property int currentIndex: 0
-    property real maximumWidth: Infinity
     signal chosen(int index)
 
     readonly property real segmentPadding: 20
-    // Each segment with its label on one line, and the whole picker so.
-    readonly property var naturalWidths: options.map(option =>
+    readonly property var segmentWidths: options.map(option =>
         Math.ceil(metrics.advanceWidth(option)) + 1 + segmentPadding)
-    readonly property real naturalWidth: naturalWidths.reduce((sum, width) => sum + width, 0) + 6
-    readonly property var segmentWidths: {
-        const natural = picker.naturalWidths
-        const room = picker.maximumWidth - 6
-        if (!(natural.reduce((sum, width) => sum + width, 0) > room)) return natural
-        const least = picker.options.map(option => Math.ceil(Math.max(...String(option).split(/\s+/)
-            .map(word => metrics.advanceWidth(word)))) + 1 + segmentPadding)
-        // The largest common cap on the segments that still fits the room.
-        const capped = cap => natural.map((width, i) => Math.min(width, Math.max(least[i], cap)))
-        const total = cap => capped(cap).reduce((sum, width) => sum + width, 0)
-        let low = 0
-        let high = Math.max(...natural)
-        for (let step = 0; step < 24; ++step) {
-            const middle = (low + high) / 2
-            if (total(middle) > room) high = middle
-            else low = middle
-        }
-        return capped(Math.floor(low))
-    }
+    readonly property real naturalWidth: segmentWidths.reduce((sum, width) => sum + width, 0) + 6
     // The tallest label, so every segment (and the raised one) takes the same height.
     readonly property real labelHeight: {
         let tallest = 0
@@ -78,9 +58,6 @@ Rectangle {
                 PanelText {
                     id: label
                     anchors.centerIn: parent
-                    width: parent.width - picker.segmentPadding
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                     text: modelData
                     font.pixelSize: Theme.bodySize
                 }

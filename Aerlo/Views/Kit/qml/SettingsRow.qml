@@ -14,10 +14,6 @@ Item {
     property url image
     property bool isBeta: false
     default property alias control: controlHolder.data
-    // The most a control may take and leave the title its longest word (and the badge) beside it: a control that
-    // can narrow (a picker's `maximumWidth`) takes this.
-    readonly property real controlRoom: layout.width - 28 - 2 * layout.columnSpacing - titleLeast
-        - (isBeta ? badge.implicitWidth + 6 : 0)
     readonly property real titleLeast: Math.ceil(Math.max(0, ...title.split(/\s+/).map(word => titleFont.advanceWidth(word)))) + 1
     // The narrowest the title and subtitle are kept beside a control when they must wrap: narrower, a long
     // language's subtitle runs to a line per word or two. Text that fits on one line stays beside any control.
@@ -117,12 +113,14 @@ Item {
         }
 
         // The control keeps its width, as the layout narrows only the filling title column; the title beside it
-        // wraps to what is left, or, with too little left, the control goes under it at the trailing edge.
+        // wraps to what is left, or, with too little left, the control goes under it at the trailing edge, where
+        // it may reach in under the icon too.
         Item {
             id: controlHolder
             objectName: "settingsRowControl"
             Layout.row: row.stacksControl ? 1 : 0
-            Layout.column: row.stacksControl ? 1 : 2
+            Layout.column: row.stacksControl ? 0 : 2
+            Layout.columnSpan: row.stacksControl ? 2 : 1
             Layout.alignment: row.stacksControl ? Qt.AlignRight : Qt.AlignVCenter
             Layout.leftMargin: 0
             implicitWidth: childrenRect.width

@@ -77,7 +77,6 @@ ColumnLayout {
         }
         SettingsDivider { width: parent.width }
         SettingsRow {
-            id: placementRow
             width: parent.width
             symbol: "menubar.rectangle"
             tint: Theme.gray
@@ -93,8 +92,7 @@ ColumnLayout {
             SegmentedPicker {
                 objectName: "placementPicker"
                 visible: page.hasTray
-                // Long names (French, Italian) break into two lines beside the title.
-                maximumWidth: placementRow.controlRoom
+                // Long names (French, Italian) leave the title too little room: the row puts it under the title.
                 Accessible.name: qsTr("Show In")
                 // The desktop's names for the Mac's menu bar and Dock.
                 options: [qsTr("Both"), qsTr("Tray"), qsTr("Taskbar")]

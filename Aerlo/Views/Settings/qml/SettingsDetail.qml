@@ -77,15 +77,13 @@ Item {
             }
         }
         // A page's own controls for the bar, in its centre unless that would put them over the back button or the
-        // title; a picker narrows to the room after them.
+        // title.
         Loader {
             id: toolbar
             readonly property real leading: titleRow.x + titleRow.width + (titleRow.width > 0 ? 12 : 0)
             x: Math.max(leading, (bar.width - width) / 2)
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: page.item && page.item.toolbar !== undefined ? page.item.toolbar : null
-            onLoaded: if (item.maximumWidth !== undefined)
-                item.maximumWidth = Qt.binding(() => bar.width - toolbar.leading - 12)
         }
         Rectangle {
             anchors.bottom: parent.bottom
