@@ -191,6 +191,16 @@ QString readSource(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// A fan speed's unit is "RPM" in every language, as the All Fans row and the medium widget write it as is: a
+// translated unit anywhere else would show the same speed two ways at once.
+TEST(Catalogue, EveryFanSpeedIsWrittenInRPM) {
+    for (const auto& path : catalogues())
+        for (const auto& m : readCatalogue(path))
+            for (const auto& form : m.forms)
+                EXPECT_EQ(form.count(QStringLiteral("RPM")), m.source.count(QStringLiteral("RPM")))
+                    << language(path).toStdString() << " " << m.context.toStdString() << ": " << form.toStdString();
+}
+
 // A text marked or translated in a file lupdate is not handed never reaches a catalogue: it shows in English.
 TEST(Catalogue, EveryFileThatTranslatesIsHandedToLupdate) {
     const QStringList handed = handedSources();

@@ -213,18 +213,16 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    // Each place writes a fan speed as its own rule says: grouped the language's way only in the Health page's
-    // top-speed line, the large widget's fan list and the live activity's rings, plain digits everywhere else;
-    // the unit translated, except in the All Fans row and the medium widget's fan column, which write "RPM".
-    void eachPlaceWritesAFanSpeedItsOwnWay_data() {
+    // A fan speed reads the same in the tray, the main window, the widget and everywhere else: plain digits, never
+    // grouped, and "RPM", which the All Fans row and the medium widget's column write as is in every language.
+    void everyPlaceWritesAFanSpeedTheSameWay_data() {
         QTest::addColumn<QString>("code");
-        QTest::newRow("German") << "de";
-        QTest::newRow("English") << "en-GB";
+        for (const char* code : {"de", "en-GB", "es-ES", "fr-FR", "it", "ja", "ko", "pt-BR", "zh-HK", "zh-Hans"})
+            QTest::newRow(code) << QString::fromLatin1(code);
     }
 
-    void eachPlaceWritesAFanSpeedItsOwnWay() {
+    void everyPlaceWritesAFanSpeedTheSameWay() {
         QFETCH(QString, code);
-        const bool german = code == "de";
         testing::ScopedEnvironment c("LC_ALL", "C");
         UserDefaults defaults(folder / (code.toStdString() + "-speeds.json"));
         LanguageChoice(defaults, [] {}).apply(code);
@@ -247,33 +245,29 @@ private slots:
             return thermalWidgetContent(entry, size).value("fans").toList().value(0).toMap().value(key).toString();
         };
         const auto medium = thermalWidgetContent(entry, WidgetSize::medium);
+        const QString ring = ActivityShapes::speed(5779.4);
         const struct {
             const char* place;
             QString text;
-            const char* german;
-            const char* english;
         } places[] = {
-            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), "5779 U/min", "5779 RPM"},
-            {"fan tile", panel.fanTileSpeed(5779.4), "5779 U/min", "5779 RPM"},
-            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), "5779 / 6241 RPM", "5779 / 6241 RPM"},
-            {"fan row", panel.fanRowLabel(fan, false, 0), "5779 U/min", "5779 RPM"},
-            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), "Ziel 5779 U/min", "Target 5779 RPM"},
-            {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
-             "Lüfter bei 5779 U/min", "Fans at 5779 RPM"},
-            {"New Whine", healthTexts::whineSpeed(5779.4), "5779 U/min", "5779 RPM"},
-            {"top speed", healthTexts::topSpeedRow(top).subtitle, "5.779 U/min bei voller Drehzahl, 5.779 U/min im Januar 2001.", "5,779 RPM at full speed, 5,779 RPM in January 2001."},
-            {"large widget", widgetFan(WidgetSize::large, "speed"), "5.779 U/min", "5,779 RPM"},
-            {"medium widget's fan column",
-             widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString(), "5779 RPM",
-             "5779 RPM"},
-            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), "5779 U/min", "5779 RPM"},
-            {"live activity rings", ActivityShapes::speed(5779.4), "5.779", "5,779"},
+            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779"))},
+            {"fan tile", panel.fanTileSpeed(5779.4)},
+            {"All Fans row", panel.allFansLabel({fan, second}, false, 0)},
+            {"fan row", panel.fanRowLabel(fan, false, 0)},
+            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4)},
+            {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString()},
+            {"New Whine", healthTexts::whineSpeed(5779.4)},
+            {"top speed", healthTexts::topSpeedRow(top).subtitle},
+            {"large widget", widgetFan(WidgetSize::large, "speed")},
+            {"medium widget's fan column", widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString()},
+            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString()},
+            {"live activity island", ring + " " + QCoreApplication::translate("IslandFans", "RPM")},
+            {"live activity rings, read aloud", QCoreApplication::translate("FanRings", "%1 RPM").arg(ring)},
         };
         QStringList wrong;
-        for (const auto& p : places) {
-            const QString wanted = QString::fromUtf8(german ? p.german : p.english);
-            if (p.text != wanted) wrong << QStringLiteral("%1: \"%2\", not \"%3\"").arg(p.place, p.text, wanted);
-        }
+        for (const auto& p : places)
+            if (!p.text.contains(QStringLiteral("5779 RPM")) && !p.text.contains(QStringLiteral("5779 / 6241 RPM")))
+                wrong << QStringLiteral("%1: \"%2\"").arg(p.place, p.text);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());

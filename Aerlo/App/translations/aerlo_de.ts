@@ -507,7 +507,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -735,12 +735,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>U/min</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ Lüfter zu betreiben.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Lüfterdrehzahl (U/min)</translation>
+        <translation>Lüfterdrehzahl (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
@@ -2477,7 +2477,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -3241,7 +3241,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3454,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Lüfter bei %1 U/min</translation>
+        <translation>Lüfter bei %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3470,11 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Lüfter bei %1 U/min · Messung, bis der Wert stabil ist (3 bis 6 Messungen)</translation>
+        <translation>Lüfter bei %1 RPM · Messung, bis der Wert stabil ist (3 bis 6 Messungen)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Lüfter bei %1 U/min. Der Raum wird bei ausgeschalteten Lüftern gemessen.</translation>
+        <translation>Lüfter bei %1 RPM. Der Raum wird bei ausgeschalteten Lüftern gemessen.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3582,11 +3582,11 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Ziel %1 U/min</translation>
+        <translation>Ziel %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -4914,7 +4914,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4922,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 U/min bei voller Drehzahl. Aerlo vergleicht, sobald einige Wochen mehr vorliegen.</translation>
+        <translation>%1 RPM bei voller Drehzahl. Aerlo vergleicht, sobald einige Wochen mehr vorliegen.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4930,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 U/min bei voller Drehzahl, %2 U/min im %3.</translation>
+        <translation>%1 RPM bei voller Drehzahl, %2 RPM im %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4975,7 +4975,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>Ein neues Pfeifen ist um %1 U/min aufgetreten. Behalten Sie es im Auge und prüfen Sie in ein paar Wochen erneut.</translation>
+        <translation>Ein neues Pfeifen ist um %1 RPM aufgetreten. Behalten Sie es im Auge und prüfen Sie in ein paar Wochen erneut.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>

@@ -507,7 +507,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -735,12 +735,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>rpm</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ tus ventiladores.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Velocidad de los ventiladores (rpm)</translation>
+        <translation>Velocidad de los ventiladores (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
@@ -2477,7 +2477,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -3241,7 +3241,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3454,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Ventiladores a %1 rpm</translation>
+        <translation>Ventiladores a %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3470,11 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Ventiladores a %1 rpm · escuchando hasta que la lectura sea estable (de 3 a 6 tomas)</translation>
+        <translation>Ventiladores a %1 RPM · escuchando hasta que la lectura sea estable (de 3 a 6 tomas)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Ventiladores a %1 rpm. La habitación se mide con los ventiladores apagados.</translation>
+        <translation>Ventiladores a %1 RPM. La habitación se mide con los ventiladores apagados.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3582,11 +3582,11 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Objetivo %1 rpm</translation>
+        <translation>Objetivo %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -4914,7 +4914,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4922,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 rpm a toda velocidad. Aerlo comparará cuando tenga unas semanas más.</translation>
+        <translation>%1 RPM a toda velocidad. Aerlo comparará cuando tenga unas semanas más.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4930,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 rpm a toda velocidad, %2 rpm en %3.</translation>
+        <translation>%1 RPM a toda velocidad, %2 RPM en %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4975,7 +4975,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>Ha aparecido un nuevo pitido en torno a %1 rpm. Vigílalo y vuelve a comprobar dentro de unas semanas.</translation>
+        <translation>Ha aparecido un nuevo pitido en torno a %1 RPM. Vigílalo y vuelve a comprobar dentro de unas semanas.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>

@@ -507,7 +507,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -735,12 +735,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>giri/min</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ le tue ventole.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Velocità ventole (giri/min)</translation>
+        <translation>Velocità ventole (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
@@ -2477,7 +2477,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -3241,7 +3241,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3454,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Ventole a %1 giri/min</translation>
+        <translation>Ventole a %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3470,11 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Ventole a %1 giri/min · ascolto finché la misura è stabile (da 3 a 6 riprese)</translation>
+        <translation>Ventole a %1 RPM · ascolto finché la misura è stabile (da 3 a 6 riprese)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Ventole a %1 giri/min. La stanza viene misurata con le ventole spente.</translation>
+        <translation>Ventole a %1 RPM. La stanza viene misurata con le ventole spente.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3582,11 +3582,11 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Obiettivo %1 giri/min</translation>
+        <translation>Obiettivo %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -4914,7 +4914,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4922,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 giri/min alla massima velocità. Aerlo confronterà quando avrà qualche settimana in più.</translation>
+        <translation>%1 RPM alla massima velocità. Aerlo confronterà quando avrà qualche settimana in più.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4930,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 giri/min alla massima velocità, %2 giri/min a %3.</translation>
+        <translation>%1 RPM alla massima velocità, %2 RPM a %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4975,7 +4975,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>È comparso un nuovo fischio intorno a %1 giri/min. Tienilo d’occhio e ripeti il controllo tra qualche settimana.</translation>
+        <translation>È comparso un nuovo fischio intorno a %1 RPM. Tienilo d’occhio e ripeti il controllo tra qualche settimana.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
