@@ -201,6 +201,20 @@ TEST(Catalogue, EveryFanSpeedIsWrittenInRPM) {
                     << language(path).toStdString() << " " << m.context.toStdString() << ": " << form.toStdString();
 }
 
+// A sentence is one message: pieces joined in code read wrong where the language orders or spaces them otherwise
+// (a Latin space after "。"). No source starts or ends with a space left for the next piece, and no code adds
+// one translated text to another.
+TEST(Catalogue, NoSentenceIsJoinedFromPieces) {
+    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_de.ts"))
+        EXPECT_EQ(m.source, m.source.trimmed()) << m.context.toStdString() << ": \"" << m.source.toStdString() << "\"";
+    static const QRegularExpression joined(QStringLiteral(
+        R"x(\b(?:qsTr|tr)\("(?:[^"\\]|\\.)*"\)\s*(?:\.arg\([^()]*(?:\([^()]*\)[^()]*)*\)\s*)*\+\s*)x"
+        R"x((?:(?:"[^"]*"|QStringLiteral\("[^"]*"\))\s*\+\s*)?(?:qsTr|tr)\()x"));
+    for (const QString& source : handedSources())
+        for (auto it = joined.globalMatch(readSource(source)); it.hasNext();)
+            ADD_FAILURE() << QFileInfo(source).fileName().toStdString() << " joins " << it.next().captured().toStdString();
+}
+
 // A text marked or translated in a file lupdate is not handed never reaches a catalogue: it shows in English.
 TEST(Catalogue, EveryFileThatTranslatesIsHandedToLupdate) {
     const QStringList handed = handedSources();

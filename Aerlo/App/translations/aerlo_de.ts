@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Leise, wenn Sie es wollen.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Kühl, wenn Sie es brauchen.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Leise, wenn Sie es wollen. Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Mikrofon</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Lautstärkelimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. Lautstärkelimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Ganz nach Ihrem Geschmack.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>Das Hilfsprogramm läuft im Hintergrund und braucht einmalig Ihre Zustimmung. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>Das Hilfsprogramm läuft im Hintergrund und braucht einmalig Ihre Zustimmung. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencioso cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco cuando lo necesites.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silencioso cuando quieras. Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Micrófono</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>La comprobación pone los altavoces integrados al %1 durante unos segundos y después restaura tu volumen. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Los límites de ruido son relativos, así que cambiar el nivel de entrada no los modifica.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>La comprobación pone los altavoces integrados al %1 durante unos segundos y después restaura tu volumen. Los límites de ruido son relativos, así que cambiar el nivel de entrada no los modifica.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Déjalo a tu gusto.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>La herramienta auxiliar se ejecuta en segundo plano y necesita tu aprobación una vez. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>La herramienta auxiliar se ejecuta en segundo plano y necesita tu aprobación una vez. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencieux quand vous le voulez.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Frais quand vous en avez besoin.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silencieux quand vous le voulez. Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Micro</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>La vérification règle les haut-parleurs intégrés sur %1 pendant quelques secondes, puis rétablit votre volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Les limites de bruit sont relatives&#xa0;: changer le niveau d’entrée ne les modifie pas.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>La vérification règle les haut-parleurs intégrés sur %1 pendant quelques secondes, puis rétablit votre volume. Les limites de bruit sont relatives : changer le niveau d’entrée ne les modifie pas.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Faites-en votre outil.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>Le module d’assistance s’exécute en arrière-plan et nécessite votre approbation une seule fois. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>Le module d’assistance s’exécute en arrière-plan et nécessite votre approbation une seule fois. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silenzioso quando vuoi.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco quando serve.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silenzioso quando vuoi. Fresco quando serve.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Microfono</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>Il controllo imposta gli altoparlanti integrati al %1 per alcuni secondi, poi ripristina il volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>I limiti di rumore sono relativi, quindi cambiare il livello di ingresso non li modifica.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>Il controllo imposta gli altoparlanti integrati al %1 per alcuni secondi, poi ripristina il volume. I limiti di rumore sono relativi, quindi cambiare il livello di ingresso non li modifica.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Rendilo su misura.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>Lo strumento di supporto viene eseguito in background e richiede la tua approvazione una sola volta. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>Lo strumento di supporto viene eseguito in background e richiede la tua approvazione una sola volta. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

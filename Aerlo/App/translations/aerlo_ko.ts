@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>원할 때는 조용하게.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>필요할 때는 시원하게.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>원할 때는 조용하게. 필요할 때는 시원하게.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>마이크</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>검사 중 내장 스피커를 몇 초 동안 %1로 설정한 다음 음량을 원래대로 복원합니다. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>소음 제한은 상대값이므로 입력 레벨을 바꿔도 변하지 않습니다.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>검사 중 내장 스피커를 몇 초 동안 %1로 설정한 다음 음량을 원래대로 복원합니다. 소음 제한은 상대값이므로 입력 레벨을 바꿔도 변하지 않습니다.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>도우미는 백그라운드에서 실행되며 한 번만 승인하면 됩니다. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>도우미는 백그라운드에서 실행되며 한 번만 승인하면 됩니다. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

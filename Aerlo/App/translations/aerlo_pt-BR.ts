@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencioso quando você quer.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Refrigerado quando você precisa.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silencioso quando você quer. Refrigerado quando você precisa.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Microfone</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>A verificação ajusta os alto-falantes integrados em %1 por alguns segundos e depois restaura o seu volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Os limites de ruído são relativos, então mudar o nível de entrada não os altera.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>A verificação ajusta os alto-falantes integrados em %1 por alguns segundos e depois restaura o seu volume. Os limites de ruído são relativos, então mudar o nível de entrada não os altera.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Deixe do seu jeito.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>A ferramenta auxiliar é executada em segundo plano e precisa da sua aprovação uma vez. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>A ferramenta auxiliar é executada em segundo plano e precisa da sua aprovação uma vez. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

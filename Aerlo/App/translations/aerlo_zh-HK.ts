@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>想安靜時，它很安靜。</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>需要降溫時，它很涼爽。</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>想安靜時，它很安靜。需要降溫時，它很涼爽。</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>咪高風</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>檢查時會將內置喇叭的音量設為%1數秒，然後恢復你原來的音量。</translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>噪音上限是相對值，因此更改輸入音量不會改變它們。</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>檢查時會將內置喇叭的音量設為%1數秒，然後恢復你原來的音量。噪音上限是相對值，因此更改輸入音量不會改變它們。</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>輔助程式在背景執行，只需你批准一次。</translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>輔助程式在背景執行，只需你批准一次。%1</translation>
     </message>
     <message>
         <source>Background Helper</source>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>想安静时，它很安静。</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>需要降温时，它很凉爽。</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>想安静时，它很安静。需要降温时，它很凉爽。</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>麦克风</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>检查时会将内建扬声器的音量设为%1数秒，然后恢复你原来的音量。</translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>噪声上限是相对值，因此更改输入电平不会改变它们。</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>检查时会将内建扬声器的音量设为%1数秒，然后恢复你原来的音量。噪声上限是相对值，因此更改输入电平不会改变它们。</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>辅助程序在后台运行，只需你批准一次。</translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>辅助程序在后台运行，只需你批准一次。%1</translation>
     </message>
     <message>
         <source>Background Helper</source>
