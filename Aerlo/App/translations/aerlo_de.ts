@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Help</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Einträge mit „In Kurve“ werden für den Lautstärkemodus kombiniert. Alle Einträge mit demselben Mikrofon werden für den Lüfterzustand verglichen.</translation>
+        <translation>Einträge mit „In Kurve“ werden für den Geräuschmodus kombiniert. Alle Einträge mit demselben Mikrofon werden für den Lüfterzustand verglichen.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation>Eine Lautstärkekalibrierung oder Zustandsprüfung der Lüfter fügt einen Eintrag hinzu.</translation>
+        <translation>Eine Geräuschkalibrierung oder Zustandsprüfung der Lüfter fügt einen Eintrag hinzu.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation>Die Messung wird nicht gesichert, und am Lautstärkemodus und am Zustand ändert sich nichts.</translation>
+        <translation>Die Messung wird nicht gesichert, und am Geräuschmodus und am Zustand ändert sich nichts.</translation>
     </message>
 </context>
 <context>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -566,15 +566,15 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation>Die höchste Lautstärke der Lüfter über der leisesten Drehzahl.</translation>
+        <translation>Wie laut die Lüfter höchstens sein dürfen, bezogen auf die leiseste Drehzahl.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation>Lautstärke im Zeitverlauf</translation>
+        <translation>Lüftergeräusch im Zeitverlauf</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation>Eine Prüfung hört Ihre Lüfter bei jeder Drehzahl ab, genau wie die Lautstärkekalibrierung, und dauert etwa 10 Minuten. Nutzen Sie einen ruhigen Raum und lassen Sie das Mikrofon an seinem üblichen Platz. Jede Prüfung macht auch den Lautstärkemodus genauer.</translation>
+        <translation>Eine Prüfung hört Ihre Lüfter bei jeder Drehzahl ab, genau wie die Geräuschkalibrierung, und dauert etwa 10 Minuten. Nutzen Sie einen ruhigen Raum und lassen Sie das Mikrofon an seinem üblichen Platz. Jede Prüfung macht auch den Geräuschmodus genauer.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Noise Calibration</source>
-        <translation>Lautstärkekalibrierung</translation>
+        <translation>Geräuschkalibrierung</translation>
     </message>
     <message>
         <source>Couldn&apos;t finish</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Noise curve ready</source>
-        <translation>Lautstärkekurve bereit</translation>
+        <translation>Geräuschkurve bereit</translation>
     </message>
     <message>
         <source>loudest</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. Lautstärkelimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
+        <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. Geräuschlimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
@@ -1129,14 +1129,14 @@ Lüfter zu betreiben.</translation>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
@@ -1144,11 +1144,11 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation>Maximale Lautstärke</translation>
+        <translation>Maximaler Geräuschpegel</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation>Die höchste Lautstärke der Lüfter über der leisesten Drehzahl.</translation>
+        <translation>Wie laut die Lüfter höchstens sein dürfen, bezogen auf die leiseste Drehzahl.</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -1196,7 +1196,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation>Der Lautstärkemodus bleibt bis zur erneuten Kalibrierung nicht verfügbar. Einträge bleiben unter „Zustand“.</translation>
+        <translation>Der Geräuschmodus bleibt bis zur erneuten Kalibrierung nicht verfügbar. Einträge bleiben unter „Zustand“.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1204,22 +1204,22 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation>Gemessene Lautstärke</translation>
+        <translation>Gemessener Geräuschpegel</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation>Lautstärkekalibrierung entfernen?</translation>
+        <translation>Geräuschkalibrierung entfernen?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation>Lautstärkemodus und Lautstärkelimits funktionieren erst nach erneuter Kalibrierung wieder. Ihre Einträge bleiben unter „Zustand“.</translation>
+        <translation>Geräuschmodus und Geräuschlimits funktionieren erst nach erneuter Kalibrierung wieder. Ihre Einträge bleiben unter „Zustand“.</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation>Lautstärkemodus kalibrieren</translation>
+        <translation>Geräuschmodus kalibrieren</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
@@ -1231,7 +1231,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation>Ziellautstärke</translation>
+        <translation>Zielgeräuschpegel</translation>
     </message>
 </context>
 <context>
@@ -1269,7 +1269,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation>Mitteilen bei</translation>
+        <translation>Benachrichtigen bei</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
@@ -1308,7 +1308,7 @@ Lüfter zu betreiben.</translation>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation>Ohne Teilen fortfahren</translation>
+        <translation>Weiter ohne Teilen</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1354,7 +1354,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation>Nur zur Kalibrierung des Lautstärkemodus</translation>
+        <translation>Nur zur Kalibrierung des Geräuschmodus</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
@@ -1784,7 +1784,7 @@ Ganz nach Ihrem Geschmack.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation>Privat durch Design</translation>
+        <translation>Von Grund auf privat</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
@@ -1864,11 +1864,11 @@ für Ihren Mac zu verbessern.</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>Calibrate Noise mode in Fan Control first.</source>
-        <translation>Kalibrieren Sie zuerst den Lautstärkemodus unter „Lüftersteuerung“.</translation>
+        <translation>Kalibrieren Sie zuerst den Geräuschmodus unter „Lüftersteuerung“.</translation>
     </message>
 </context>
 <context>
@@ -2771,11 +2771,11 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation>Beim Sichern wird diese Prüfung zum Lüfterzustand hinzugefügt und der Lautstärkemodus genauer.</translation>
+        <translation>Beim Sichern wird diese Prüfung zum Lüfterzustand hinzugefügt und der Geräuschmodus genauer.</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation>Lautstärkemodus kalibrieren</translation>
+        <translation>Geräuschmodus kalibrieren</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
@@ -2783,14 +2783,14 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation>Beim Sichern beginnt mit dieser Messung eine neue Lautstärkekurve. Frühere Einträge bleiben unter „Zustand“.</translation>
+        <translation>Beim Sichern beginnt mit dieser Messung eine neue Geräuschkurve. Frühere Einträge bleiben unter „Zustand“.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation>Ihr Mac wird kennengelernt</translation>
+        <translation>Aerlo lernt Ihren Mac kennen</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
@@ -2825,7 +2825,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode in Aerlo first</source>
-        <translation>Kalibrieren Sie zuerst den Lautstärkemodus in Aerlo</translation>
+        <translation>Kalibrieren Sie zuerst den Geräuschmodus in Aerlo</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2905,7 +2905,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Limited by your noise limit</source>
-        <translation>Durch Ihr Lautstärkelimit begrenzt</translation>
+        <translation>Durch Ihr Geräuschlimit begrenzt</translation>
     </message>
 </context>
 <context>
@@ -3047,7 +3047,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation>Thermik</translation>
+        <translation>Wärme</translation>
     </message>
     <message>
         <source>Workloads</source>
@@ -3079,7 +3079,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Plant kleine Lüfterkorrekturen im Voraus, mithilfe beider.</translation>
+        <translation>Plant mit beidem kleine Lüfterkorrekturen im Voraus.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
@@ -3195,7 +3195,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Noise limit +%1 dB, set in Noise settings</source>
-        <translation>Lautstärkelimit +%1 dB, festgelegt in den Lautstärkeeinstellungen</translation>
+        <translation>Geräuschlimit +%1 dB, festgelegt in den Geräuscheinstellungen</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -3205,7 +3205,7 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>noise limit</source>
         <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>Limited to %1 by %2</source>
@@ -3521,7 +3521,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Fortfahren</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -3586,7 +3586,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation>Lautstärkelimit · %1</translation>
+        <translation>Geräuschlimit · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
@@ -3626,7 +3626,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation>Geschätzte Lüfterlautstärke</translation>
+        <translation>Geschätztes Lüftergeräusch</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
@@ -3642,7 +3642,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation>Lautstärke %1</translation>
+        <translation>Geräusch %1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
@@ -3706,7 +3706,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to set a target noise.</source>
-        <translation>macOS steuert die Lüfter. Ziehen Sie, um eine Ziellautstärke festzulegen.</translation>
+        <translation>macOS steuert die Lüfter. Ziehen Sie, um einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to set a target temperature.</source>
@@ -3714,15 +3714,15 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
-        <translation>Die Lüfter folgen dem Lautstärkemodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Geräuschmodus. Ziehen Sie, um stattdessen einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
-        <translation>Die Lüfter folgen dem Lautstärkemodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Geräuschmodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
-        <translation>Die Lüfter folgen dem Temperaturmodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Temperaturmodus. Ziehen Sie, um stattdessen einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
@@ -3730,7 +3730,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
-        <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
@@ -4169,7 +4169,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -4816,15 +4816,15 @@ Ihre Lüfter zu steuern.</translation>
     <name>aerlo::fanCheckReminderTexts</name>
     <message>
         <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Aerlo hat Ihre Lüfter seit einem Monat nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+        <translation>Aerlo hat Ihre Lüfter seit einem Monat nicht mehr abgehört. Eine 10-minütige Prüfung hält den Geräuschmodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
     </message>
     <message>
         <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Aerlo hat Ihre Lüfter seit 3 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+        <translation>Aerlo hat Ihre Lüfter seit 3 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Geräuschmodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
     </message>
     <message>
         <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Aerlo hat Ihre Lüfter seit 6 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+        <translation>Aerlo hat Ihre Lüfter seit 6 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Geräuschmodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
     </message>
     <message>
         <source>Time to Check Your Fans</source>
@@ -4871,11 +4871,11 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation>Gilt in jedem Modus außer Max, solange ein Fokus aktiv ist. Ein niedrigeres Limit in den Lautstärkeeinstellungen hat Vorrang.</translation>
+        <translation>Gilt in jedem Modus außer Max, solange ein Fokus aktiv ist. Ein niedrigeres Limit in den Geräuscheinstellungen hat Vorrang.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation>Kalibrieren Sie den Lautstärkemodus, um ein Limit für den Fokus zu wählen.</translation>
+        <translation>Kalibrieren Sie den Geräuschmodus, um ein Limit für den Fokus zu wählen.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
@@ -4950,7 +4950,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
-        <translation>Prüfen Sie Ihre Lüfter einmal, um ihren Zustand zu verfolgen. Aerlo hört sie bei jeder Drehzahl ab, wie beim Kalibrieren der Lautstärke.</translation>
+        <translation>Prüfen Sie Ihre Lüfter einmal, um ihren Zustand zu verfolgen. Aerlo hört sie bei jeder Drehzahl ab, wie bei der Geräuschkalibrierung.</translation>
     </message>
     <message>
         <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
@@ -5025,7 +5025,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation>Die Anzahl der Lüfter hat sich seit der Kalibrierung geändert. Kalibrieren Sie neu, um den Lautstärkemodus zu nutzen.</translation>
+        <translation>Die Anzahl der Lüfter hat sich seit der Kalibrierung geändert. Kalibrieren Sie neu, um den Geräuschmodus zu nutzen.</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
@@ -5277,7 +5277,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation>Lautstärkemodus</translation>
+        <translation>Geräuschmodus</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
@@ -5289,7 +5289,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation>Er ist Teil der Kurve des Lautstärkemodus, die aus den übrigen Einträgen neu erstellt wird. Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
+        <translation>Er ist Teil der Kurve des Geräuschmodus, die aus den übrigen Einträgen neu erstellt wird. Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
     </message>
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
@@ -5532,7 +5532,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Hold %1</source>

@@ -1075,7 +1075,7 @@
         <source>Three ways to run
 your fans.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
-        <translation>Tres formas de mover
+        <translation>Tres formas de controlar
 tus ventiladores.</translation>
     </message>
 </context>
@@ -1110,11 +1110,11 @@ tus ventiladores.</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation>dB sobre el más silencioso hasta ahora</translation>
+        <translation>dB sobre el mínimo medido</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation>dB sobre el más silencioso</translation>
+        <translation>dB sobre el mínimo</translation>
     </message>
     <message>
         <source>Now</source>
@@ -2810,7 +2810,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation>Aerlo sabe cómo se calienta tu Mac. Los ventiladores van después, a medida que el modo Temperatura los mueve.</translation>
+        <translation>Aerlo sabe cómo se calienta tu Mac. Los ventiladores van después, a medida que el modo Temperatura los controla.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
@@ -3552,7 +3552,7 @@ Fresco cuando lo necesites.</translation>
 Aerlo can run your fans.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Todo listo.
-Aerlo puede mover tus ventiladores.</translation>
+Aerlo puede controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Allow Aerlo
@@ -4394,7 +4394,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Se aprende cuando el modo Temperatura mueve los ventiladores durante trabajo intenso. Se ha visto el %1 del movimiento de ventiladores que necesita.</translation>
+        <translation>Se aprende cuando el modo Temperatura controla los ventiladores durante trabajo intenso. Se ha visto el %1 de los cambios de velocidad que necesita.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
@@ -4879,7 +4879,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. Auto sigue dejando que el sistema mueva los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
+        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. Auto sigue dejando que el sistema controle los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
     </message>
 </context>
 <context>

@@ -1618,7 +1618,7 @@ tourner vos ventilateurs.</translation>
 Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Dernière étape.
-Faites-en votre outil.</translation>
+Réglez-le à votre goût.</translation>
     </message>
     <message>
         <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>

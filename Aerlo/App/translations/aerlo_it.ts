@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation>Eliminare questa registrazione?</translation>
+        <translation>Eliminare questa misurazione?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -233,19 +233,19 @@
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation>Registrazioni</translation>
+        <translation>Misurazioni</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Le registrazioni contrassegnate con Nella curva vengono combinate per la modalità Rumore. Tutte le registrazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
+        <translation>Le misurazioni contrassegnate con Nella curva vengono combinate per la modalità Rumore. Tutte le misurazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation>Ancora nessuna registrazione</translation>
+        <translation>Ancora nessuna misurazione</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation>Calibrare il rumore o controllare lo stato delle ventole aggiunge una registrazione.</translation>
+        <translation>Calibrare il rumore o controllare lo stato delle ventole aggiunge una misurazione.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation>Registrazioni di calibrazione</translation>
+        <translation>Misurazioni di calibrazione</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <name>LiveActivity</name>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>On target</source>
@@ -1196,7 +1196,7 @@ le tue ventole.</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation>La modalità Rumore resta non disponibile finché non calibri di nuovo. Le registrazioni restano in Stato.</translation>
+        <translation>La modalità Rumore resta non disponibile finché non calibri di nuovo. Le misurazioni restano in Stato.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1212,7 +1212,7 @@ le tue ventole.</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation>La modalità Rumore e i limiti di rumore smettono di funzionare finché non calibri di nuovo. Le registrazioni restano in Stato.</translation>
+        <translation>La modalità Rumore e i limiti di rumore smettono di funzionare finché non calibri di nuovo. Le misurazioni restano in Stato.</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation>Mantiene</translation>
+        <translation>In mantenimento</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation>Elimina impostazioni, apprendimento e registrazioni di calibrazione da questo computer.</translation>
+        <translation>Elimina impostazioni, apprendimento e misurazioni di calibrazione da questo computer.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
@@ -2218,7 +2218,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Aerlo checks when it opens and every few hours while it runs.</source>
-        <translation>Aerlo controlla all’apertura e ogni qualche ora mentre è in esecuzione.</translation>
+        <translation>Aerlo controlla all’apertura e poi a intervalli di qualche ora mentre è in esecuzione.</translation>
     </message>
     <message>
         <source>Aerlo</source>
@@ -2481,7 +2481,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
@@ -2767,7 +2767,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
+        <translation>Ascolta le ventole e salva una misurazione da confrontare in seguito.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
@@ -2783,7 +2783,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation>Salvando, da questa misura parte una nuova curva del rumore. Le registrazioni precedenti restano in Stato.</translation>
+        <translation>Salvando, da questa misura parte una nuova curva del rumore. Le misurazioni precedenti restano in Stato.</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
@@ -4181,7 +4181,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation>Registrazioni di calibrazione</translation>
+        <translation>Misurazioni di calibrazione</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
@@ -4930,7 +4930,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
+        <translation>Ascolta le ventole e salva una misurazione da confrontare in seguito.</translation>
     </message>
     <message>
         <source>Last checked %1. It&apos;s a good time to check again.</source>
@@ -4938,7 +4938,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation>Ultimo controllo: %1. Un controllo ogni qualche mese è sufficiente.</translation>
+        <translation>Ultimo controllo: %1. Basta un controllo a distanza di qualche mese.</translation>
     </message>
     <message>
         <source>None yet</source>
@@ -4946,7 +4946,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation>1 registrazione</translation>
+        <translation>1 misurazione</translation>
     </message>
     <message>
         <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
@@ -4992,8 +4992,8 @@ di controllare le tue ventole.</translation>
     <message numerus="yes">
         <source>%n records</source>
         <translation>
-            <numerusform>%n registrazione</numerusform>
-            <numerusform>%n registrazioni</numerusform>
+            <numerusform>%n misurazione</numerusform>
+            <numerusform>%n misurazioni</numerusform>
         </translation>
     </message>
 </context>
@@ -5289,11 +5289,11 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation>Fa parte della curva della modalità Rumore, che viene ricostruita dalle registrazioni rimanenti. Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
+        <translation>Fa parte della curva della modalità Rumore, che viene ricostruita dalle misurazioni rimanenti. Lo stato delle ventole non verrà più confrontato con questa misurazione.</translation>
     </message>
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
-        <translation>Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
+        <translation>Lo stato delle ventole non verrà più confrontato con questa misurazione.</translation>
     </message>
     <message>
         <source>1 speed</source>
@@ -5393,11 +5393,11 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation>Non mantiene</translation>
+        <translation>Nessun mantenimento</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>

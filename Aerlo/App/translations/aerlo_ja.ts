@@ -1772,7 +1772,7 @@ Make it feel right.</source>
     </message>
     <message>
         <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation>Macの機種とAerloの使い方。</translation>
+        <translation>Macの機種とAerloの利用状況。</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
@@ -1818,7 +1818,7 @@ Aerloの改善にご協力を。</translation>
     </message>
     <message>
         <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation>Macの機種とAerloの使い方。</translation>
+        <translation>Macの機種とAerloの利用状況。</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
@@ -2963,7 +2963,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation>このMacの使い方を記録しています。</translation>
+        <translation>このMacの使用状況を記録しています。</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>

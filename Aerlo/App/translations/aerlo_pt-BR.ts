@@ -5,7 +5,7 @@
     <name>AboutSettings</name>
     <message>
         <source>Quiet when you want it. Cool when you need it.</source>
-        <translation>Silencioso quando você quer. Refrigerado quando você precisa.</translation>
+        <translation>Silencioso quando você quer. Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1776,7 +1776,7 @@ Deixe do seu jeito.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation>Compartilhar Dados de Melhoria</translation>
+        <translation>Compartilhar Dados para Melhorias</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
@@ -1784,7 +1784,7 @@ Deixe do seu jeito.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation>Privado desde a Concepção</translation>
+        <translation>Privacidade em Primeiro Lugar</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
@@ -1822,7 +1822,7 @@ melhor para o seu Mac.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation>Compartilhar Dados de Melhoria</translation>
+        <translation>Compartilhar Dados para Melhorias</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
@@ -2327,7 +2327,7 @@ melhor para o seu Mac.</translation>
 Cool when you need it.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Silencioso quando você quer.
-Refrigerado quando você precisa.</translation>
+Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
@@ -5397,7 +5397,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation>Não Mantém</translation>
+        <translation>Não Mantendo</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>重新播放</translation>
+        <translation>重新查看</translation>
     </message>
     <message>
         <source>Website</source>
@@ -1373,7 +1373,7 @@ your fans.</source>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation>此Mac的設定檔</translation>
+        <translation>此Mac的溫度特性</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1381,7 +1381,7 @@ your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整體溫度設定檔</translation>
+        <translation>整體溫度特性</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
@@ -4168,7 +4168,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整體溫度設定檔</translation>
+        <translation>整體溫度特性</translation>
     </message>
     <message>
         <source>Calibration Records</source>
@@ -4724,7 +4724,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Invalid thermal profile</source>
-        <translation>散熱設定檔無效</translation>
+        <translation>溫度特性無效</translation>
     </message>
     <message>
         <source>Invalid correction</source>
@@ -5062,7 +5062,7 @@ to control your fans.</source>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation>正在為你的Mac建立設定檔…</translation>
+        <translation>正在為你的Mac生成溫度特性…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
@@ -5074,7 +5074,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile · %1</source>
-        <translation>Aerlo標準設定檔 · %1</translation>
+        <translation>Aerlo標準溫度特性 · %1</translation>
     </message>
     <message>
         <source>Made by the local language model for %1 · %2</source>
@@ -5186,7 +5186,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Set up a local language model to get a profile made for your Mac.</source>
-        <translation>設定本地語言模型，即可獲得為你的Mac訂製的設定檔。</translation>
+        <translation>設定本地語言模型，即可獲得為你的Mac訂製的溫度特性。</translation>
     </message>
     <message>
         <source>The language model is still getting ready.</source>
@@ -5198,19 +5198,19 @@ to control your fans.</source>
     </message>
     <message>
         <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
-        <translation>語言模型無法建立設定檔，因此使用Aerlo標準設定檔。</translation>
+        <translation>語言模型無法生成溫度特性，因此使用Aerlo標準溫度特性。</translation>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
-        <translation>Aerlo為此類Mac提供的標準設定檔。</translation>
+        <translation>Aerlo為此類Mac提供的標準溫度特性。</translation>
     </message>
     <message>
         <source>%1 adjusted this profile for your Mac.</source>
-        <translation>%1已為你的Mac調整此設定檔。</translation>
+        <translation>%1已為你的Mac調整此溫度特性。</translation>
     </message>
     <message>
         <source>The local language model adjusted this profile for your Mac.</source>
-        <translation>本地語言模型已為你的Mac調整此設定檔。</translation>
+        <translation>本地語言模型已為你的Mac調整此溫度特性。</translation>
     </message>
 </context>
 <context>

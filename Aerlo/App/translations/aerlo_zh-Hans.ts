@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>重新播放</translation>
+        <translation>重新查看</translation>
     </message>
     <message>
         <source>Website</source>
@@ -1373,7 +1373,7 @@ your fans.</source>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation>此Mac的配置文件</translation>
+        <translation>此Mac的温度特性</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1381,7 +1381,7 @@ your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整体温度配置文件</translation>
+        <translation>整体温度特性</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
@@ -4168,7 +4168,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整体温度配置文件</translation>
+        <translation>整体温度特性</translation>
     </message>
     <message>
         <source>Calibration Records</source>
@@ -4724,7 +4724,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Invalid thermal profile</source>
-        <translation>散热配置文件无效</translation>
+        <translation>温度特性无效</translation>
     </message>
     <message>
         <source>Invalid correction</source>
@@ -5062,7 +5062,7 @@ to control your fans.</source>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation>正在为你的Mac创建配置文件…</translation>
+        <translation>正在为你的Mac生成温度特性…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
@@ -5074,7 +5074,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile · %1</source>
-        <translation>Aerlo标准配置文件 · %1</translation>
+        <translation>Aerlo标准温度特性 · %1</translation>
     </message>
     <message>
         <source>Made by the local language model for %1 · %2</source>
@@ -5186,7 +5186,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Set up a local language model to get a profile made for your Mac.</source>
-        <translation>设置本地语言模型，即可获得为你的Mac定制的配置文件。</translation>
+        <translation>设置本地语言模型，即可获得为你的Mac定制的温度特性。</translation>
     </message>
     <message>
         <source>The language model is still getting ready.</source>
@@ -5198,19 +5198,19 @@ to control your fans.</source>
     </message>
     <message>
         <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
-        <translation>语言模型无法创建配置文件，因此使用Aerlo标准配置文件。</translation>
+        <translation>语言模型无法生成温度特性，因此使用Aerlo标准温度特性。</translation>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
-        <translation>Aerlo为此类Mac提供的标准配置文件。</translation>
+        <translation>Aerlo为此类Mac提供的标准温度特性。</translation>
     </message>
     <message>
         <source>%1 adjusted this profile for your Mac.</source>
-        <translation>%1已为你的Mac调整此配置文件。</translation>
+        <translation>%1已为你的Mac调整此温度特性。</translation>
     </message>
     <message>
         <source>The local language model adjusted this profile for your Mac.</source>
-        <translation>本地语言模型已为你的Mac调整此配置文件。</translation>
+        <translation>本地语言模型已为你的Mac调整此温度特性。</translation>
     </message>
 </context>
 <context>
