@@ -35,7 +35,7 @@ QVariantList fanRows(const WidgetSnapshot& snapshot) {
     for (std::size_t i = 0; i < snapshot.fans.size() && i < 2; ++i) {
         const auto& fan = snapshot.fans[i];
         rows.append(QVariantMap{{"name", tr("Fan %1").arg(fan.id + 1)},
-                                {"speed", tr("%1 RPM").arg(thermalWidget::plainSpeed(fan.rpm))},
+                                {"speed", tr("%1 RPM").arg(thermalWidget::groupedSpeed(fan.rpm))},
                                 {"digits", thermalWidget::plainSpeed(fan.rpm)}});
     }
     return rows;

@@ -135,6 +135,11 @@ ChartDomain chartDomain(const WidgetSnapshot& snapshot) {
 
 bool showsTargetLine(const WidgetSnapshot& snapshot) { return holds(snapshot); }
 
+QString groupedSpeed(double rpm) {
+    if (!std::isfinite(rpm) || std::abs(rpm) > 9e15) return QStringLiteral("—");
+    return QString::fromStdString(formatDecimal(rpm, 0, true));
+}
+
 QString plainSpeed(double rpm) { return wholeNumber(rpm); }
 
 } // namespace aerlo::thermalWidget

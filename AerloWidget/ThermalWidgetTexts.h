@@ -49,8 +49,9 @@ ChartDomain chartDomain(const WidgetSnapshot& snapshot);
 // The held target's dashed line.
 bool showsTargetLine(const WidgetSnapshot& snapshot);
 
-// A fan speed's digits, never grouped ("2150"), as the tray and the main window write it; a dash for what is not
-// a number.
+// A fan speed's digits: grouped the locale's way for the large list ("2,150", "2.150"), plain for the medium
+// column and the small summary ("2150"); a dash for what is not a number.
+QString groupedSpeed(double rpm);
 QString plainSpeed(double rpm);
 
 } // namespace aerlo::thermalWidget

@@ -213,16 +213,29 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    // A fan speed reads the same in the tray, the main window, the widget and everywhere else: plain digits, never
-    // grouped, and "RPM", which the All Fans row and the medium widget's column write as is in every language.
-    void everyPlaceWritesAFanSpeedTheSameWay_data() {
+    // Every place writes a fan speed's unit as "RPM", in every language, as the All Fans row and the medium
+    // widget's column write it as is; the digits follow each place's own rule: grouped the language's way only in
+    // the Health page's top-speed line, the large widget's fan list and the live activity's rings and island,
+    // plain everywhere else (the rings' spoken label too).
+    void everyPlaceWritesAFanSpeedInRPM_data() {
         QTest::addColumn<QString>("code");
-        for (const char* code : {"de", "en-GB", "es-ES", "fr-FR", "it", "ja", "ko", "pt-BR", "zh-HK", "zh-Hans"})
-            QTest::newRow(code) << QString::fromLatin1(code);
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("de") << "de" << "5.779";
+        QTest::newRow("en-GB") << "en-GB" << "5,779";
+        QTest::newRow("it") << "it" << "5.779";
+        QTest::newRow("pt-BR") << "pt-BR" << "5.779";
+        QTest::newRow("ja") << "ja" << "5,779";
+        QTest::newRow("ko") << "ko" << "5,779";
+        QTest::newRow("zh-HK") << "zh-HK" << "5,779";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "5,779";
+        // Spanish groups no four-digit number; French groups with a narrow no-break space.
+        QTest::newRow("es-ES") << "es-ES" << "5779";
+        QTest::newRow("fr-FR") << "fr-FR" << QStringLiteral("5\u202F779");
     }
 
-    void everyPlaceWritesAFanSpeedTheSameWay() {
+    void everyPlaceWritesAFanSpeedInRPM() {
         QFETCH(QString, code);
+        QFETCH(QString, grouped);
         testing::ScopedEnvironment c("LC_ALL", "C");
         UserDefaults defaults(folder / (code.toStdString() + "-speeds.json"));
         LanguageChoice(defaults, [] {}).apply(code);
@@ -246,28 +259,33 @@ private slots:
         };
         const auto medium = thermalWidgetContent(entry, WidgetSize::medium);
         const QString ring = ActivityShapes::speed(5779.4);
+        const QString plain = QStringLiteral("5779 RPM");
+        const QString groupedSpeed = grouped + QStringLiteral(" RPM");
         const struct {
             const char* place;
             QString text;
+            QString wanted;
         } places[] = {
-            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779"))},
-            {"fan tile", panel.fanTileSpeed(5779.4)},
-            {"All Fans row", panel.allFansLabel({fan, second}, false, 0)},
-            {"fan row", panel.fanRowLabel(fan, false, 0)},
-            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4)},
-            {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString()},
-            {"New Whine", healthTexts::whineSpeed(5779.4)},
-            {"top speed", healthTexts::topSpeedRow(top).subtitle},
-            {"large widget", widgetFan(WidgetSize::large, "speed")},
-            {"medium widget's fan column", widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString()},
-            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString()},
-            {"live activity island", ring + " " + QCoreApplication::translate("IslandFans", "RPM")},
-            {"live activity rings, read aloud", QCoreApplication::translate("FanRings", "%1 RPM").arg(ring)},
+            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), plain},
+            {"fan tile", panel.fanTileSpeed(5779.4), plain},
+            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), QStringLiteral("5779 / 6241 RPM")},
+            {"fan row", panel.fanRowLabel(fan, false, 0), plain},
+            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), plain},
+            {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
+             plain},
+            {"New Whine", healthTexts::whineSpeed(5779.4), plain},
+            {"top speed", healthTexts::topSpeedRow(top).subtitle, groupedSpeed},
+            {"large widget", widgetFan(WidgetSize::large, "speed"), groupedSpeed},
+            {"medium widget's fan column",
+             widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString(), plain},
+            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), plain},
+            {"live activity island", ring + " " + QCoreApplication::translate("IslandFans", "RPM"), groupedSpeed},
+            {"live activity rings, read aloud", QCoreApplication::translate("FanRings", "%1 RPM").arg(5779), plain},
         };
         QStringList wrong;
         for (const auto& p : places)
-            if (!p.text.contains(QStringLiteral("5779 RPM")) && !p.text.contains(QStringLiteral("5779 / 6241 RPM")))
-                wrong << QStringLiteral("%1: \"%2\"").arg(p.place, p.text);
+            if (!p.text.contains(p.wanted))
+                wrong << QStringLiteral("%1: \"%2\", not \"%3\"").arg(p.place, p.text, p.wanted);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());

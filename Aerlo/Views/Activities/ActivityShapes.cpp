@@ -199,7 +199,7 @@ double ActivityShapes::scaleX(double fraction, double width, double thickness) {
 }
 
 QString ActivityShapes::oneDecimal(double value) { return QString::fromStdString(formatDecimal(value, 1, true)); }
-QString ActivityShapes::speed(double rpm) { return QString::fromStdString(formatDecimal(rpm, 0, false)); }
+QString ActivityShapes::speed(double rpm) { return QString::fromStdString(formatDecimal(rpm, 0, true)); }
 QString ActivityShapes::percent(double fraction) { return QString::fromStdString(formatPercent(fraction)); }
 
 } // namespace aerlo

@@ -75,8 +75,8 @@ public:
     Q_INVOKABLE static double miniGaugeKnobAngle(double position);
     Q_INVOKABLE static double scaleX(double fraction, double width, double thickness);
 
-    // Numbers the views write themselves: one fraction digit, a fan speed in plain digits as every other place
-    // writes one ("2400"), a percentage.
+    // Numbers the views write themselves: one fraction digit, a fan speed grouped the locale's way ("2,400",
+    // "2.400"), a percentage.
     Q_INVOKABLE static QString oneDecimal(double value);
     Q_INVOKABLE static QString speed(double rpm);
     Q_INVOKABLE static QString percent(double fraction);

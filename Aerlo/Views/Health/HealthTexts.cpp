@@ -83,14 +83,14 @@ QString whineSpeed(double rpm) { return tr("%1 RPM").arg(text(formatDecimal(rpm,
 
 TopSpeedRow topSpeedRow(const std::optional<FanTopSpeed>& entry) {
     if (!entry) return {"gray", tr("Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max."), {}};
-    const QString latest = text(formatDecimal(entry->latest, 0, false));
+    const QString latest = text(formatDecimal(entry->latest, 0, true));
     if (!entry->change)
         return {"gray", tr("%1 RPM at full speed. Aerlo compares once it has a few more weeks.").arg(latest),
                 tr("Learning")};
     const double change = *entry->change;
     const QString tint = change <= -0.10 ? "red" : change <= -0.05 ? "orange" : "green";
     const QString subtitle = tr("%1 RPM at full speed, %2 RPM in %3.")
-                                 .arg(latest, text(formatDecimal(entry->baseline, 0, false)),
+                                 .arg(latest, text(formatDecimal(entry->baseline, 0, true)),
                                       text(formatMonthYear(entry->since)));
     return {tint, subtitle, signedText(change, 0.01, text(formatPercent(change)))};
 }

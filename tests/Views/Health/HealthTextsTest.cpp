@@ -110,14 +110,14 @@ TEST_F(HealthTexts, TopSpeedRowsByEntryAndChange) {
     } cases[] = {
         {std::nullopt, {"gray", "Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.", ""}},
         {entry(std::nullopt),
-         {"gray", "5820 RPM at full speed. Aerlo compares once it has a few more weeks.", "Learning"}},
-        {entry(-0.10), {"red", "5820 RPM at full speed, 6000 RPM in March 2025.", "-10%"}},
-        {entry(-0.062), {"orange", "5820 RPM at full speed, 6000 RPM in March 2025.", "-6%"}},
-        {entry(-0.05), {"orange", "5820 RPM at full speed, 6000 RPM in March 2025.", "-5%"}},
-        {entry(-0.049), {"green", "5820 RPM at full speed, 6000 RPM in March 2025.", "-5%"}},
-        {entry(0.018), {"green", "5820 RPM at full speed, 6000 RPM in March 2025.", "+2%"}},
-        {entry(0), {"green", "5820 RPM at full speed, 6000 RPM in March 2025.", "+0%"}},
-        {entry(-0.004), {"green", "5820 RPM at full speed, 6000 RPM in March 2025.", "+0%"}},
+         {"gray", "5,820 RPM at full speed. Aerlo compares once it has a few more weeks.", "Learning"}},
+        {entry(-0.10), {"red", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "-10%"}},
+        {entry(-0.062), {"orange", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "-6%"}},
+        {entry(-0.05), {"orange", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "-5%"}},
+        {entry(-0.049), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "-5%"}},
+        {entry(0.018), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "+2%"}},
+        {entry(0), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "+0%"}},
+        {entry(-0.004), {"green", "5,820 RPM at full speed, 6,000 RPM in March 2025.", "+0%"}},
     };
     for (const auto& c : cases) {
         const auto row = healthTexts::topSpeedRow(c.entry);
