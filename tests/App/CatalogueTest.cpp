@@ -191,6 +191,66 @@ QString readSource(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// A fan speed's unit is "RPM" in every language, as the All Fans row and the medium widget write it as is: a
+// translated unit anywhere else would show the same speed two ways at once.
+TEST(Catalogue, EveryFanSpeedIsWrittenInRPM) {
+    for (const auto& path : catalogues())
+        for (const auto& m : readCatalogue(path))
+            for (const auto& form : m.forms)
+                EXPECT_EQ(form.count(QStringLiteral("RPM")), m.source.count(QStringLiteral("RPM")))
+                    << language(path).toStdString() << " " << m.context.toStdString() << ": " << form.toStdString();
+}
+
+// Words a native reader stumbles over because they name something else, once put right and easy to bring back:
+// no translation of a matching source uses them.
+TEST(Catalogue, NoTranslationUsesAWordThatNamesSomethingElse) {
+    const struct {
+        const char* language;
+        const char* source;
+        const char* word;
+        const char* why;
+    } slips[] = {
+        {"de", "(?si)^(?!.*\\bvolume\\b).*noise", "Lautstärke", "the fans' noise is no audio volume"},
+        {"de", "^Thermal$", "Thermik", "Thermik is rising air"},
+        {"it", "(?i)\\brecords?\\b", "(?i)registrazion", "a calibration record is no audio recording"},
+        {"it", "^(Not )?Holding", "(?i)mantiene", "a state, not \"he keeps\""},
+        {"ko", "^Thermal$", "^열$", "열 alone reads as a column, a fever or ten"},
+        {"ko", "^Startup$", "시동", "시동 is an engine's start"},
+        {"zh-Hans", "(?i)profile", "配置文件", "the thermal profile is no configuration file"},
+        {"zh-HK", "(?i)profile", "設定檔", "the thermal profile is no configuration file"},
+        {"zh-Hans", "^Replay$", "播放", "the welcome screen is seen again, not played back"},
+        {"zh-HK", "^Replay$", "播放", "the welcome screen is seen again, not played back"},
+        {"es-ES", "(?s)\\bruns?\\b.*\\bfans\\b|\\bfans\\b.*\\bruns?\\b", "\\bm(?:ov|uev)", "Aerlo controls the fans, it does not move them"},
+        {"ja", "how you use", "使い方", "使い方 reads \"how to use\""},
+    };
+    for (const auto& slip : slips) {
+        const QRegularExpression source(QString::fromUtf8(slip.source)), word(QString::fromUtf8(slip.word));
+        int covered = 0;
+        for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_" + slip.language + ".ts")) {
+            if (!source.match(m.source).hasMatch()) continue;
+            ++covered;
+            for (const auto& form : m.forms)
+                EXPECT_FALSE(word.match(form).hasMatch()) << slip.language << " " << m.context.toStdString() << ": "
+                                                          << form.toStdString() << " (" << slip.why << ")";
+        }
+        EXPECT_GT(covered, 0) << slip.language << " has no source matching " << slip.source;
+    }
+}
+
+// A sentence is one message: pieces joined in code read wrong where the language orders or spaces them otherwise
+// (a Latin space after "。"). No source starts or ends with a space left for the next piece, and no code adds
+// one translated text to another.
+TEST(Catalogue, NoSentenceIsJoinedFromPieces) {
+    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_de.ts"))
+        EXPECT_EQ(m.source, m.source.trimmed()) << m.context.toStdString() << ": \"" << m.source.toStdString() << "\"";
+    static const QRegularExpression joined(QStringLiteral(
+        R"x(\b(?:qsTr|tr)\("(?:[^"\\]|\\.)*"\)\s*(?:\.arg\([^()]*(?:\([^()]*\)[^()]*)*\)\s*)*\+\s*)x"
+        R"x((?:(?:"[^"]*"|QStringLiteral\("[^"]*"\))\s*\+\s*)?(?:qsTr|tr)\()x"));
+    for (const QString& source : handedSources())
+        for (auto it = joined.globalMatch(readSource(source)); it.hasNext();)
+            ADD_FAILURE() << QFileInfo(source).fileName().toStdString() << " joins " << it.next().captured().toStdString();
+}
+
 // A text marked or translated in a file lupdate is not handed never reaches a catalogue: it shows in English.
 TEST(Catalogue, EveryFileThatTranslatesIsHandedToLupdate) {
     const QStringList handed = handedSources();

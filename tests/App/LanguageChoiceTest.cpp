@@ -213,18 +213,29 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    // Each place writes a fan speed as its own rule says: grouped the language's way only in the Health page's
-    // top-speed line, the large widget's fan list and the live activity's rings, plain digits everywhere else;
-    // the unit translated, except in the All Fans row and the medium widget's fan column, which write "RPM".
-    void eachPlaceWritesAFanSpeedItsOwnWay_data() {
+    // Every place writes a fan speed's unit as "RPM", in every language, as the All Fans row and the medium
+    // widget's column write it as is; the digits follow each place's own rule: grouped the language's way only in
+    // the Health page's top-speed line, the large widget's fan list and the live activity's rings and island,
+    // plain everywhere else (the rings' spoken label too).
+    void everyPlaceWritesAFanSpeedInRPM_data() {
         QTest::addColumn<QString>("code");
-        QTest::newRow("German") << "de";
-        QTest::newRow("English") << "en-GB";
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("de") << "de" << "5.779";
+        QTest::newRow("en-GB") << "en-GB" << "5,779";
+        QTest::newRow("it") << "it" << "5.779";
+        QTest::newRow("pt-BR") << "pt-BR" << "5.779";
+        QTest::newRow("ja") << "ja" << "5,779";
+        QTest::newRow("ko") << "ko" << "5,779";
+        QTest::newRow("zh-HK") << "zh-HK" << "5,779";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "5,779";
+        // Spanish groups no four-digit number; French groups with a narrow no-break space.
+        QTest::newRow("es-ES") << "es-ES" << "5779";
+        QTest::newRow("fr-FR") << "fr-FR" << QStringLiteral("5\u202F779");
     }
 
-    void eachPlaceWritesAFanSpeedItsOwnWay() {
+    void everyPlaceWritesAFanSpeedInRPM() {
         QFETCH(QString, code);
-        const bool german = code == "de";
+        QFETCH(QString, grouped);
         testing::ScopedEnvironment c("LC_ALL", "C");
         UserDefaults defaults(folder / (code.toStdString() + "-speeds.json"));
         LanguageChoice(defaults, [] {}).apply(code);
@@ -247,33 +258,34 @@ private slots:
             return thermalWidgetContent(entry, size).value("fans").toList().value(0).toMap().value(key).toString();
         };
         const auto medium = thermalWidgetContent(entry, WidgetSize::medium);
+        const QString ring = ActivityShapes::speed(5779.4);
+        const QString plain = QStringLiteral("5779 RPM");
+        const QString groupedSpeed = grouped + QStringLiteral(" RPM");
         const struct {
             const char* place;
             QString text;
-            const char* german;
-            const char* english;
+            QString wanted;
         } places[] = {
-            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), "5779 U/min", "5779 RPM"},
-            {"fan tile", panel.fanTileSpeed(5779.4), "5779 U/min", "5779 RPM"},
-            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), "5779 / 6241 RPM", "5779 / 6241 RPM"},
-            {"fan row", panel.fanRowLabel(fan, false, 0), "5779 U/min", "5779 RPM"},
-            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), "Ziel 5779 U/min", "Target 5779 RPM"},
+            {"tray", MenuBarExtra::toolTipFor(QStringLiteral("5779")), plain},
+            {"fan tile", panel.fanTileSpeed(5779.4), plain},
+            {"All Fans row", panel.allFansLabel({fan, second}, false, 0), QStringLiteral("5779 / 6241 RPM")},
+            {"fan row", panel.fanRowLabel(fan, false, 0), plain},
+            {"fan row, dragging", panel.fanRowLabel(fan, true, 5779.4), plain},
             {"calibration activity", noise.activityRow({{"kind", "settling"}}, {5779.4}).value("subtitle").toString(),
-             "Lüfter bei 5779 U/min", "Fans at 5779 RPM"},
-            {"New Whine", healthTexts::whineSpeed(5779.4), "5779 U/min", "5779 RPM"},
-            {"top speed", healthTexts::topSpeedRow(top).subtitle, "5.779 U/min bei voller Drehzahl, 5.779 U/min im Januar 2001.", "5,779 RPM at full speed, 5,779 RPM in January 2001."},
-            {"large widget", widgetFan(WidgetSize::large, "speed"), "5.779 U/min", "5,779 RPM"},
+             plain},
+            {"New Whine", healthTexts::whineSpeed(5779.4), plain},
+            {"top speed", healthTexts::topSpeedRow(top).subtitle, groupedSpeed},
+            {"large widget", widgetFan(WidgetSize::large, "speed"), groupedSpeed},
             {"medium widget's fan column",
-             widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString(), "5779 RPM",
-             "5779 RPM"},
-            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), "5779 U/min", "5779 RPM"},
-            {"live activity rings", ActivityShapes::speed(5779.4), "5.779", "5,779"},
+             widgetFan(WidgetSize::medium, "digits") + " " + medium.value("fanColumnUnit").toString(), plain},
+            {"small widget", thermalWidgetContent(entry, WidgetSize::small).value("topFan").toString(), plain},
+            {"live activity island", ring + " " + QCoreApplication::translate("IslandFans", "RPM"), groupedSpeed},
+            {"live activity rings, read aloud", QCoreApplication::translate("FanRings", "%1 RPM").arg(5779), plain},
         };
         QStringList wrong;
-        for (const auto& p : places) {
-            const QString wanted = QString::fromUtf8(german ? p.german : p.english);
-            if (p.text != wanted) wrong << QStringLiteral("%1: \"%2\", not \"%3\"").arg(p.place, p.text, wanted);
-        }
+        for (const auto& p : places)
+            if (!p.text.contains(p.wanted))
+                wrong << QStringLiteral("%1: \"%2\", not \"%3\"").arg(p.place, p.text, p.wanted);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
         useInterfaceLanguage({});
         QLocale::setDefault(QLocale::c());

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Leise, wenn Sie es wollen.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Kühl, wenn Sie es brauchen.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Leise, wenn Sie es wollen. Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -104,7 +100,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Help</source>
@@ -241,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Einträge mit „In Kurve“ werden für den Lautstärkemodus kombiniert. Alle Einträge mit demselben Mikrofon werden für den Lüfterzustand verglichen.</translation>
+        <translation>Einträge mit „In Kurve“ werden für den Geräuschmodus kombiniert. Alle Einträge mit demselben Mikrofon werden für den Lüfterzustand verglichen.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -249,7 +245,7 @@
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation>Eine Lautstärkekalibrierung oder Zustandsprüfung der Lüfter fügt einen Eintrag hinzu.</translation>
+        <translation>Eine Geräuschkalibrierung oder Zustandsprüfung der Lüfter fügt einen Eintrag hinzu.</translation>
     </message>
 </context>
 <context>
@@ -288,7 +284,7 @@
     </message>
     <message>
         <source>The measurement isn&apos;t saved, and nothing changes in Noise mode or Health.</source>
-        <translation>Die Messung wird nicht gesichert, und am Lautstärkemodus und am Zustand ändert sich nichts.</translation>
+        <translation>Die Messung wird nicht gesichert, und am Geräuschmodus und am Zustand ändert sich nichts.</translation>
     </message>
 </context>
 <context>
@@ -440,7 +436,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -507,7 +503,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -570,15 +566,15 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation>Die höchste Lautstärke der Lüfter über der leisesten Drehzahl.</translation>
+        <translation>Wie laut die Lüfter höchstens sein dürfen, bezogen auf die leiseste Drehzahl.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -663,7 +659,7 @@
     </message>
     <message>
         <source>Loudness Over Time</source>
-        <translation>Lautstärke im Zeitverlauf</translation>
+        <translation>Lüftergeräusch im Zeitverlauf</translation>
     </message>
     <message>
         <source>Each point is a check, compared with the first. Above zero means louder at the same speeds. Changes within the shaded band are normal variation.</source>
@@ -683,7 +679,7 @@
     </message>
     <message>
         <source>A check listens to your fans at every speed, just like calibrating noise, and takes about 10 minutes. Use a quiet room and keep the microphone where it usually is. Each check also makes Noise mode more accurate.</source>
-        <translation>Eine Prüfung hört Ihre Lüfter bei jeder Drehzahl ab, genau wie die Lautstärkekalibrierung, und dauert etwa 10 Minuten. Nutzen Sie einen ruhigen Raum und lassen Sie das Mikrofon an seinem üblichen Platz. Jede Prüfung macht auch den Lautstärkemodus genauer.</translation>
+        <translation>Eine Prüfung hört Ihre Lüfter bei jeder Drehzahl ab, genau wie die Geräuschkalibrierung, und dauert etwa 10 Minuten. Nutzen Sie einen ruhigen Raum und lassen Sie das Mikrofon an seinem üblichen Platz. Jede Prüfung macht auch den Geräuschmodus genauer.</translation>
     </message>
     <message>
         <source>Check Fan Health</source>
@@ -735,12 +731,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>U/min</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -868,7 +864,7 @@
     </message>
     <message>
         <source>Noise Calibration</source>
-        <translation>Lautstärkekalibrierung</translation>
+        <translation>Geräuschkalibrierung</translation>
     </message>
     <message>
         <source>Couldn&apos;t finish</source>
@@ -908,7 +904,7 @@
     </message>
     <message>
         <source>Noise curve ready</source>
-        <translation>Lautstärkekurve bereit</translation>
+        <translation>Geräuschkurve bereit</translation>
     </message>
     <message>
         <source>loudest</source>
@@ -1014,12 +1010,8 @@
         <translation>Mikrofon</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Lautstärkelimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>Die Prüfung stellt die eingebauten Lautsprecher für einige Sekunden auf %1 und stellt dann Ihre Lautstärke wieder her. Geräuschlimits sind relativ, daher ändert ein anderer Eingangspegel sie nicht.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1042,7 +1034,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1069,7 +1061,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Never louder than the level you choose.</source>
@@ -1114,7 +1106,7 @@ Lüfter zu betreiben.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Lüfterdrehzahl (U/min)</translation>
+        <translation>Lüfterdrehzahl (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
@@ -1137,14 +1129,14 @@ Lüfter zu betreiben.</translation>
     <name>NoiseLimitPicker</name>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
 </context>
 <context>
     <name>NoisePage</name>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>Applies in every mode: Aerlo never runs the fans louder than this, except Max. Speeds above it are dimmed on the sliders.</source>
@@ -1152,11 +1144,11 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Maximum Noise</source>
-        <translation>Maximale Lautstärke</translation>
+        <translation>Maximaler Geräuschpegel</translation>
     </message>
     <message>
         <source>The loudest the fans may be, above the quietest speed.</source>
-        <translation>Die höchste Lautstärke der Lüfter über der leisesten Drehzahl.</translation>
+        <translation>Wie laut die Lüfter höchstens sein dürfen, bezogen auf die leiseste Drehzahl.</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -1204,7 +1196,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation>Der Lautstärkemodus bleibt bis zur erneuten Kalibrierung nicht verfügbar. Einträge bleiben unter „Zustand“.</translation>
+        <translation>Der Geräuschmodus bleibt bis zur erneuten Kalibrierung nicht verfügbar. Einträge bleiben unter „Zustand“.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1212,22 +1204,22 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Measured Noise</source>
-        <translation>Gemessene Lautstärke</translation>
+        <translation>Gemessener Geräuschpegel</translation>
     </message>
     <message>
         <source>Remove the noise calibration?</source>
-        <translation>Lautstärkekalibrierung entfernen?</translation>
+        <translation>Geräuschkalibrierung entfernen?</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation>Lautstärkemodus und Lautstärkelimits funktionieren erst nach erneuter Kalibrierung wieder. Ihre Einträge bleiben unter „Zustand“.</translation>
+        <translation>Geräuschmodus und Geräuschlimits funktionieren erst nach erneuter Kalibrierung wieder. Ihre Einträge bleiben unter „Zustand“.</translation>
     </message>
 </context>
 <context>
     <name>NoisePanel</name>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation>Lautstärkemodus kalibrieren</translation>
+        <translation>Geräuschmodus kalibrieren</translation>
     </message>
     <message>
         <source>Aerlo measures how loud your fans are at each speed once, then keeps them under the level you choose.</source>
@@ -1239,7 +1231,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Target Noise</source>
-        <translation>Ziellautstärke</translation>
+        <translation>Zielgeräuschpegel</translation>
     </message>
 </context>
 <context>
@@ -1277,7 +1269,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Notify Me About</source>
-        <translation>Mitteilen bei</translation>
+        <translation>Benachrichtigen bei</translation>
     </message>
     <message>
         <source>Turn on Check Automatically in Updates to be notified about new versions.</source>
@@ -1316,7 +1308,7 @@ Lüfter zu betreiben.</translation>
     <name>OnboardingView</name>
     <message>
         <source>Continue without sharing</source>
-        <translation>Ohne Teilen fortfahren</translation>
+        <translation>Weiter ohne Teilen</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1362,7 +1354,7 @@ Lüfter zu betreiben.</translation>
     </message>
     <message>
         <source>Only to calibrate Noise mode</source>
-        <translation>Nur zur Kalibrierung des Lautstärkemodus</translation>
+        <translation>Nur zur Kalibrierung des Geräuschmodus</translation>
     </message>
     <message>
         <source>The sound server has no microphone to record from.</source>
@@ -1715,8 +1707,8 @@ Ganz nach Ihrem Geschmack.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>Das Hilfsprogramm läuft im Hintergrund und braucht einmalig Ihre Zustimmung. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>Das Hilfsprogramm läuft im Hintergrund und braucht einmalig Ihre Zustimmung. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -1792,7 +1784,7 @@ Ganz nach Ihrem Geschmack.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation>Privat durch Design</translation>
+        <translation>Von Grund auf privat</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
@@ -1872,11 +1864,11 @@ für Ihren Mac zu verbessern.</translation>
     </message>
     <message>
         <source>Noise Limit</source>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>Calibrate Noise mode in Fan Control first.</source>
-        <translation>Kalibrieren Sie zuerst den Lautstärkemodus unter „Lüftersteuerung“.</translation>
+        <translation>Kalibrieren Sie zuerst den Geräuschmodus unter „Lüftersteuerung“.</translation>
     </message>
 </context>
 <context>
@@ -2477,7 +2469,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -2779,11 +2771,11 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
-        <translation>Beim Sichern wird diese Prüfung zum Lüfterzustand hinzugefügt und der Lautstärkemodus genauer.</translation>
+        <translation>Beim Sichern wird diese Prüfung zum Lüfterzustand hinzugefügt und der Geräuschmodus genauer.</translation>
     </message>
     <message>
         <source>Calibrate Noise Mode</source>
-        <translation>Lautstärkemodus kalibrieren</translation>
+        <translation>Geräuschmodus kalibrieren</translation>
     </message>
     <message>
         <source>Measure how loud your fans are at each speed.</source>
@@ -2791,14 +2783,14 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation>Beim Sichern beginnt mit dieser Messung eine neue Lautstärkekurve. Frühere Einträge bleiben unter „Zustand“.</translation>
+        <translation>Beim Sichern beginnt mit dieser Messung eine neue Geräuschkurve. Frühere Einträge bleiben unter „Zustand“.</translation>
     </message>
 </context>
 <context>
     <name>aerlo::CoolingInsightNarrator</name>
     <message>
         <source>Getting to Know Your Mac</source>
-        <translation>Ihr Mac wird kennengelernt</translation>
+        <translation>Aerlo lernt Ihren Mac kennen</translation>
     </message>
     <message>
         <source>Insights appear after a little use.</source>
@@ -2833,7 +2825,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode in Aerlo first</source>
-        <translation>Kalibrieren Sie zuerst den Lautstärkemodus in Aerlo</translation>
+        <translation>Kalibrieren Sie zuerst den Geräuschmodus in Aerlo</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2913,7 +2905,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Limited by your noise limit</source>
-        <translation>Durch Ihr Lautstärkelimit begrenzt</translation>
+        <translation>Durch Ihr Geräuschlimit begrenzt</translation>
     </message>
 </context>
 <context>
@@ -3055,7 +3047,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation>Thermik</translation>
+        <translation>Wärme</translation>
     </message>
     <message>
         <source>Workloads</source>
@@ -3087,7 +3079,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Plans small fan corrections ahead, using both.</source>
-        <translation>Plant kleine Lüfterkorrekturen im Voraus, mithilfe beider.</translation>
+        <translation>Plant mit beidem kleine Lüfterkorrekturen im Voraus.</translation>
     </message>
     <message>
         <source>Summary by %1</source>
@@ -3203,7 +3195,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Noise limit +%1 dB, set in Noise settings</source>
-        <translation>Lautstärkelimit +%1 dB, festgelegt in den Lautstärkeeinstellungen</translation>
+        <translation>Geräuschlimit +%1 dB, festgelegt in den Geräuscheinstellungen</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -3213,7 +3205,7 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>noise limit</source>
         <extracomment>What limits the fans, as in &quot;Limited to 60% by Focus and noise limit&quot;.</extracomment>
-        <translation>Lautstärkelimit</translation>
+        <translation>Geräuschlimit</translation>
     </message>
     <message>
         <source>Limited to %1 by %2</source>
@@ -3241,7 +3233,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3446,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Lüfter bei %1 U/min</translation>
+        <translation>Lüfter bei %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3462,11 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Lüfter bei %1 U/min · Messung, bis der Wert stabil ist (3 bis 6 Messungen)</translation>
+        <translation>Lüfter bei %1 RPM · Messung, bis der Wert stabil ist (3 bis 6 Messungen)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Lüfter bei %1 U/min. Der Raum wird bei ausgeschalteten Lüftern gemessen.</translation>
+        <translation>Lüfter bei %1 RPM. Der Raum wird bei ausgeschalteten Lüftern gemessen.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3529,7 +3521,7 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Fortfahren</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -3582,11 +3574,11 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Ziel %1 U/min</translation>
+        <translation>Ziel %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -3594,7 +3586,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise limit · %1</source>
-        <translation>Lautstärkelimit · %1</translation>
+        <translation>Geräuschlimit · %1</translation>
     </message>
     <message>
         <source>Target %1 Temperature</source>
@@ -3634,7 +3626,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Estimated fan noise</source>
-        <translation>Geschätzte Lüfterlautstärke</translation>
+        <translation>Geschätztes Lüftergeräusch</translation>
     </message>
     <message>
         <source>Calibrating. Fan control is paused.</source>
@@ -3650,7 +3642,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise %1</source>
-        <translation>Lautstärke %1</translation>
+        <translation>Geräusch %1</translation>
     </message>
     <message>
         <source>Overall temperature: how warm your Mac is as a whole, estimated from all its sensors. Change the source in Settings.</source>
@@ -3714,7 +3706,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to set a target noise.</source>
-        <translation>macOS steuert die Lüfter. Ziehen Sie, um eine Ziellautstärke festzulegen.</translation>
+        <translation>macOS steuert die Lüfter. Ziehen Sie, um einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>macOS is controlling the fans. Drag to set a target temperature.</source>
@@ -3722,15 +3714,15 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The fans are following Noise mode. Drag to set a target noise instead.</source>
-        <translation>Die Lüfter folgen dem Lautstärkemodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Geräuschmodus. Ziehen Sie, um stattdessen einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Noise mode. Drag to set a target temperature instead.</source>
-        <translation>Die Lüfter folgen dem Lautstärkemodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Geräuschmodus. Ziehen Sie, um stattdessen eine Zieltemperatur festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Temperature mode. Drag to set a target noise instead.</source>
-        <translation>Die Lüfter folgen dem Temperaturmodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Temperaturmodus. Ziehen Sie, um stattdessen einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Temperature mode. Drag to set a target temperature instead.</source>
@@ -3738,7 +3730,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The fans are following Speed mode. Drag to set a target noise instead.</source>
-        <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen eine Ziellautstärke festzulegen.</translation>
+        <translation>Die Lüfter folgen dem Drehzahlmodus. Ziehen Sie, um stattdessen einen Zielgeräuschpegel festzulegen.</translation>
     </message>
     <message>
         <source>The fans are following Speed mode. Drag to set a target temperature instead.</source>
@@ -4177,7 +4169,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -4824,15 +4816,15 @@ Ihre Lüfter zu steuern.</translation>
     <name>aerlo::fanCheckReminderTexts</name>
     <message>
         <source>It&apos;s been a month since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Aerlo hat Ihre Lüfter seit einem Monat nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+        <translation>Aerlo hat Ihre Lüfter seit einem Monat nicht mehr abgehört. Eine 10-minütige Prüfung hält den Geräuschmodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
     </message>
     <message>
         <source>It&apos;s been 3 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Aerlo hat Ihre Lüfter seit 3 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+        <translation>Aerlo hat Ihre Lüfter seit 3 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Geräuschmodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
     </message>
     <message>
         <source>It&apos;s been 6 months since Aerlo last listened to your fans. A 10-minute check keeps Noise mode accurate and shows how your fans are doing.</source>
-        <translation>Aerlo hat Ihre Lüfter seit 6 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Lautstärkemodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
+        <translation>Aerlo hat Ihre Lüfter seit 6 Monaten nicht mehr abgehört. Eine 10-minütige Prüfung hält den Geräuschmodus genau und zeigt, wie es Ihren Lüftern geht.</translation>
     </message>
     <message>
         <source>Time to Check Your Fans</source>
@@ -4879,11 +4871,11 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Applies in every mode while a Focus is on, except Max. A lower limit in Noise settings still wins.</source>
-        <translation>Gilt in jedem Modus außer Max, solange ein Fokus aktiv ist. Ein niedrigeres Limit in den Lautstärkeeinstellungen hat Vorrang.</translation>
+        <translation>Gilt in jedem Modus außer Max, solange ein Fokus aktiv ist. Ein niedrigeres Limit in den Geräuscheinstellungen hat Vorrang.</translation>
     </message>
     <message>
         <source>Calibrate Noise mode to choose a limit for Focus.</source>
-        <translation>Kalibrieren Sie den Lautstärkemodus, um ein Limit für den Fokus zu wählen.</translation>
+        <translation>Kalibrieren Sie den Geräuschmodus, um ein Limit für den Fokus zu wählen.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
@@ -4914,7 +4906,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 U/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4914,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 U/min bei voller Drehzahl. Aerlo vergleicht, sobald einige Wochen mehr vorliegen.</translation>
+        <translation>%1 RPM bei voller Drehzahl. Aerlo vergleicht, sobald einige Wochen mehr vorliegen.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4922,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 U/min bei voller Drehzahl, %2 U/min im %3.</translation>
+        <translation>%1 RPM bei voller Drehzahl, %2 RPM im %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4958,7 +4950,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
-        <translation>Prüfen Sie Ihre Lüfter einmal, um ihren Zustand zu verfolgen. Aerlo hört sie bei jeder Drehzahl ab, wie beim Kalibrieren der Lautstärke.</translation>
+        <translation>Prüfen Sie Ihre Lüfter einmal, um ihren Zustand zu verfolgen. Aerlo hört sie bei jeder Drehzahl ab, wie bei der Geräuschkalibrierung.</translation>
     </message>
     <message>
         <source>One check so far. Check again in a few months, and Aerlo will compare how your fans sound.</source>
@@ -4975,7 +4967,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>Ein neues Pfeifen ist um %1 U/min aufgetreten. Behalten Sie es im Auge und prüfen Sie in ein paar Wochen erneut.</translation>
+        <translation>Ein neues Pfeifen ist um %1 RPM aufgetreten. Behalten Sie es im Auge und prüfen Sie in ein paar Wochen erneut.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
@@ -5033,7 +5025,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The number of fans has changed since calibrating. Recalibrate to use Noise mode.</source>
-        <translation>Die Anzahl der Lüfter hat sich seit der Kalibrierung geändert. Kalibrieren Sie neu, um den Lautstärkemodus zu nutzen.</translation>
+        <translation>Die Anzahl der Lüfter hat sich seit der Kalibrierung geändert. Kalibrieren Sie neu, um den Geräuschmodus zu nutzen.</translation>
     </message>
     <message>
         <source>The room got %1 dB louder or quieter during calibration. Recalibrating somewhere steadier will be more accurate.</source>
@@ -5285,7 +5277,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise Mode</source>
-        <translation>Lautstärkemodus</translation>
+        <translation>Geräuschmodus</translation>
     </message>
     <message>
         <source>Part of the curve in use</source>
@@ -5297,7 +5289,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation>Er ist Teil der Kurve des Lautstärkemodus, die aus den übrigen Einträgen neu erstellt wird. Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
+        <translation>Er ist Teil der Kurve des Geräuschmodus, die aus den übrigen Einträgen neu erstellt wird. Der Lüfterzustand wird nicht mehr damit verglichen.</translation>
     </message>
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
@@ -5540,7 +5532,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Lautstärke</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Hold %1</source>

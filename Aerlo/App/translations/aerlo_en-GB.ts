@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Quiet when you want it.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Cool when you need it.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Quiet when you want it. Cool when you need it.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Microphone</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Noise limits are relative, so changing the input level doesn&apos;t change them.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn't change them.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>The helper runs in the background and needs your approval once. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>The helper runs in the background and needs your approval once. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>

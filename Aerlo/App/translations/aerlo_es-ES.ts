@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencioso cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco cuando lo necesites.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silencioso cuando quieras. Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -507,7 +503,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -735,12 +731,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>rpm</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -1014,12 +1010,8 @@
         <translation>Micrófono</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>La comprobación pone los altavoces integrados al %1 durante unos segundos y después restaura tu volumen. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Los límites de ruido son relativos, así que cambiar el nivel de entrada no los modifica.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>La comprobación pone los altavoces integrados al %1 durante unos segundos y después restaura tu volumen. Los límites de ruido son relativos, así que cambiar el nivel de entrada no los modifica.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1083,7 +1075,7 @@
         <source>Three ways to run
 your fans.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
-        <translation>Tres formas de mover
+        <translation>Tres formas de controlar
 tus ventiladores.</translation>
     </message>
 </context>
@@ -1114,15 +1106,15 @@ tus ventiladores.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Velocidad de los ventiladores (rpm)</translation>
+        <translation>Velocidad de los ventiladores (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
-        <translation>dB sobre el más silencioso hasta ahora</translation>
+        <translation>dB sobre el mínimo medido</translation>
     </message>
     <message>
         <source>dB above quietest</source>
-        <translation>dB sobre el más silencioso</translation>
+        <translation>dB sobre el mínimo</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1715,8 +1707,8 @@ Déjalo a tu gusto.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>La herramienta auxiliar se ejecuta en segundo plano y necesita tu aprobación una vez. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>La herramienta auxiliar se ejecuta en segundo plano y necesita tu aprobación una vez. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -2477,7 +2469,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -2818,7 +2810,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up. The fans come next, as Temperature mode runs them.</source>
-        <translation>Aerlo sabe cómo se calienta tu Mac. Los ventiladores van después, a medida que el modo Temperatura los mueve.</translation>
+        <translation>Aerlo sabe cómo se calienta tu Mac. Los ventiladores van después, a medida que el modo Temperatura los controla.</translation>
     </message>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
@@ -3241,7 +3233,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3446,7 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Ventiladores a %1 rpm</translation>
+        <translation>Ventiladores a %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3462,11 @@ Fresco cuando lo necesites.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Ventiladores a %1 rpm · escuchando hasta que la lectura sea estable (de 3 a 6 tomas)</translation>
+        <translation>Ventiladores a %1 RPM · escuchando hasta que la lectura sea estable (de 3 a 6 tomas)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Ventiladores a %1 rpm. La habitación se mide con los ventiladores apagados.</translation>
+        <translation>Ventiladores a %1 RPM. La habitación se mide con los ventiladores apagados.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3560,7 +3552,7 @@ Fresco cuando lo necesites.</translation>
 Aerlo can run your fans.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Todo listo.
-Aerlo puede mover tus ventiladores.</translation>
+Aerlo puede controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Allow Aerlo
@@ -3582,11 +3574,11 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Objetivo %1 rpm</translation>
+        <translation>Objetivo %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -4402,7 +4394,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Learned when Temperature mode runs the fans during heavy work. %1 of the fan movement it needs has been seen.</source>
-        <translation>Se aprende cuando el modo Temperatura mueve los ventiladores durante trabajo intenso. Se ha visto el %1 del movimiento de ventiladores que necesita.</translation>
+        <translation>Se aprende cuando el modo Temperatura controla los ventiladores durante trabajo intenso. Se ha visto el %1 de los cambios de velocidad que necesita.</translation>
     </message>
     <message>
         <source>Needs more recorded sessions before it can be checked.</source>
@@ -4887,7 +4879,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. Auto sigue dejando que el sistema mueva los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
+        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. Auto sigue dejando que el sistema controle los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
     </message>
 </context>
 <context>
@@ -4914,7 +4906,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4914,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 rpm a toda velocidad. Aerlo comparará cuando tenga unas semanas más.</translation>
+        <translation>%1 RPM a toda velocidad. Aerlo comparará cuando tenga unas semanas más.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4922,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 rpm a toda velocidad, %2 rpm en %3.</translation>
+        <translation>%1 RPM a toda velocidad, %2 RPM en %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4975,7 +4967,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>Ha aparecido un nuevo pitido en torno a %1 rpm. Vigílalo y vuelve a comprobar dentro de unas semanas.</translation>
+        <translation>Ha aparecido un nuevo pitido en torno a %1 RPM. Vigílalo y vuelve a comprobar dentro de unas semanas.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>

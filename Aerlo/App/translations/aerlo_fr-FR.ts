@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencieux quand vous le voulez.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Frais quand vous en avez besoin.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silencieux quand vous le voulez. Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -507,7 +503,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -735,12 +731,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>tr/min</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -1014,12 +1010,8 @@
         <translation>Micro</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>La vérification règle les haut-parleurs intégrés sur %1 pendant quelques secondes, puis rétablit votre volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Les limites de bruit sont relatives&#xa0;: changer le niveau d’entrée ne les modifie pas.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>La vérification règle les haut-parleurs intégrés sur %1 pendant quelques secondes, puis rétablit votre volume. Les limites de bruit sont relatives : changer le niveau d’entrée ne les modifie pas.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1114,7 +1106,7 @@ tourner vos ventilateurs.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Vitesse des ventilateurs (tr/min)</translation>
+        <translation>Vitesse des ventilateurs (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
@@ -1626,7 +1618,7 @@ tourner vos ventilateurs.</translation>
 Make it feel right.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Dernière étape.
-Faites-en votre outil.</translation>
+Réglez-le à votre goût.</translation>
     </message>
     <message>
         <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
@@ -1715,8 +1707,8 @@ Faites-en votre outil.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>Le module d’assistance s’exécute en arrière-plan et nécessite votre approbation une seule fois. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>Le module d’assistance s’exécute en arrière-plan et nécessite votre approbation une seule fois. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -2477,7 +2469,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -3241,7 +3233,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3446,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Ventilateurs à %1 tr/min</translation>
+        <translation>Ventilateurs à %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3462,11 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Ventilateurs à %1 tr/min · écoute jusqu’à une mesure stable (3 à 6 prises)</translation>
+        <translation>Ventilateurs à %1 RPM · écoute jusqu’à une mesure stable (3 à 6 prises)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Ventilateurs à %1 tr/min. La pièce est mesurée ventilateurs arrêtés.</translation>
+        <translation>Ventilateurs à %1 RPM. La pièce est mesurée ventilateurs arrêtés.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3582,11 +3574,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Cible %1 tr/min</translation>
+        <translation>Cible %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -4914,7 +4906,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 tr/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4914,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 tr/min à pleine vitesse. Aerlo comparera une fois quelques semaines de plus écoulées.</translation>
+        <translation>%1 RPM à pleine vitesse. Aerlo comparera une fois quelques semaines de plus écoulées.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4922,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 tr/min à pleine vitesse, %2 tr/min en %3.</translation>
+        <translation>%1 RPM à pleine vitesse, %2 RPM en %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4975,7 +4967,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>Un nouveau sifflement est apparu vers %1 tr/min. Surveillez-le et vérifiez à nouveau dans quelques semaines.</translation>
+        <translation>Un nouveau sifflement est apparu vers %1 RPM. Surveillez-le et vérifiez à nouveau dans quelques semaines.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silenzioso quando vuoi.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Fresco quando serve.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silenzioso quando vuoi. Fresco quando serve.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -226,7 +222,7 @@
     </message>
     <message>
         <source>Delete this record?</source>
-        <translation>Eliminare questa registrazione?</translation>
+        <translation>Eliminare questa misurazione?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -237,19 +233,19 @@
     <name>CalibrationRecordsView</name>
     <message>
         <source>Records</source>
-        <translation>Registrazioni</translation>
+        <translation>Misurazioni</translation>
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Le registrazioni contrassegnate con Nella curva vengono combinate per la modalità Rumore. Tutte le registrazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
+        <translation>Le misurazioni contrassegnate con Nella curva vengono combinate per la modalità Rumore. Tutte le misurazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
-        <translation>Ancora nessuna registrazione</translation>
+        <translation>Ancora nessuna misurazione</translation>
     </message>
     <message>
         <source>Calibrating noise or checking fan health adds a record.</source>
-        <translation>Calibrare il rumore o controllare lo stato delle ventole aggiunge una registrazione.</translation>
+        <translation>Calibrare il rumore o controllare lo stato delle ventole aggiunge una misurazione.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +503,7 @@
     <name>FanRings</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -695,7 +691,7 @@
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation>Registrazioni di calibrazione</translation>
+        <translation>Misurazioni di calibrazione</translation>
     </message>
 </context>
 <context>
@@ -735,12 +731,12 @@
     <name>IslandFans</name>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>RPM</source>
         <extracomment>The unit under a fan&apos;s speed.</extracomment>
-        <translation>giri/min</translation>
+        <translation>RPM</translation>
     </message>
 </context>
 <context>
@@ -844,7 +840,7 @@
     <name>LiveActivity</name>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>On target</source>
@@ -1014,12 +1010,8 @@
         <translation>Microfono</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>Il controllo imposta gli altoparlanti integrati al %1 per alcuni secondi, poi ripristina il volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>I limiti di rumore sono relativi, quindi cambiare il livello di ingresso non li modifica.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>Il controllo imposta gli altoparlanti integrati al %1 per alcuni secondi, poi ripristina il volume. I limiti di rumore sono relativi, quindi cambiare il livello di ingresso non li modifica.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1114,7 +1106,7 @@ le tue ventole.</translation>
     <name>NoiseChart</name>
     <message>
         <source>Fan speed (RPM)</source>
-        <translation>Velocità ventole (giri/min)</translation>
+        <translation>Velocità ventole (RPM)</translation>
     </message>
     <message>
         <source>dB above quietest so far</source>
@@ -1204,7 +1196,7 @@ le tue ventole.</translation>
     </message>
     <message>
         <source>Noise mode stays unavailable until you calibrate again. Records stay in Health.</source>
-        <translation>La modalità Rumore resta non disponibile finché non calibri di nuovo. Le registrazioni restano in Stato.</translation>
+        <translation>La modalità Rumore resta non disponibile finché non calibri di nuovo. Le misurazioni restano in Stato.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1220,7 +1212,7 @@ le tue ventole.</translation>
     </message>
     <message>
         <source>Noise mode and your noise limits stop working until you calibrate again. Your records stay in Health.</source>
-        <translation>La modalità Rumore e i limiti di rumore smettono di funzionare finché non calibri di nuovo. Le registrazioni restano in Stato.</translation>
+        <translation>La modalità Rumore e i limiti di rumore smettono di funzionare finché non calibri di nuovo. Le misurazioni restano in Stato.</translation>
     </message>
 </context>
 <context>
@@ -1715,8 +1707,8 @@ Rendilo su misura.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>Lo strumento di supporto viene eseguito in background e richiede la tua approvazione una sola volta. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>Lo strumento di supporto viene eseguito in background e richiede la tua approvazione una sola volta. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -2065,7 +2057,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation>Mantiene</translation>
+        <translation>In mantenimento</translation>
     </message>
 </context>
 <context>
@@ -2199,7 +2191,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Deletes your settings, learning and calibration records from this computer.</source>
-        <translation>Elimina impostazioni, apprendimento e registrazioni di calibrazione da questo computer.</translation>
+        <translation>Elimina impostazioni, apprendimento e misurazioni di calibrazione da questo computer.</translation>
     </message>
     <message>
         <source>Moves Aerlo to the Trash and quits.</source>
@@ -2226,7 +2218,7 @@ migliore per il tuo Mac.</translation>
     </message>
     <message>
         <source>Aerlo checks when it opens and every few hours while it runs.</source>
-        <translation>Aerlo controlla all’apertura e ogni qualche ora mentre è in esecuzione.</translation>
+        <translation>Aerlo controlla all’apertura e poi a intervalli di qualche ora mentre è in esecuzione.</translation>
     </message>
     <message>
         <source>Aerlo</source>
@@ -2477,7 +2469,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Recent %1 temperature trend</source>
@@ -2489,7 +2481,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>Holding %1 at %2</source>
@@ -2775,7 +2767,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
+        <translation>Ascolta le ventole e salva una misurazione da confrontare in seguito.</translation>
     </message>
     <message>
         <source>Saving adds this check to Fan Health and makes Noise mode more accurate.</source>
@@ -2791,7 +2783,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Saving starts a new noise curve from this measurement. Earlier records stay in Health.</source>
-        <translation>Salvando, da questa misura parte una nuova curva del rumore. Le registrazioni precedenti restano in Stato.</translation>
+        <translation>Salvando, da questa misura parte una nuova curva del rumore. Le misurazioni precedenti restano in Stato.</translation>
     </message>
 </context>
 <context>
@@ -3241,7 +3233,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3446,7 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>Ventole a %1 giri/min</translation>
+        <translation>Ventole a %1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3470,11 +3462,11 @@ Fresco quando serve.</translation>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>Ventole a %1 giri/min · ascolto finché la misura è stabile (da 3 a 6 riprese)</translation>
+        <translation>Ventole a %1 RPM · ascolto finché la misura è stabile (da 3 a 6 riprese)</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>Ventole a %1 giri/min. La stanza viene misurata con le ventole spente.</translation>
+        <translation>Ventole a %1 RPM. La stanza viene misurata con le ventole spente.</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>
@@ -3582,11 +3574,11 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Target %1 RPM</source>
-        <translation>Obiettivo %1 giri/min</translation>
+        <translation>Obiettivo %1 RPM</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Focus limit · %1</source>
@@ -3610,7 +3602,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>Cooling down</source>
@@ -4189,7 +4181,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Calibration Records</source>
-        <translation>Registrazioni di calibrazione</translation>
+        <translation>Misurazioni di calibrazione</translation>
     </message>
     <message>
         <source>Learning &amp; Insights</source>
@@ -4914,7 +4906,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation>%1 giri/min</translation>
+        <translation>%1 RPM</translation>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
@@ -4922,7 +4914,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
-        <translation>%1 giri/min alla massima velocità. Aerlo confronterà quando avrà qualche settimana in più.</translation>
+        <translation>%1 RPM alla massima velocità. Aerlo confronterà quando avrà qualche settimana in più.</translation>
     </message>
     <message>
         <source>Learning</source>
@@ -4930,7 +4922,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed, %2 RPM in %3.</source>
-        <translation>%1 giri/min alla massima velocità, %2 giri/min a %3.</translation>
+        <translation>%1 RPM alla massima velocità, %2 RPM a %3.</translation>
     </message>
     <message>
         <source>Install the helper in Fan Control first.</source>
@@ -4938,7 +4930,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Listens to your fans and saves a record to compare with later.</source>
-        <translation>Ascolta le ventole e salva una registrazione da confrontare in seguito.</translation>
+        <translation>Ascolta le ventole e salva una misurazione da confrontare in seguito.</translation>
     </message>
     <message>
         <source>Last checked %1. It&apos;s a good time to check again.</source>
@@ -4946,7 +4938,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Last checked %1. Checking every few months is plenty.</source>
-        <translation>Ultimo controllo: %1. Un controllo ogni qualche mese è sufficiente.</translation>
+        <translation>Ultimo controllo: %1. Basta un controllo a distanza di qualche mese.</translation>
     </message>
     <message>
         <source>None yet</source>
@@ -4954,7 +4946,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation>1 registrazione</translation>
+        <translation>1 misurazione</translation>
     </message>
     <message>
         <source>Check your fans once to start tracking their health. Aerlo listens to them at every speed, like calibrating noise.</source>
@@ -4975,7 +4967,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>A new whine appeared around %1 RPM. Keep an eye on it and check again in a few weeks.</source>
-        <translation>È comparso un nuovo fischio intorno a %1 giri/min. Tienilo d’occhio e ripeti il controllo tra qualche settimana.</translation>
+        <translation>È comparso un nuovo fischio intorno a %1 RPM. Tienilo d’occhio e ripeti il controllo tra qualche settimana.</translation>
     </message>
     <message>
         <source>Your fans reach a slightly lower top speed than in %1. Check again in a few weeks.</source>
@@ -5000,8 +4992,8 @@ di controllare le tue ventole.</translation>
     <message numerus="yes">
         <source>%n records</source>
         <translation>
-            <numerusform>%n registrazione</numerusform>
-            <numerusform>%n registrazioni</numerusform>
+            <numerusform>%n misurazione</numerusform>
+            <numerusform>%n misurazioni</numerusform>
         </translation>
     </message>
 </context>
@@ -5297,11 +5289,11 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>It&apos;s part of Noise mode&apos;s curve, which is rebuilt from the records left. Fan health won&apos;t compare against it any more.</source>
-        <translation>Fa parte della curva della modalità Rumore, che viene ricostruita dalle registrazioni rimanenti. Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
+        <translation>Fa parte della curva della modalità Rumore, che viene ricostruita dalle misurazioni rimanenti. Lo stato delle ventole non verrà più confrontato con questa misurazione.</translation>
     </message>
     <message>
         <source>Fan health won&apos;t compare against it any more.</source>
-        <translation>Lo stato delle ventole non verrà più confrontato con questa registrazione.</translation>
+        <translation>Lo stato delle ventole non verrà più confrontato con questa misurazione.</translation>
     </message>
     <message>
         <source>1 speed</source>
@@ -5401,11 +5393,11 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation>Mantiene %1</translation>
+        <translation>Mantenimento a %1</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation>Non mantiene</translation>
+        <translation>Nessun mantenimento</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>静かにしたいときは静かに。</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>冷やしたいときはしっかり冷却。</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>静かにしたいときは静かに。冷やしたいときはしっかり冷却。</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>マイク</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>チェック中は内蔵スピーカーを数秒間%1に設定し、その後音量を元に戻します。</translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>ノイズの上限は相対値なので、入力レベルを変えても変わりません。</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>チェック中は内蔵スピーカーを数秒間%1に設定し、その後音量を元に戻します。ノイズの上限は相対値なので、入力レベルを変えても変わりません。</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>ヘルパーはバックグラウンドで動作し、一度だけ承認が必要です。</translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>ヘルパーはバックグラウンドで動作し、一度だけ承認が必要です。%1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -1780,7 +1772,7 @@ Make it feel right.</source>
     </message>
     <message>
         <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation>Macの機種とAerloの使い方。</translation>
+        <translation>Macの機種とAerloの利用状況。</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
@@ -1826,7 +1818,7 @@ Aerloの改善にご協力を。</translation>
     </message>
     <message>
         <source>Your Mac&apos;s model and how you use Aerlo.</source>
-        <translation>Macの機種とAerloの使い方。</translation>
+        <translation>Macの機種とAerloの利用状況。</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
@@ -2971,7 +2963,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Collecting notes on how you use this Mac.</source>
-        <translation>このMacの使い方を記録しています。</translation>
+        <translation>このMacの使用状況を記録しています。</translation>
     </message>
     <message>
         <source>This takes a few seconds.</source>

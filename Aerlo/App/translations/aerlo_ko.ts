@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>원할 때는 조용하게.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>필요할 때는 시원하게.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>원할 때는 조용하게. 필요할 때는 시원하게.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -589,7 +585,7 @@
     <name>GeneralSettings</name>
     <message>
         <source>Startup</source>
-        <translation>시동</translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Launch at Login</source>
@@ -1014,12 +1010,8 @@
         <translation>마이크</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>검사 중 내장 스피커를 몇 초 동안 %1로 설정한 다음 음량을 원래대로 복원합니다. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>소음 제한은 상대값이므로 입력 레벨을 바꿔도 변하지 않습니다.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>검사 중 내장 스피커를 몇 초 동안 %1로 설정한 다음 음량을 원래대로 복원합니다. 소음 제한은 상대값이므로 입력 레벨을 바꿔도 변하지 않습니다.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>도우미는 백그라운드에서 실행되며 한 번만 승인하면 됩니다. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>도우미는 백그라운드에서 실행되며 한 번만 승인하면 됩니다. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -3054,7 +3046,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Thermal</source>
-        <translation>열</translation>
+        <translation>발열</translation>
     </message>
     <message>
         <source>Workloads</source>
@@ -4204,11 +4196,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>Gradual</source>
-        <translation>점진적</translation>
+        <translation>완만</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>빠르게</translation>
+        <translation>신속</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -5348,15 +5340,15 @@ to control your fans.</source>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation>자동은 목표 근처에서는 부드럽게, 온도가 목표에서 멀 때는 빠르게 조정합니다.</translation>
+        <translation>‘자동’은 목표 근처에서는 부드럽게, 온도가 목표에서 멀 때는 빠르게 조정합니다.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>점진적은 속도를 천천히 조용하게 바꾸며, 온도가 더 오래 벗어날 수 있습니다.</translation>
+        <translation>‘완만’은 팬 속도를 천천히 조용하게 바꾸며, 온도가 더 오래 벗어날 수 있습니다.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>빠르게는 온도를 엄격하게 유지하며, 팬 속도 변화가 더 눈에 띕니다.</translation>
+        <translation>‘신속’은 온도를 목표에 바짝 유지하며, 팬 속도 변화가 더 잘 느껴집니다.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>
@@ -5380,11 +5372,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>Gradual</source>
-        <translation>점진적</translation>
+        <translation>완만</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>빠르게</translation>
+        <translation>신속</translation>
     </message>
     <message>
         <source>Holding %1</source>
@@ -5408,11 +5400,11 @@ to control your fans.</source>
     </message>
     <message>
         <source>Gradual for Focus</source>
-        <translation>집중 모드용 점진적</translation>
+        <translation>집중 모드용 완만</translation>
     </message>
     <message>
         <source>Fast for Focus</source>
-        <translation>집중 모드용 빠르게</translation>
+        <translation>집중 모드용 신속</translation>
     </message>
     <message>
         <source>%1 Targets from %2 to %3. %4</source>

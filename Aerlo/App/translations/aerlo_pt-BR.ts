@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>Silencioso quando você quer.</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>Refrigerado quando você precisa.</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>Silencioso quando você quer. Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -1014,12 +1010,8 @@
         <translation>Microfone</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>A verificação ajusta os alto-falantes integrados em %1 por alguns segundos e depois restaura o seu volume. </translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>Os limites de ruído são relativos, então mudar o nível de entrada não os altera.</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>A verificação ajusta os alto-falantes integrados em %1 por alguns segundos e depois restaura o seu volume. Os limites de ruído são relativos, então mudar o nível de entrada não os altera.</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1715,8 +1707,8 @@ Deixe do seu jeito.</translation>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>A ferramenta auxiliar é executada em segundo plano e precisa da sua aprovação uma vez. </translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>A ferramenta auxiliar é executada em segundo plano e precisa da sua aprovação uma vez. %1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -1784,7 +1776,7 @@ Deixe do seu jeito.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation>Compartilhar Dados de Melhoria</translation>
+        <translation>Compartilhar Dados para Melhorias</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
@@ -1792,7 +1784,7 @@ Deixe do seu jeito.</translation>
     </message>
     <message>
         <source>Private by Design</source>
-        <translation>Privado desde a Concepção</translation>
+        <translation>Privacidade em Primeiro Lugar</translation>
     </message>
     <message>
         <source>Shared data is only used to improve Aerlo. Nothing sensitive is ever shared.</source>
@@ -1830,7 +1822,7 @@ melhor para o seu Mac.</translation>
     </message>
     <message>
         <source>Share Improvement Data</source>
-        <translation>Compartilhar Dados de Melhoria</translation>
+        <translation>Compartilhar Dados para Melhorias</translation>
     </message>
     <message>
         <source>Fan, sensor and noise measurements from this Mac.</source>
@@ -2335,7 +2327,7 @@ melhor para o seu Mac.</translation>
 Cool when you need it.</source>
         <extracomment>A two-line headline: the line break splits it into its first line and its second, greyer one.</extracomment>
         <translation>Silencioso quando você quer.
-Refrigerado quando você precisa.</translation>
+Fresco quando você precisa.</translation>
     </message>
     <message>
         <source>%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans.</source>
@@ -5405,7 +5397,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Not Holding</source>
-        <translation>Não Mantém</translation>
+        <translation>Não Mantendo</translation>
     </message>
     <message>
         <source>Temperature mode is selected, but macOS is controlling the fans.</source>

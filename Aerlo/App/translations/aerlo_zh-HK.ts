@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>想安靜時，它很安靜。</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>需要降溫時，它很涼爽。</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>想安靜時，它很安靜。需要降溫時，它很涼爽。</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -21,7 +17,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>重新播放</translation>
+        <translation>重新查看</translation>
     </message>
     <message>
         <source>Website</source>
@@ -1014,12 +1010,8 @@
         <translation>咪高風</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>檢查時會將內置喇叭的音量設為%1數秒，然後恢復你原來的音量。</translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>噪音上限是相對值，因此更改輸入音量不會改變它們。</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>檢查時會將內置喇叭的音量設為%1數秒，然後恢復你原來的音量。噪音上限是相對值，因此更改輸入音量不會改變它們。</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1381,7 +1373,7 @@ your fans.</source>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation>此Mac的設定檔</translation>
+        <translation>此Mac的溫度特性</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1389,7 +1381,7 @@ your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整體溫度設定檔</translation>
+        <translation>整體溫度特性</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>輔助程式在背景執行，只需你批准一次。</translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>輔助程式在背景執行，只需你批准一次。%1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -4176,7 +4168,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整體溫度設定檔</translation>
+        <translation>整體溫度特性</translation>
     </message>
     <message>
         <source>Calibration Records</source>
@@ -4732,7 +4724,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Invalid thermal profile</source>
-        <translation>散熱設定檔無效</translation>
+        <translation>溫度特性無效</translation>
     </message>
     <message>
         <source>Invalid correction</source>
@@ -5070,7 +5062,7 @@ to control your fans.</source>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation>正在為你的Mac建立設定檔…</translation>
+        <translation>正在為你的Mac生成溫度特性…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
@@ -5082,7 +5074,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile · %1</source>
-        <translation>Aerlo標準設定檔 · %1</translation>
+        <translation>Aerlo標準溫度特性 · %1</translation>
     </message>
     <message>
         <source>Made by the local language model for %1 · %2</source>
@@ -5194,7 +5186,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Set up a local language model to get a profile made for your Mac.</source>
-        <translation>設定本地語言模型，即可獲得為你的Mac訂製的設定檔。</translation>
+        <translation>設定本地語言模型，即可獲得為你的Mac訂製的溫度特性。</translation>
     </message>
     <message>
         <source>The language model is still getting ready.</source>
@@ -5206,19 +5198,19 @@ to control your fans.</source>
     </message>
     <message>
         <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
-        <translation>語言模型無法建立設定檔，因此使用Aerlo標準設定檔。</translation>
+        <translation>語言模型無法生成溫度特性，因此使用Aerlo標準溫度特性。</translation>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
-        <translation>Aerlo為此類Mac提供的標準設定檔。</translation>
+        <translation>Aerlo為此類Mac提供的標準溫度特性。</translation>
     </message>
     <message>
         <source>%1 adjusted this profile for your Mac.</source>
-        <translation>%1已為你的Mac調整此設定檔。</translation>
+        <translation>%1已為你的Mac調整此溫度特性。</translation>
     </message>
     <message>
         <source>The local language model adjusted this profile for your Mac.</source>
-        <translation>本地語言模型已為你的Mac調整此設定檔。</translation>
+        <translation>本地語言模型已為你的Mac調整此溫度特性。</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,8 @@
 <context>
     <name>AboutSettings</name>
     <message>
-        <source>Quiet when you want it.</source>
-        <translation>想安静时，它很安静。</translation>
-    </message>
-    <message>
-        <source>Cool when you need it.</source>
-        <translation>需要降温时，它很凉爽。</translation>
+        <source>Quiet when you want it. Cool when you need it.</source>
+        <translation>想安静时，它很安静。需要降温时，它很凉爽。</translation>
     </message>
     <message>
         <source>Welcome Screen</source>
@@ -21,7 +17,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>重新播放</translation>
+        <translation>重新查看</translation>
     </message>
     <message>
         <source>Website</source>
@@ -1014,12 +1010,8 @@
         <translation>麦克风</translation>
     </message>
     <message>
-        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. </source>
-        <translation>检查时会将内建扬声器的音量设为%1数秒，然后恢复你原来的音量。</translation>
-    </message>
-    <message>
-        <source>Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
-        <translation>噪声上限是相对值，因此更改输入电平不会改变它们。</translation>
+        <source>The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn&apos;t change them.</source>
+        <translation>检查时会将内建扬声器的音量设为%1数秒，然后恢复你原来的音量。噪声上限是相对值，因此更改输入电平不会改变它们。</translation>
     </message>
     <message>
         <source>Check Microphone</source>
@@ -1381,7 +1373,7 @@ your fans.</source>
     </message>
     <message>
         <source>Profile for This Mac</source>
-        <translation>此Mac的配置文件</translation>
+        <translation>此Mac的温度特性</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1389,7 +1381,7 @@ your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整体温度配置文件</translation>
+        <translation>整体温度特性</translation>
     </message>
     <message>
         <source>See how much each part of your Mac counts.</source>
@@ -1715,8 +1707,8 @@ Make it feel right.</source>
 <context>
     <name>SettingsPreview</name>
     <message>
-        <source>The helper runs in the background and needs your approval once. </source>
-        <translation>辅助程序在后台运行，只需你批准一次。</translation>
+        <source>The helper runs in the background and needs your approval once. %1</source>
+        <translation>辅助程序在后台运行，只需你批准一次。%1</translation>
     </message>
     <message>
         <source>Background Helper</source>
@@ -4176,7 +4168,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Overall Temperature Profile</source>
-        <translation>整体温度配置文件</translation>
+        <translation>整体温度特性</translation>
     </message>
     <message>
         <source>Calibration Records</source>
@@ -4732,7 +4724,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Invalid thermal profile</source>
-        <translation>散热配置文件无效</translation>
+        <translation>温度特性无效</translation>
     </message>
     <message>
         <source>Invalid correction</source>
@@ -5070,7 +5062,7 @@ to control your fans.</source>
     <name>aerlo::overallProfileTexts</name>
     <message>
         <source>Creating a profile for your Mac…</source>
-        <translation>正在为你的Mac创建配置文件…</translation>
+        <translation>正在为你的Mac生成温度特性…</translation>
     </message>
     <message>
         <source>Waiting for sensors…</source>
@@ -5082,7 +5074,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile · %1</source>
-        <translation>Aerlo标准配置文件 · %1</translation>
+        <translation>Aerlo标准温度特性 · %1</translation>
     </message>
     <message>
         <source>Made by the local language model for %1 · %2</source>
@@ -5194,7 +5186,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Set up a local language model to get a profile made for your Mac.</source>
-        <translation>设置本地语言模型，即可获得为你的Mac定制的配置文件。</translation>
+        <translation>设置本地语言模型，即可获得为你的Mac定制的温度特性。</translation>
     </message>
     <message>
         <source>The language model is still getting ready.</source>
@@ -5206,19 +5198,19 @@ to control your fans.</source>
     </message>
     <message>
         <source>The language model couldn&apos;t create a profile, so Aerlo&apos;s standard profile is used.</source>
-        <translation>语言模型无法创建配置文件，因此使用Aerlo标准配置文件。</translation>
+        <translation>语言模型无法生成温度特性，因此使用Aerlo标准温度特性。</translation>
     </message>
     <message>
         <source>Aerlo&apos;s standard profile for this kind of Mac.</source>
-        <translation>Aerlo为此类Mac提供的标准配置文件。</translation>
+        <translation>Aerlo为此类Mac提供的标准温度特性。</translation>
     </message>
     <message>
         <source>%1 adjusted this profile for your Mac.</source>
-        <translation>%1已为你的Mac调整此配置文件。</translation>
+        <translation>%1已为你的Mac调整此温度特性。</translation>
     </message>
     <message>
         <source>The local language model adjusted this profile for your Mac.</source>
-        <translation>本地语言模型已为你的Mac调整此配置文件。</translation>
+        <translation>本地语言模型已为你的Mac调整此温度特性。</translation>
     </message>
 </context>
 <context>

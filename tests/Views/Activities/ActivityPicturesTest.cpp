@@ -253,7 +253,7 @@ private slots:
             {"Esperando a que se estabilicen los ventiladores", "42 %", "velocidad del ventilador", true},
             {"Aguardando as ventoinhas se estabilizarem", "42%", "velocidade da ventoinha", true},
             // Short titles that hold on one line beside the figure: one long word, the listening headlines.
-            {"Lautstärkekalibrierung", "+37 dB", "am lautesten", true, true},
+            {"Geräuschkalibrierung", "+37 dB", "am lautesten", true, true},
             {"Écoute, prise 1", "25 %", "vitesse des ventilateurs", true},
             {"Escuchando, toma 2", "25 %", "velocidad del ventilador", true},
             {"Warten, bis die Lüfter stehen", "0 %", "Lüfterdrehzahl", true},
@@ -274,7 +274,7 @@ private slots:
             using Phase = AerloActivityAttributes::ContentState::Phase;
             const AerloActivityAttributes::ContentState shown{
                 .phase = c.finished ? Phase::finished : Phase::running,
-                .headline = c.finished ? "Lautstärkekurve bereit" : c.title, .value = c.value,
+                .headline = c.finished ? "Geräuschkurve bereit" : c.title, .value = c.value,
                 .valueLabel = c.valueLabel, .compact = "46%", .progress = 0.46};
             AerloActivityAttributes::ContentState before = shown;
             before.phase = Phase::running;

@@ -15,9 +15,8 @@ Column {
     SettingsSection {
         width: section.width
         title: qsTr("Microphone")
-        footer: qsTr("The check sets the built-in speakers to %1 for a few seconds, then restores your volume. ")
+        footer: qsTr("The check sets the built-in speakers to %1 for a few seconds, then restores your volume. Noise limits are relative, so changing the input level doesn't change them.")
                 .arg(NoiseLogic.percentText(0.5))
-                + qsTr("Noise limits are relative, so changing the input level doesn't change them.")
 
         SettingsRow {
             objectName: "checkRow"

@@ -24,7 +24,7 @@ Rectangle {
     opacity: isDimmed ? 0.6 : 1
     Behavior on opacity { Spring { response: 0.4 } }
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr("The helper runs in the background and needs your approval once. ") + caption
+    Accessible.name: qsTr("The helper runs in the background and needs your approval once. %1").arg(caption)
 
     ColumnLayout {
         id: column

@@ -42,7 +42,7 @@ SettingsPage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Quiet when you want it.") + " " + qsTr("Cool when you need it.")
+            text: qsTr("Quiet when you want it. Cool when you need it.")
             color: Theme.secondaryLabel
         }
     }
