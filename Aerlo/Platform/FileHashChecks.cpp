@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace aerlo {
@@ -39,6 +40,18 @@ HashSource fileSource(int fd) {
 
 namespace {
 
+// Whether a write from now on would give the file a change time other than `version`'s.
+bool settled(const FileVersion& version) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto nanoseconds = [](std::int64_t seconds, std::int64_t fraction) {
+        return seconds * 1'000'000'000 + fraction;
+    };
+    return nanoseconds(now.tv_sec, now.tv_nsec) -
+               nanoseconds(version.changedSeconds, version.changedNanoseconds) >=
+           std::int64_t(FileHashChecks::settle * 1e9);
+}
+
 // One version of a file being read, shared by its thread and the checks waiting for it.
 struct Read {
     std::atomic<std::uint64_t> done = 0;            // bytes hashed so far
@@ -59,6 +72,7 @@ struct FileHashChecks::Shared {
     // On the read's own thread: every byte of `version`, then the verdict for whoever waits.
     static void run(const std::shared_ptr<Shared>& shared, const std::shared_ptr<Read>& read,
                     FileVersion version, const HashSource& source) {
+        const bool keep = settled(version); // before the first byte: a later write changes the version
         crypto_hash_sha256_state state;
         crypto_hash_sha256_init(&state);
         // Small: the stack pages it touches stay with the thread.
@@ -86,7 +100,7 @@ struct FileHashChecks::Shared {
                               : Verdict::differs;
         }
         std::lock_guard lock(shared->mutex);
-        if (verdict == Verdict::matches || verdict == Verdict::differs) {
+        if (keep && (verdict == Verdict::matches || verdict == Verdict::differs)) {
             if (shared->verdicts.size() >= maxVerdicts) shared->verdicts.clear();
             shared->verdicts[version] = verdict == Verdict::matches;
         }

@@ -15,8 +15,9 @@ namespace aerlo {
 
 using Sha256Digest = std::array<unsigned char, 32>;
 
-// One version of one file. Every write changes the change time, which no user can set back, so a file with
-// the same version still holds the bytes read from it under that version.
+// One version of one file. A write sets the change time to the file system's clock, which no user can set
+// back, so a file with the same version still holds the bytes read from it under that version, unless it
+// was written again within the same tick of that clock (see `FileHashChecks::settle`).
 struct FileVersion {
     dev_t device = 0;
     ino_t inode = 0;
@@ -45,6 +46,10 @@ HashSource fileSource(int fd);
 // work is lost and a file read steadily, however slowly, is finished. A file counts only when all of its
 // `size` bytes were read and its version is unchanged afterwards; never on part of its bytes.
 //
+// A verdict is kept only for a version that had settled when its read began: two writes within one tick of
+// the file system's clock leave the same change time, so a version changed less than `settle` before is
+// judged for the checks waiting on that read and read afresh by the next.
+//
 // Nothing grows without bound: at most `maxReads` files are read at once (a check past that is refused at
 // once), at most `maxVerdicts` verdicts are kept, and one check waits `Limits::longest` at most.
 class FileHashChecks {
@@ -55,6 +60,8 @@ public:
         double stall = 3;    // s without a byte read
         double longest = 60; // s one check may wait in all
     };
+    // s: longer than any file system's timestamp tick (a clock tick of the kernel; 2 s on FAT).
+    static constexpr double settle = 2;
     static constexpr std::size_t maxReads = 4;
     static constexpr std::size_t maxVerdicts = 64;
 

@@ -53,7 +53,7 @@ std::string describe(Refusal refusal);
 // The executable is a second check: the peer must run exactly this build. A file of another size is refused
 // without being read; otherwise it is hashed (FileHashChecks: given up only when its read stops making
 // progress, and continued by the next check) and the verdict kept per version of the file, so the app's
-// next connection is not hashed again. The process is pinned (a pidfd) and checked alive after its
+// next connection is not hashed again (unless the file had changed within `FileHashChecks::settle`). The process is pinned (a pidfd) and checked alive after its
 // executable was judged, so a peer that exits and leaves its process id to another program cannot pass as
 // that program.
 class PeerAdmission {

@@ -126,7 +126,7 @@ private slots:
 
     void cleanupTestCase() {
         app.closeWriteChannel();
-        if (!app.waitForFinished(5000)) app.kill();
+        if (!app.waitForFinished(aerlo::testing::eventWaitMs)) app.kill();
     }
 
     void theCardAndIslandKeepClearOfTheAppsWindows() {

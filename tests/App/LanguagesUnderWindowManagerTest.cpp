@@ -161,8 +161,8 @@ class LanguagesUnderWindowManagerTest : public QObject {
         return own;
     }
 
-    void walk(const QString& language) {
-        AppFixture fixture;
+    // The app started in `language` as it loads one at start, with fans, learned activities and a calibration.
+    void launch(AppFixture& fixture, const QString& language) {
         fixture.defaults.set(appLaunch::hasCompletedOnboardingKey, true);
         // Each fan's own row too, so the main window writes single fan speeds beside the All Fans label.
         fixture.defaults.set("showIndividualFans", true);
@@ -182,7 +182,21 @@ class LanguagesUnderWindowManagerTest : public QObject {
         auto& model = fixture.app().model();
         AERLO_TRY_VERIFY(model.hasLoaded() && !model.fans().empty());
         AERLO_TRY_VERIFY(model.currentTemperature().has_value());
+    }
 
+    static QQuickWindow* openSettings(AppFixture& fixture) {
+        fixture.app().windows().open("settings");
+        auto* settings = fixture.app().windows().window("settings");
+        [&] {
+            QVERIFY(settings);
+            AERLO_TRY_VERIFY(settings->isExposed());
+        }();
+        return settings;
+    }
+
+    // The main window, the menu-bar panel and every Settings tab.
+    void walkWindows(AppFixture& fixture, const QString& language) {
+        auto& model = fixture.app().model();
         auto* main = fixture.app().windows().window("main");
         QVERIFY(main);
         AERLO_TRY_VERIFY(main->isExposed());
@@ -195,14 +209,19 @@ class LanguagesUnderWindowManagerTest : public QObject {
         shoot(*panel, language, "menu-bar-panel");
         panel->hide();
 
-        fixture.app().windows().open("settings");
-        auto* settings = fixture.app().windows().window("settings");
-        QVERIFY(settings);
-        AERLO_TRY_VERIFY(settings->isExposed());
+        auto* settings = openSettings(fixture);
+        if (QTest::currentTestFailed()) return;
         for (const auto& [tab, raw] : rawValues(SettingsTab{})) {
             model.setSettingsTab(tab);
             shoot(*settings, language, QStringLiteral("tab-") + raw);
         }
+    }
+
+    // Every Settings drill-down page, the learned activities and their sheet, and the calibration sheet.
+    void walkPages(AppFixture& fixture, const QString& language) {
+        auto& model = fixture.app().model();
+        auto* settings = openSettings(fixture);
+        if (QTest::currentTestFailed()) return;
         model.setSettingsTab(SettingsTab::fanControl);
         for (const auto& [page, raw] : rawValues(SettingsDestination{})) {
             model.setSettingsPath({page});
@@ -262,7 +281,6 @@ class LanguagesUnderWindowManagerTest : public QObject {
         QVERIFY(measuredCharts.contains("resultChart"));
         calibrator.reset();
         model.setCalibrationSheet(std::nullopt);
-        removeCatalogues();
     }
 
   private slots:
@@ -275,14 +293,27 @@ class LanguagesUnderWindowManagerTest : public QObject {
     }
     void cleanupTestCase() { mac.reset(); }
 
+    // Two rows a language, each with an app of its own, so each stays well within the time a test function is
+    // given on a busy machine.
     void everyLanguage_data() {
         QTest::addColumn<QString>("language");
-        for (const auto& [language, raw] : rawValues(AppLanguage{}))
-            if (language != AppLanguage::system) QTest::newRow(raw.data()) << QString::fromUtf8(raw.data(), raw.size());
+        QTest::addColumn<bool>("pages");
+        for (const auto& [language, raw] : rawValues(AppLanguage{})) {
+            if (language == AppLanguage::system) continue;
+            const auto code = QString::fromUtf8(raw.data(), raw.size());
+            QTest::addRow("%s windows", raw.data()) << code << false;
+            QTest::addRow("%s pages", raw.data()) << code << true;
+        }
     }
     void everyLanguage() {
         QFETCH(QString, language);
-        walk(language);
+        QFETCH(bool, pages);
+        {
+            AppFixture fixture;
+            launch(fixture, language);
+            if (!QTest::currentTestFailed()) pages ? walkPages(fixture, language) : walkWindows(fixture, language);
+        }
+        removeCatalogues();
     }
 
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }

@@ -12,14 +12,17 @@
 #include "Support/TiedChild.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -36,6 +39,11 @@ template <class Condition> bool eventually(Condition condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 pid_t spawn(const std::vector<std::string>& arguments) {
@@ -61,11 +69,13 @@ bool listeningAt(const std::filesystem::path& path) {
 }
 
 // One daemon process serving `socket`: one it makes itself, or, when `handedOver` is given, that listening
-// socket passed to it the way systemd's socket activation does.
+// socket passed to it the way systemd's socket activation does. Its log (standard error) goes to `log` when
+// one is named.
 class DaemonProcess {
 public:
     DaemonProcess(const std::filesystem::path& program, std::filesystem::path socket,
-                  std::vector<std::string> options = {}, std::optional<int> handedOver = std::nullopt)
+                  std::vector<std::string> options = {}, std::optional<int> handedOver = std::nullopt,
+                  const std::filesystem::path& log = {})
         : socket_(std::move(socket)) {
         std::vector<std::string> arguments{program.string(), "--daemon"};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -80,8 +90,13 @@ public:
         for (auto& entry : environment) envp.push_back(entry.data()); // the first of a name wins
         envp.push_back(nullptr);
 
+        const std::string logPath = log.string(); // nothing is allocated in the child
         pid_ = testing::forkTied();
         if (pid_ == 0) {
+            if (!logPath.empty()) {
+                const int logFile = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+                if (logFile < 0 || ::dup2(logFile, STDERR_FILENO) < 0) ::_exit(126);
+            }
             if (handedOver) {
                 std::snprintf(envp[2], 32, "LISTEN_PID=%d", int(::getpid()));
                 ::dup2(*handedOver, 3);
@@ -123,9 +138,11 @@ private:
     std::optional<int> exitStatus_;
 };
 
-// One method called over a connection; throws when no reply comes.
+// One method called over a connection; throws when no reply comes. The first call of a connection waits for
+// the daemon to read this program's executable, which may take long on a busy machine.
 template <class M, class... A> typename M::ReplyType call(LinkConnection& link, const M& method, const A&... arguments) {
-    auto reply = link.call(std::string(method.name), link::encodeArguments(method, arguments...), 10);
+    auto reply = link.call(std::string(method.name), link::encodeArguments(method, arguments...),
+                           testing::eventWaitSeconds);
     if (!reply) throw std::runtime_error("no reply to " + std::string(method.name));
     return link::decodeReply(method, *reply);
 }
@@ -188,8 +205,9 @@ TEST_F(DaemonProcessTest, TheVersionAnswersWhileTheDaemonIsBusyWithASlowFan) {
     EXPECT_EQ(answered, (std::vector<std::string>{"version", "setFan"}));
 }
 
-TEST_F(DaemonProcessTest, AForeignProgramIsRefusedRunsNothingAndIsNeverCounted) {
-    DaemonProcess daemon(thisProgram(), socket);
+TEST_F(DaemonProcessTest, AForeignProgramIsRefusedAndLoggedRunsNothingAndIsNeverCounted) {
+    const auto log = directory / "helper.log";
+    DaemonProcess daemon(thisProgram(), socket, {}, std::nullopt, log);
     auto link = daemon.connect();
     ASSERT_EQ(call(*link, link::setFan, 0, 3000.0), std::nullopt);
 
@@ -199,6 +217,10 @@ TEST_F(DaemonProcessTest, AForeignProgramIsRefusedRunsNothingAndIsNeverCounted) 
     EXPECT_EQ(WEXITSTATUS(*status), 3); // cut off without a reply
     EXPECT_EQ(modes(), (std::vector<int>{1, 0}));
     EXPECT_EQ(reasons(*link), std::vector<HandoverReason>{HandoverReason::helperStart});
+    const std::string refusal = "Aerlo helper: refused the connection of process " + std::to_string(peer) +
+                                ": its executable is another program (another size)\n";
+    EXPECT_TRUE(eventually([&] { return contentsOf(log).find(refusal) != std::string::npos; }))
+        << "the log holds:\n" << contentsOf(log);
 
     link.reset(); // our connection was the only one counted: the daemon hands back and ends
     EXPECT_EQ(daemon.waitForExit(), 0);
@@ -218,7 +240,8 @@ TEST_F(DaemonProcessTest, TheRealExecutableHandsBackAtStartAndRefusesThisProgram
 
     auto link = daemon.connect();
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->call(std::string(link::getVersion.name), json::Json::array(), 10), std::nullopt);
+    EXPECT_EQ(link->call(std::string(link::getVersion.name), json::Json::array(), testing::eventWaitSeconds),
+              std::nullopt);
     EXPECT_FALSE(link->isOpen());
 
     daemon.signal(SIGTERM);
@@ -230,6 +253,7 @@ TEST_F(DaemonProcessTest, StaysWhileAClientRemainsAndEndsWhenTheLastGoes) {
     auto first = daemon.connect();
     auto second = daemon.connect();
     ASSERT_EQ(call(*first, link::setFan, 1, 3000.0), std::nullopt);
+    EXPECT_EQ(call(*second, link::getVersion), 24); // admitted, so counted before the first goes
     first.reset();
     EXPECT_EQ(call(*second, link::getTargetTemperature), 0); // still serving
     EXPECT_EQ(modes(), (std::vector<int>{0, 1}));

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sodium.h>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace aerlo {
@@ -149,6 +150,20 @@ public:
             ++s.version.changedNanoseconds;
         });
     }
+    // Written just now, as by the wall clock.
+    void changeNow() {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        locked([&](State& s) {
+            s.version.changedSeconds = now.tv_sec;
+            s.version.changedNanoseconds = now.tv_nsec;
+        });
+    }
+    // Other bytes at `offset`, written within the same tick of the file system's clock as the last write: the
+    // version stays.
+    void rewriteWithinTheTick(std::size_t offset, const std::string& bytes) {
+        locked([&](State& s) { s.bytes.replace(offset, bytes.size(), bytes); });
+    }
 
   };
 
@@ -258,6 +273,18 @@ TEST(FileHashChecks, AFileChangedBetweenChecksOrDuringItsReadIsNotJudgedOnEarlie
     changing.release();
     EXPECT_EQ(finished(during), Verdict::changed);
     file.release();
+}
+
+// A file written twice within one tick of its clock keeps its version: the verdict on a file changed that
+// recently is not kept, so the next check reads the bytes written since.
+TEST(FileHashChecks, AFileJustChangedIsReadAgainAtTheNextCheck) {
+    const auto expected = contentOf(4);
+    PacedFile file(expected);
+    file.changeNow();
+    FileHashChecks checks(sha256(expected), {}, file.clock());
+    EXPECT_EQ(checks.check(file.version(), file.source()), Verdict::matches);
+    file.rewriteWithinTheTick(0, "x");
+    EXPECT_EQ(checks.check(file.version(), file.source()), Verdict::differs);
 }
 
 // All of a file's bytes or no verdict: a file that ends early or fails to read is never judged on its start.

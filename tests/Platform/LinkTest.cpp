@@ -1,11 +1,11 @@
 #include "Platform/Link.h"
 
-#include "Platform/Clock.h"
 #include "Support/BoundedWaits.h"
 #include "Support/EventWait.h"
 #include "Support/TemporaryDirectory.h"
 #include "Support/TiedChild.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
@@ -13,9 +13,11 @@
 #include <future>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <mutex>
 #include <numeric>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -26,6 +28,9 @@ namespace {
 
 using link::Argument;
 using link::Json;
+
+// A call's wait for its reply, which for a new connection comes only once its executable was read.
+constexpr double replyWait = aerlo::testing::eventWaitSeconds;
 
 const link::Schema testSchema = {
     {"echo:", {Argument::data}},
@@ -60,6 +65,16 @@ long long bytesRead() {
     while (io >> name >> value)
         if (name == "rchar:") return value;
     return -1;
+}
+
+// Whether a write to `path` from now on would give it another version: its change time lies far enough back.
+bool settled(const std::filesystem::path& path) {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(info.st_ctim.tv_sec) + std::chrono::nanoseconds(info.st_ctim.tv_nsec)));
+    return std::chrono::system_clock::now() - changed >= std::chrono::duration<double>(FileHashChecks::settle);
 }
 
 struct PeerRun {
@@ -129,7 +144,7 @@ protected:
     bool closedAfterSending(const std::string& bytes) {
         int error = 0;
         FileDescriptor fd = UnixSocket::connect(socket, error);
-        UnixSocket::setTimeouts(fd.get(), 10);
+        UnixSocket::setTimeouts(fd.get(), replyWait);
         UnixSocket::writeAll(fd.get(), bytes.data(), bytes.size());
         char byte;
         return ::recv(fd.get(), &byte, 1, 0) == 0;
@@ -144,13 +159,13 @@ TEST_F(LinkTest, TheSameExecutableIsServedAndCountedPerConnection) {
     auto listener = listen(PeerAdmission::sameExecutable());
     auto first = connect();
     auto second = connect();
-    EXPECT_EQ(first->call("add:to:", Json::array({2, 3}), 10), Json(5));
-    EXPECT_EQ(second->call("echo:", Json::array({R"({"a":1})"}), 10), Json(R"({"a":1})"));
+    EXPECT_EQ(first->call("add:to:", Json::array({2, 3}), replyWait), Json(5));
+    EXPECT_EQ(second->call("echo:", Json::array({R"({"a":1})"}), replyWait), Json(R"({"a":1})"));
     EXPECT_TRUE(seen->waitFor([](Seen& s) { return s.connected == 2; }));
 
     first.reset();
     EXPECT_TRUE(seen->waitFor([](Seen& s) { return s.disconnected == 1; }));
-    EXPECT_EQ(second->call("add:to:", Json::array({1, 1}), 10), Json(2));
+    EXPECT_EQ(second->call("add:to:", Json::array({1, 1}), replyWait), Json(2));
 }
 
 // A server that ends with its last peer must not end while another is still on its way in.
@@ -176,9 +191,7 @@ TEST_F(LinkTest, APeerIsArrivingFromItsConnectUntilItsConnectedHandlerHasRun) {
     release.set_value();
     ASSERT_TRUE(admitted) << "the peer was not admitted: its connected handler never ran";
 
-    const auto givenUp = uptime() + 10;
-    while (listener.hasArrivals() && uptime() < givenUp) std::this_thread::yield();
-    EXPECT_FALSE(listener.hasArrivals());
+    EXPECT_TRUE(aerlo::testing::comesTrue([&] { return !listener.hasArrivals(); }));
 }
 
 TEST_F(LinkTest, RepliesMayComeInAnyOrder) {
@@ -188,7 +201,7 @@ TEST_F(LinkTest, RepliesMayComeInAnyOrder) {
     connection->call("hold:", Json::array(), [&](std::optional<Json> reply) { held.set_value(reply); });
     ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == 1; }));
 
-    EXPECT_EQ(connection->call("add:to:", Json::array({20, 22}), 10), Json(42)); // answered past the held call
+    EXPECT_EQ(connection->call("add:to:", Json::array({20, 22}), replyWait), Json(42)); // answered past the held call
     seen->held[0].send("late");
     auto reply = held.get_future();
     ASSERT_TRUE(aerlo::testing::arrives(reply)) << "no reply to the held call";
@@ -227,7 +240,7 @@ TEST_F(LinkTest, RepliesKeepTheirOrderWhileSomeWaitForThePeer) {
     int error = 0;
     FileDescriptor peer = UnixSocket::connect(socket, error);
     ASSERT_TRUE(peer) << "errno " << error;
-    UnixSocket::setTimeouts(peer.get(), 10);
+    UnixSocket::setTimeouts(peer.get(), replyWait);
     constexpr int calls = 12;
     for (int id = 1; id <= calls; ++id) {
         const auto frame = link::frameCall({id, "hold:", Json::array()});
@@ -278,7 +291,7 @@ TEST_F(LinkTest, APeerThatStopsReadingIsDropped) {
 
     for (auto& responder : seen->held) responder.send(std::string(200 * 1024, 'x'));
     ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.disconnected == 1; }));
-    UnixSocket::setTimeouts(peer.get(), 10);
+    UnixSocket::setTimeouts(peer.get(), replyWait);
     char buffer[64 * 1024];
     ssize_t got = 0;
     while ((got = ::recv(peer.get(), buffer, sizeof(buffer), 0)) > 0) {}
@@ -289,7 +302,7 @@ TEST_F(LinkTest, ForeignExecutableIsClosedBeforeAnythingRuns) {
     auto listener = listen(PeerAdmission::sameExecutable());
     EXPECT_EQ(runPeer(socket), 3); // the other program is cut off without a reply
     auto connection = connect();
-    EXPECT_EQ(connection->call("add:to:", Json::array({1, 2}), 10), Json(3));
+    EXPECT_EQ(connection->call("add:to:", Json::array({1, 2}), replyWait), Json(3));
     std::lock_guard lock(seen->mutex);
     EXPECT_EQ(seen->connected, 1); // only our own connection was ever counted
     EXPECT_EQ(seen->calls, 1);
@@ -301,7 +314,7 @@ TEST_F(LinkTest, AdmissionFollowsTheHashNotTheProgramName) {
     auto listener = listen(PeerAdmission(identityOfFile(AERLO_LINK_PEER), ::geteuid()));
     EXPECT_EQ(runPeer(socket), 0);
     auto connection = connect();
-    EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), 10));
+    EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), replyWait));
     EXPECT_FALSE(connection->isOpen());
 }
 
@@ -321,7 +334,7 @@ TEST_F(LinkTest, AForeignExecutableOfTheExpectedSizeIsRefusedOnItsHash) {
 TEST_F(LinkTest, AnUnknownOwnHashAdmitsNobody) {
     auto listener = listen(PeerAdmission(std::nullopt, ::geteuid()));
     auto connection = connect();
-    EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), 10));
+    EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), replyWait));
     std::lock_guard lock(seen->mutex);
     EXPECT_EQ(seen->connected, 0);
     EXPECT_EQ(seen->refused, std::vector{Refusal::noExpectedExecutable});
@@ -360,7 +373,7 @@ TEST_F(LinkTest, AnotherUserIsRefusedWhateverItRunsUnlessARootListenerSharesItsG
 TEST_F(LinkTest, AHugeExecutableIsRefusedUnreadWhileAdmittedPeersAreServed) {
     auto listener = listen(PeerAdmission::sameExecutable());
     auto connection = connect();
-    ASSERT_EQ(connection->call("add:to:", Json::array({1, 1}), 10), Json(2));
+    ASSERT_EQ(connection->call("add:to:", Json::array({1, 1}), replyWait), Json(2));
 
     const auto huge = directory / "huge-peer";
     std::filesystem::copy_file(AERLO_LINK_PEER, huge);
@@ -368,7 +381,7 @@ TEST_F(LinkTest, AHugeExecutableIsRefusedUnreadWhileAdmittedPeersAreServed) {
     ::chmod(huge.c_str(), 0755);
     const long long before = bytesRead();
     auto peer = std::async(std::launch::async, [&] { return runPeer(socket, {.program = huge.string()}); });
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(connection->call("add:to:", Json::array({i, 1}), 2), Json(i + 1));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(connection->call("add:to:", Json::array({i, 1}), replyWait), Json(i + 1));
     EXPECT_EQ(peer.get(), 3);
     EXPECT_LT(bytesRead() - before, 16 << 20) << "the huge executable was read";
 }
@@ -379,10 +392,40 @@ TEST_F(LinkTest, AnExecutableIsHashedOnce) {
     FileDescriptor ours(pair[0]), theirs(pair[1]);
     const auto admission = PeerAdmission::sameExecutable(); // the peer is this very process
     ASSERT_TRUE(admission.expected());
+    // A program linked just now is read at each check until it has settled.
+    ASSERT_TRUE(aerlo::testing::comesTrue([] { return settled("/proc/self/exe"); }));
     EXPECT_TRUE(admission.admits(ours.get()));
     const long long before = bytesRead();
     EXPECT_TRUE(admission.admits(ours.get()));
     EXPECT_LT(bytesRead() - before, 64 << 10) << "the same file was hashed again";
+}
+
+// A program rewritten in place between two of its runs (the same file and size, other bytes) is judged on its
+// new bytes, not on the verdict kept for its earlier version.
+TEST_F(LinkTest, AProgramRewrittenInPlaceIsJudgedAfresh) {
+    const auto program = directory / "peer";
+    std::filesystem::copy_file(AERLO_LINK_PEER, program);
+    ::chmod(program.c_str(), 0755);
+    auto listener = listen(PeerAdmission(identityOfFile(program), ::geteuid()));
+    // Settled first, so the verdict on this version is kept and only the version can tell the rewrite.
+    ASSERT_TRUE(aerlo::testing::comesTrue([&] { return settled(program); }));
+    EXPECT_EQ(runPeer(socket, {.program = program.string()}), 0);
+
+    std::string bytes;
+    {
+        std::ifstream file(program, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    const auto note = bytes.find("GCC: ("); // the compiler's note: the program runs as before without it
+    ASSERT_NE(note, std::string::npos);
+    {
+        const FileDescriptor file(::open(program.c_str(), O_WRONLY | O_CLOEXEC)); // closed before it runs again
+        ASSERT_TRUE(file);
+        ASSERT_EQ(::pwrite(file.get(), "g", 1, off_t(note)), 1);
+    }
+    EXPECT_EQ(runPeer(socket, {.program = program.string()}), 3);
+    std::lock_guard lock(seen->mutex);
+    EXPECT_EQ(seen->refused, std::vector{Refusal::otherHash});
 }
 
 TEST_F(LinkTest, APeerThatHasAlreadyGoneIsRefused) {
@@ -435,7 +478,7 @@ TEST_F(LinkTest, LosingTheListenerEndsWaitingCallsAndTellsTheClient) {
         << "the client was never told the listener was lost";
     EXPECT_FALSE(connection->isOpen());
     seen->held[0].send("too late"); // the listener is gone: nothing happens
-    EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), 10));
+    EXPECT_FALSE(connection->call("add:to:", Json::array({1, 2}), replyWait));
 }
 
 TEST_F(LinkTest, ACallWithADeadlineGivesUpWhileTheConnectionStays) {
@@ -445,7 +488,7 @@ TEST_F(LinkTest, ACallWithADeadlineGivesUpWhileTheConnectionStays) {
     EXPECT_TRUE(connection->isOpen());
     ASSERT_TRUE(seen->waitFor([](Seen& s) { return s.held.size() == 1; }));
     seen->held[0].send("ignored"); // the late reply is dropped
-    EXPECT_EQ(connection->call("add:to:", Json::array({4, 4}), 10), Json(8));
+    EXPECT_EQ(connection->call("add:to:", Json::array({4, 4}), replyWait), Json(8));
 }
 
 // A reply to no call that is waiting (an id never sent, or one answered already) does not fit the stream: the

@@ -44,7 +44,7 @@ public:
     }
     ~PrivateBus() {
         daemon_.kill();
-        daemon_.waitForFinished();
+        daemon_.waitForFinished(eventWaitMs);
     }
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;

@@ -356,7 +356,7 @@ private slots:
         shown.resize(600, 200);
         row->setParentItem(shown.contentItem());
         shown.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown, aerlo::testing::eventWaitMs));
         QQuickItem* subtitle = nullptr;
         for (auto* text : row->findChildren<QQuickItem*>())
             if (text->inherits("QQuickText") &&
