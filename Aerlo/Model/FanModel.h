@@ -516,7 +516,8 @@ public:
     void rescheduleFanCheckReminder();
     // The diagnostic sensor report, saved where the user chooses; what went wrong goes to `errorMessage`.
     QCoro::Task<> exportDiagnosticReport();
-    // The name proposed for the report of a Mac: "Aerlo Sensors Mac15-6.json" for "Mac15,6".
+    // The name proposed for the report of a Mac, in the running language: "Aerlo Sensors Mac15-6.json" for
+    // "Mac15,6" in English; no "/" or control character, whatever the catalogue says.
     static std::string diagnosticReportName(std::string modelIdentifier);
 
     // The widget (FanModelWidget.cpp).

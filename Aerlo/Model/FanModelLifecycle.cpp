@@ -114,7 +114,12 @@ void FanModel::rescheduleFanCheckReminder() {
 
 std::string FanModel::diagnosticReportName(std::string modelIdentifier) {
     std::replace(modelIdentifier.begin(), modelIdentifier.end(), ',', '-');
-    return "Aerlo Sensors " + modelIdentifier + ".json";
+    //: The start of the diagnostic report's proposed file name, before the Mac's model identifier and ".json".
+    QString name = tr("Aerlo Sensors ") + QString::fromStdString(modelIdentifier) + QStringLiteral(".json");
+    // Whatever a translation or the Mac's identity holds, the proposal stays one file name on one line.
+    for (QChar& c : name)
+        if (c == u'/' || c.category() == QChar::Other_Control) c = u'-';
+    return name.toStdString();
 }
 
 QCoro::Task<> FanModel::exportDiagnosticReport() {

@@ -6,6 +6,7 @@
 #include "Formatting/InterfaceLanguage.h"
 #include "Formatting/Quantities.h"
 #include "Model/FanCheckReminderTexts.h"
+#include "Model/FanModel.h"
 #include "Model/LimitRules.h"
 #include "Model/LiveActivityContent.h"
 #include "Model/NoiseCalibrator.h"
@@ -35,6 +36,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace aerlo;
@@ -143,6 +145,37 @@ private slots:
         standard.created = Date::now();
         QVERIFY(overallProfileTexts::profileRow(standard, false, ProfileNote::languageModelNotReady)
                     .subtitle.endsWith(QString::fromUtf8("\n言語モデルはまだ準備中です。")));
+    }
+
+    // "Export Sensor Report" proposes a file named in the chosen language, the model identifier's commas as hyphens.
+    void theReportsProposedNameIsInTheChosenLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en-US") << "en-US" << QString::fromUtf8("Aerlo Sensors Mac15-6.json");
+        QTest::newRow("it") << "it" << QString::fromUtf8("Sensori Aerlo Mac15-6.json");
+        QTest::newRow("zh-HK") << "zh-HK" << QString::fromUtf8("Aerlo 感應器 Mac15-6.json");
+    }
+    void theReportsProposedNameIsInTheChosenLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        installAppLanguage(*qApp, *appLanguage::fromRawValue(language.toStdString()));
+        const auto proposed = QString::fromStdString(FanModel::diagnosticReportName("Mac15,6"));
+        installAppLanguage(*qApp, AppLanguage::englishUS);
+        QCOMPARE(proposed, name);
+    }
+
+    // A translation holding a slash or a line break still proposes one file name, not a path.
+    void theReportsProposedNameStaysAFileNameWhateverTheTranslation() {
+        struct Careless : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override {
+                return QByteArray(source) == "Aerlo Sensors " ? QStringLiteral("Aerlo/Sensoren\n") : QString();
+            }
+        } careless;
+        QCoreApplication::installTranslator(&careless);
+        const auto proposed = QString::fromStdString(FanModel::diagnosticReportName("Mac15,6"));
+        QCoreApplication::removeTranslator(&careless);
+        QCOMPARE(proposed, QStringLiteral("Aerlo-Sensoren-Mac15-6.json"));
     }
 
     // The insights page's capability rows set their description and detail one after the other as Japanese

@@ -2,8 +2,10 @@
 // it at start: the main window, the menu-bar panel, every Settings tab and drill-down page, the learned
 // activities and their All Activities sheet, and the calibration sheet (ready, failed, measuring and its result)
 // go to <build>/screenshots/languages/<code>/. No text is cut short, runs out of its box or under a control, or
-// breaks inside a word, the sidebar's tab titles and the noise charts' axis titles among them. The Learning &
-// Insights tab picker stands whole in the title bar, each segment on one line, however the page was reached.
+// breaks inside a word, the sidebar's tab titles and the noise charts' axis titles among them; no paragraph's line
+// ends inside a word, in Chinese and Japanese too. The Learning & Insights tab picker stands whole in the title
+// bar, each segment on one line, however the page was reached. The taskbar reads the windows' titles in the
+// language, with the app's name the language gives it.
 
 #include "App/AppLaunch.h"
 #include "App/LanguageChoice.h"
@@ -18,6 +20,7 @@
 #include "Support/CutTexts.h"
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
+#include "Support/WordBreaks.h"
 #include "Support/SimulatedMac.h"
 #include "Support/WindowWalk.h"
 #include "Views/Insights/InsightsPresenter.h"
@@ -26,6 +29,7 @@
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
@@ -40,6 +44,9 @@ class LanguagesUnderWindowManagerTest : public QObject {
     std::unique_ptr<SimulatedMac> mac;
     QStringList cut;
     QStringList pickerFaults;
+    QStringList brokenWords;
+    // Line ends measured where words take joiners.
+    int wordEndsChecked = 0;
     // The charts whose axis titles were measured in the last picture.
     QStringList measuredCharts;
 
@@ -135,6 +142,10 @@ class LanguagesUnderWindowManagerTest : public QObject {
         for (const auto& text : found)
             cut << language + " " + name + ": " + text;
         measureAxisTitles(window.contentItem(), language + " " + name);
+        QStringList broken;
+        collectBrokenWords(window.contentItem(), broken, wordEndsChecked);
+        for (const auto& text : broken)
+            brokenWords << language + " " + name + ": " + text;
     }
 
     // Activities seen often enough to be listed, one in front and two working hard.
@@ -316,7 +327,39 @@ class LanguagesUnderWindowManagerTest : public QObject {
         removeCatalogues();
     }
 
+    // Qt writes the app's display name after a window's title unless the title ends with it: the name the chosen
+    // language gives the app, never the process's.
+    void theTaskbarReadsTheWindowsTitlesInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("settingsTitle");
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("設定 — Aerlo");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Einstellungen — Aerlo");
+    }
+    void theTaskbarReadsTheWindowsTitlesInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, settingsTitle);
+        const auto englishAfter = qScopeGuard([this] { removeCatalogues(); });
+        AppFixture fixture;
+        fixture.defaults.set(appLaunch::hasCompletedOnboardingKey, true);
+        appLanguage::apply(*appLanguage::fromRawValue(language.toStdString()), fixture.defaults);
+        LanguageChoice::installCatalogue(*qApp, fixture.defaults);
+        fixture.app().launch();
+        auto* main = fixture.app().windows().window("main");
+        QVERIFY(main);
+        AERLO_TRY_VERIFY(main->isExposed());
+        fixture.app().windows().open("settings");
+        auto* settings = fixture.app().windows().window("settings");
+        QVERIFY(settings);
+        AERLO_TRY_VERIFY(settings->isExposed());
+        AERLO_TRY_COMPARE(serverTitle(*main), QStringLiteral("Aerlo"));
+        AERLO_TRY_COMPARE(serverTitle(*settings), settingsTitle);
+    }
+
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }
+    void noLineEndsInsideAWord() {
+        QVERIFY2(brokenWords.isEmpty(), qPrintable("\n" + brokenWords.join('\n')));
+        QVERIFY(wordEndsChecked > 0);
+    }
     void theTabPickerFitsItsBar() { QVERIFY2(pickerFaults.isEmpty(), qPrintable("\n" + pickerFaults.join('\n'))); }
 };
 

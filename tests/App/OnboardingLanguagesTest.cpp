@@ -10,7 +10,7 @@
 #include "Platform/AppLanguage.h"
 #include "Support/EventWait.h"
 #include "Support/WordBreaks.h"
-#include "Views/Kit/LineBreaks.h"
+#include "Views/Paragraphs/LineBreaks.h"
 #include "Views/Onboarding/OnboardingPresenter.h"
 
 #include <QQmlComponent>

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Views/Kit/LineBreaks.h"
+#include "Views/Paragraphs/LineBreaks.h"
 
 #include <QFont>
 #include <QLocale>
 #include <QQuickItem>
+#include <QStringList>
 #include <QTextLayout>
+#include <algorithm>
 #include <vector>
 
 namespace aerlo::testing {
@@ -40,6 +42,26 @@ inline QList<qsizetype> insideWords(const QString& text) {
         else ++at;
     }
     return places;
+}
+
+// The shown wrapping plain texts under `item` whose lines end inside a word, each as "before / after". `checked`
+// counts the line ends that fell in a text whose words take joiners (Chinese, Japanese).
+inline void collectBrokenWords(QQuickItem* item, QStringList& found, int& checked) {
+    if (!item->isVisible() || item->opacity() == 0) return;
+    if (item->inherits("QQuickText") && item->property("wrapMode").toInt() != 0 && item->width() > 0 &&
+        item->property("textFormat").toInt() == Qt::PlainText) {
+        const QString source = item->property("text").toString().remove(wordJoiner);
+        const auto inside = insideWords(source);
+        auto ends = lineEnds(item);
+        // A text cut at its last line shows no more line ends than its lines.
+        ends.resize(std::min(ends.size(), std::size_t(std::max(0, item->property("lineCount").toInt() - 1))));
+        for (const qsizetype end : ends) {
+            if (!inside.isEmpty()) ++checked;
+            if (inside.contains(end)) found << source.left(end) + " / " + source.mid(end);
+        }
+    }
+    for (auto* child : item->childItems())
+        collectBrokenWords(child, found, checked);
 }
 
 } // namespace aerlo::testing

@@ -2907,6 +2907,11 @@ Kühl, wenn Sie es brauchen.</translation>
         <source>Limited by your noise limit</source>
         <translation>Durch Ihr Geräuschlimit begrenzt</translation>
     </message>
+    <message>
+        <source>Aerlo Sensors </source>
+        <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
+        <translation>Aerlo-Sensoren </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

@@ -2907,6 +2907,11 @@ Cool when you need it.</translation>
         <source>Limited by your noise limit</source>
         <translation>Limited by your noise limit</translation>
     </message>
+    <message>
+        <source>Aerlo Sensors </source>
+        <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
+        <translation>Aerlo Sensors </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

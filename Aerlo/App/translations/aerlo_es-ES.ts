@@ -2907,6 +2907,11 @@ Fresco cuando lo necesites.</translation>
         <source>Limited by your noise limit</source>
         <translation>Limitado por tu límite de ruido</translation>
     </message>
+    <message>
+        <source>Aerlo Sensors </source>
+        <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
+        <translation>Sensores de Aerlo </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

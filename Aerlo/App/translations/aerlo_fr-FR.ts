@@ -2907,6 +2907,11 @@ Frais quand vous en avez besoin.</translation>
         <source>Limited by your noise limit</source>
         <translation>Limité par votre limite de bruit</translation>
     </message>
+    <message>
+        <source>Aerlo Sensors </source>
+        <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
+        <translation>Capteurs Aerlo </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

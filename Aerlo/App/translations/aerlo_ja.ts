@@ -2906,6 +2906,11 @@ Cool when you need it.</source>
         <source>Limited by your noise limit</source>
         <translation>ノイズの上限により制限中</translation>
     </message>
+    <message>
+        <source>Aerlo Sensors </source>
+        <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
+        <translation>Aerlo センサー </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

@@ -2907,6 +2907,11 @@ Fresco quando você precisa.</translation>
         <source>Limited by your noise limit</source>
         <translation>Limitado pelo seu limite de ruído</translation>
     </message>
+    <message>
+        <source>Aerlo Sensors </source>
+        <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
+        <translation>Sensores do Aerlo </translation>
+    </message>
 </context>
 <context>
     <name>aerlo::FeatureState</name>

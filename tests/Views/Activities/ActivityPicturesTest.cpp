@@ -320,8 +320,10 @@ private slots:
                 Drawn d;
                 if (!QTest::qWaitFor(
                         [&] {
+                            // Read without the word joiners that keep its words whole.
                             return (d.title = findNamed(island->contentItem(), "islandTitleText")) &&
-                                   d.title->property("text").toString() == QString::fromUtf8(title) &&
+                                   d.title->property("text").toString().remove(QChar(0x2060)) ==
+                                       QString::fromUtf8(title) &&
                                    (d.label = findNamed(island->contentItem(), "islandFigureLabel")) &&
                                    d.label->property("text").toString() == QString::fromUtf8(c.valueLabel);
                         },

@@ -1,4 +1,4 @@
-#include "Views/Kit/LineBreaks.h"
+#include "Views/Paragraphs/LineBreaks.h"
 
 #include <gtest/gtest.h>
 

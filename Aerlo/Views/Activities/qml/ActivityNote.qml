@@ -1,7 +1,9 @@
 import QtQuick
 import Aerlo.Activities
 
+// A note under an activity's picture: its lines break only between words, in Chinese and Japanese too.
 Text {
+    id: note
     property int lines: 1
 
     font.family: ActivityLook.fontFamily
@@ -11,4 +13,9 @@ Text {
     wrapMode: Text.Wrap
     elide: Text.ElideRight
     textFormat: Text.PlainText
+
+    WholeWords {
+        target: note
+        active: note.wrapMode !== Text.NoWrap
+    }
 }

@@ -76,13 +76,13 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 70
         }
-        Text {
+        ActivityNote {
             visible: body.state.note !== undefined
             text: body.state.note || ""
-            font.family: ActivityLook.fontFamily; font.pixelSize: 16
+            font.pixelSize: 16
             color: Qt.rgba(0.92, 0.92, 0.96, 0.6)
-            wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
-            Layout.fillWidth: true; textFormat: Text.PlainText
+            lines: 2
+            Layout.fillWidth: true
         }
     }
 }

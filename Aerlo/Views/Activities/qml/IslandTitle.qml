@@ -43,6 +43,10 @@ Row {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         textFormat: Text.PlainText
+        WholeWords {
+            target: titleText
+            active: true
+        }
         FontMetrics {
             id: fullSize
             font: titleText.font

@@ -10,8 +10,7 @@ SettingsRow {
     property string detail
     property var look: ({ colour: "secondaryLabel", medium: false })
 
-    // Broken only between words, also where Chinese and Japanese write none apart.
-    subtitle: KitLogic.keepingWordsTogether(detail)
+    subtitle: detail
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ", " + statusTitle + ", " + detail
 

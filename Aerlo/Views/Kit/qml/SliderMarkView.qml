@@ -68,14 +68,12 @@ Item {
                 font.pixelSize: Theme.calloutSize
                 font.weight: Font.DemiBold
             }
-            Text {
+            PanelText {
                 id: detailText
                 visible: text.length > 0
                 width: parent.width
                 text: markView.mark === undefined ? "" : markView.mark.detail
-                textFormat: Text.PlainText
                 color: Theme.secondaryLabel
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.captionSize
                 wrapMode: Text.Wrap
             }

@@ -167,7 +167,7 @@ Item {
         y: view.y + view.height + 2
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: KitLogic.keepingWordsTogether(qsTr("Fan speed (RPM)"))
+        text: qsTr("Fan speed (RPM)")
         font.pixelSize: Theme.captionSize
         color: Theme.secondaryLabel
     }
@@ -183,7 +183,7 @@ Item {
         y: centreY - height / 2
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: KitLogic.keepingWordsTogether(chart.isLive ? qsTr("dB above quietest so far") : qsTr("dB above quietest"))
+        text: chart.isLive ? qsTr("dB above quietest so far") : qsTr("dB above quietest")
         font.pixelSize: Theme.captionSize
         color: Theme.secondaryLabel
     }

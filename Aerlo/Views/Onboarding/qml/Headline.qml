@@ -29,7 +29,7 @@ Column {
         id: firstLine
         width: headline.width
         wrapMode: Text.Wrap
-        text: KitLogic.keepingWordsTogether(headline.first)
+        text: headline.first
         font.pixelSize: headline.size
         font.weight: Font.DemiBold
         Accessible.ignored: true
@@ -38,7 +38,7 @@ Column {
         id: secondLine
         width: headline.width
         wrapMode: Text.Wrap
-        text: KitLogic.keepingWordsTogether(headline.second)
+        text: headline.second
         color: Theme.secondaryLabel
         font.pixelSize: headline.size
         font.weight: Font.DemiBold

@@ -35,7 +35,7 @@ RowLayout {
         }
         PanelText {
             Layout.fillWidth: true
-            text: KitLogic.keepingWordsTogether(row.detail)
+            text: row.detail
             color: Theme.secondaryLabel
             font.pixelSize: Theme.calloutSize
             wrapMode: Text.Wrap

@@ -60,7 +60,7 @@ ColumnLayout {
         id: footer
         Layout.fillWidth: true
         Layout.topMargin: 26
-        text: KitLogic.keepingWordsTogether(qsTr("Switch any time. Auto always hands the fans back to macOS."))
+        text: qsTr("Switch any time. Auto always hands the fans back to macOS.")
         color: Theme.secondaryLabel
         font.pixelSize: Theme.calloutSize
         wrapMode: Text.Wrap

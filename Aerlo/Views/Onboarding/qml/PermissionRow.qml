@@ -28,7 +28,7 @@ RowLayout {
         PanelText { Layout.fillWidth: true; text: row.title; font.pixelSize: Theme.bodySize }
         PanelText {
             Layout.fillWidth: true
-            text: KitLogic.keepingWordsTogether(row.detail)
+            text: row.detail
             font.pixelSize: Theme.captionSize
             color: Theme.secondaryLabel
             wrapMode: Text.Wrap

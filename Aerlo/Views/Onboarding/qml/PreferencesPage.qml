@@ -106,7 +106,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 10
         Layout.leftMargin: 4
-        text: KitLogic.keepingWordsTogether(qsTr("You can change these in Settings later."))
+        text: qsTr("You can change these in Settings later.")
         font.pixelSize: Theme.calloutSize
         color: Theme.secondaryLabel
         wrapMode: Text.Wrap

@@ -103,7 +103,7 @@ Rectangle {
             PanelText {
                 objectName: "caption"
                 Layout.fillWidth: true
-                text: KitLogic.keepingWordsTogether(preview.caption)
+                text: preview.caption
                 font.pixelSize: Theme.calloutSize
                 color: Theme.secondaryLabel
                 wrapMode: Text.Wrap

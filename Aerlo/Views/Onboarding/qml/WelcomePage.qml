@@ -63,8 +63,8 @@ ColumnLayout {
                 color: Theme.secondaryLabel
                 // The translation is escaped, so no markup of it can slip in; only the bold lead-in's tags are ours.
                 //: %1 and %2 open and close the bold lead-in.
-                text: KitLogic.keepingWordsTogether(escaped(qsTr("%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans."))
-                      .arg("<b><font color=\"" + Theme.label + "\">").arg("</font></b>"))
+                text: escaped(qsTr("%1Your Mac is always protected:%2 if it overheats, macOS takes back control of the fans."))
+                      .arg("<b><font color=\"" + Theme.label + "\">").arg("</font></b>")
                 function escaped(value) {
                     return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                 }

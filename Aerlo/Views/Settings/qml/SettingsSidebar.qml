@@ -72,7 +72,7 @@ Rectangle {
                     x: tile.x + tile.width + 8
                     width: row.width - x - 6
                     anchors.verticalCenter: parent.verticalCenter
-                    text: KitLogic.keepingWordsTogether(SettingsLogic.tabTitle(row.modelData))
+                    text: SettingsLogic.tabTitle(row.modelData)
                     color: row.isSelected ? "white" : Theme.label
                     font.pixelSize: Theme.bodySize
                     wrapMode: Text.WordWrap

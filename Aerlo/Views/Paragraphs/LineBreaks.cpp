@@ -1,9 +1,6 @@
-#include "Views/Kit/LineBreaks.h"
-
-#include "Views/Kit/KitLogic.h"
+#include "Views/Paragraphs/LineBreaks.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <memory>
@@ -31,6 +28,8 @@ bool isKatakanaLetter(UChar32 character) {
 } // namespace
 
 QString keepingWordsTogether(const QString& text, const std::string& locale) {
+    // Most texts hold nothing from U+2E80 on, where these scripts start: they need no dictionary.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; })) return text;
     const icu::UnicodeString source(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale(locale.c_str()), error));
@@ -66,11 +65,5 @@ qreal widestWord(const QString& text, const QFont& font) {
 }
 
 } // namespace lineBreaks
-
-qreal KitLogic::widestWord(const QString& text, const QFont& font) const { return lineBreaks::widestWord(text, font); }
-
-QString KitLogic::keepingWordsTogether(const QString& text) const {
-    return lineBreaks::keepingWordsTogether(text, QLocale().name().toStdString());
-}
 
 } // namespace aerlo
