@@ -105,8 +105,9 @@ public:
     Q_INVOKABLE void passKeysPastReadOnlyText(QWindow* window) const;
     QWindow* focusWindow() const;
     Q_SIGNAL void focusWindowChanged();
-    // Whether the pointer stands over the window's own area, not its frame.
-    Q_INVOKABLE bool pointerOver(QWindow* window) const;
+    // Whether a click on the window's own area (not its frame) is on its way: the pointer stands there with a
+    // button held down. The window manager hands such a window the keyboard before the click reaches it.
+    Q_INVOKABLE bool clickOnItsWay(QWindow* window) const;
     // Calls `take` for each click on `window`, also while a sheet blocks it, for as long as `context` lives,
     // with the x and y it fell on in the window; `take` answers whether the click is used up.
     Q_INVOKABLE void onClicks(QWindow* window, QObject* context, const QJSValue& take) const;

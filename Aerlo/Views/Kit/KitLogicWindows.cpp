@@ -120,8 +120,9 @@ KitLogic::KitLogic(QObject* parent) : QObject(parent) {
 
 QWindow* KitLogic::focusWindow() const { return QGuiApplication::focusWindow(); }
 
-bool KitLogic::pointerOver(QWindow* window) const {
-    return window && window->isVisible() && window->geometry().contains(QCursor::pos(window->screen()));
+bool KitLogic::clickOnItsWay(QWindow* window) const {
+    return window && window->isVisible() && window->geometry().contains(QCursor::pos(window->screen())) &&
+           mouseButtonHeld();
 }
 
 void KitLogic::onClicks(QWindow* window, QObject* context, const QJSValue& take) const {
