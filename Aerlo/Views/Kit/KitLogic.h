@@ -65,6 +65,15 @@ public:
     // The widest piece of `text` that a line may not break inside, in `font`: a box narrower breaks a word.
     Q_INVOKABLE qreal widestWord(const QString& text, const QFont& font) const;
 
+    // The one rule every window, sheet and panel stands by: where a window whose frame (decoration included) is
+    // `frame` puts that frame's top-left corner so the frame lies whole in the work `area`, the part of the screen
+    // the taskbar and panels leave free. Moved only as far as needed; a frame larger than the area keeps its
+    // top-left corner (the title bar) in it.
+    static QPoint keptInArea(QRect frame, QRect area);
+    // Keeps `window` whole in its screen's work area from now on: once the window manager has placed it after each
+    // showing, and each time its size changes (its content grew), by `keptInArea` with the frame the manager put
+    // round it. A move by the user stands. Once per window; a second call changes nothing.
+    Q_INVOKABLE void keepInWorkArea(QWindow* window) const;
     // Where a dialog window opens: centred over the window it belongs to (else on its screen), and with its frame
     // inside the part of that screen the taskbar and panels leave free.
     Q_INVOKABLE QPoint dialogPlace(QWindow* dialog) const;
