@@ -158,10 +158,12 @@ private slots:
         mac->fault("serviceAbsent", {}, false);
         AERLO_TRY_VERIFY(!model.fans().empty() && fitted(*main).height() > before);
         requireWhole(main, fitted(*main));
+        if (QTest::currentTestFailed()) return;
 
         app.windows().open("settings");
         auto* settings = app.windows().window("settings");
         requireWhole(settings, fitted(*settings));
+        if (QTest::currentTestFailed()) return;
 
         model.setSettingsTab(SettingsTab::fanControl);
         model.setSettingsPath({SettingsDestination::noise});
@@ -169,6 +171,7 @@ private slots:
         QQuickWindow* sheet = nullptr;
         AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "calibrationSheet")));
         requireWhole(sheet, QSize(500, 600));
+        if (QTest::currentTestFailed()) return;
         model.setCalibrationSheet(std::nullopt);
         AERLO_TRY_VERIFY(!sheet->isVisible());
 
@@ -176,10 +179,12 @@ private slots:
         model.setUninstallStage(UninstallStage::confirm());
         AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "uninstallSheet")));
         requireWhole(sheet, sheet->size());
+        if (QTest::currentTestFailed()) return;
         const int asked = sheet->height();
         model.setUninstallStage(UninstallStage::failed(UninstallStage::Step::trashFailed));
         AERLO_TRY_VERIFY(sheet->height() != asked);
         requireWhole(sheet, sheet->size());
+        if (QTest::currentTestFailed()) return;
         model.setUninstallStage(std::nullopt);
         AERLO_TRY_VERIFY(!sheet->isVisible());
 
@@ -189,23 +194,27 @@ private slots:
         QMetaObject::invokeMethod(sensors, "open");
         AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "keySheet")));
         requireWhole(sheet, QSize(640, 480));
+        if (QTest::currentTestFailed()) return;
         QMetaObject::invokeMethod(sensors, "close");
         AERLO_TRY_VERIFY(!sheet->isVisible());
 
         model.setPresentsReleaseNotes(true);
         AERLO_TRY_VERIFY((sheet = shownSheet(*main, "whatsNew")));
         requireWhole(sheet, QSize(780, 600));
+        if (QTest::currentTestFailed()) return;
         QMetaObject::invokeMethod(main->findChild<QObject*>("whatsNew"), "close");
         AERLO_TRY_VERIFY(!sheet->isVisible());
 
         app.windows().open("updates");
         auto* updates = app.windows().window("updates");
         requireWhole(updates, fitted(*updates));
+        if (QTest::currentTestFailed()) return;
         app.windows().close("updates");
 
         app.windows().open("onboarding");
         auto* onboarding = app.windows().window("onboarding");
         requireWhole(onboarding, QSize(460, 560), false);
+        if (QTest::currentTestFailed()) return;
     }
 };
 
