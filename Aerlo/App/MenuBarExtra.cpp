@@ -3,6 +3,7 @@
 #include "Model/FanModel.h"
 #include "App/WindowManager.h"
 #include "Platform/Desktop/X11Windows.h"
+#include "Views/Kit/KitLogic.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -106,11 +107,8 @@ void MenuBarExtra::placePanel(QQuickWindow& window) const {
     const QRect area = screen->availableGeometry();
     const QSize size(window.width(), window.height());
     // Below an icon in the upper half of the screen, above one in the lower half.
-    int y = anchor.y() < area.center().y() ? anchor.y() + 12 : anchor.y() - 12 - size.height();
-    int x = anchor.x() - size.width() / 2;
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() - size.width()));
-    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height()));
-    window.setPosition(x, y);
+    const int y = anchor.y() < area.center().y() ? anchor.y() + 12 : anchor.y() - 12 - size.height();
+    window.setPosition(KitLogic::keptInArea(QRect(QPoint(anchor.x() - size.width() / 2, y), size), area));
     window.setScreen(screen);
 }
 

@@ -1,8 +1,11 @@
 #include "App/WindowManager.h"
 
+#include "Views/Kit/KitLogic.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace aerlo {
 namespace {
@@ -17,10 +20,6 @@ QString componentFile(const QString& id) {
 }
 
 } // namespace
-
-QPoint centredOver(const QRect& parent, const QSize& size) {
-    return {parent.x() + (parent.width() - size.width()) / 2, parent.y() + (parent.height() - size.height()) / 2};
-}
 
 QQuickWindow* makeWindow(QQmlEngine& engine, const QString& file, const QVariantMap& properties) {
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Aerlo/App/") + file));
@@ -83,7 +82,10 @@ void WindowManager::placeOverWindowInFront(QQuickWindow& dialog) {
                                                                                            : nullptr;
     dialog.setTransientParent(front);
     if (!front) return;
-    dialog.setPosition(centredOver(front->frameGeometry(), dialog.size()));
+    // Not yet framed, the dialog takes the frame of the window it belongs to.
+    if (const QScreen* screen = front->screen())
+        dialog.setPosition(KitLogic::dialogPlace(dialog.size(), front->frameMargins(), front->frameGeometry(),
+                                                 screen->availableGeometry()));
 }
 
 QQuickWindow* WindowManager::window(const QString& id) const { return windows_.value(id).data(); }

@@ -14,9 +14,6 @@ class QQuickWindow;
 
 namespace aerlo {
 
-// Where a window of `size` stands centred over a window with the frame `parent`.
-QPoint centredOver(const QRect& parent, const QSize& size);
-
 // A window of the app's QML module ("MainWindow.qml"), made with `properties`; null (and a warning) when the
 // file does not make one. The caller owns it.
 QQuickWindow* makeWindow(QQmlEngine& engine, const QString& file, const QVariantMap& properties);
@@ -50,7 +47,8 @@ public:
 
 private:
     QQuickWindow* make(const QString& id);
-    // A dialog window (the updater's) opens centred over the window the user used last, and stays above it.
+    // A dialog window (the updater's) opens centred over the window the user used last, inside the work area, and
+    // stays above it.
     void placeOverWindowInFront(QQuickWindow& dialog);
 
     QQmlEngine& engine_;

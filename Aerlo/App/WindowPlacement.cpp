@@ -1,10 +1,8 @@
 #include "App/WindowPlacement.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 namespace aerlo {
 namespace {
@@ -38,21 +36,6 @@ private:
 };
 
 } // namespace
-
-QPoint positionKeepingFrameOn(const QRect& available, const QPoint& position, const QSize& size, const QMargins& frame) {
-    const QRect framed = QRect(position, size).marginsAdded(frame);
-    const int left = std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width()));
-    const int top = std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height()));
-    return position + QPoint(left - framed.left(), top - framed.top());
-}
-
-void WindowPlacement::keepOnScreen(QWindow* window, const QSize& size) const {
-    if (!window || !window->screen()) return;
-    // The margins are those of the frame the window manager put around the window; none before it has.
-    const QPoint placed = positionKeepingFrameOn(window->screen()->availableGeometry(), window->position(), size,
-                                                 window->frameMargins());
-    if (placed != window->position()) window->setPosition(placed);
-}
 
 void WindowPlacement::whenOnScreen(QWindow* window, const QJSValue& then) const {
     if (!window) return;

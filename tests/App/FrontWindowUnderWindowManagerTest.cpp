@@ -3,7 +3,7 @@
 // the root window's _NET_CLIENT_LIST_STACKING and _NET_ACTIVE_WINDOW, which openbox keeps. A window made active
 // behind its sheet hands the keyboard to the sheet, a sheet closing hands it to the sheet below, and the menus'
 // shortcuts work from a sheet. A click outside the slot editor's popover closes the popover, a click on another
-// slot opens that slot's, and Settings taking the keyboard back closes it.
+// slot opens that slot's, and Settings taking the keyboard back closes it or an info popover, Alt-Tab included.
 
 #include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
@@ -11,10 +11,12 @@
 #include "App/WindowManager.h"
 #include "AppFixture.h"
 #include "Model/FanModel.h"
+#include "Model/SettingsNavigation.h"
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ServerClicks.h"
 #include "Support/ServerWindows.h"
+#include "Views/Insights/InsightsPresenter.h"
 #include "Views/Settings/SettingsPresenter.h"
 
 #include <QGuiApplication>
@@ -34,7 +36,6 @@ using namespace aerlo;
 using namespace aerlo::testing;
 
 namespace {
-
 xcb_connection_t* connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
@@ -189,6 +190,15 @@ QQuickWindow* slotEditor(QQuickWindow& settings, int index) {
     return nullptr;
 }
 
+// The window of the first open popover of that name on Settings (an info popover); none while none is open.
+QQuickWindow* shownPopover(QQuickWindow& settings, const char* name) {
+    for (auto* popover : settings.findChildren<QObject*>(name)) {
+        auto* window = popover->property("popoverWindow").value<QQuickWindow*>();
+        if (window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 // Clicks the button of slot `index` of the widget preview on Settings as a hand does.
 void clickSlot(QQuickWindow& settings, int index) {
     const QByteArray name = "slot_" + QByteArray::number(index);
@@ -232,6 +242,25 @@ class FrontWindowUnderWindowManagerTest : public QObject {
         clickSlot(*settings, 2);
         if (QTest::currentTestFailed()) return;
         AERLO_TRY_VERIFY((editor = slotEditor(*settings, 2)) && hasKeyboard(*editor));
+    }
+
+    // Settings on the Thermal tab of Learning & Insights with the first card's info popover open and holding the
+    // keyboard.
+    void openInfoPopover(QPointer<QQuickWindow>& popover) {
+        launchWithSettings();
+        if (QTest::currentTestFailed()) return;
+        auto& app = fixture->app();
+        auto* settings = app.windows().window("settings");
+        QVERIFY(settings);
+        AERLO_TRY_VERIFY(hasKeyboard(*settings));
+        app.model().setSettingsTab(SettingsTab::fanControl);
+        app.model().setSettingsPath({SettingsDestination::learningInsights});
+        app.settings().insights()->setTab("thermal");
+        QQuickItem* button = nullptr;
+        AERLO_TRY_VERIFY((button = findNamed(settings->contentItem(), "infoButton")) && button->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(settings, eventWaitMs));
+        QVERIFY(clickThroughServer(onScreen(*button, {button->width() / 2, button->height() / 2})));
+        AERLO_TRY_VERIFY((popover = shownPopover(*settings, "infoPopover")) && hasKeyboard(*popover));
     }
 
 private slots:
@@ -460,28 +489,42 @@ private slots:
         QVERIFY(!second || !second->isVisible());
     }
 
-    // Settings taking the keyboard back from the slot editor without a click on its page closes the editor: its
-    // title bar clicked, or Settings made active through the taskbar, also to restore it after it was minimised.
-    // The keyboard stays with Settings.
-    void theSlotEditorClosesAsSettingsTakesTheKeyboardBack_data() {
+    // Settings taking the keyboard back from a popover without a click on its page closes the popover: its title
+    // bar clicked, Settings made active through the taskbar (also to restore it after it was minimised), or
+    // Alt-Tab while the pointer rests on the page, where no click is on its way to close it. The keyboard stays
+    // with Settings.
+    void aPopoverClosesAsSettingsTakesTheKeyboardBack_data() {
+        QTest::addColumn<QString>("popover");
         QTest::addColumn<QString>("way");
-        QTest::newRow("the title bar clicked") << "titleBar";
-        QTest::newRow("the taskbar") << "taskbar";
-        QTest::newRow("restored through the taskbar") << "restored";
+        QTest::newRow("the title bar clicked") << "slot" << "titleBar";
+        QTest::newRow("the taskbar") << "slot" << "taskbar";
+        QTest::newRow("restored through the taskbar") << "slot" << "restored";
+        QTest::newRow("Alt-Tab over the page") << "slot" << "altTab";
+        QTest::newRow("Alt-Tab over the page, an info popover") << "info" << "altTab";
     }
-    void theSlotEditorClosesAsSettingsTakesTheKeyboardBack() {
+    void aPopoverClosesAsSettingsTakesTheKeyboardBack() {
+        QFETCH(QString, popover);
         QFETCH(QString, way);
-        QPointer<QQuickWindow> popover;
-        openSlotEditor(popover);
+        QPointer<QQuickWindow> shown;
+        if (popover == "slot") openSlotEditor(shown);
+        else openInfoPopover(shown);
         if (QTest::currentTestFailed()) return;
         auto* settings = fixture->app().windows().window("settings");
         auto* main = fixture->app().windows().window("main");
-        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
+        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}, {"popover", shown}};
         const QRect frame = settings->frameGeometry();
         if (way == "titleBar") {
             const int titleBar = settings->frameMargins().top();
             QVERIFY2(titleBar > 0, "Settings has no title bar");
             QVERIFY(clickThroughServer({frame.center().x(), frame.top() + titleBar / 2}));
+        } else if (way == "altTab") {
+            // The hand rests on the page, near its foot and clear of the popover.
+            auto* detail = findNamed(settings->contentItem(), "detail");
+            QVERIFY(detail);
+            const QPoint page = onScreen(*detail, {30, detail->height() - 15});
+            QVERIFY2(!serverGeometry(*shown).contains(page), "the popover covers the page's foot");
+            QVERIFY(moveThroughServer(page));
+            QVERIFY2(switchThroughServer(), "no Alt-Tab reached the window manager");
         } else {
             // The hand goes to the taskbar, at the foot of the screen.
             const QRect screen = settings->screen()->geometry();
@@ -494,7 +537,7 @@ private slots:
             }
             activateAsTaskbar(*settings);
         }
-        AERLO_TRY_VERIFY2(!popover || !popover->isVisible(), qPrintable(deskText(named)));
+        AERLO_TRY_VERIFY2(!shown || !shown->isVisible(), qPrintable(deskText(named)));
         AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(named)));
     }
 
@@ -527,3 +570,4 @@ private slots:
 
 QTEST_MAIN(FrontWindowUnderWindowManagerTest)
 #include "FrontWindowUnderWindowManagerTest.moc"
+

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import Aerlo.App
+import Aerlo.Kit
 
-// A window exactly `fittedWidth` by `fittedHeight`, which its content sets, and kept on its screen. A window
-// manager holds a window to the size limits it was last given, so the limits move with the content: widened
-// before each resize and narrowed to the new size after it. Limits bound to the window's own size would
-// keep whatever size the window first had.
+// A window exactly `fittedWidth` by `fittedHeight`, which its content sets, and kept whole in its screen's work
+// area, also as its content grows (`KitLogic.keepInWorkArea`). A window manager holds a window to the size limits
+// it was last given, so the limits move with the content: widened before each resize and narrowed to the new size
+// after it. Limits bound to the window's own size would keep whatever size the window first had.
 ApplicationWindow {
     id: window
 
@@ -14,8 +14,10 @@ ApplicationWindow {
 
     onFittedWidthChanged: fit()
     onFittedHeightChanged: fit()
-    Component.onCompleted: fit()
-    onVisibleChanged: if (visible) keepOnScreen()
+    Component.onCompleted: {
+        KitLogic.keepInWorkArea(window)
+        fit()
+    }
 
     function fit() {
         if (fittedWidth <= 0 || fittedHeight <= 0)
@@ -30,13 +32,5 @@ ApplicationWindow {
         minimumHeight = fittedHeight
         maximumWidth = fittedWidth
         maximumHeight = fittedHeight
-        if (visible)
-            keepOnScreen()
-    }
-
-    // Moves the window back onto its screen when its frame would reach past an edge, the top-left corner first.
-    function keepOnScreen() {
-        const fitted = fittedWidth > 0 && fittedHeight > 0
-        WindowPlacement.keepOnScreen(window, fitted ? Qt.size(fittedWidth, fittedHeight) : Qt.size(width, height))
     }
 }

@@ -27,10 +27,12 @@ Window {
         app.onboarding.restart()
         content.active = true
         app.startModel()
-        // Centred on the screen it opens on.
-        x = screen.virtualX + (screen.width - width) / 2
-        y = screen.virtualY + (screen.height - height) / 2
+        // Centred in the work area of the screen it opens on.
+        const place = KitLogic.dialogPlace(window)
+        x = place.x
+        y = place.y
     }
+    Component.onCompleted: KitLogic.keepInWorkArea(window)
 
     // Dragging the background moves the window, as its title bar would.
     DragHandler {

@@ -218,6 +218,15 @@ void keepOutOfTaskbar(QWindow& window) {
     if (window.isVisible()) requestExclusion(connection, window);
 }
 
+bool mouseButtonHeld() {
+    xcb_connection_t* connection = toolkitConnection();
+    if (!connection) return false;
+    const Reply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootWindow(connection)), nullptr));
+    return pointer &&
+           (pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+}
+
 bool compositorRunning() {
     xcb_connection_t* connection = toolkitConnection();
     if (!connection) return true;

@@ -23,6 +23,8 @@ void keepOutOfTaskbar(QWindow& window);
 // window's own coordinates, answers whether the click is used up, kept from the toolkit. Ends with `context`.
 // Nothing off X11.
 void onClicks(QWindow& window, QObject& context, std::function<bool(QPointF)> take);
+// Whether the left, middle or right mouse button is held down, as the X server has it now. False off X11.
+bool mouseButtonHeld();
 // Whether a compositing manager runs on the window's screen, so a transparent window shows what lies behind
 // it. True off X11, where the desktop always composes.
 bool compositorRunning();

@@ -65,6 +65,15 @@ public:
     // The widest piece of `text` that a line may not break inside, in `font`: a box narrower breaks a word.
     Q_INVOKABLE qreal widestWord(const QString& text, const QFont& font) const;
 
+    // The one rule every window, sheet and panel stands by: where a window whose frame (decoration included) is
+    // `frame` puts that frame's top-left corner so the frame lies whole in the work `area`, the part of the screen
+    // the taskbar and panels leave free. Moved only as far as needed; a frame larger than the area keeps its
+    // top-left corner (the title bar) in it.
+    static QPoint keptInArea(QRect frame, QRect area);
+    // Keeps `window` whole in its screen's work area from now on: once the window manager has placed it after each
+    // showing, and each time its size changes (its content grew), by `keptInArea` with the frame the manager put
+    // round it. A move by the user stands. Once per window; a second call changes nothing.
+    Q_INVOKABLE void keepInWorkArea(QWindow* window) const;
     // Where a dialog window opens: centred over the window it belongs to (else on its screen), and with its frame
     // inside the part of that screen the taskbar and panels leave free.
     Q_INVOKABLE QPoint dialogPlace(QWindow* dialog) const;
@@ -105,8 +114,9 @@ public:
     Q_INVOKABLE void passKeysPastReadOnlyText(QWindow* window) const;
     QWindow* focusWindow() const;
     Q_SIGNAL void focusWindowChanged();
-    // Whether the pointer stands over the window's own area, not its frame.
-    Q_INVOKABLE bool pointerOver(QWindow* window) const;
+    // Whether a click on the window's own area (not its frame) is on its way: the pointer stands there with a
+    // button held down. The window manager hands such a window the keyboard before the click reaches it.
+    Q_INVOKABLE bool clickOnItsWay(QWindow* window) const;
     // Calls `take` for each click on `window`, also while a sheet blocks it, for as long as `context` lives,
     // with the x and y it fell on in the window; `take` answers whether the click is used up.
     Q_INVOKABLE void onClicks(QWindow* window, QObject* context, const QJSValue& take) const;

@@ -4,6 +4,7 @@
 #include "Platform/Desktop/X11Windows.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QQuickItem>
@@ -13,6 +14,58 @@
 #include <cmath>
 
 namespace aerlo {
+namespace {
+
+// Moves its window back into the work area once the window manager has placed it after a showing, and after each
+// change of size the manager applied: then the window's place, size and frame are the manager's, not what was last
+// asked for.
+class WorkAreaKeeper final : public QObject {
+public:
+    explicit WorkAreaKeeper(QWindow& window) : QObject(&window), window_(window) {
+        setObjectName(QStringLiteral("workAreaKeeper"));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            placing_ = true;
+        } else if (event->type() == QEvent::Expose && placing_ && window_.isExposed()) {
+            placing_ = false;
+            keep();
+        } else if (event->type() == QEvent::Resize && !placing_ && window_.isExposed()) {
+            keep();
+        }
+        return false;
+    }
+
+private:
+    void keep() {
+        if (!window_.screen()) return;
+        const QMargins frame = window_.frameMargins();
+        const QRect framed = window_.geometry().marginsAdded(frame);
+        const QPoint corner = KitLogic::keptInArea(framed, window_.screen()->availableGeometry());
+        if (corner != framed.topLeft()) window_.setPosition(corner + QPoint(frame.left(), frame.top()));
+    }
+
+    QWindow& window_;
+    // Shown, not yet placed by the window manager.
+    bool placing_ = false;
+};
+
+} // namespace
+
+QPoint KitLogic::keptInArea(QRect frame, QRect area) {
+    // The far edges first, so a frame larger than the area keeps its near edges (the title bar) in it.
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
+void KitLogic::keepInWorkArea(QWindow* window) const {
+    if (window && !window->findChild<QObject*>(QStringLiteral("workAreaKeeper"), Qt::FindDirectChildrenOnly))
+        new WorkAreaKeeper(*window);
+}
 
 QPoint KitLogic::dialogPlace(QWindow* dialog) const {
     if (!dialog) return {};
@@ -29,11 +82,8 @@ QPoint KitLogic::dialogPlace(QWindow* dialog) const {
 QPoint KitLogic::dialogPlace(QSize size, QMargins frame, std::optional<QRect> over, QRect area) {
     const QSize outer = size.grownBy(frame);
     const QPoint centre = over ? over->center() : area.center();
-    QPoint corner(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
-    // The far edges first, so a dialog larger than the area keeps its near edges (the title bar) in it.
-    corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
-    corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
-    return corner + QPoint(frame.left(), frame.top());
+    const QPoint centred(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
+    return keptInArea(QRect(centred, outer), area) + QPoint(frame.left(), frame.top());
 }
 
 QSize KitLogic::sheetSize(QWindow* sheet, QSizeF wanted) const {
@@ -84,15 +134,13 @@ KitLogic::PopoverPlace KitLogic::popoverPlace(QRect target, QSize body, int arro
     const int roomBelow = area.bottom() - target.bottom();
     const int roomAbove = target.top() - area.top();
     const bool below = roomBelow >= height || (roomAbove < height && roomBelow >= roomAbove);
-    int y = below ? target.bottom() + 1 : target.top() - height;
-    // The far edge first, so a popover taller than the area keeps its top on the screen.
-    y = std::max(area.top(), std::min(y, area.bottom() + 1 - height));
-    int x = target.center().x() + 1 - body.width() / 2;
-    x = std::max(area.left(), std::min(x, area.right() + 1 - body.width()));
+    const QPoint hung(target.center().x() + 1 - body.width() / 2, below ? target.bottom() + 1 : target.top() - height);
+    const QPoint corner = keptInArea(QRect(hung, QSize(body.width(), height)), area);
+    const int x = corner.x();
     const int reach = radius + arrow;
     const int arrowX = std::max(std::min(reach, body.width() / 2),
                                 std::min(target.center().x() + 1 - x, body.width() - reach));
-    return {QPoint(x, y), below, arrowX};
+    return {corner, below, arrowX};
 }
 
 void KitLogic::shapePopover(QWindow* window, qreal radius, qreal arrow, qreal arrowX, bool below) const {
@@ -120,8 +168,9 @@ KitLogic::KitLogic(QObject* parent) : QObject(parent) {
 
 QWindow* KitLogic::focusWindow() const { return QGuiApplication::focusWindow(); }
 
-bool KitLogic::pointerOver(QWindow* window) const {
-    return window && window->isVisible() && window->geometry().contains(QCursor::pos(window->screen()));
+bool KitLogic::clickOnItsWay(QWindow* window) const {
+    return window && window->isVisible() && window->geometry().contains(QCursor::pos(window->screen())) &&
+           mouseButtonHeld();
 }
 
 void KitLogic::onClicks(QWindow* window, QObject* context, const QJSValue& take) const {

@@ -59,6 +59,28 @@ TEST_F(KitLogicTest, GlideStyleByDistance) {
     for (const auto& [distance, style] : cases) EXPECT_EQ(logic.glideStyle(distance), style) << distance;
 }
 
+// A window's frame (a 22 px title bar, 1 px borders round 400 × 600) on a 1280 × 800 screen whose top 30 rows a
+// panel takes: moved whole into the work area only as far as needed; one taller than the area keeps its title bar.
+TEST_F(KitLogicTest, AFrameIsKeptWholeInTheWorkArea) {
+    const QRect area(0, 30, 1280, 770);
+    const QSize frame(402, 623);
+    const struct {
+        const char* what;
+        QPoint corner;
+        QPoint kept;
+        QSize size;
+    } cases[] = {
+        {"inside, left alone", {199, 78}, {199, 78}, frame},
+        {"touching every edge it can", {0, 30}, {0, 30}, frame},
+        {"below the bottom, moved up by its bottom border too", {199, 278}, {199, 800 - 623}, frame},
+        {"its title bar under the panel", {199, 18}, {199, 30}, frame},
+        {"past the right edge", {999, 78}, {1280 - 402, 78}, frame},
+        {"past the left edge", {-51, 78}, {0, 78}, frame},
+        {"taller than the area", {9, 78}, {9, 30}, QSize(402, 923)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KitLogic::keptInArea(QRect(c.corner, c.size), area), c.kept) << c.what;
+}
+
 // A 780 × 600 dialog with a 22-point title bar on a 1600 × 1000 screen: its frame stays clear of a taskbar at
 // either edge, beside a window it belongs to or on its own.
 TEST_F(KitLogicTest, DialogsOpenClearOfTheTaskbar) {

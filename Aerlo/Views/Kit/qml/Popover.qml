@@ -119,16 +119,16 @@ Popup {
         function onVisibleChanged() { if (!popover.owner.visible) popover.close() }
     }
     // The keyboard leaving the popover's window closes it: for another program, another window, or the target's
-    // own window taking it back (its title bar clicked, the taskbar), which the toolkit counts active all along
-    // with the popover's. A click on the target's window's page moves the keyboard too, before the click
-    // arrives; that click closes it instead, and is used up.
+    // own window taking it back (its title bar clicked, the taskbar, Alt-Tab), which the toolkit counts active
+    // all along with the popover's. A click on the target's window's page moves the keyboard too, before the
+    // click arrives; that click closes it instead, and is used up.
     Connections {
         target: KitLogic
         function onFocusWindowChanged() {
             if (!host.visible) return
             const focus = KitLogic.focusWindow
             if (focus === host) popover.hadKeyboard = true
-            else if (popover.hadKeyboard && !(focus === popover.owner && KitLogic.pointerOver(focus))) popover.close()
+            else if (popover.hadKeyboard && !(focus === popover.owner && KitLogic.clickOnItsWay(focus))) popover.close()
         }
     }
 

@@ -4,8 +4,8 @@ import QtQuick.Window
 import Aerlo.Kit
 
 // A sheet: a window of its own at its own size (`sheetSize`), modal to the window that holds it, which it never
-// has to fit. It opens over that window's centre, kept on the screen when the window stands near an edge; on a
-// screen too small for it, it takes the screen. It stays out of the taskbar and hides while its window is
+// has to fit. It opens over that window's centre, kept whole in the screen's work area when the window stands near
+// an edge or a panel, also as it grows; on a screen too small for it, it takes the work area. It stays out of the taskbar and hides while its window is
 // closed, coming back with it. Keys go to it while it shows, also when its window is made active behind it
 // (`SheetKeyboard`), and the shortcuts of its window's menus work from it. It closes only through its own buttons
 // unless `closesOnEscape` is set, or a `closePolicy` that lets a press outside close it takes a click on its window;
@@ -129,7 +129,10 @@ Popup {
         modality: Qt.WindowModal
         title: sheet.windowTitle.length > 0 ? sheet.windowTitle : Qt.application.displayName
         color: Theme.popoverBackground
-        Component.onCompleted: KitLogic.passKeysPastReadOnlyText(host)
+        Component.onCompleted: {
+            KitLogic.passKeysPastReadOnlyText(host)
+            KitLogic.keepInWorkArea(host)
+        }
         onClosing: (close) => {
             close.accepted = false
             sheet.dismissRequested()
