@@ -239,10 +239,13 @@ TEST(Catalogue, NoTranslationUsesAWordThatNamesSomethingElse) {
 
 // A sentence is one message: pieces joined in code read wrong where the language orders or spaces them otherwise
 // (a Latin space after "。"). No source starts or ends with a space left for the next piece, and no code adds
-// one translated text to another.
+// one translated text to another. The report's proposed file name is the one prefix kept: the Mac's model
+// identifier follows its space, not another text.
 TEST(Catalogue, NoSentenceIsJoinedFromPieces) {
-    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_de.ts"))
+    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_de.ts")) {
+        if (m.source == QStringLiteral("Aerlo Sensors ")) continue;
         EXPECT_EQ(m.source, m.source.trimmed()) << m.context.toStdString() << ": \"" << m.source.toStdString() << "\"";
+    }
     static const QRegularExpression joined(QStringLiteral(
         R"x(\b(?:qsTr|tr)\("(?:[^"\\]|\\.)*"\)\s*(?:\.arg\([^()]*(?:\([^()]*\)[^()]*)*\)\s*)*\+\s*)x"
         R"x((?:(?:"[^"]*"|QStringLiteral\("[^"]*"\))\s*\+\s*)?(?:qsTr|tr)\()x"));
