@@ -151,10 +151,15 @@ private slots:
         AERLO_TRY_VERIFY(model.hasLoaded() && model.errorMessage());
         requireWhole(main, fitted(*main));
         if (QTest::currentTestFailed()) return;
-        // Standing on the foot of the work area, it grows as the fans come.
+        // Standing on the foot of the work area, it grows as the fans come. The move is asked again until it
+        // holds: on a busy machine the manager's first placement, and the rule's answer to it, may come after it.
         const int before = main->height();
-        main->setY(area.bottom() + 1 - main->height() - main->frameMargins().bottom());
-        AERLO_TRY_COMPARE(serverFrame(*main).bottom(), area.bottom());
+        const auto standsOnTheFoot = [&] {
+            if (serverFrame(*main).bottom() == area.bottom()) return true;
+            main->setY(area.bottom() + 1 - main->height() - main->frameMargins().bottom());
+            return false;
+        };
+        AERLO_TRY_VERIFY(standsOnTheFoot());
         mac->fault("serviceAbsent", {}, false);
         AERLO_TRY_VERIFY(!model.fans().empty() && fitted(*main).height() > before);
         requireWhole(main, fitted(*main));
