@@ -93,14 +93,19 @@ class WorkAreaUnderWindowManagerTest : public QObject {
     std::unique_ptr<Dock> dock;
     QRect area;
 
-    // The window on screen at the size it asked for, once framed where it has a frame, and then whole in the work
-    // area.
-    void requireWhole(QWindow* window, QSize size, bool framed = true) {
+    // The window on screen at the size it asks for (a fitted window's size read at each look, as its content may
+    // still be settling), once framed where it has a frame, and then whole in the work area.
+    void requireWhole(QWindow* window, QSize size = {}, bool framed = true) {
         QVERIFY(window);
-        AERLO_TRY_VERIFY2(window->isExposed() && serverGeometry(*window).size() == size &&
+        const auto asked = [&] {
+            if (size.isValid()) return size;
+            const QSize fit = fitted(*window);
+            return fit.isEmpty() ? window->size() : fit;
+        };
+        AERLO_TRY_VERIFY2(window->isExposed() && serverGeometry(*window).size() == asked() &&
                               (!framed || window->frameMargins().top() > 0),
                           qPrintable(placeText(*window, area) + QStringLiteral(", asked %1x%2")
-                                                                    .arg(size.width()).arg(size.height())));
+                                                                    .arg(asked().width()).arg(asked().height())));
         AERLO_TRY_VERIFY2(area.contains(serverFrame(*window)), qPrintable(placeText(*window, area)));
     }
     static QSize fitted(QWindow& window) {
@@ -149,7 +154,7 @@ private slots:
         auto* main = app.windows().window("main");
         QVERIFY(main);
         AERLO_TRY_VERIFY(model.hasLoaded() && model.errorMessage());
-        requireWhole(main, fitted(*main));
+        requireWhole(main);
         if (QTest::currentTestFailed()) return;
         // Standing on the foot of the work area, it grows as the fans come. The move is asked again until it
         // holds: on a busy machine the manager's first placement, and the rule's answer to it, may come after it.
@@ -162,12 +167,12 @@ private slots:
         AERLO_TRY_VERIFY(standsOnTheFoot());
         mac->fault("serviceAbsent", {}, false);
         AERLO_TRY_VERIFY(!model.fans().empty() && fitted(*main).height() > before);
-        requireWhole(main, fitted(*main));
+        requireWhole(main);
         if (QTest::currentTestFailed()) return;
 
         app.windows().open("settings");
         auto* settings = app.windows().window("settings");
-        requireWhole(settings, fitted(*settings));
+        requireWhole(settings);
         if (QTest::currentTestFailed()) return;
 
         model.setSettingsTab(SettingsTab::fanControl);
@@ -183,12 +188,12 @@ private slots:
         // The uninstall sheet's question, then its failure, which says more.
         model.setUninstallStage(UninstallStage::confirm());
         AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "uninstallSheet")));
-        requireWhole(sheet, sheet->size());
+        requireWhole(sheet);
         if (QTest::currentTestFailed()) return;
         const int asked = sheet->height();
         model.setUninstallStage(UninstallStage::failed(UninstallStage::Step::trashFailed));
         AERLO_TRY_VERIFY(sheet->height() != asked);
-        requireWhole(sheet, sheet->size());
+        requireWhole(sheet);
         if (QTest::currentTestFailed()) return;
         model.setUninstallStage(std::nullopt);
         AERLO_TRY_VERIFY(!sheet->isVisible());
@@ -212,7 +217,7 @@ private slots:
 
         app.windows().open("updates");
         auto* updates = app.windows().window("updates");
-        requireWhole(updates, fitted(*updates));
+        requireWhole(updates);
         if (QTest::currentTestFailed()) return;
         app.windows().close("updates");
 
