@@ -159,8 +159,9 @@ private slots:
         // Standing on the foot of the work area, it grows as the fans come. The move is asked again until it
         // holds: on a busy machine the manager's first placement, and the rule's answer to it, may come after it.
         const int before = main->height();
+        bool stood = false;
         const auto standsOnTheFoot = [&] {
-            if (serverFrame(*main).bottom() == area.bottom()) return true;
+            if (stood || (stood = serverFrame(*main).bottom() == area.bottom())) return true;
             main->setY(area.bottom() + 1 - main->height() - main->frameMargins().bottom());
             return false;
         };
