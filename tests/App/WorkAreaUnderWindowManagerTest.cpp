@@ -11,6 +11,7 @@
 #include "Model/FanModel.h"
 #include "Model/SettingsNavigation.h"
 #include "Platform/AppLanguage.h"
+#include "Support/WindowWalk.h"
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
@@ -142,12 +143,7 @@ private slots:
         fixture.defaults.set("showIndividualFans", true);
         appLanguage::apply(*appLanguage::fromRawValue(language.toStdString()), fixture.defaults);
         LanguageChoice::installCatalogue(*qApp, fixture.defaults);
-        const auto removeCatalogues = qScopeGuard([] {
-            for (auto* translator : qApp->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
-        });
+        const auto englishAfter = qScopeGuard([] { testing::removeCatalogues(); });
         auto& app = fixture.app();
         auto& model = app.model();
         app.launch();
