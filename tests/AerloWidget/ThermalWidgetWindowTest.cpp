@@ -7,6 +7,7 @@
 #include "SnapshotWatch.h"
 #include "Support/EventWait.h"
 #include "Support/PrivateBus.h"
+#include "Support/WordBreaks.h"
 #include "Support/TemporaryDirectory.h"
 #include "ThermalWidgetPresenter.h"
 #include "WidgetFixture.h"
@@ -20,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -126,6 +128,39 @@ private slots:
                 QCOMPARE(presses, 0);
             }
         }
+    }
+
+    // A wrapping text in Japanese ends its lines only between words at any width, a new text too; one that does
+    // not wrap is left as it is.
+    void aWrappingTextKeepsItsWordsWhole() {
+        const QLocale was;
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        const auto back = qScopeGuard([&] { QLocale::setDefault(was); });
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick; import Aerlo.Widget\n"
+                          "Window { width: 300; height: 200\n"
+                          "  WidgetText { objectName: 'wrapping'; width: 60; wrapMode: Text.WordWrap; font.pixelSize: 11 }\n"
+                          "  WidgetText { objectName: 'single'; font.pixelSize: 11 } }",
+                          {});
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        auto* wrapping = itemNamed(window->contentItem(), "wrapping");
+        auto* single = itemNamed(window->contentItem(), "single");
+        QVERIFY(wrapping && single);
+        testing::WordEnds checked;
+        for (const char* text : {"デスクトップで通知サービスが動作していないため、Aerloは通知を表示できません。",
+                                 "その間は表示されたままで、システムは8時間後に終了します。"}) {
+            wrapping->setProperty("text", QString::fromUtf8(text));
+            single->setProperty("text", QString::fromUtf8(text));
+            QCOMPARE(single->property("text").toString(), QString::fromUtf8(text));
+            for (int width = 40; width <= 240; width += 8) {
+                wrapping->setWidth(width);
+                QStringList broken;
+                testing::collectBrokenWords(wrapping, broken, checked);
+                QVERIFY2(broken.isEmpty(), qPrintable(QString::number(width) + " px: " + broken.join('\n')));
+            }
+        }
+        QVERIFY(checked.ends > 0);
     }
 
     // The curve climbs from the low corner to the high one with its wash below, the target's dashes cross the

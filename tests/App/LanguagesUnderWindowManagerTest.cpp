@@ -45,8 +45,8 @@ class LanguagesUnderWindowManagerTest : public QObject {
     QStringList cut;
     QStringList pickerFaults;
     QStringList brokenWords;
-    // Line ends measured where words take joiners.
-    int wordEndsChecked = 0;
+    // Paragraphs and line ends measured where words take joiners, by language.
+    QMap<QString, WordEnds> wordEndsChecked;
     // The charts whose axis titles were measured in the last picture.
     QStringList measuredCharts;
 
@@ -143,7 +143,7 @@ class LanguagesUnderWindowManagerTest : public QObject {
             cut << language + " " + name + ": " + text;
         measureAxisTitles(window.contentItem(), language + " " + name);
         QStringList broken;
-        collectBrokenWords(window.contentItem(), broken, wordEndsChecked);
+        collectBrokenWords(window.contentItem(), broken, wordEndsChecked[language]);
         for (const auto& text : broken)
             brokenWords << language + " " + name + ": " + text;
     }
@@ -357,8 +357,14 @@ class LanguagesUnderWindowManagerTest : public QObject {
 
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }
     void noLineEndsInsideAWord() {
+        for (const auto& [language, checked] : wordEndsChecked.asKeyValueRange())
+            if (checked.ends > 0)
+                qInfo("%s: %d wrapping paragraphs, %d line ends checked, %lld inside a word", qPrintable(language),
+                      checked.paragraphs, checked.ends,
+                      std::count_if(brokenWords.begin(), brokenWords.end(),
+                                    [&](const QString& broken) { return broken.startsWith(language + ' '); }));
         QVERIFY2(brokenWords.isEmpty(), qPrintable("\n" + brokenWords.join('\n')));
-        QVERIFY(wordEndsChecked > 0);
+        QVERIFY(std::any_of(wordEndsChecked.begin(), wordEndsChecked.end(), [](WordEnds c) { return c.ends > 0; }));
     }
     void theTabPickerFitsItsBar() { QVERIFY2(pickerFaults.isEmpty(), qPrintable("\n" + pickerFaults.join('\n'))); }
 };
