@@ -3,7 +3,6 @@
 #include "Model/FanModel.h"
 #include "App/WindowManager.h"
 #include "Platform/Desktop/X11Windows.h"
-#include "Views/Kit/KitLogic.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -104,12 +103,10 @@ void MenuBarExtra::placePanel(QQuickWindow& window) const {
     QScreen* screen = QGuiApplication::screenAt(anchor);
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize size(window.width(), window.height());
-    // Below an icon in the upper half of the screen, above one in the lower half.
-    const int y = anchor.y() < area.center().y() ? anchor.y() + 12 : anchor.y() - 12 - size.height();
-    window.setPosition(KitLogic::keptInArea(QRect(QPoint(anchor.x() - size.width() / 2, y), size), area));
     window.setScreen(screen);
+    // The panel keeps itself at the anchor as its content's size changes.
+    window.setProperty("trayAnchor", QPointF(anchor));
+    QMetaObject::invokeMethod(&window, "fit");
 }
 
 } // namespace aerlo

@@ -15,6 +15,7 @@
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
+#include "Views/Kit/KitLogic.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -23,6 +24,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <array>
+#include <functional>
 
 using namespace aerlo;
 using namespace aerlo::testing;
@@ -94,23 +96,29 @@ class WorkAreaUnderWindowManagerTest : public QObject {
     std::unique_ptr<Dock> dock;
     QRect area;
 
-    // The window on screen at the size it asks for (a fitted window's size read at each look, as its content may
+    // The window on screen at the size it asks for, read at each look (a fitted window's or a sheet's content may
     // still be settling), once framed where it has a frame, and then whole in the work area.
-    void requireWhole(QWindow* window, QSize size = {}, bool framed = true) {
+    void requireWhole(QWindow* window, const std::function<QSize()>& asked, bool framed = true) {
         QVERIFY(window);
-        const auto asked = [&] {
-            if (size.isValid()) return size;
-            const QSize fit = fitted(*window);
-            return fit.isEmpty() ? window->size() : fit;
-        };
         AERLO_TRY_VERIFY2(window->isExposed() && serverGeometry(*window).size() == asked() &&
                               (!framed || window->frameMargins().top() > 0),
                           qPrintable(placeText(*window, area) + QStringLiteral(", asked %1x%2")
                                                                     .arg(asked().width()).arg(asked().height())));
         AERLO_TRY_VERIFY2(area.contains(serverFrame(*window)), qPrintable(placeText(*window, area)));
     }
+    void requireWhole(QWindow* window, QSize size, bool framed = true) {
+        requireWhole(window, [size] { return size; }, framed);
+    }
+    // A fitted window at the size its content sets.
+    void requireWhole(QWindow* window) {
+        requireWhole(window, [window] { return fitted(*window); });
+    }
     static QSize fitted(QWindow& window) {
         return {window.property("fittedWidth").toInt(), window.property("fittedHeight").toInt()};
+    }
+    // The size a sheet asks for now: its content's, as the work area leaves it.
+    static std::function<QSize()> sheetAsks(QObject* sheet, QWindow* window) {
+        return [sheet, window] { return KitLogic().sheetSize(window, sheet->property("sheetSize").toSizeF()); };
     }
 
 private slots:
@@ -182,15 +190,16 @@ private slots:
         model.setCalibrationSheet(std::nullopt);
         AERLO_TRY_VERIFY(!sheet->isVisible());
 
-        // The uninstall sheet's question, then its failure, which says more.
+        // The uninstall sheet's question, then its failure, which says more: each at the size it settles at.
         model.setUninstallStage(UninstallStage::confirm());
         AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "uninstallSheet")));
-        requireWhole(sheet);
+        const auto uninstallAsks = sheetAsks(settings->findChild<QObject*>("uninstallSheet"), sheet);
+        requireWhole(sheet, uninstallAsks);
         if (QTest::currentTestFailed()) return;
-        const int asked = sheet->height();
+        const QSize question = uninstallAsks();
         model.setUninstallStage(UninstallStage::failed(UninstallStage::Step::trashFailed));
-        AERLO_TRY_VERIFY(sheet->height() != asked);
-        requireWhole(sheet);
+        AERLO_TRY_VERIFY(uninstallAsks() != question);
+        requireWhole(sheet, uninstallAsks);
         if (QTest::currentTestFailed()) return;
         model.setUninstallStage(std::nullopt);
         AERLO_TRY_VERIFY(!sheet->isVisible());

@@ -9,11 +9,27 @@ Window {
 
     required property QtObject app
 
+    // Where the tray icon stands (its centre, else the click that opened the panel), set by the extra
+    // (`MenuBarExtra`) as it opens the panel; undefined until then.
+    property var trayAnchor
+
     title: qsTr("Aerlo")
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     color: "transparent"
-    width: content.implicitWidth
-    height: content.implicitHeight
+    Component.onCompleted: fit()
+
+    // At its content's size, and once opened at the tray, placed there again as the content grows or shrinks, so
+    // the edge next to the tray keeps its place: moved and resized in one step, never shown away from the tray.
+    function fit() {
+        const size = Qt.size(content.implicitWidth, content.implicitHeight)
+        if (trayAnchor === undefined) {
+            width = size.width
+            height = size.height
+            return
+        }
+        const frame = KitLogic.trayPanelFrame(panel, trayAnchor, size)
+        setGeometry(frame.x, frame.y, frame.width, frame.height)
+    }
 
     onVisibleChanged: if (visible) app.startModel()
     // Hidden between clicks on the icon, the panel takes no updates.
@@ -37,8 +53,11 @@ Window {
 
         ContentView {
             id: content
+            objectName: "panelContent"
             model: panel.app.menuBarPanelModel
             isMenuBar: true
+            onImplicitWidthChanged: panel.fit()
+            onImplicitHeightChanged: panel.fit()
         }
     }
 }

@@ -105,6 +105,13 @@ public:
     // side with more room, moved into the area so that it stays whole; centred on the item where the area allows,
     // the arrow kept on the item and off the body's corners of `radius`.
     static PopoverPlace popoverPlace(QRect target, QSize body, int arrow, int radius, QRect area);
+    // Where the tray panel, `size` large, stands beside the tray icon at `anchor` (the icon's centre, or the
+    // click that opened the panel) in the work `area`: centred on the icon, 12 points below one in the upper half
+    // of the area and above one in the lower half, kept whole in the area. Placed again from the same anchor as
+    // its size changes, the edge next to the tray keeps its place.
+    static QPoint trayPanelPlace(QPoint anchor, QSize size, QRect area);
+    // The same as the panel's frame on its screen, `size` rounded up to whole points.
+    Q_INVOKABLE QRect trayPanelFrame(QWindow* panel, QPointF anchor, QSizeF size) const;
     // Cuts a popover's window to its rounded body and its arrow, so no corner of the window shows round them.
     Q_INVOKABLE void shapePopover(QWindow* window, qreal radius, qreal arrow, qreal arrowX, bool below) const;
     static QRegion popoverShape(QSize window, qreal radius, qreal arrow, qreal arrowX, bool below);

@@ -2,6 +2,7 @@
 #include "Views/Kit/KitLogic.h"
 
 #include "Platform/Desktop/X11Windows.h"
+#include "Views/Kit/WorkAreaKeeping.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -12,13 +13,14 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace aerlo {
 namespace {
 
-// Moves its window back into the work area once the window manager has placed it after a showing, and after each
-// change of size the manager applied: then the window's place, size and frame are the manager's, not what was last
-// asked for.
+// Moves its window back into the work area when `WorkAreaKeeping` says so: once the window manager has placed it
+// after a showing, and after each change of size the manager applied, as the frame the manager reports, not what
+// was last asked for.
 class WorkAreaKeeper final : public QObject {
 public:
     explicit WorkAreaKeeper(QWindow& window) : QObject(&window), window_(window) {
@@ -28,29 +30,30 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            placing_ = true;
-        } else if (event->type() == QEvent::Expose && placing_ && window_.isExposed()) {
-            placing_ = false;
-            keep();
-        } else if (event->type() == QEvent::Resize && !placing_ && window_.isExposed()) {
-            keep();
-        }
+        using Event = WorkAreaKeeping::Event;
+        const std::optional<Event> seen = event->type() == QEvent::Show     ? std::optional(Event::shown)
+                                          : event->type() == QEvent::Expose ? std::optional(Event::exposed)
+                                          : event->type() == QEvent::Resize ? std::optional(Event::resized)
+                                          : event->type() == QEvent::Move   ? std::optional(Event::moved)
+                                                                            : std::nullopt;
+        if (seen && keeping_.keepsAfter(*seen, window_.isExposed())) keeping_.kept(keep());
         return false;
     }
 
 private:
-    void keep() {
-        if (!window_.screen()) return;
+    // Whether the window had to move.
+    bool keep() {
+        if (!window_.screen()) return false;
         const QMargins frame = window_.frameMargins();
         const QRect framed = window_.geometry().marginsAdded(frame);
         const QPoint corner = KitLogic::keptInArea(framed, window_.screen()->availableGeometry());
-        if (corner != framed.topLeft()) window_.setPosition(corner + QPoint(frame.left(), frame.top()));
+        if (corner == framed.topLeft()) return false;
+        window_.setPosition(corner + QPoint(frame.left(), frame.top()));
+        return true;
     }
 
     QWindow& window_;
-    // Shown, not yet placed by the window manager.
-    bool placing_ = false;
+    WorkAreaKeeping keeping_;
 };
 
 } // namespace
@@ -141,6 +144,18 @@ KitLogic::PopoverPlace KitLogic::popoverPlace(QRect target, QSize body, int arro
     const int arrowX = std::max(std::min(reach, body.width() / 2),
                                 std::min(target.center().x() + 1 - x, body.width() - reach));
     return {corner, below, arrowX};
+}
+
+QPoint KitLogic::trayPanelPlace(QPoint anchor, QSize size, QRect area) {
+    constexpr int gap = 12;
+    const int y = anchor.y() < area.center().y() ? anchor.y() + gap : anchor.y() - gap - size.height();
+    return keptInArea(QRect(QPoint(anchor.x() - size.width() / 2, y), size), area);
+}
+
+QRect KitLogic::trayPanelFrame(QWindow* panel, QPointF anchor, QSizeF size) const {
+    const QSize whole(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    if (!panel || !panel->screen()) return {panel ? panel->position() : QPoint(), whole};
+    return {trayPanelPlace(anchor.toPoint(), whole, panel->screen()->availableGeometry()), whole};
 }
 
 void KitLogic::shapePopover(QWindow* window, qreal radius, qreal arrow, qreal arrowX, bool below) const {

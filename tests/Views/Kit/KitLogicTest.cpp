@@ -169,6 +169,39 @@ TEST_F(KitLogicTest, PopoversStayWholeOnTheScreen) {
     EXPECT_FALSE(shape.contains(QPoint(20, 3)));
 }
 
+// The tray panel, 340 wide, opened from a tray icon near the right end of a 1440 × 900 screen's 40-point taskbar,
+// then shrinking and growing as its content changes (316 → 272 → 300 → 420): the edge next to the tray stays where
+// it opened, flush with the taskbar, and the panel stays whole in the work area. The same from a click in the
+// middle of the screen (a tray that does not tell where its icon is).
+TEST_F(KitLogicTest, TheTrayPanelKeepsTheEdgeNextToItsTray) {
+    const QRect taskbarBelow(0, 0, 1440, 860);
+    const QRect taskbarAbove(0, 40, 1440, 860);
+    const struct {
+        const char* what;
+        QPoint anchor;
+        QRect area;
+        // The edge next to the tray: its bottom above a tray below it, else its top.
+        bool above;
+        int edge;
+    } cases[] = {
+        {"above a tray at the foot", {1400, 880}, taskbarBelow, true, 860},
+        {"below a tray at the top", {1400, 20}, taskbarAbove, false, 40},
+        {"above a click low on the screen", {700, 700}, taskbarBelow, true, 688},
+        {"below a click high on the screen", {700, 100}, taskbarAbove, false, 112},
+    };
+    for (const auto& c : cases) {
+        for (const int height : {316, 272, 300, 420}) {
+            const QSize size(340, height);
+            const QRect frame(KitLogic::trayPanelPlace(c.anchor, size, c.area), size);
+            EXPECT_EQ(c.above ? frame.bottom() + 1 : frame.top(), c.edge) << c.what << ", " << height << " tall";
+            EXPECT_TRUE(c.area.contains(frame)) << c.what << ", " << height << " tall";
+            EXPECT_EQ(frame.left(), std::min(c.anchor.x() - 170, c.area.right() + 1 - 340)) << c.what;  // centred
+        }
+    }
+    // Taller than the work area, it keeps its top in it.
+    EXPECT_EQ(KitLogic::trayPanelPlace({1400, 880}, QSize(340, 900), taskbarBelow).y(), 0);
+}
+
 TEST_F(KitLogicTest, SpinningFanRate) {
     EXPECT_DOUBLE_EQ(logic.spinRate(3000, false), 1);
     EXPECT_DOUBLE_EQ(logic.spinRate(1500, false), 0.5);
