@@ -59,6 +59,15 @@ protected:
         return within(eventWaitSeconds, [&] { return smcCalls(app.pid()) > before; });
     }
     std::vector<std::string> controlLog() { return testing::controlLogChanges(home); }
+    // Held in the middle of its ending, once it has said on the bus that it is ending.
+    static void holdInItsEnding(AppProcess& app, const QDBusConnection& watcher) {
+        ::kill(app.pid(), SIGTERM);
+        const auto signalled = Clock::now();
+        while (!AppService::isEnding(watcher) && secondsSince(signalled) < eventWaitSeconds)
+            std::this_thread::yield();
+        ::kill(app.pid(), SIGSTOP);
+        ASSERT_TRUE(AppService::isEnding(watcher)) << "ended before it could be held";
+    }
 
     testing::SimulatedMac mac;
     testing::TemporaryDirectory directory;
@@ -310,13 +319,8 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     AppProcess first(home, onBus, "first.log");
     ASSERT_TRUE(keepsReading(first)) << first.errors();
 
-    // Held in the middle of its ending, once it has said that it is ending.
-    ::kill(first.pid(), SIGTERM);
-    const auto signalled = Clock::now();
-    while (!AppService::isEnding(watcher) && secondsSince(signalled) < eventWaitSeconds)
-        std::this_thread::yield();
-    ::kill(first.pid(), SIGSTOP);
-    ASSERT_TRUE(AppService::isEnding(watcher)) << "ended before it could be held";
+    holdInItsEnding(first, watcher);
+    if (HasFatalFailure()) return;
 
     AppProcess tooEarly(home, onBus, "too-early.log");
     EXPECT_EQ(tooEarly.waitForExit(), 1);
@@ -339,6 +343,30 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
     ::kill(second.pid(), SIGTERM);
     EXPECT_EQ(second.waitForExit(), 0) << second.errors();
+}
+
+// The lines a start writes while it waits for an ending instance speak the language chosen in the settings, as
+// the app's other lines do.
+TEST_F(AppUnderFaultsTest, AStartThatWaitsSaysSoInTheChosenLanguage) {
+    fs::create_directories(home / "config");
+    writeFileAtomically(home / "config" / "com.mellorin.aerlo.json", R"({"AppleLanguages": ["fr-FR"]})");
+    testing::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    const std::map<std::string, std::string> onBus{{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}};
+    const auto watcher = bus.connect(QStringLiteral("watcher"));
+    AppProcess first(home, onBus, "first.log");
+    ASSERT_TRUE(keepsReading(first)) << first.errors();
+    holdInItsEnding(first, watcher);
+    if (HasFatalFailure()) return;
+
+    AppProcess waiting(home, onBus, "waiting.log");
+    EXPECT_EQ(waiting.waitForExit(), 1);
+    const std::string lines = waiting.errors();
+    EXPECT_NE(lines.find("Aerlo est en cours de fermeture. Attente de sa fin"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Aerlo est toujours en cours de fermeture."), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Aerlo is"), std::string::npos) << lines;
+    ::kill(first.pid(), SIGCONT);
+    EXPECT_EQ(first.waitForExit(), 0) << first.errors();
 }
 
 // Two copies on one home, on two buses (a bus of its own, and none): the second says Aerlo is already running
