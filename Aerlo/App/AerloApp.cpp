@@ -472,6 +472,8 @@ void AerloApp::awaitHelperEnd(std::function<void()> then) {
 void AerloApp::relaunch() {
     // The new instance waits for the name, which goes once this one's ending has saved.
     if (services_.service) services_.service->announceEnding();
+    // On disk before it starts: its first lines, written while it waits, speak the language just chosen.
+    services_.model.defaults.flush();
     if (services_.startNewInstance) services_.startNewInstance();
     if (services_.quit) QMetaObject::invokeMethod(this, services_.quit, Qt::QueuedConnection);
 }

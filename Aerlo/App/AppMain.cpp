@@ -16,6 +16,7 @@
 #include "Platform/Desktop/DesktopIdleTime.h"
 #include "Platform/Desktop/DesktopNotificationSettings.h"
 #include "Platform/Desktop/DesktopSettingsPage.h"
+#include "Platform/Desktop/InterfaceCatalogue.h"
 #include "Platform/Desktop/LogindActivity.h"
 #include "Platform/Desktop/RenderCaches.h"
 #include "Platform/Desktop/ReportUpload.h"
@@ -30,6 +31,7 @@
 #include "Platform/Paths.h"
 #include "Platform/PowerSource.h"
 #include "Platform/StoredFile.h"
+#include "Platform/AppLanguage.h"
 #include "Platform/UserDefaults.h"
 #include "Sensing/SensorReport.h"
 #include "Widgets/ActivityFiles.h"
@@ -78,20 +80,28 @@ constexpr const char* instanceLockName = "instance.lock";
 // As often as the model's sampling pass.
 constexpr int lockCheckMilliseconds = 3000; // twice a pass, so it waits while passes run
 
+// A line on the terminal, in the language the interface speaks.
+void say(const QString& line) { std::cerr << line.toStdString() << '\n'; }
+
 // The running instance is ending, or does not answer (it may be ending). It gets a few seconds to finish its
 // saves and let the name go; then this start goes on, or says why it cannot.
 bool claimOnceEnded(AppService& service, bool ending) {
-    std::cerr << (ending ? "Aerlo is quitting. Waiting a few seconds for it to end…\n"
-                         : "Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…\n");
+    say(ending ? QCoreApplication::translate("aerlo::AppMain", "Aerlo is quitting. Waiting a few seconds for it to end…")
+               : QCoreApplication::translate(
+                     "aerlo::AppMain", "Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…"));
     QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired()) {
         QThread::msleep(100);
         if (service.claim()) return true;
     }
-    std::cerr << (ending ? "Aerlo is still quitting. Try again in a moment.\n"
-                         : "Aerlo is still running and does not answer. Quit it (or end its process) and try again.\n");
+    say(ending ? QCoreApplication::translate("aerlo::AppMain", "Aerlo is still quitting. Try again in a moment.")
+               : QCoreApplication::translate(
+                     "aerlo::AppMain",
+                     "Aerlo is still running and does not answer. Quit it (or end its process) and try again."));
     return false;
 }
+
+QString dataFolder() { return QString::fromStdString(Paths::applicationSupport().string()); }
 
 } // namespace
 
@@ -99,7 +109,7 @@ int runApp(int argc, char** argv) {
     busMessages::routeToLog(Paths::runtimeLog(), "Aerlo");
     // Without a display the toolkit would abort with a message of its own.
     if (const auto problem = DisplayCheck::system().problem()) {
-        std::cerr << *problem << '\n';
+        say(interfaceText(appLanguage::storedChoice(Paths::defaultsFile()), "aerlo::DisplayCheck", problem->c_str()));
         return 1;
     }
     renderWithoutDiskCaches();
@@ -119,6 +129,9 @@ int runApp(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Aerlo/App/icons/aerlo.svg")));
     // Like a menu-bar app, Aerlo keeps running with every window closed; it quits from its menus.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The lines written before the settings are taken (the wait for an ending instance among them) speak the
+    // language chosen, read from the settings file without taking it.
+    LanguageChoice::installCatalogue(application, appLanguage::storedChoice(Paths::defaultsFile()));
 
     const std::vector<std::string_view> arguments(argv, argv + argc);
     QStringList urls;
@@ -129,15 +142,17 @@ int runApp(int argc, char** argv) {
             urls.append(QString::fromStdString(url));
             continue;
         }
-        std::cerr << "Aerlo: Aerlo does not open the address "
-                  << AppService::shownPrefix(QString::fromStdString(url.substr(0, 2 * AppService::shownPrefixLength)))
-                         .toStdString()
-                  << " (longer than " << appLaunch::maximumUrlLength << " bytes).\n";
+        say(QStringLiteral("Aerlo: ") +
+            QCoreApplication::translate("aerlo::AppMain", "Aerlo does not open the address %1 (longer than %2 bytes).")
+                .arg(AppService::shownPrefix(QString::fromStdString(url.substr(0, 2 * AppService::shownPrefixLength))))
+                .arg(appLaunch::maximumUrlLength));
         refusedHere = true;
     }
     if (const auto leftOut = appLaunch::urlArgumentsLeftOut(arguments))
-        std::cerr << "Aerlo opens the first " << appLaunch::maximumUrlArguments << " addresses it is given; " << leftOut
-                  << " more were left out.\n";
+        say(QCoreApplication::translate("aerlo::AppMain",
+                                        "Aerlo opens the first %1 addresses it is given; %2 more were left out.")
+                .arg(appLaunch::maximumUrlArguments)
+                .arg(leftOut));
 
     const bool background = appLaunch::startsInBackground(arguments);
 
@@ -153,8 +168,7 @@ int runApp(int argc, char** argv) {
             if (forwarded.outcome == AppService::Forwarded::Outcome::delivered) return refusedHere ? 1 : 0;
             if (forwarded.outcome == AppService::Forwarded::Outcome::refused) {
                 // Whoever holds the name wrote it: printed as far as a sentence goes.
-                std::cerr << "Aerlo: " << AppService::shownPrefix(forwarded.message, 4 * AppService::shownPrefixLength).toStdString()
-                          << '\n';
+                say(QStringLiteral("Aerlo: ") + AppService::shownPrefix(forwarded.message, 4 * AppService::shownPrefixLength));
                 return 1;
             }
             ending = AppService::isEnding(QDBusConnection::sessionBus());
@@ -166,15 +180,18 @@ int runApp(int argc, char** argv) {
     // one) must not run beside this one on the same files. An ending instance holds it until it has saved.
     auto instance = InstanceLock::take(Paths::applicationSupport() / instanceLockName, waitedForAnEnding ? 5 : 0);
     if (instance.outcome() == InstanceLock::Outcome::heldByOther) {
-        std::cerr << "Aerlo is already running with this data folder (" << Paths::applicationSupport().string()
-                  << "), in another session. Quit it there and try again.\n";
+        say(QCoreApplication::translate(
+                "aerlo::AppMain",
+                "Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.")
+                .arg(dataFolder()));
         return 1;
     }
     // Without any lock a second copy could run beside this one on the same files.
     if (instance.outcome() == InstanceLock::Outcome::unavailable) {
-        std::cerr << "Aerlo cannot lock its data folder (" << Paths::applicationSupport().string()
-                  << "): " << instance.problem()
-                  << ". It does not start without that lock, so that two copies never share the folder.\n";
+        say(QCoreApplication::translate("aerlo::AppMain",
+                                        "Aerlo cannot lock its data folder (%1): %2. It does not start without that "
+                                        "lock, so that two copies never share the folder.")
+                .arg(dataFolder(), QString::fromStdString(instance.problem())));
         return 1;
     }
     // Looked at again on the model's beat: a lock file removed or replaced is taken again, so a later copy still
@@ -186,8 +203,10 @@ int runApp(int argc, char** argv) {
         if (lockLost || instance.keep() != InstanceLock::Outcome::heldByOther) return;
         lockLost = true;
         lockCheck.stop();
-        std::cerr << "Aerlo's lock on its data folder (" << Paths::applicationSupport().string()
-                  << ") was replaced, and another copy holds it now. This one quits.\n";
+        say(QCoreApplication::translate(
+                "aerlo::AppMain",
+                "Aerlo's lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.")
+                .arg(dataFolder()));
         QCoreApplication::quit();
     };
     QObject::connect(&lockCheck, &QTimer::timeout, checkLock);
@@ -210,6 +229,7 @@ int runApp(int argc, char** argv) {
     // No save holds the window; the last one is on disk before the lock goes (destroyed after the app).
     defaults.writeInBackground();
     const auto lastSave = qScopeGuard([&defaults] { defaults.flush(); });
+    // Again from the settings as taken: the instance that ended before this one may have changed them.
     LanguageChoice::installCatalogue(application, defaults);
 
     const QString program = QCoreApplication::applicationFilePath();

@@ -1,5 +1,6 @@
 #include "App/DisplayCheck.h"
 
+#include <QtGlobal>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -55,8 +56,9 @@ std::optional<std::string> DisplayCheck::problem() const {
         const auto socket = xSocket(*display);
         if (!socket || reachable(*socket)) return std::nullopt;
     }
-    return "Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names "
-           "a running display server).";
+    return QT_TRANSLATE_NOOP("aerlo::DisplayCheck",
+                             "Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY names a running display server).");
 }
 
 DisplayCheck DisplayCheck::system() {

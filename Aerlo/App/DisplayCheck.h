@@ -13,7 +13,8 @@ struct DisplayCheck {
     std::function<std::optional<std::string>(const char* name)> environment;
     std::function<bool(const std::string& socket)> reachable;
 
-    // The one line to print when there is no display; none when there is one (or the platform needs none).
+    // The one line to print when there is no display, in English as the catalogue has it under
+    // "aerlo::DisplayCheck"; none when there is one (or the platform needs none).
     std::optional<std::string> problem() const;
 
     // The process's environment and real sockets.

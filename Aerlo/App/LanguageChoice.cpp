@@ -23,7 +23,11 @@ LanguageChoice::LanguageChoice(UserDefaults& defaults, std::function<void()> rel
     : QObject(parent), defaults_(defaults), relaunch_(std::move(relaunch)) {}
 
 void LanguageChoice::installCatalogue(QCoreApplication& app, const UserDefaults& defaults) {
-    runningLanguage() = installInterfaceCatalogue(app, appLanguage::current(defaults));
+    installCatalogue(app, appLanguage::current(defaults));
+}
+
+void LanguageChoice::installCatalogue(QCoreApplication& app, AppLanguage chosen) {
+    runningLanguage() = installInterfaceCatalogue(app, chosen);
     // Numbers, durations and dates follow the language the interface speaks, not the process's locale.
     QLocale::setDefault(QLocale(QString::fromStdString(useInterfaceLanguage(runningLanguage().toStdString()))));
     // Qt puts it after every window's title unless the title ends with it: the main window's own title, in the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/AppLanguage.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -27,6 +29,7 @@ public:
     // remembers that language and formats in its locale from then on; the app's display name follows it. Before
     // any window is made.
     static void installCatalogue(QCoreApplication& app, const UserDefaults& defaults);
+    static void installCatalogue(QCoreApplication& app, AppLanguage chosen);
     // The localisation the app runs in, "en" for the source texts.
     static QString interfaceLanguage();
 

@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "Formatting/InterfaceLanguage.h"
 #include "Model/ControlLog.h"
+#include "Platform/AppLanguage.h"
 #include "Support/EventWait.h"
 #include "Support/ScopedEnvironment.h"
 #include "Views/Panel/PanelModel.h"
@@ -55,6 +56,18 @@ private slots:
         QCOMPARE(fixture->defaults.boolean(appLaunch::hasCompletedOnboardingKey), std::optional<bool>(true));
         QVERIFY(app.windows().isShown("main"));
         QVERIFY(!app.windows().isShown("onboarding"));
+    }
+
+    // A language restart starts the new instance once the choice is on disk: the lines it writes while it waits
+    // for this one to end speak the language just chosen.
+    void aRelaunchStartsTheNewInstanceWithTheChoiceOnDisk() {
+        auto& app = freshApp();
+        fixture->defaults.writeInBackground();
+        auto seen = AppLanguage::system;
+        fixture->startNewInstance = [&] { seen = appLanguage::storedChoice(fixture->defaults.file()); };
+        appLanguage::apply(AppLanguage::frenchFrance, fixture->defaults);
+        app.relaunch();
+        QCOMPARE(seen, AppLanguage::frenchFrance);
     }
 
     void laterLaunchesShowTheMainWindow() {

@@ -36,6 +36,8 @@ public:
     // Whether a browser takes the addresses handed to the desktop.
     bool browserOpens = true;
     int quits = 0;
+    // What a relaunch does as it starts the new instance; none does nothing.
+    std::function<void()> startNewInstance;
     // The desktop's tray; the offscreen platform has none.
     bool hasTray = false;
     // The toolkit's own answer instead, for a test on a real display; set before the app is made.
@@ -101,7 +103,9 @@ private:
                     openedUrls.append(url);
                     if (done) done(browserOpens);
                 },
-            .startNewInstance = [] {},
+            .startNewInstance = [this] {
+                if (startNewInstance) startNewInstance();
+            },
             .trayAvailable = toolkitTray ? std::function<bool()>() : [this] { return hasTray; },
             .notificationBus = notificationBus,
         };

@@ -59,6 +59,24 @@ protected:
         return within(eventWaitSeconds, [&] { return smcCalls(app.pid()) > before; });
     }
     std::vector<std::string> controlLog() { return testing::controlLogChanges(home); }
+    // An app on a bus of its own, held in the middle of its ending once it has said on the bus that it is ending.
+    struct Ending {
+        testing::PrivateBus bus;
+        std::map<std::string, std::string> onBus{{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}};
+        QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+        std::optional<AppProcess> first;
+    };
+    void holdAnEnding(Ending& ending) {
+        ASSERT_FALSE(ending.bus.address().isEmpty());
+        auto& first = ending.first.emplace(home, ending.onBus, "first.log");
+        ASSERT_TRUE(keepsReading(first)) << first.errors();
+        ::kill(first.pid(), SIGTERM);
+        const auto signalled = Clock::now();
+        while (!AppService::isEnding(ending.watcher) && secondsSince(signalled) < eventWaitSeconds)
+            std::this_thread::yield();
+        ::kill(first.pid(), SIGSTOP);
+        ASSERT_TRUE(AppService::isEnding(ending.watcher)) << "ended before it could be held";
+    }
 
     testing::SimulatedMac mac;
     testing::TemporaryDirectory directory;
@@ -303,20 +321,11 @@ TEST_F(AppUnderFaultsTest, AStalledLanguageModelServerCannotHoldUpTheQuit) {
 // starts beside it; a start that comes meanwhile says why it waits, gives up with a reason when the ending
 // takes longer than a few seconds, and otherwise starts once the first has ended.
 TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
-    testing::PrivateBus bus;
-    ASSERT_FALSE(bus.address().isEmpty());
-    const std::map<std::string, std::string> onBus{{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}};
-    const auto watcher = bus.connect(QStringLiteral("watcher"));
-    AppProcess first(home, onBus, "first.log");
-    ASSERT_TRUE(keepsReading(first)) << first.errors();
-
-    // Held in the middle of its ending, once it has said that it is ending.
-    ::kill(first.pid(), SIGTERM);
-    const auto signalled = Clock::now();
-    while (!AppService::isEnding(watcher) && secondsSince(signalled) < eventWaitSeconds)
-        std::this_thread::yield();
-    ::kill(first.pid(), SIGSTOP);
-    ASSERT_TRUE(AppService::isEnding(watcher)) << "ended before it could be held";
+    Ending ending;
+    holdAnEnding(ending);
+    if (HasFatalFailure()) return;
+    auto& first = *ending.first;
+    const auto& onBus = ending.onBus;
 
     AppProcess tooEarly(home, onBus, "too-early.log");
     EXPECT_EQ(tooEarly.waitForExit(), 1);
@@ -339,6 +348,25 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     EXPECT_EQ(settings.value(json::Json::json_pointer("/sharingUsage/events/uncleanExit"), 0), 0) << settings.dump();
     ::kill(second.pid(), SIGTERM);
     EXPECT_EQ(second.waitForExit(), 0) << second.errors();
+}
+
+// The lines a start writes while it waits for an ending instance speak the language chosen in the settings, as
+// the app's other lines do.
+TEST_F(AppUnderFaultsTest, AStartThatWaitsSaysSoInTheChosenLanguage) {
+    fs::create_directories(home / "config");
+    writeFileAtomically(home / "config" / "com.mellorin.aerlo.json", R"({"AppleLanguages": ["fr-FR"]})");
+    Ending ending;
+    holdAnEnding(ending);
+    if (HasFatalFailure()) return;
+
+    AppProcess waiting(home, ending.onBus, "waiting.log");
+    EXPECT_EQ(waiting.waitForExit(), 1);
+    const std::string lines = waiting.errors();
+    EXPECT_NE(lines.find("Aerlo est en cours de fermeture. Attente de sa fin"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Aerlo est toujours en cours de fermeture."), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Aerlo is"), std::string::npos) << lines;
+    ::kill(ending.first->pid(), SIGCONT);
+    EXPECT_EQ(ending.first->waitForExit(), 0) << ending.first->errors();
 }
 
 // Two copies on one home, on two buses (a bus of its own, and none): the second says Aerlo is already running

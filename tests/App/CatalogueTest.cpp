@@ -237,6 +237,106 @@ TEST(Catalogue, NoTranslationUsesAWordThatNamesSomethingElse) {
     }
 }
 
+// Japanese sets Latin words, numbers and values against its own script without a space ("Aerloは", "%1を"), as
+// the catalogue writes them everywhere: a space there reads as a slip.
+TEST(Catalogue, JapaneseSetsNoSpaceBetweenLatinAndItsOwnScript) {
+    static const QRegularExpression spaced(QStringLiteral(
+        R"([A-Za-z0-9%][ \x{00A0}][\p{Hiragana}\p{Katakana}\p{Han}]|[\p{Hiragana}\p{Katakana}\p{Han}][ \x{00A0}][A-Za-z0-9%])"));
+    int texts = 0;
+    for (const auto& m : readCatalogue(catalogueDir() + "/aerlo_ja.ts"))
+        for (const auto& form : m.forms) {
+            ++texts;
+            EXPECT_FALSE(spaced.match(form).hasMatch()) << m.context.toStdString() << ": " << form.toStdString();
+        }
+    EXPECT_GT(texts, 1000);
+}
+
+// A sentence that explains a label the user sees beside it quotes that label, as each catalogue quotes labels in
+// sentences: unquoted, "Dans la courbe" in the middle of a sentence reads as a typo, and "전체는" beside "‘CPU’는"
+// as another word. Wherever the translation writes the label (as its own entry gives it), once at least it is in
+// quotes.
+TEST(Catalogue, ASentenceThatExplainsALabelQuotesIt) {
+    const struct {
+        const char* source;
+        const char* label;
+    } explained[] = {
+        {"^Active means", "Active"},        {"^Overall (shows|is)", "Overall"}, {"^CPU uses", "CPU"},
+        {"^Auto is gentle", "Auto"},        {"^Gradual changes", "Gradual"},    {"^Fast holds", "Fast"},
+        {"\\bAuto still lets", "Auto"},     {"\\bmarked In Curve\\b", "In Curve"},
+    };
+    static const QString open = QStringLiteral(R"([«„“‘「"'][\s\x{00A0}\x{202F}]?)");
+    static const QString close = QStringLiteral(R"([\s\x{00A0}\x{202F}]?[»“”’」"'])");
+    for (const auto& path : catalogues()) {
+        if (language(path).startsWith(QStringLiteral("en"))) continue;
+        const auto messages = readCatalogue(path);
+        for (const auto& row : explained) {
+            QSet<QString> names;
+            for (const auto& m : messages)
+                if (m.source == QLatin1String(row.label)) names.unite(QSet<QString>(m.forms.begin(), m.forms.end()));
+            ASSERT_FALSE(names.isEmpty()) << language(path).toStdString() << " has no label " << row.label;
+            const QRegularExpression source(QString::fromUtf8(row.source));
+            int covered = 0;
+            for (const auto& m : messages) {
+                if (!source.match(m.source).hasMatch()) continue;
+                ++covered;
+                for (const auto& form : m.forms) {
+                    bool written = false, quoted = false;
+                    for (const auto& name : names) {
+                        written = written || form.contains(name);
+                        quoted = quoted ||
+                                 QRegularExpression(open + QRegularExpression::escape(name) + close).match(form).hasMatch();
+                    }
+                    EXPECT_TRUE(!written || quoted) << language(path).toStdString() << " " << m.context.toStdString()
+                                                    << ": " << form.toStdString() << " (the label " << row.label
+                                                    << " unquoted)";
+                }
+            }
+            EXPECT_GT(covered, 0) << "no source matches " << row.source;
+        }
+    }
+}
+
+// Qt writes the app's name after a window's title unless the title ends with it (after "Settings": "Settings —
+// Aerlo"), so a title that names the app anywhere else would name it twice ("Aerloへようこそ — Aerlo"). The titles
+// the app's windows and sheets set in QML name it at their end or not at all, in every language. (The widget
+// process takes its window's title as its display name, so Qt adds nothing there.)
+TEST(Catalogue, NoWindowTitleNamesTheAppButAtItsEnd) {
+    static const QRegularExpression rootType(QStringLiteral(R"(^([A-Z]\w*)\s*\{)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression titleLine(QStringLiteral(R"(^\s*(title|windowTitle)\s*:([^\n]*))"),
+                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression text(QStringLiteral(R"x(\bqsTr\("((?:[^"\\]|\\.)*)"\))x"));
+    std::vector<std::pair<QString, QString>> titles; // context, source
+    for (const QString& source : handedSources()) {
+        if (!source.endsWith(QStringLiteral(".qml")) || source.contains(QStringLiteral("/AerloWidget/"))) continue;
+        const QString code = readSource(source);
+        const bool isWindow = rootType.match(code).captured(1).endsWith(QStringLiteral("Window"));
+        for (auto line = titleLine.globalMatch(code); line.hasNext();) {
+            const auto found = line.next();
+            if (found.captured(1) == QStringLiteral("title") && !isWindow) continue;
+            for (auto it = text.globalMatch(found.captured(2)); it.hasNext();)
+                titles.emplace_back(QFileInfo(source).completeBaseName(), it.next().captured(1));
+        }
+    }
+    ASSERT_GE(titles.size(), 6u);
+    for (const auto& [context, title] : titles)
+        EXPECT_TRUE(!title.contains(QStringLiteral("Aerlo")) || title.endsWith(QStringLiteral("Aerlo")))
+            << context.toStdString() << ": " << title.toStdString();
+    for (const auto& path : catalogues()) {
+        const auto messages = readCatalogue(path);
+        QString name;
+        for (const auto& m : messages)
+            if (m.context == QStringLiteral("MainWindow") && m.source == QStringLiteral("Aerlo")) name = m.forms.value(0);
+        ASSERT_FALSE(name.isEmpty()) << path.toStdString();
+        for (const auto& [context, title] : titles)
+            for (const auto& m : messages) {
+                if (m.context != context || m.source != title) continue;
+                for (const auto& form : m.forms)
+                    EXPECT_TRUE(!form.contains(name) || (form.endsWith(name) && form.count(name) == 1))
+                        << language(path).toStdString() << " " << context.toStdString() << ": " << form.toStdString();
+            }
+    }
+}
+
 // A sentence is one message: pieces joined in code read wrong where the language orders or spaces them otherwise
 // (a Latin space after "。"). No source starts or ends with a space left for the next piece, and no code adds
 // one translated text to another. The report's proposed file name is the one prefix kept: the Mac's model

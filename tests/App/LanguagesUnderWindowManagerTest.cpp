@@ -328,16 +328,24 @@ class LanguagesUnderWindowManagerTest : public QObject {
     }
 
     // Qt writes the app's display name after a window's title unless the title ends with it: the name the chosen
-    // language gives the app, never the process's.
+    // language gives the app, never the process's, and once, in the windows' titles and a sheet's alike.
     void theTaskbarReadsTheWindowsTitlesInTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("settingsTitle");
-        QTest::newRow("ja") << "ja" << QString::fromUtf8("設定 — Aerlo");
-        QTest::newRow("de") << "de" << QString::fromUtf8("Einstellungen — Aerlo");
+        QTest::addColumn<QString>("onboardingTitle");
+        QTest::addColumn<QString>("uninstallTitle");
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("設定 — Aerlo") << QString::fromUtf8("ようこそ — Aerlo")
+                            << QString::fromUtf8("アンインストール — Aerlo");
+        QTest::newRow("ko") << "ko" << QString::fromUtf8("설정 — Aerlo") << QString::fromUtf8("환영합니다 — Aerlo")
+                            << QString::fromUtf8("제거 — Aerlo");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Einstellungen — Aerlo")
+                            << QString::fromUtf8("Willkommen bei Aerlo") << QString::fromUtf8("Deinstallation — Aerlo");
     }
     void theTaskbarReadsTheWindowsTitlesInTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, settingsTitle);
+        QFETCH(QString, onboardingTitle);
+        QFETCH(QString, uninstallTitle);
         const auto englishAfter = qScopeGuard([this] { removeCatalogues(); });
         AppFixture fixture;
         fixture.defaults.set(appLaunch::hasCompletedOnboardingKey, true);
@@ -353,6 +361,16 @@ class LanguagesUnderWindowManagerTest : public QObject {
         AERLO_TRY_VERIFY(settings->isExposed());
         AERLO_TRY_COMPARE(serverTitle(*main), QStringLiteral("Aerlo"));
         AERLO_TRY_COMPARE(serverTitle(*settings), settingsTitle);
+        fixture.app().settings().requestUninstall();
+        auto* uninstall = settings->findChild<QObject*>("uninstallSheet");
+        QVERIFY(uninstall);
+        AERLO_TRY_COMPARE(serverTitle(*shownSheet(*uninstall)), uninstallTitle);
+        fixture.app().settings().dismissUninstall();
+        fixture.app().windows().open("onboarding");
+        auto* onboarding = fixture.app().windows().window("onboarding");
+        QVERIFY(onboarding);
+        AERLO_TRY_VERIFY(onboarding->isExposed());
+        AERLO_TRY_COMPARE(serverTitle(*onboarding), onboardingTitle);
     }
 
     void noTextIsCut() { QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n'))); }

@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Aktiv bedeutet: freigegeben und wirksam, sobald der Temperaturmodus ein Ziel hält. Die anderen lernen weiter, ohne die Lüfter zu beeinflussen.</translation>
+        <translation>„Aktiv“ bedeutet: freigegeben und wirksam, sobald der Temperaturmodus ein Ziel hält. Die anderen lernen weiter, ohne die Lüfter zu beeinflussen.</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2182,10 @@ für Ihren Mac zu verbessern.</translation>
         <translation>Aerlo deinstallieren?</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>Deinstallation</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo entfernt sich selbst und alles, was es auf diesem Computer gespeichert hat. Dies kann nicht widerrufen werden.</translation>
     </message>
@@ -2574,6 +2578,45 @@ Kühl, wenn Sie es brauchen.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo wird beendet. Es wird einige Sekunden gewartet, bis es beendet ist …</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo läuft noch und antwortet nicht; vielleicht wird es gerade beendet. Es wird einige Sekunden gewartet …</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo wird noch beendet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo läuft noch und antwortet nicht. Beenden Sie es (oder seinen Prozess) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo öffnet die Adresse %1 nicht (länger als %2 Byte).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo öffnet die ersten %1 Adressen, die es erhält; %2 weitere wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo läuft bereits mit diesem Datenordner (%1) in einer anderen Sitzung. Beenden Sie es dort und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo kann seinen Datenordner (%1) nicht sperren: %2. Ohne diese Sperre startet es nicht, damit sich nie zwei Kopien den Ordner teilen.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>Aerlos Sperre seines Datenordners (%1) wurde ersetzt, und eine andere Kopie hält sie jetzt. Diese wird beendet.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2815,6 +2858,13 @@ Kühl, wenn Sie es brauchen.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo weiß, wie sich Ihr Mac erwärmt, und lernt die Lüfter noch.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo benötigt eine grafische Arbeitsumgebung, und kein Bildschirm hat geantwortet (weder DISPLAY noch WAYLAND_DISPLAY nennt einen laufenden Anzeigeserver).</translation>
     </message>
 </context>
 <context>
@@ -4884,7 +4934,7 @@ Ihre Lüfter zu steuern.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>Die Arbeitsumgebung teilt Aerlo mit, ob „Nicht stören“ aktiv ist; das zählt als Fokus. Mit Auto steuert weiterhin das System die Lüfter, und das Limit entfällt, wenn die CPU sehr heiß wird.</translation>
+        <translation>Die Arbeitsumgebung teilt Aerlo mit, ob „Nicht stören“ aktiv ist; das zählt als Fokus. Mit „Auto“ steuert weiterhin das System die Lüfter, und das Limit entfällt, wenn die CPU sehr heiß wird.</translation>
     </message>
 </context>
 <context>

@@ -2182,6 +2182,10 @@ better for your Mac.</translation>
         <translation>Uninstall Aerlo?</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</translation>
     </message>
@@ -2574,6 +2578,45 @@ Cool when you need it.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo is quitting. Waiting a few seconds for it to end…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo is still quitting. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo does not open the address %1 (longer than %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo opens the first %1 addresses it is given; %2 more were left out.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2815,6 +2858,13 @@ Cool when you need it.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo knows how your Mac warms up and is still learning the fans.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Los registros marcados como En la curva se combinan para el modo Ruido. Todos los registros hechos con el mismo micrófono se comparan para el estado de los ventiladores.</translation>
+        <translation>Los registros marcados como «En la curva» se combinan para el modo Ruido. Todos los registros hechos con el mismo micrófono se comparan para el estado de los ventiladores.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Activo significa que está validado y contribuye siempre que el modo Temperatura mantiene un objetivo. Los demás siguen aprendiendo sin afectar a los ventiladores.</translation>
+        <translation>«Activo» significa que está validado y contribuye siempre que el modo Temperatura mantiene un objetivo. Los demás siguen aprendiendo sin afectar a los ventiladores.</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2182,10 @@ sea mejor para tu Mac.</translation>
         <translation>¿Desinstalar Aerlo?</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo se elimina a sí mismo y todo lo que ha guardado en este ordenador. Esta acción no se puede deshacer.</translation>
     </message>
@@ -2574,6 +2578,45 @@ Fresco cuando lo necesites.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo se está cerrando. Esperando unos segundos a que termine…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo sigue abierto y no responde; puede que se esté cerrando. Esperando unos segundos…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo aún se está cerrando. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo sigue abierto y no responde. Ciérralo (o termina su proceso) y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo no abre la dirección %1 (más de %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo abre las primeras %1 direcciones que recibe; se omitieron %2 más.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo ya está abierto con esta carpeta de datos (%1) en otra sesión. Ciérralo allí y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo no puede bloquear su carpeta de datos (%1): %2. No se inicia sin ese bloqueo, para que dos copias nunca compartan la carpeta.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>El bloqueo de Aerlo sobre su carpeta de datos (%1) se ha sustituido y ahora lo tiene otra copia. Esta se cierra.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2815,6 +2858,13 @@ Fresco cuando lo necesites.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo sabe cómo se calienta tu Mac y aún está aprendiendo los ventiladores.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo necesita un escritorio gráfico y no respondió ninguna pantalla (ni DISPLAY ni WAYLAND_DISPLAY indican un servidor gráfico en marcha).</translation>
     </message>
 </context>
 <context>
@@ -4884,7 +4934,7 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. Auto sigue dejando que el sistema controle los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
+        <translation>El escritorio indica a Aerlo si No molestar está activado, lo que cuenta como Concentración. «Auto» sigue dejando que el sistema controle los ventiladores, y el límite se levanta si la CPU se calienta mucho.</translation>
     </message>
 </context>
 <context>
@@ -5346,11 +5396,11 @@ controlar tus ventiladores.</translation>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>La fuente Global muestra lo caliente que está tu Mac en conjunto.</translation>
+        <translation>La fuente «Global» muestra lo caliente que está tu Mac en conjunto.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>La fuente CPU usa el núcleo de procesador más caliente.</translation>
+        <translation>La fuente «CPU» usa el núcleo de procesador más caliente.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
@@ -5358,15 +5408,15 @@ controlar tus ventiladores.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation>Auto es suave cerca del objetivo y rápido cuando la temperatura está lejos de él.</translation>
+        <translation>«Auto» es suave cerca del objetivo y rápido cuando la temperatura está lejos de él.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>Gradual cambia la velocidad despacio y en silencio; la temperatura puede desviarse durante más tiempo.</translation>
+        <translation>«Gradual» cambia la velocidad despacio y en silencio; la temperatura puede desviarse durante más tiempo.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>Rápida mantiene la temperatura ajustada; los cambios de velocidad se notan más.</translation>
+        <translation>«Rápida» mantiene la temperatura ajustada; los cambios de velocidad se notan más.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>

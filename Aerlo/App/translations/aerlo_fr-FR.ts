@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Les relevés marqués Dans la courbe sont combinés pour le mode Bruit. Tous les relevés faits avec le même micro sont comparés pour l’état des ventilateurs.</translation>
+        <translation>Les relevés marqués «&#xa0;Dans la courbe&#xa0;» sont combinés pour le mode Bruit. Tous les relevés faits avec le même micro sont comparés pour l’état des ventilateurs.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Actif signifie validé&#xa0;: il contribue dès que le mode Température tient une cible. Les autres continuent d’apprendre sans agir sur les ventilateurs.</translation>
+        <translation>«&#xa0;Actif&#xa0;» signifie validé&#xa0;: il contribue dès que le mode Température tient une cible. Les autres continuent d’apprendre sans agir sur les ventilateurs.</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2182,10 @@ meilleur pour votre Mac.</translation>
         <translation>Désinstaller Aerlo&#xa0;?</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo se supprime, ainsi que tout ce qu’il a stocké sur cet ordinateur. Cette action est irréversible.</translation>
     </message>
@@ -2574,6 +2578,45 @@ Frais quand vous en avez besoin.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo est en cours de fermeture. Attente de sa fin pendant quelques secondes…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo est toujours ouvert et ne répond pas&#xa0;; il est peut-être en cours de fermeture. Attente de quelques secondes…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo est toujours en cours de fermeture. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo est toujours ouvert et ne répond pas. Quittez-le (ou mettez fin à son processus), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo n’ouvre pas l’adresse %1 (plus de %2 octets).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo ouvre les %1 premières adresses qu’il reçoit&#xa0;; %2 autres ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo est déjà ouvert avec ce dossier de données (%1), dans une autre session. Quittez-le dans cette session, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo ne peut pas verrouiller son dossier de données (%1)&#xa0;: %2. Il ne démarre pas sans ce verrou, pour que deux copies ne partagent jamais le dossier.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>Le verrou d’Aerlo sur son dossier de données (%1) a été remplacé, et une autre copie le détient désormais. Celle-ci se ferme.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2581,7 +2624,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Unknown quick action &quot;%1&quot;.</source>
-        <translation>Action rapide inconnue « %1 ».</translation>
+        <translation>Action rapide inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The value of a quick action must be a finite number.</source>
@@ -2818,6 +2861,13 @@ Frais quand vous en avez besoin.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo a besoin d’un bureau graphique, et aucun écran n’a répondu (ni DISPLAY ni WAYLAND_DISPLAY ne désigne un serveur d’affichage en marche).</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::FanModel</name>
     <message>
         <source>The value must be a number.</source>
@@ -2869,7 +2919,7 @@ Frais quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Launch at Login: %1</source>
-        <translation>Impossible de modifier « Ouvrir à la connexion » : %1</translation>
+        <translation>Impossible de modifier «&#xa0;Ouvrir à la connexion&#xa0;»&#xa0;: %1</translation>
     </message>
     <message>
         <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
@@ -4884,7 +4934,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>Le bureau indique à Aerlo si Ne pas déranger est activé, ce qui compte comme une Concentration. Auto laisse toujours le système piloter les ventilateurs, et la limite est levée si le processeur devient très chaud.</translation>
+        <translation>Le bureau indique à Aerlo si Ne pas déranger est activé, ce qui compte comme une Concentration. «&#xa0;Auto&#xa0;» laisse toujours le système piloter les ventilateurs, et la limite est levée si le processeur devient très chaud.</translation>
     </message>
 </context>
 <context>
@@ -4915,7 +4965,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Not seen at full speed yet. Aerlo notes it whenever this fan runs at Max.</source>
-        <translation>Pas encore vu à pleine vitesse. Aerlo le note chaque fois que ce ventilateur tourne en Max.</translation>
+        <translation>Pas encore vu à pleine vitesse. Aerlo relève sa vitesse maximale chaque fois que ce ventilateur tourne en Max.</translation>
     </message>
     <message>
         <source>%1 RPM at full speed. Aerlo compares once it has a few more weeks.</source>
@@ -5358,15 +5408,15 @@ to control your fans.</source>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation>Auto est doux près de la cible et rapide quand la température en est éloignée.</translation>
+        <translation>«&#xa0;Auto&#xa0;» est doux près de la cible et rapide quand la température en est éloignée.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>Progressif change la vitesse lentement et silencieusement&#xa0;; la température peut dériver plus longtemps.</translation>
+        <translation>«&#xa0;Progressif&#xa0;» change la vitesse lentement et silencieusement&#xa0;; la température peut dériver plus longtemps.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>Rapide tient la température de près&#xa0;; les changements de vitesse sont plus perceptibles.</translation>
+        <translation>«&#xa0;Rapide&#xa0;» tient la température de près&#xa0;; les changements de vitesse sont plus perceptibles.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>

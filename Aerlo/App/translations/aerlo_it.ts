@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Le misurazioni contrassegnate con Nella curva vengono combinate per la modalità Rumore. Tutte le misurazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
+        <translation>Le misurazioni contrassegnate con «Nella curva» vengono combinate per la modalità Rumore. Tutte le misurazioni fatte con lo stesso microfono vengono confrontate per lo stato delle ventole.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Attivo significa che è convalidato e contribuisce ogni volta che la modalità Temperatura mantiene un obiettivo. Gli altri continuano a imparare senza influire sulle ventole.</translation>
+        <translation>«Attivo» significa che è convalidato e contribuisce ogni volta che la modalità Temperatura mantiene un obiettivo. Gli altri continuano a imparare senza influire sulle ventole.</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2182,10 @@ migliore per il tuo Mac.</translation>
         <translation>Disinstallare Aerlo?</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>Disinstallazione</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo rimuove se stesso e tutto ciò che ha archiviato su questo computer. L’operazione non può essere annullata.</translation>
     </message>
@@ -2574,6 +2578,45 @@ Fresco quando serve.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo sta per chiudersi. Attesa di qualche secondo perché finisca…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo è ancora aperto e non risponde; forse sta per chiudersi. Attesa di qualche secondo…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo sta ancora per chiudersi. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo è ancora aperto e non risponde. Chiudilo (o termina il suo processo) e riprova.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo non apre l’indirizzo %1 (più lungo di %2 byte).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo apre i primi %1 indirizzi che riceve; altri %2 sono stati tralasciati.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo è già aperto con questa cartella dati (%1) in un’altra sessione. Chiudilo lì e riprova.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo non può bloccare la sua cartella dati (%1): %2. Senza quel blocco non si avvia, così due copie non condividono mai la cartella.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>Il blocco di Aerlo sulla sua cartella dati (%1) è stato sostituito e ora lo tiene un’altra copia. Questa si chiude.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2815,6 +2858,13 @@ Fresco quando serve.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo sa come si scalda il Mac e sta ancora imparando le ventole.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo richiede un ambiente desktop grafico e nessuno schermo ha risposto (né DISPLAY né WAYLAND_DISPLAY indicano un server grafico attivo).</translation>
     </message>
 </context>
 <context>
@@ -4884,7 +4934,7 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>L’ambiente desktop comunica ad Aerlo se Non disturbare è attivo, il che vale come Full immersion. Auto lascia comunque che sia il sistema a gestire le ventole, e il limite viene rimosso se la CPU si scalda molto.</translation>
+        <translation>L’ambiente desktop comunica ad Aerlo se Non disturbare è attivo, il che vale come Full immersion. «Auto» lascia comunque che sia il sistema a gestire le ventole, e il limite viene rimosso se la CPU si scalda molto.</translation>
     </message>
 </context>
 <context>
@@ -5358,15 +5408,15 @@ di controllare le tue ventole.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation>Auto è delicato vicino all’obiettivo e rapido quando la temperatura ne è lontana.</translation>
+        <translation>«Auto» è delicato vicino all’obiettivo e rapido quando la temperatura ne è lontana.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>Graduale cambia velocità lentamente e silenziosamente; la temperatura può scostarsi più a lungo.</translation>
+        <translation>«Graduale» cambia velocità lentamente e silenziosamente; la temperatura può scostarsi più a lungo.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>Rapida mantiene la temperatura stretta; i cambi di velocità delle ventole si notano di più.</translation>
+        <translation>«Rapida» mantiene la temperatura stretta; i cambi di velocità delle ventole si notano di più.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>

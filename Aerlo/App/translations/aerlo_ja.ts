@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Can&apos;t reach the SMC</source>
-        <translation>SMC に接続できません</translation>
+        <translation>SMCに接続できません</translation>
     </message>
     <message>
         <source>The simulated Mac doesn&apos;t answer at %1, so Aerlo can&apos;t read its fans. Start Aerlo with scripts/launch, which starts the simulated Mac first.</source>
-        <translation>シミュレートされた Mac が %1 で応答しないため、Aerlo はファンを読み取れません。シミュレートされた Mac を先に起動する scripts/launch で Aerlo を起動してください。</translation>
+        <translation>シミュレートされたMacが%1で応答しないため、Aerloはファンを読み取れません。シミュレートされたMacを先に起動するscripts/launchでAerloを起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1319,7 @@ your fans.</source>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation>Aerloへようこそ</translation>
+        <translation>ようこそ</translation>
     </message>
 </context>
 <context>
@@ -1622,7 +1622,7 @@ Make it feel right.</source>
     </message>
     <message>
         <source>This desktop has no tray, so Aerlo shows in the taskbar.</source>
-        <translation>このデスクトップにはトレイがないため、Aerlo はタスクバーに表示されます。</translation>
+        <translation>このデスクトップにはトレイがないため、Aerloはタスクバーに表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2182,10 @@ Aerloの改善にご協力を。</translation>
         <translation>Aerloをアンインストールしますか？</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>アンインストール</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerloは自身と、このコンピュータに保存したすべてのデータを削除します。この操作は取り消せません。</translation>
     </message>
@@ -2569,7 +2573,46 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>No web browser could open %1.</source>
-        <translation>%1 を開けるWebブラウザがありません。</translation>
+        <translation>%1を開けるWebブラウザがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerloは終了中です。終了するまで数秒待っています…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerloはまだ実行中で、応答がありません。終了中の可能性があります。数秒待っています…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerloはまだ終了中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerloはまだ実行中で、応答がありません。Aerlo（またはそのプロセス）を終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerloはアドレス%1を開きません（%2バイトを超えています）。</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerloは受け取ったアドレスのうち最初の%1件を開きます。残りの%2件は開きませんでした。</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerloはこのデータフォルダ（%1）を使って別のセッションで実行中です。そちらで終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerloはデータフォルダ（%1）をロックできません：%2。2つのコピーが同じフォルダを共有しないよう、このロックなしでは起動しません。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>データフォルダ（%1）に対するAerloのロックが置き換えられ、別のコピーが保持しています。このAerloは終了します。</translation>
     </message>
 </context>
 <context>
@@ -2817,6 +2860,13 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerloにはグラフィカルなデスクトップが必要ですが、応答したディスプレイがありません（DISPLAYもWAYLAND_DISPLAYも実行中のディスプレイサーバーを指していません）。</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::FanModel</name>
     <message>
         <source>The value must be a number.</source>
@@ -2872,11 +2922,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Some settings couldn&apos;t be read and were set aside. The settings file as it was is kept as %1.</source>
-        <translation>一部の設定を読み込めなかったため、別に保管しました。元の設定ファイルは %1 として保存されています。</translation>
+        <translation>一部の設定を読み込めなかったため、別に保管しました。元の設定ファイルは%1として保存されています。</translation>
     </message>
     <message>
         <source>Some settings were left out of the settings file: %1. All the others were kept, and the file as it was is kept as %2.</source>
-        <translation>設定ファイルから一部の設定を除外しました：%1。ほかの設定はすべて保持しています。元のファイルは %2 として保存されています。</translation>
+        <translation>設定ファイルから一部の設定を除外しました：%1。ほかの設定はすべて保持しています。元のファイルは%2として保存されています。</translation>
     </message>
     <message>
         <source>Some settings were left out of the settings file: %1. All the others were kept, but the file as it was couldn&apos;t be kept aside.</source>
@@ -2909,7 +2959,7 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo Sensors </source>
         <extracomment>The start of the diagnostic report&apos;s proposed file name, before the Mac&apos;s model identifier and &quot;.json&quot;.</extracomment>
-        <translation>Aerlo センサー </translation>
+        <translation>Aerloセンサー </translation>
     </message>
 </context>
 <context>
@@ -3449,7 +3499,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Fans at %1 RPM</source>
-        <translation>ファン %1 RPM</translation>
+        <translation>ファン%1 RPM</translation>
     </message>
     <message>
         <source>%1 dBFS</source>
@@ -3465,11 +3515,11 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Fans at %1 RPM · listening until the reading is steady (3 to 6 takes)</source>
-        <translation>ファン %1 RPM・測定値が安定するまで測定中（3～6回）</translation>
+        <translation>ファン%1 RPM・測定値が安定するまで測定中（3～6回）</translation>
     </message>
     <message>
         <source>Fans at %1 RPM. The room is measured with the fans off.</source>
-        <translation>ファン %1 RPM。部屋の音はファン停止時に測定します。</translation>
+        <translation>ファン%1 RPM。部屋の音はファン停止時に測定します。</translation>
     </message>
     <message>
         <source>Checking the microphone again</source>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>&apos;곡선에 포함&apos;으로 표시된 기록은 소음 모드에 합쳐집니다. 같은 마이크로 만든 모든 기록은 팬 상태 비교에 사용됩니다.</translation>
+        <translation>‘곡선에 포함’으로 표시된 기록은 소음 모드에 합쳐집니다. 같은 마이크로 만든 모든 기록은 팬 상태 비교에 사용됩니다.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>활성은 자격을 갖추어 온도 모드가 목표를 유지하는 동안 항상 기여한다는 뜻입니다. 나머지는 팬에 영향을 주지 않고 계속 학습합니다.</translation>
+        <translation>‘활성’은 자격을 갖추어 온도 모드가 목표를 유지하는 동안 항상 기여한다는 뜻입니다. 나머지는 팬에 영향을 주지 않고 계속 학습합니다.</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1319,7 @@ your fans.</source>
     <name>OnboardingWindow</name>
     <message>
         <source>Welcome to Aerlo</source>
-        <translation>Aerlo에 오신 것을 환영합니다</translation>
+        <translation>환영합니다</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1369,7 @@ your fans.</source>
     </message>
     <message>
         <source>Overall shows how warm your Mac is as a whole, not just its hottest part. Short bursts of heat are smoothed out, while lasting heat still counts. It&apos;s an estimate, not a measured temperature.</source>
-        <translation>전체는 가장 뜨거운 부분만이 아니라 Mac 전체가 얼마나 따뜻한지 보여 줍니다. 짧은 열 급증은 완화되고, 지속되는 열은 그대로 반영됩니다. 측정된 온도가 아닌 추정치입니다.</translation>
+        <translation>‘전체’는 가장 뜨거운 부분만이 아니라 Mac 전체가 얼마나 따뜻한지 보여 줍니다. 짧은 열 급증은 완화되고, 지속되는 열은 그대로 반영됩니다. 측정된 온도가 아닌 추정치입니다.</translation>
     </message>
     <message>
         <source>Profile for This Mac</source>
@@ -2033,7 +2033,7 @@ Aerlo 개선에 참여하세요.</translation>
     </message>
     <message>
         <source>How much more accurate each model is than assuming the temperature stays the same, at its weakest look-ahead. All must be ahead before it can be used. Click a source for each look-ahead.</source>
-        <translation>각 모델이 가장 약한 예측 구간에서 &apos;온도가 그대로 유지된다&apos;는 가정보다 얼마나 더 정확한지 보여 줍니다. 모두 앞서야 사용할 수 있습니다. 소스를 클릭하면 구간별로 볼 수 있습니다.</translation>
+        <translation>각 모델이 가장 약한 예측 구간에서 ‘온도가 그대로 유지된다’는 가정보다 얼마나 더 정확한지 보여 줍니다. 모두 앞서야 사용할 수 있습니다. 소스를 클릭하면 구간별로 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>First check</source>
@@ -2080,7 +2080,7 @@ Aerlo 개선에 참여하세요.</translation>
     </message>
     <message>
         <source>Overall is Aerlo&apos;s composite estimate of your whole Mac, combined from several sensors, not one measured component.</source>
-        <translation>전체는 여러 센서를 결합한 Mac 전체에 대한 Aerlo의 종합 추정치이며, 측정된 단일 구성 요소가 아닙니다.</translation>
+        <translation>‘전체’는 여러 센서를 결합한 Mac 전체에 대한 Aerlo의 종합 추정치이며, 측정된 단일 구성 요소가 아닙니다.</translation>
     </message>
     <message>
         <source>Values marked with a seal have been checked against your recorded temperatures. Others are learned estimates.</source>
@@ -2180,6 +2180,10 @@ Aerlo 개선에 참여하세요.</translation>
     <message>
         <source>Uninstall Aerlo?</source>
         <translation>Aerlo를 제거하겠습니까?</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
@@ -2573,6 +2577,45 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo를 종료하는 중입니다. 종료될 때까지 몇 초 기다립니다…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo가 아직 실행 중이며 응답하지 않습니다. 종료하는 중일 수 있습니다. 몇 초 기다립니다…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo를 아직 종료하는 중입니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo가 아직 실행 중이며 응답하지 않습니다. Aerlo를 종료하거나 해당 프로세스를 끝낸 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo는 주소 %1을(를) 열지 않습니다(%2바이트 초과).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo는 받은 주소 중 처음 %1개를 엽니다. 나머지 %2개는 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo가 이 데이터 폴더(%1)로 다른 세션에서 이미 실행 중입니다. 그곳에서 종료한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo가 데이터 폴더(%1)를 잠글 수 없습니다: %2. 두 사본이 폴더를 함께 쓰지 않도록 잠금 없이는 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>데이터 폴더(%1)에 대한 Aerlo의 잠금이 바뀌어 이제 다른 사본이 잠금을 가지고 있습니다. 이 사본은 종료합니다.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2817,6 +2860,13 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo에는 그래픽 데스크탑이 필요하지만 응답한 디스플레이가 없습니다(DISPLAY와 WAYLAND_DISPLAY 모두 실행 중인 디스플레이 서버를 가리키지 않음).</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::FanModel</name>
     <message>
         <source>The value must be a number.</source>
@@ -3004,7 +3054,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Learning how demanding workloads develop.</source>
-        <translation>고부하 작업 부하가 어떻게 전개되는지 학습하는 중입니다.</translation>
+        <translation>고부하 작업이 어떻게 전개되는지 학습하는 중입니다.</translation>
     </message>
     <message>
         <source>The Thermal Benchmark is running.</source>
@@ -3111,7 +3161,7 @@ Cool when you need it.</source>
     </message>
     <message>
         <source>Learns how demanding workloads develop and how long they typically last.</source>
-        <translation>고부하 작업 부하가 어떻게 전개되고 보통 얼마나 지속되는지 학습합니다.</translation>
+        <translation>고부하 작업이 어떻게 전개되고 보통 얼마나 지속되는지 학습합니다.</translation>
     </message>
     <message>
         <source>With</source>
@@ -3792,7 +3842,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>Predictions beat &quot;no change&quot;</source>
-        <translation>예측이 &quot;변화 없음&quot;보다 우수</translation>
+        <translation>예측이 “변화 없음”보다 우수</translation>
     </message>
     <message>
         <source>Live prediction checks</source>
@@ -4398,15 +4448,15 @@ to control your fans.</source>
     </message>
     <message>
         <source>Its predictions beat “no change” on recorded temperatures it hadn&apos;t seen. Checked %1.</source>
-        <translation>보지 않았던 기록 온도에서 예측이 &quot;변화 없음&quot;보다 우수했습니다. %1에 확인.</translation>
+        <translation>보지 않았던 기록 온도에서 예측이 “변화 없음”보다 우수했습니다. %1에 확인.</translation>
     </message>
     <message>
         <source>Its predictions aren&apos;t yet clearly better than “no change”. Checked %1.</source>
-        <translation>예측이 아직 &quot;변화 없음&quot;보다 확실히 낫지는 않습니다. %1에 확인.</translation>
+        <translation>예측이 아직 “변화 없음”보다 확실히 낫지는 않습니다. %1에 확인.</translation>
     </message>
     <message>
         <source>Its predictions were worse than “no change”. Checked %1.</source>
-        <translation>예측이 &quot;변화 없음&quot;보다 나빴습니다. %1에 확인.</translation>
+        <translation>예측이 “변화 없음”보다 나빴습니다. %1에 확인.</translation>
     </message>
     <message>
         <source>First check after %1 hours of recorded temperatures (%2 so far).</source>
@@ -4875,7 +4925,7 @@ to control your fans.</source>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>데스크탑은 방해 금지 모드가 켜져 있는지 Aerlo에 알려 주며, 이는 집중 모드로 간주됩니다. 자동에서는 여전히 시스템이 팬을 제어하며, CPU가 매우 뜨거워지면 제한이 해제됩니다.</translation>
+        <translation>데스크탑은 방해 금지 모드가 켜져 있는지 Aerlo에 알려 주며, 이는 집중 모드로 간주됩니다. ‘자동’에서는 여전히 시스템이 팬을 제어하며, CPU가 매우 뜨거워지면 제한이 해제됩니다.</translation>
     </message>
 </context>
 <context>
@@ -5333,7 +5383,7 @@ to control your fans.</source>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>전체는 Mac 전체가 얼마나 따뜻한지 보여 줍니다.</translation>
+        <translation>‘전체’는 Mac 전체가 얼마나 따뜻한지 보여 줍니다.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>

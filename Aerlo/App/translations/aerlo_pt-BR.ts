@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Records marked In Curve are combined for Noise mode. All records made with the same microphone are compared for fan health.</source>
-        <translation>Os registros marcados como Na Curva são combinados para o modo Ruído. Todos os registros feitos com o mesmo microfone são comparados para a saúde das ventoinhas.</translation>
+        <translation>Os registros marcados como “Na Curva” são combinados para o modo Ruído. Todos os registros feitos com o mesmo microfone são comparados para a saúde das ventoinhas.</translation>
     </message>
     <message>
         <source>No Records Yet</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Active means it&apos;s qualified and contributes whenever Temperature mode holds a target. The others keep learning without affecting the fans.</source>
-        <translation>Ativo significa que foi validado e contribui sempre que o modo Temperatura mantém um alvo. Os outros continuam aprendendo sem afetar as ventoinhas.</translation>
+        <translation>“Ativo” significa que foi validado e contribui sempre que o modo Temperatura mantém um alvo. Os outros continuam aprendendo sem afetar as ventoinhas.</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2182,10 @@ melhor para o seu Mac.</translation>
         <translation>Desinstalar o Aerlo?</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>O Aerlo remove a si mesmo e tudo o que guardou neste computador. Não é possível desfazer esta ação.</translation>
     </message>
@@ -2574,6 +2578,45 @@ Fresco quando você precisa.</translation>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>O Aerlo está encerrando. Aguardando alguns segundos até que termine…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>O Aerlo ainda está aberto e não responde; talvez esteja encerrando. Aguardando alguns segundos…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>O Aerlo ainda está encerrando. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>O Aerlo ainda está aberto e não responde. Encerre-o (ou finalize o processo dele) e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>O Aerlo não abre o endereço %1 (mais de %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>O Aerlo abre os primeiros %1 endereços que recebe; outros %2 foram deixados de fora.</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>O Aerlo já está aberto com esta pasta de dados (%1) em outra sessão. Encerre-o lá e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>O Aerlo não consegue bloquear a pasta de dados (%1): %2. Ele não inicia sem esse bloqueio, para que duas cópias nunca compartilhem a pasta.</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>O bloqueio do Aerlo na pasta de dados (%1) foi substituído, e outra cópia o detém agora. Esta será encerrada.</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2815,6 +2858,13 @@ Fresco quando você precisa.</translation>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>O Aerlo sabe como o Mac esquenta e ainda está aprendendo as ventoinhas.</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>O Aerlo precisa de uma área de trabalho gráfica, e nenhuma tela respondeu (nem DISPLAY nem WAYLAND_DISPLAY indicam um servidor gráfico em execução).</translation>
     </message>
 </context>
 <context>
@@ -4884,7 +4934,7 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>The desktop tells Aerlo whether Do Not Disturb is on, which counts as a Focus. Auto still lets the system run the fans, and the limit is lifted if the CPU gets very hot.</source>
-        <translation>O ambiente de trabalho informa ao Aerlo se o Não Perturbe está ativado, o que conta como um Foco. O Auto continua deixando o sistema controlar as ventoinhas, e o limite é suspenso se a CPU ficar muito quente.</translation>
+        <translation>O ambiente de trabalho informa ao Aerlo se o Não Perturbe está ativado, o que conta como um Foco. O “Auto” continua deixando o sistema controlar as ventoinhas, e o limite é suspenso se a CPU ficar muito quente.</translation>
     </message>
 </context>
 <context>
@@ -5346,11 +5396,11 @@ controle suas ventoinhas.</translation>
     <name>aerlo::temperatureModeTexts</name>
     <message>
         <source>Overall shows how warm your Mac is as a whole.</source>
-        <translation>A fonte Geral mostra o quanto o Mac está quente como um todo.</translation>
+        <translation>A fonte “Geral” mostra o quanto o Mac está quente como um todo.</translation>
     </message>
     <message>
         <source>CPU uses the hottest processor core.</source>
-        <translation>A fonte CPU usa o núcleo de processador mais quente.</translation>
+        <translation>A fonte “CPU” usa o núcleo de processador mais quente.</translation>
     </message>
     <message>
         <source>%1 uses the hottest %1 sensor.</source>
@@ -5358,15 +5408,15 @@ controle suas ventoinhas.</translation>
     </message>
     <message>
         <source>Auto is gentle near the target and quick when the temperature is far from it.</source>
-        <translation>Auto é suave perto do alvo e rápido quando a temperatura está longe dele.</translation>
+        <translation>“Auto” é suave perto do alvo e rápido quando a temperatura está longe dele.</translation>
     </message>
     <message>
         <source>Gradual changes speed slowly and quietly; the temperature can drift for longer.</source>
-        <translation>Gradual muda a velocidade devagar e em silêncio; a temperatura pode se desviar por mais tempo.</translation>
+        <translation>“Gradual” muda a velocidade devagar e em silêncio; a temperatura pode se desviar por mais tempo.</translation>
     </message>
     <message>
         <source>Fast holds the temperature tightly; fan speed changes are more noticeable.</source>
-        <translation>Rápida mantém a temperatura justa; as mudanças de velocidade são mais perceptíveis.</translation>
+        <translation>“Rápida” mantém a temperatura justa; as mudanças de velocidade são mais perceptíveis.</translation>
     </message>
     <message>
         <source>Getting ready for %1</source>

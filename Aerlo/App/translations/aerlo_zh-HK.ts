@@ -2182,6 +2182,10 @@ better for your Mac.</source>
         <translation>解除安裝Aerlo？</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>解除安裝</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo會移除自身及其在此電腦上儲存的所有內容。此操作無法撤銷。</translation>
     </message>
@@ -2573,6 +2577,45 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo正在結束。正在等候幾秒讓它結束…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo仍在執行且沒有回應，可能正在結束。正在等候幾秒…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo仍在結束。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo仍在執行且沒有回應。請結束它（或終止其程序）後再試。</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo不會開啟地址%1（超過%2位元組）。</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo只會開啟收到的首%1個地址；其餘%2個已略去。</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo已在另一個工作階段中使用此資料夾（%1）執行。請在該處結束後再試。</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo無法鎖定其資料夾（%1）：%2。沒有該鎖定它不會啟動，以免兩個副本共用該資料夾。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>Aerlo對其資料夾（%1）的鎖定已被取代，現由另一個副本持有。此副本將結束。</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2814,6 +2857,13 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo已瞭解Mac如何升溫，仍在學習風扇。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo需要圖形桌面，但沒有顯示器回應（DISPLAY和WAYLAND_DISPLAY均未指向正在執行的顯示伺服器）。</translation>
     </message>
 </context>
 <context>

@@ -2182,6 +2182,10 @@ better for your Mac.</source>
         <translation>卸载Aerlo？</translation>
     </message>
     <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
         <source>Aerlo removes itself and everything it stored on this computer. This can&apos;t be undone.</source>
         <translation>Aerlo会移除自身及其在此电脑上存储的所有内容。此操作无法撤销。</translation>
     </message>
@@ -2573,6 +2577,45 @@ Cool when you need it.</source>
     </message>
 </context>
 <context>
+    <name>aerlo::AppMain</name>
+    <message>
+        <source>Aerlo is quitting. Waiting a few seconds for it to end…</source>
+        <translation>Aerlo正在退出。正在等待几秒让它结束…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer; it may be quitting. Waiting a few seconds…</source>
+        <translation>Aerlo仍在运行且没有响应，可能正在退出。正在等待几秒…</translation>
+    </message>
+    <message>
+        <source>Aerlo is still quitting. Try again in a moment.</source>
+        <translation>Aerlo仍在退出。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Aerlo is still running and does not answer. Quit it (or end its process) and try again.</source>
+        <translation>Aerlo仍在运行且没有响应。请退出它（或结束其进程）后重试。</translation>
+    </message>
+    <message>
+        <source>Aerlo does not open the address %1 (longer than %2 bytes).</source>
+        <translation>Aerlo不会打开地址%1（超过%2字节）。</translation>
+    </message>
+    <message>
+        <source>Aerlo opens the first %1 addresses it is given; %2 more were left out.</source>
+        <translation>Aerlo只打开收到的前%1个地址；其余%2个已略去。</translation>
+    </message>
+    <message>
+        <source>Aerlo is already running with this data folder (%1), in another session. Quit it there and try again.</source>
+        <translation>Aerlo已在另一个会话中使用此数据文件夹（%1）运行。请在那里退出后重试。</translation>
+    </message>
+    <message>
+        <source>Aerlo cannot lock its data folder (%1): %2. It does not start without that lock, so that two copies never share the folder.</source>
+        <translation>Aerlo无法锁定其数据文件夹（%1）：%2。没有该锁定它不会启动，以免两个副本共用该文件夹。</translation>
+    </message>
+    <message>
+        <source>Aerlo&apos;s lock on its data folder (%1) was replaced, and another copy holds it now. This one quits.</source>
+        <translation>Aerlo对其数据文件夹（%1）的锁定已被替换，现由另一个副本持有。此副本将退出。</translation>
+    </message>
+</context>
+<context>
     <name>aerlo::AppService</name>
     <message>
         <source>Aerlo does not open the address %1.</source>
@@ -2814,6 +2857,13 @@ Cool when you need it.</source>
     <message>
         <source>Aerlo knows how your Mac warms up and is still learning the fans.</source>
         <translation>Aerlo已了解Mac如何升温，仍在学习风扇。</translation>
+    </message>
+</context>
+<context>
+    <name>aerlo::DisplayCheck</name>
+    <message>
+        <source>Aerlo needs a graphical desktop, and no display answered (neither DISPLAY nor WAYLAND_DISPLAY names a running display server).</source>
+        <translation>Aerlo需要图形桌面，但没有显示器响应（DISPLAY和WAYLAND_DISPLAY均未指向正在运行的显示服务器）。</translation>
     </message>
 </context>
 <context>

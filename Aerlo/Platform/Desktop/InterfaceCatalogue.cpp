@@ -32,6 +32,15 @@ QString interfaceLocalization(AppLanguage chosen) {
     return QString::fromStdString(appLanguage::runningLocalization(preferred));
 }
 
+QString interfaceText(AppLanguage chosen, const char* context, const char* text) {
+    QTranslator catalogue;
+    const QString localization = interfaceLocalization(chosen);
+    if (localization != QLatin1String(appLanguage::sourceLocalization) &&
+        catalogue.load(QStringLiteral(":/i18n/aerlo_") + localization + QStringLiteral(".qm")))
+        if (const QString translated = catalogue.translate(context, text); !translated.isEmpty()) return translated;
+    return QString::fromUtf8(text);
+}
+
 QString installInterfaceCatalogue(QCoreApplication& app, AppLanguage chosen) {
     const QString localization = interfaceLocalization(chosen);
     // A second call replaces the catalogues the first installed.

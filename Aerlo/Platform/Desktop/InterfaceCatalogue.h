@@ -17,5 +17,8 @@ namespace aerlo {
 QString installInterfaceCatalogue(QCoreApplication& app, AppLanguage chosen);
 // The localisation alone, nothing installed.
 QString interfaceLocalization(AppLanguage chosen);
+// One text of the app's catalogue in that localisation, read before any application object exists (which
+// installing needs); the text itself where the catalogue has none.
+QString interfaceText(AppLanguage chosen, const char* context, const char* text);
 
 } // namespace aerlo

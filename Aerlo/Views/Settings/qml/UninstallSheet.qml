@@ -13,7 +13,9 @@ Sheet {
     readonly property string stage: presenter.uninstallStage
 
     sheetSize: Qt.size(480, implicitHeight)
-    windowTitle: stage === "failed" ? qsTr("Uninstall Didn't Finish") : qsTr("Uninstall Aerlo?")
+    readonly property string heading: stage === "failed" ? qsTr("Uninstall Didn't Finish") : qsTr("Uninstall Aerlo?")
+    // The toolkit writes the app's name after the frame's title, so the title leaves it out.
+    windowTitle: stage === "failed" ? heading : qsTr("Uninstall")
     visible: stage.length > 0
     // The window's close button does what Escape does: it cancels before the uninstall starts.
     onDismissRequested: if (stage === "confirm") presenter.dismissUninstall()
@@ -49,7 +51,7 @@ Sheet {
                 spacing: 4
                 PanelText {
                     objectName: "uninstallTitle"
-                    text: sheet.windowTitle
+                    text: sheet.heading
                     font.pixelSize: Theme.title3Size
                     font.weight: Font.DemiBold
                 }
