@@ -17,6 +17,7 @@
 #include "QuickActionCall.h"
 #include "SnapshotWatch.h"
 #include "Support/EventWait.h"
+#include "Support/HelperEnds.h"
 #include "Support/MemoryLoginItem.h"
 #include "Support/PrivateBus.h"
 #include "Support/ScopedEnvironment.h"
@@ -119,12 +120,20 @@ class QuickActionEndToEndTest : public QObject {
         };
     }
 
+    // Made after the simulated Mac, so it goes first, and before the app, so it goes after it: the helper the app
+    // started (in this test's home) sees its last client go and hands the fans back while the Mac is still there,
+    // and has ended before the test does. Without its SMC it would keep trying for minutes, past the test.
+    static auto helperEndsBeforeTheMac() {
+        return qScopeGuard([socket = Paths::helperSocket()] { QVERIFY(testing::helperEnds(socket)); });
+    }
+
 signals:
     void reloaded(const QString& kind);
 
 private slots:
     void widgetButtonsDriveTheFans() {
         testing::SimulatedMac mac;
+        const auto helperEnded = helperEndsBeforeTheMac();
         // A settings file that does not read: set aside as the app starts, which the panel says, and nothing failed.
         std::ofstream(home.path() / "defaults.json") << R"({"helperRegistration": )";
         UserDefaults defaults(home.path() / "defaults.json");
@@ -244,6 +253,7 @@ private slots:
         testing::TemporaryHome ownHome;
         testing::SimulatedMac mac;
         testing::SlowSmc slow(mac, testing::SlowSmc::Whose::otherProcesses); // the helper's answers come late
+        const auto helperEnded = helperEndsBeforeTheMac();
         UserDefaults defaults(ownHome.path() / "defaults.json");
         testing::MemoryLoginItem loginItem;
         AppService service(bus.connect("slowApp"));
