@@ -72,6 +72,14 @@ set(aerlo_inherited_variables
 string(MD5 aerlo_build_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${aerlo_build_hash}" 0 12 aerlo_build_hash)
 set(aerlo_test_room /tmp/aerlo-tests-${aerlo_build_hash})
+# A Qt Test function's time limit: ten of the suite's bounds on a wait (tests/Support/EventWait.h), room for a
+# long walk of met waits under load and then one that fails at its bound, which ends the function. Qt's own five
+# minutes, once passed, abort the whole program and hide the verdicts of the functions after it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/Support/EventWait.h aerlo_event_wait REGEX "eventWaitMs = [0-9']+;")
+string(REGEX REPLACE ".*eventWaitMs = ([0-9']+);.*" "\\1" aerlo_event_wait_ms "${aerlo_event_wait}")
+string(REPLACE "'" "" aerlo_event_wait_ms "${aerlo_event_wait_ms}")
+math(EXPR aerlo_test_function_limit_ms "10 * ${aerlo_event_wait_ms}")
+
 function(aerlo_clear_inherited_environment)
   set(cleared)
   foreach(variable ${aerlo_inherited_variables})
@@ -79,7 +87,8 @@ function(aerlo_clear_inherited_environment)
   endforeach()
   # An audio client writes a cookie into its home unless one is named: the room's is in its cache folder.
   list(APPEND cleared "TMPDIR=set:${aerlo_test_room}/tmp" "HOME=set:${aerlo_test_room}/home"
-       "XDG_CACHE_HOME=set:${aerlo_test_room}/cache" "PULSE_COOKIE=set:${aerlo_test_room}/cache/pulse-cookie")
+       "XDG_CACHE_HOME=set:${aerlo_test_room}/cache" "PULSE_COOKIE=set:${aerlo_test_room}/cache/pulse-cookie"
+       "QTEST_FUNCTION_TIMEOUT=set:${aerlo_test_function_limit_ms}")
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${cleared})
   set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED account_data_home test_room)
 endfunction()

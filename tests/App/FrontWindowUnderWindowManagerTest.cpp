@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -58,11 +59,15 @@ std::vector<xcb_window_t> rootWindows(const char* property) {
     return windows;
 }
 
+// The app's windows a failure message names. Held weakly: a message is built when its check fails, and a closed
+// popover's window may be gone by then.
+using Named = QList<QPair<QString, QPointer<QWindow>>>;
+
 // The stacking order (bottom to top) and the active window, by the app's window names.
-QString deskText(const QList<QPair<QString, QWindow*>>& named) {
+QString deskText(const Named& named) {
     const auto name = [&](xcb_window_t id) {
         for (const auto& [text, window] : named)
-            if (xcb_window_t(window->winId()) == id) return text;
+            if (window && xcb_window_t(window->winId()) == id) return text;
         return QString::number(id, 16);
     };
     QStringList stacking;
@@ -138,39 +143,69 @@ xcb_window_t serverFocus() {
     return focus;
 }
 
-// Returns once the window manager has dealt with every request the app sent it before: it answers a request for
-// a window's frame extents in turn, and the answer is awaited.
-void waitForWindowManager() {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
-    const xcb_window_t probe = xcb_generate_id(connection());
-    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    const auto atom = [](const char* name) {
-        auto* reply = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, std::uint16_t(std::strlen(name)), name),
-                                            nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    };
-    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = probe;
-    event.type = atom("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection());
-    const auto answered = [&] {
+// A request for a probe window's frame extents, which the window manager answers in its turn: once it is
+// answered, the manager has dealt with every request the app sent it before.
+class ManagerTurn {
+  public:
+    ManagerTurn() {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+        xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe_, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = probe_;
+        event.type = serverAtom(connection(), "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection());
+    }
+    ~ManagerTurn() {
+        xcb_destroy_window(connection(), probe_);
+        xcb_flush(connection());
+    }
+    ManagerTurn(const ManagerTurn&) = delete;
+    ManagerTurn& operator=(const ManagerTurn&) = delete;
+
+    bool answered() const {
         auto* reply = xcb_get_property_reply(
-            connection(), xcb_get_property(connection(), 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+            connection(),
+            xcb_get_property(connection(), 0, probe_, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
         const bool found = reply && reply->value_len == 4;
         std::free(reply);
         return found;
-    };
-    AERLO_TRY_VERIFY(answered());
-    xcb_destroy_window(connection(), probe);
-    xcb_flush(connection());
+    }
+
+  private:
+    xcb_window_t probe_ = xcb_generate_id(connection());
+    xcb_atom_t extents_ = serverAtom(connection(), "_NET_FRAME_EXTENTS");
+};
+
+// Returns once the window manager has dealt with every request the app sent it before.
+void waitForWindowManager() {
+    const ManagerTurn turn;
+    AERLO_TRY_VERIFY(turn.answered());
+}
+
+// Whether `window` comes to have the keyboard within the bound and keeps it through a whole turn of the window
+// manager (every request sent before dealt with, and the events up to its answer seen by the app). A sheet
+// closing moves the keyboard more than once before it settles, so a single look may fall between two moves.
+bool keyboardSettlesOn(QWindow& window) {
+    std::optional<ManagerTurn> turn;
+    bool answered = false;
+    return QTest::qWaitFor(
+        [&] {
+            if (!hasKeyboard(window)) {
+                turn.reset();
+                answered = false;
+                return false;
+            }
+            if (answered) return true;
+            if (!turn) turn.emplace();
+            else answered = turn->answered();
+            return false;
+        },
+        eventWaitMs);
 }
 
 // A sheet's own window, once the window manager has it on screen.
@@ -295,7 +330,7 @@ private slots:
         QVERIFY(main && settings);
         auto* front = forward == "main" ? main : settings;
         auto* behind = front == main ? settings : main;
-        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
+        const Named named{{"main", main}, {"settings", settings}};
         // Settings, opened last, is in front once the window manager has mapped it; the window to come forward
         // is put behind the other only then.
         AERLO_TRY_VERIFY2(inFront(*settings, *main), qPrintable(deskText(named)));
@@ -364,7 +399,7 @@ private slots:
         auto* main = app.windows().window("main");
         auto* settings = app.windows().window("settings");
         QVERIFY(main && settings);
-        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}};
+        const Named named{{"main", main}, {"settings", settings}};
         AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(named)));
         QQuickWindow* calibration = nullptr;
         if (twoSheets) {
@@ -381,7 +416,7 @@ private slots:
         AERLO_TRY_VERIFY((sheet = shownSheet(*settings, "uninstallSheet")));
         // Another program's window in front, then Settings made active again.
         QWindow other;
-        QList<QPair<QString, QWindow*>> all{{"main", main}, {"settings", settings}, {"sheet", sheet}, {"other", &other}};
+        Named all{{"main", main}, {"settings", settings}, {"sheet", sheet}, {"other", &other}};
         if (calibration) all.append({"calibration", calibration});
         AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
         if (way != "none") {
@@ -398,15 +433,15 @@ private slots:
             // Settings comes forward, its sheet above it, before the keys are pressed.
             AERLO_TRY_VERIFY2(inFront(*sheet, other), qPrintable(deskText(all)));
         }
-        AERLO_TRY_VERIFY2(hasKeyboard(*sheet), qPrintable(deskText(all)));
+        QVERIFY2(keyboardSettlesOn(*sheet), qPrintable(deskText(all)));
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
         AERLO_TRY_VERIFY(!model.uninstallStage());
         if (!calibration) return;
         QVERIFY(calibration->isVisible());
-        AERLO_TRY_VERIFY2(hasKeyboard(*calibration), qPrintable(deskText(all)));
+        QVERIFY2(keyboardSettlesOn(*calibration), qPrintable(deskText(all)));
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
         AERLO_TRY_VERIFY(!calibration->isVisible());
-        AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(all)));
+        QVERIFY2(keyboardSettlesOn(*settings), qPrintable(deskText(all)));
         // The sheets gone, the user's turn to the main window through the taskbar stands.
         activateAsTaskbar(*main);
         AERLO_TRY_VERIFY2(hasKeyboard(*main), qPrintable(deskText(all)));
@@ -465,7 +500,7 @@ private slots:
         AERLO_TRY_VERIFY(!popover || !popover->isVisible());
         // Turned to another window, the keyboard stays there.
         auto* front = where == "main" ? main : settings;
-        AERLO_TRY_VERIFY2(hasKeyboard(*front), qPrintable(deskText({{"main", main}, {"settings", settings}})));
+        QVERIFY2(keyboardSettlesOn(*front), qPrintable(deskText({{"main", main}, {"settings", settings}})));
         const auto menus = bar->findChildren<QObject*>();
         QVERIFY(std::count_if(menus.begin(), menus.end(), [](QObject* menu) { return menu->inherits("QQuickMenu"); }) > 0);
         QVERIFY(std::none_of(menus.begin(), menus.end(), [](QObject* menu) {
@@ -511,7 +546,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         auto* settings = fixture->app().windows().window("settings");
         auto* main = fixture->app().windows().window("main");
-        const QList<QPair<QString, QWindow*>> named{{"main", main}, {"settings", settings}, {"popover", shown}};
+        const Named named{{"main", main}, {"settings", settings}, {"popover", shown.data()}};
         const QRect frame = settings->frameGeometry();
         if (way == "titleBar") {
             const int titleBar = settings->frameMargins().top();
@@ -538,7 +573,7 @@ private slots:
             activateAsTaskbar(*settings);
         }
         AERLO_TRY_VERIFY2(!shown || !shown->isVisible(), qPrintable(deskText(named)));
-        AERLO_TRY_VERIFY2(hasKeyboard(*settings), qPrintable(deskText(named)));
+        QVERIFY2(keyboardSettlesOn(*settings), qPrintable(deskText(named)));
     }
 
     // The menus' shortcuts work from a sheet as from its window: Quit quits and Noise shows Noise mode.

@@ -225,7 +225,7 @@ private slots:
 
         // Max: after 20 s at the top each fan's speed is today's top speed.
         model.setAllFans(1);
-        QTRY_VERIFY_WITH_TIMEOUT(model.topSpeeds().fans.size() == 2, testing::eventWaitAfterMs(20'000));
+        AERLO_TRY_VERIFY_WITHIN(model.topSpeeds().fans.size() == 2, testing::eventWaitAfterMs(20'000));
         const Date today = Calendar::current().startOfDay(Date::now());
         const auto fanList = model.fans();
         for (const auto& fan : fanList) {
@@ -339,7 +339,7 @@ private slots:
 
         // The work stops: the CPU falls below the target and the episode's card goes.
         mac.setWorkload(0.02);
-        QTRY_VERIFY_WITH_TIMEOUT(shown().empty(), testing::eventWaitAfterMs(60'000)); // the cooling itself
+        AERLO_TRY_VERIFY_WITHIN(shown().empty(), testing::eventWaitAfterMs(60'000)); // the cooling itself
         QVERIFY(model.temperatures().at(TemperatureSource::cpu) < model.targetTemperature());
 
         // Kept on standby it comes back at once as "Temperature Mode", and the quit takes it away.

@@ -222,7 +222,7 @@ inline QStringList layoutFaultsIn(QQuickWindow& window) {
 
 // Fails the running test, naming the picture and each fault, when a text of the window cannot be read whole; given
 // `collected`, adds the faults there instead, for a walk that reports them all at its end (a failed test's
-// QTRY_ waits give up at once).
+// AERLO_TRY_ waits give up at once).
 inline void verifyLaidOut(QQuickWindow& window, const QString& picture, QStringList* collected = nullptr) {
     const QStringList faults = layoutFaultsIn(window);
     if (collected) {
