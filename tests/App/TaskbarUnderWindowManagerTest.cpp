@@ -37,7 +37,7 @@ QString statesText(const QList<QWindow*>& windows) {
     for (auto* window : windows) {
         QStringList names;
         for (const auto& name : windowStates(*window)) names << QString::fromStdString(name);
-        lines << QStringLiteral("%1: %2").arg(window->objectName(), names.join(u' '));
+        lines << QStringLiteral("%1: %2").arg(window->title(), names.join(u' '));
     }
     return lines.join(QStringLiteral("; "));
 }
