@@ -1,5 +1,6 @@
 #include "App/WindowManager.h"
 
+#include "Platform/Desktop/X11Windows.h"
 #include "Views/Kit/KitLogic.h"
 
 #include <QQmlComponent>
@@ -68,13 +69,8 @@ void WindowManager::activate() {
 void WindowManager::setShowsInTaskbar(bool shows) {
     if (shows == showsInTaskbar_) return;
     showsInTaskbar_ = shows;
-    for (const auto& window : std::as_const(windows_)) {
-        if (!window) continue;
-        // A shown window takes new flags only when shown again.
-        const bool visible = window->isVisible();
-        window->setFlag(Qt::Tool, !shows);
-        if (visible) window->show();
-    }
+    for (const auto& window : std::as_const(windows_))
+        if (window) showInTaskbar(*window, shows);
 }
 
 void WindowManager::placeOverWindowInFront(QQuickWindow& dialog) {
@@ -100,7 +96,7 @@ QQuickWindow* WindowManager::make(const QString& id) {
     if (file.isEmpty()) return nullptr;
     auto* window = makeWindow(engine_, file, properties_);
     if (!window) return nullptr;
-    window->setFlag(Qt::Tool, !showsInTaskbar_);
+    showInTaskbar(*window, showsInTaskbar_);
     connect(window, &QQuickWindow::activeChanged, this, [this, window] {
         if (window->isActive()) lastActive_ = window;
     });

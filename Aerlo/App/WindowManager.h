@@ -34,8 +34,8 @@ public:
     // Brings the app to the front: the window the user used last, when one is shown.
     Q_INVOKABLE void activate();
 
-    // Whether the windows have an entry in the taskbar; without one they are tool windows, which desktops keep
-    // out of the taskbar. Applies to the windows made so far and later.
+    // Whether the windows have an entry in the taskbar (and the pager). Applies at once to the windows made so
+    // far, shown or not, and to those made later.
     void setShowsInTaskbar(bool shows);
     bool showsInTaskbar() const { return showsInTaskbar_; }
 

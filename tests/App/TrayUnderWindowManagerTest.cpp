@@ -10,14 +10,13 @@
 #include "Support/EventWait.h"
 #include "Support/ServerWindows.h"
 #include "Support/SimulatedMac.h"
-#include "Support/TiedChild.h"
+#include "Support/Tint2Panel.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace aerlo;
@@ -58,32 +57,6 @@ bool iconInTray() {
     return false;
 }
 
-// The desktop's panel with its tray: tint2 on its stock configuration, in a home of its own.
-class Panel {
-public:
-    explicit Panel(const std::filesystem::path& home) {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        aerlo::testing::tieToThisThread(process_);
-    }
-    ~Panel() { stop(); }
-    bool start() {
-        process_.start(QStringLiteral("tint2"), {"-c", stockConfiguration()});
-        return process_.waitForStarted(aerlo::testing::eventWaitMs);
-    }
-    void stop() {
-        process_.terminate();
-        process_.waitForFinished(aerlo::testing::eventWaitMs);
-    }
-    static QString stockConfiguration() { return QStringLiteral("/etc/xdg/tint2/tint2rc"); }
-
-private:
-    QProcess process_;
-};
-
 } // namespace
 
 class TrayUnderWindowManagerTest : public QObject {
@@ -91,9 +64,7 @@ class TrayUnderWindowManagerTest : public QObject {
 
 private slots:
     void aTrayThatComesLateGetsTheIcon() {
-        if (QStandardPaths::findExecutable(QStringLiteral("tint2")).isEmpty() ||
-            !QFile::exists(Panel::stockConfiguration()))
-            QSKIP("tint2 is not installed");
+        if (!testing::Tint2Panel::installed()) QSKIP("tint2 is not installed");
         testing::AppFixture fixture;
         fixture.toolkitTray = true;
         fixture.defaults.set("hasCompletedOnboarding", true);
@@ -107,7 +78,7 @@ private slots:
         // The panel starts 6 s after the app.
         QTest::qWait(6000);
         QVERIFY(!iconInTray());
-        Panel panel(fixture.home.path());
+        testing::Tint2Panel panel(fixture.home.path());
         QVERIFY(panel.start());
         AERLO_TRY_VERIFY(iconInTray());
         // As with a tray from the start: present, and nothing explains a missing icon any more.
@@ -126,14 +97,12 @@ private slots:
     // Opened from its icon in the tray at the foot of the screen, the panel stands on the taskbar, and stays there
     // as its content shrinks and grows with the mode chosen in it.
     void thePanelStaysAtItsTray() {
-        if (QStandardPaths::findExecutable(QStringLiteral("tint2")).isEmpty() ||
-            !QFile::exists(Panel::stockConfiguration()))
-            QSKIP("tint2 is not installed");
+        if (!testing::Tint2Panel::installed()) QSKIP("tint2 is not installed");
         testing::SimulatedMac mac;
         testing::AppFixture fixture;
         fixture.toolkitTray = true;
         fixture.defaults.set("hasCompletedOnboarding", true);
-        Panel panel(fixture.home.path());
+        testing::Tint2Panel panel(fixture.home.path());
         QVERIFY(panel.start());
         QScreen* screen = QGuiApplication::primaryScreen();
         // The taskbar's strip is out of the work area.

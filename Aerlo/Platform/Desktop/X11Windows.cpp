@@ -46,14 +46,15 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Asks the window manager to add up to two states to a window it manages.
-void requestStates(xcb_connection_t* connection, QWindow& window, const char* first, const char* second = nullptr) {
+// Asks the window manager to add (or remove) up to two states of a window it manages.
+void requestStates(xcb_connection_t* connection, QWindow& window, bool add, const char* first,
+                   const char* second = nullptr) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window.winId());
     message.type = internAtom(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 1; // add
+    message.data.data32[0] = add ? 1 : 0;
     message.data.data32[1] = internAtom(connection, first);
     message.data.data32[2] = second ? internAtom(connection, second) : xcb_atom_t(XCB_ATOM_NONE);
     message.data.data32[3] = 1; // from an application
@@ -63,36 +64,48 @@ void requestStates(xcb_connection_t* connection, QWindow& window, const char* fi
     xcb_flush(connection);
 }
 
-void requestExclusion(xcb_connection_t* connection, QWindow& window) {
-    requestStates(connection, window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
-}
+constexpr const char* skipTaskbar = "_NET_WM_STATE_SKIP_TASKBAR";
+constexpr const char* skipPager = "_NET_WM_STATE_SKIP_PAGER";
 
-// Adds the taskbar and pager exclusions to the window's state before it is mapped; the toolkit merges its own
-// states (modal, above, below) into what it finds there. Once the window shows, they are asked for again, with
-// the modal state of a modal window: a window manager still busy with the window's last hiding, as on a loaded
-// machine, may drop the whole state set before the map.
+// Keeps a window out of the taskbar and the pager, or lets it back in. Before each showing the exclusions are
+// written into (or taken out of) the window's state, where the toolkit merges its own states (modal, above,
+// below). Once the window shows they are asked for again, with the modal state of a modal window: a window
+// manager still busy with the window's last hiding, as on a loaded machine, may drop the whole state set before
+// the map. A shown window is switched by a request to the window manager, which reads no other change of a
+// mapped window's state.
 class TaskbarExclusion final : public QObject {
 public:
     explicit TaskbarExclusion(QWindow& window) : QObject(&window) { setObjectName(QStringLiteral("taskbarExclusion")); }
+
+    void setOut(QWindow& window, bool out) {
+        if (out == out_) return;
+        out_ = out;
+        if (!window.isVisible()) return;
+        if (xcb_connection_t* connection = toolkitConnection()) request(connection, window);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto& window = *static_cast<QWindow*>(watched);
         if (event->type() == QEvent::Show) {
-            exclude(window);
+            writeState(window);
             askAgain_ = true;
         } else if (event->type() == QEvent::Expose && askAgain_ && window.isExposed()) {
             askAgain_ = false;
             if (xcb_connection_t* connection = toolkitConnection()) {
-                requestExclusion(connection, window);
-                if (window.modality() != Qt::NonModal) requestStates(connection, window, "_NET_WM_STATE_MODAL");
+                request(connection, window);
+                if (window.modality() != Qt::NonModal) requestStates(connection, window, true, "_NET_WM_STATE_MODAL");
             }
         }
         return false;
     }
 
 private:
-    static void exclude(QWindow& window) {
+    void request(xcb_connection_t* connection, QWindow& window) const {
+        requestStates(connection, window, out_, skipTaskbar, skipPager);
+    }
+
+    void writeState(QWindow& window) const {
         xcb_connection_t* connection = toolkitConnection();
         if (!connection) return;
         const auto id = xcb_window_t(window.winId());
@@ -100,15 +113,17 @@ private:
         const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
         auto atoms = words(reply.get(), XCB_ATOM_ATOM);
-        for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-            const xcb_atom_t wanted = internAtom(connection, name);
-            if (std::find(atoms.begin(), atoms.end(), wanted) == atoms.end()) atoms.push_back(wanted);
+        for (const char* name : {skipTaskbar, skipPager}) {
+            const xcb_atom_t exclusion = internAtom(connection, name);
+            std::erase(atoms, exclusion);
+            if (out_) atoms.push_back(exclusion);
         }
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                             std::uint32_t(atoms.size()), atoms.data());
         xcb_flush(connection);
     }
 
+    bool out_ = false;
     bool askAgain_ = false;
 };
 
@@ -209,14 +224,20 @@ void onClicks(QWindow& window, QObject& context, std::function<bool(QPointF)> ta
     new ClickWatch(window, context, std::move(take), xinputOpcode(connection));
 }
 
-void keepOutOfTaskbar(QWindow& window) {
-    xcb_connection_t* connection = toolkitConnection();
-    if (!connection) return;
-    if (window.findChild<QObject*>(QStringLiteral("taskbarExclusion"), Qt::FindDirectChildrenOnly)) return;
-    window.installEventFilter(new TaskbarExclusion(window));
-    // Shown already: the window manager takes the change from a request to the root window.
-    if (window.isVisible()) requestExclusion(connection, window);
+void showInTaskbar(QWindow& window, bool shows) {
+    if (!toolkitConnection()) return;
+    auto* exclusion = static_cast<TaskbarExclusion*>(
+        window.findChild<QObject*>(QStringLiteral("taskbarExclusion"), Qt::FindDirectChildrenOnly));
+    if (!exclusion) {
+        // Never kept out, it is in the taskbar already.
+        if (shows) return;
+        exclusion = new TaskbarExclusion(window);
+        window.installEventFilter(exclusion);
+    }
+    exclusion->setOut(window, !shows);
 }
+
+void keepOutOfTaskbar(QWindow& window) { showInTaskbar(window, false); }
 
 bool mouseButtonHeld() {
     xcb_connection_t* connection = toolkitConnection();

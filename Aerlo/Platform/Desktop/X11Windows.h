@@ -14,9 +14,11 @@ struct xcb_connection_t;
 
 namespace aerlo {
 
-// A window that keeps itself out of the taskbar and the pager: set before each showing, since a window manager
-// drops the state of a window it no longer shows, and asked for again once it shows. Best called before the
-// window first shows; a second call changes nothing. Nothing off X11.
+// Whether the window has an entry in the taskbar and the pager. Out of them, the window says so before each
+// showing, since a window manager drops the state of a window it no longer shows, and asks again once it shows;
+// a window shown already is switched at once. A window never kept out is in them. Nothing off X11.
+void showInTaskbar(QWindow& window, bool shows);
+// A window that is never in the taskbar or the pager. Best called before the window first shows.
 void keepOutOfTaskbar(QWindow& window);
 // Hears each click (a press of the left, middle or right button) that the X server brings to `window`, also
 // while a modal window blocks it and the toolkit drops the click: `take`, given where the click fell in the

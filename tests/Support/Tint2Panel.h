@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Support/EventWait.h"
+#include "Support/TiedChild.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+
+namespace aerlo::testing {
+
+// The desktop's panel with its taskbar and tray: tint2 on its stock configuration, in a home of its own. It ends
+// with the test.
+class Tint2Panel {
+public:
+    explicit Tint2Panel(const std::filesystem::path& home) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tieToThisThread(process_);
+    }
+    ~Tint2Panel() { stop(); }
+    Tint2Panel(const Tint2Panel&) = delete;
+    Tint2Panel& operator=(const Tint2Panel&) = delete;
+
+    static bool installed() {
+        return !QStandardPaths::findExecutable(QStringLiteral("tint2")).isEmpty() &&
+               QFile::exists(stockConfiguration());
+    }
+    bool start() {
+        process_.start(QStringLiteral("tint2"), {"-c", stockConfiguration()});
+        return process_.waitForStarted(eventWaitMs);
+    }
+    void stop() {
+        process_.terminate();
+        process_.waitForFinished(eventWaitMs);
+    }
+
+private:
+    static QString stockConfiguration() { return QStringLiteral("/etc/xdg/tint2/tint2rc"); }
+
+    QProcess process_;
+};
+
+} // namespace aerlo::testing
