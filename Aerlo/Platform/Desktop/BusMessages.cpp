@@ -1,6 +1,9 @@
 #include "Platform/Desktop/BusMessages.h"
 
+#include "Platform/Paths.h"
+
 #include <QtGlobal>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,10 +17,23 @@ std::filesystem::path logPath;
 std::string prefix;
 QtMessageHandler previous = nullptr;
 
+int openLog() {
+    return ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+}
+
 // Opened for each message (they are few), so no descriptor is held, nor shared between threads: Qt's bus thread
-// speaks too.
+// speaks too. A process may speak before anything made its runtime folder (a launch whose simulated Mac's socket
+// is named elsewhere makes only that socket's folder): the folder is then made, private as the helper daemon's.
 bool append(const QString& message) {
-    const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int fd = openLog();
+    if (fd < 0 && errno == ENOENT) {
+        try {
+            Paths::preparePrivateFolder(logPath.parent_path());
+        } catch (const Paths::PrivateFolderError&) {
+            return false;
+        }
+        fd = openLog();
+    }
     if (fd < 0) return false;
     struct stat info{};
     bool written = false;

@@ -12,8 +12,9 @@ namespace aerlo::busMessages {
 // its hearing of the change, though Qt then follows the change.
 //
 // Installs a message handler, once per process, that appends those messages, as "<program>[<pid>]: <text>", to
-// `log` (a regular file of this user's, never reached through a link, made when missing); anything else, and a bus
-// message the log cannot take, goes to the handler that was there before.
+// `log` (a regular file of this user's, never reached through a link, made when missing, as is its folder, private
+// as the runtime folder); anything else, and a bus message the log cannot take, goes to the handler that was there
+// before.
 void routeToLog(std::filesystem::path log, std::string program);
 
 // Whether Qt's D-Bus module said `message` under `category`: its own categories ("qt.dbus…"), or the default one,

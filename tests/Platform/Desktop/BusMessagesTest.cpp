@@ -26,7 +26,8 @@ std::string contents(const std::filesystem::path& file) {
 
 TEST(BusMessages, QtsBusMessagesGoToTheLogAndTheRestAsBefore) {
     const testing::TemporaryDirectory folder;
-    const auto log = folder / "runtime.log";
+    // No runtime folder yet, as for a process started before anything made it: the first message makes it.
+    const auto log = folder / "run" / "runtime.log";
     qInstallMessageHandler(collect);
     busMessages::routeToLog(log, "Aerlo");
 
@@ -40,6 +41,7 @@ TEST(BusMessages, QtsBusMessagesGoToTheLogAndTheRestAsBefore) {
               prefix + "QDBusConnection: name 'com.mellorin.aerlo' had owner '' but we thought it was ':1.6'\n" +
                   prefix + "QDBusObjectPath: invalid path \"no path\"\n" + prefix + "a dropped connection\n");
     EXPECT_EQ(passedOn, QStringList{"The simulated Mac does not answer."});
+    EXPECT_EQ(std::filesystem::status(folder / "run").permissions(), std::filesystem::perms::owner_all);
 
     // A log that is not a regular file (here a link to one) takes nothing: the message goes on as before.
     std::filesystem::rename(log, folder / "elsewhere.log");
