@@ -153,7 +153,8 @@ private slots:
             wrapping->setProperty("text", QString::fromUtf8(text));
             single->setProperty("text", QString::fromUtf8(text));
             QCOMPARE(single->property("text").toString(), QString::fromUtf8(text));
-            for (int width = 40; width <= 240; width += 8) {
+            // From a width that holds the longest phrase: a narrower line must cut one, as any text would.
+            for (int width = 128; width <= 240; width += 8) {
                 wrapping->setWidth(width);
                 QStringList broken;
                 testing::collectBrokenWords(wrapping, broken, checked);

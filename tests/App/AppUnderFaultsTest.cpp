@@ -350,23 +350,23 @@ TEST_F(AppUnderFaultsTest, ASecondStartWaitsForTheFirstToEnd) {
     EXPECT_EQ(second.waitForExit(), 0) << second.errors();
 }
 
-// The lines a start writes while it waits for an ending instance speak the language chosen in the settings, as
-// the app's other lines do.
-TEST_F(AppUnderFaultsTest, AStartThatWaitsSaysSoInTheChosenLanguage) {
+// The lines a start writes to the terminal speak the language chosen in the settings, as the app's other lines do,
+// before it has taken those settings: here a second copy on another bus, which leaves as the first holds the home.
+TEST_F(AppUnderFaultsTest, AStartThatLeavesSaysSoInTheChosenLanguage) {
     fs::create_directories(home / "config");
     writeFileAtomically(home / "config" / "com.mellorin.aerlo.json", R"({"AppleLanguages": ["fr-FR"]})");
-    Ending ending;
-    holdAnEnding(ending);
-    if (HasFatalFailure()) return;
+    testing::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    AppProcess first(home, {{"DBUS_SESSION_BUS_ADDRESS", bus.address().toStdString()}}, "first.log");
+    ASSERT_TRUE(keepsReading(first)) << first.errors();
 
-    AppProcess waiting(home, ending.onBus, "waiting.log");
-    EXPECT_EQ(waiting.waitForExit(), 1);
-    const std::string lines = waiting.errors();
-    EXPECT_NE(lines.find("Aerlo est en cours de fermeture. Attente de sa fin"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Aerlo est toujours en cours de fermeture."), std::string::npos) << lines;
+    AppProcess second(home, {}, "second.log");
+    EXPECT_EQ(second.waitForExit(), 1);
+    const std::string lines = second.errors();
+    EXPECT_NE(lines.find("Aerlo est déjà ouvert avec ce dossier de données"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Aerlo is"), std::string::npos) << lines;
-    ::kill(ending.first->pid(), SIGCONT);
-    EXPECT_EQ(ending.first->waitForExit(), 0) << ending.first->errors();
+    ::kill(first.pid(), SIGTERM);
+    EXPECT_EQ(first.waitForExit(), 0) << first.errors();
 }
 
 // Two copies on one home, on two buses (a bus of its own, and none): the second says Aerlo is already running
