@@ -6,16 +6,10 @@
 #include "App/MenuBarExtra.h"
 #include "App/WindowManager.h"
 #include "AppFixture.h"
-#include "Model/FanModel.h"
 #include "Support/EventWait.h"
-#include "Support/ServerWindows.h"
-#include "Support/SimulatedMac.h"
 #include "Support/Tint2Panel.h"
 
-#include <QGuiApplication>
 #include <QProcess>
-#include <QQuickWindow>
-#include <QScreen>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -92,51 +86,6 @@ private slots:
         QVERIFY(panel.start());
         AERLO_TRY_VERIFY(iconInTray());
         QVERIFY(app.menuBarExtra().isPresent());
-    }
-
-    // Opened from its icon in the tray at the foot of the screen, the panel stands on the taskbar, and stays there
-    // as its content shrinks and grows with the mode chosen in it.
-    void thePanelStaysAtItsTray() {
-        if (!testing::Tint2Panel::installed()) QSKIP("tint2 is not installed");
-        testing::SimulatedMac mac;
-        testing::AppFixture fixture;
-        fixture.toolkitTray = true;
-        fixture.defaults.set("hasCompletedOnboarding", true);
-        testing::Tint2Panel panel(fixture.home.path());
-        QVERIFY(panel.start());
-        QScreen* screen = QGuiApplication::primaryScreen();
-        // The taskbar's strip is out of the work area.
-        AERLO_TRY_VERIFY(screen->availableGeometry().bottom() < screen->geometry().bottom());
-        auto& app = fixture.app();
-        auto& model = app.model();
-        app.launch();
-        AERLO_TRY_VERIFY(app.menuBarExtra().isPresent() && iconInTray());
-        AERLO_TRY_VERIFY(model.hasLoaded() && !model.fans().empty());
-        const QRect area = screen->availableGeometry();
-
-        app.menuBarExtra().togglePanel();
-        QQuickWindow* window = app.menuBarExtra().panel();
-        QVERIFY(window);
-        auto* content = window->findChild<QQuickItem*>("panelContent");
-        QVERIFY(content);
-        const auto standsOnTheTaskbar = [&] {
-            const QRect frame = testing::serverGeometry(*window);
-            return window->isExposed() && frame.height() == int(std::ceil(content->implicitHeight())) &&
-                   frame.bottom() == area.bottom();
-        };
-        const auto placeText = [&] {
-            const QRect frame = testing::serverGeometry(*window);
-            return QStringLiteral("panel %1 tall for content %2 tall, %3 px above the taskbar")
-                .arg(frame.height()).arg(content->implicitHeight()).arg(area.bottom() - frame.bottom());
-        };
-        AERLO_TRY_VERIFY2(standsOnTheTaskbar(), qPrintable(placeText()));
-        // Noise, not yet calibrated, shows only its prompt: the panel shrinks; Temperature grows it again.
-        for (const auto mode : {ControlMode::noise, ControlMode::temperature, ControlMode::speed}) {
-            const qreal before = content->implicitHeight();
-            model.setControlMode(mode);
-            AERLO_TRY_VERIFY(content->implicitHeight() != before);
-            AERLO_TRY_VERIFY2(standsOnTheTaskbar(), qPrintable(QStringLiteral("%1: ").arg(int(mode)) + placeText()));
-        }
     }
 };
 

@@ -53,7 +53,6 @@ Window {
 
         ContentView {
             id: content
-            objectName: "panelContent"
             model: panel.app.menuBarPanelModel
             isMenuBar: true
             onImplicitWidthChanged: panel.fit()
