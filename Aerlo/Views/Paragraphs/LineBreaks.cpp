@@ -46,14 +46,15 @@ bool isOneOf(std::u16string_view characters, UChar32 character) {
 // The text's places, in UTF-16 units, where a line may not break: held[i] keeps character i with the one before.
 using Held = std::vector<bool>;
 
-// Where each word ICU's dictionary finds in `read` starts, and the text's end; none when it has no dictionary.
+// Where each word ICU's dictionary finds in `read` starts, and the text's end; none without a dictionary.
 std::vector<int32_t> wordStarts(const icu::UnicodeString& read, const icu::Locale& locale) {
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(locale, error));
     if (U_FAILURE(error) || !words) return {};
     words->setText(read);
     std::vector<int32_t> starts;
-    for (int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) starts.push_back(at);
+    for (int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
+        starts.push_back(at);
     return starts;
 }
 
@@ -71,9 +72,9 @@ void holdWords(const icu::UnicodeString& source, const std::vector<int32_t>& wor
             held[i] = true;
 }
 
-// A word of the dictionary that starts with its only kanji ("化", "済み", "再") is a suffix or prefix the phrase
-// breaking detaches from a compound ("平滑|化", "記録|済み", "再|試行", "スリープ|中"): it stays with the kanji or
-// katakana beside it.
+// A word of the dictionary that starts with its only kanji ("化", "済み", "再") is a suffix or prefix the
+// phrase breaking detaches from a compound ("平滑|化", "記録|済み", "再|試行", "スリープ|中"): it stays with
+// the kanji or katakana beside it.
 void holdOneKanjiWords(const icu::UnicodeString& source, const std::vector<int32_t>& words, Held& held) {
     const auto isKanji = [&](int32_t at) { return scriptOf(source.char32At(at)) == USCRIPT_HAN; };
     const auto inCompound = [&](int32_t at) {
@@ -92,8 +93,9 @@ void holdOneKanjiWords(const icu::UnicodeString& source, const std::vector<int32
 // Japanese breaks between phrases, never inside one: ICU's word dictionary cuts a verb's kana endings apart
 // ("でき|ま|せん"), its phrase breaking keeps "できません。" whole. That still misreads some runs of hiragana
 // ("され|たままで" for "されたままで", "くだ|さい"), so between two hiragana a new phrase starts only after a particle
-// ("通知サービスが|ありません"). Hiragana straight after a kanji or katakana word is that word's ending, a particle or
-// the する and できる that make a noun a verb, which the phrases start anew ("反応|するか", "温|まり", "チェック|すると").
+// ("通知サービスが|ありません"). Hiragana straight after a kanji or katakana is that word's ending, a
+// particle, or the する and できる that make a noun a verb, which the phrases start anew ("反応|するか",
+// "温|まり", "チェック|すると").
 void holdJapanesePhrases(const icu::UnicodeString& source, Held& held) {
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> phrases(
@@ -140,7 +142,8 @@ QString keepingWordsTogether(const QString& text, const std::string& locale) {
     const icu::UnicodeString source(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
     const icu::Locale language(locale.c_str());
     Held held(std::size_t(source.length()), false);
-    const auto words = wordStarts(writesSimplifiedChinese(language) ? traditionalWriting(source) : source, language);
+    const auto words =
+        wordStarts(writesSimplifiedChinese(language) ? traditionalWriting(source) : source, language);
     holdWords(source, words, held);
     if (std::strcmp(language.getLanguage(), "ja") == 0) {
         holdJapanesePhrases(source, held);

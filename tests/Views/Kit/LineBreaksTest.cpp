@@ -27,9 +27,9 @@ bool contains(const std::vector<qsizetype>& breaks, qsizetype at) {
 
 // Han and kana words stay whole at a line's end, the text otherwise unchanged and still breaking between words:
 // "冷却" never "冷 / 却", a run of katakana never "ライブアクティビ / ティ" (a line may break after the middle dot
-// that parts the words of a compound), a Japanese verb never inside its endings ("表示できま / せん") nor before
-// its する ("反応 / するか"), a kanji suffix never apart ("平滑 / 化"), a Simplified Chinese word the dictionary
-// knows only in its traditional writing never "风 / 扇". Each text is written with "|"
+// that parts the words of a compound), a Japanese verb never inside its endings ("表示できま / せん") nor
+// before its する ("反応 / するか"), a kanji suffix never apart ("平滑 / 化"), a Simplified Chinese word the
+// dictionary knows only in its traditional writing never "风 / 扇". Each text is written with "|"
 // where a line must still break; each of its words listed is one Qt alone breaks inside.
 TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
     const struct {
