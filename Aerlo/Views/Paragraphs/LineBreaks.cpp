@@ -36,10 +36,6 @@ bool isKatakanaLetter(UChar32 character) {
            (character >= 0x31F0 && character <= 0x31FF) || (character >= 0xFF66 && character <= 0xFF9F);
 }
 
-// Kanji suffixes that ICU takes for words of their own ("記録|済み", "回転|数", "学習|中", "推定|値"): after a
-// kanji they never start a line.
-constexpr std::u16string_view kanjiSuffixes = u"済中数値";
-
 // The hiragana a particle ends with, after which a phrase may end.
 constexpr std::u16string_view particleEnds = u"はがをのにでもとへてやか";
 
@@ -50,15 +46,23 @@ bool isOneOf(std::u16string_view characters, UChar32 character) {
 // The text's places, in UTF-16 units, where a line may not break: held[i] keeps character i with the one before.
 using Held = std::vector<bool>;
 
-// The characters of each word the dictionary finds, where that word holds Han or Kana, and of every run of
-// katakana: one borrowed word, which the dictionary cuts anywhere when it does not know it ("ライブ|アク|テ|ィ|ビ|テ|ィ").
-void holdWords(const icu::UnicodeString& source, const icu::UnicodeString& read, const icu::Locale& locale, Held& held) {
+// Where each word ICU's dictionary finds in `read` starts, and the text's end; none without a dictionary.
+std::vector<int32_t> wordStarts(const icu::UnicodeString& read, const icu::Locale& locale) {
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(locale, error));
-    if (U_FAILURE(error) || !words) return;
+    if (U_FAILURE(error) || !words) return {};
     words->setText(read);
-    for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
-         start = end, end = words->next()) {
+    std::vector<int32_t> starts;
+    for (int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
+        starts.push_back(at);
+    return starts;
+}
+
+// The characters of each word the dictionary finds, where that word holds Han or Kana, and of every run of
+// katakana: one borrowed word, which the dictionary cuts anywhere when it does not know it ("ライブ|アク|テ|ィ|ビ|テ|ィ").
+void holdWords(const icu::UnicodeString& source, const std::vector<int32_t>& words, Held& held) {
+    for (std::size_t w = 1; w < words.size(); ++w) {
+        const int32_t start = words[w - 1], end = words[w];
         bool join = false;
         for (int32_t i = start; i < end && !join; i = source.moveIndex32(i, 1)) join = breaksAnywhere(source.char32At(i));
         for (int32_t i = source.moveIndex32(start, 1); join && i < end; i = source.moveIndex32(i, 1)) held[i] = true;
@@ -68,10 +72,30 @@ void holdWords(const icu::UnicodeString& source, const icu::UnicodeString& read,
             held[i] = true;
 }
 
+// A word of the dictionary that starts with its only kanji ("化", "済み", "再") is a suffix or prefix the
+// phrase breaking detaches from a compound ("平滑|化", "記録|済み", "再|試行", "スリープ|中"): it stays with
+// the kanji or katakana beside it.
+void holdOneKanjiWords(const icu::UnicodeString& source, const std::vector<int32_t>& words, Held& held) {
+    const auto isKanji = [&](int32_t at) { return scriptOf(source.char32At(at)) == USCRIPT_HAN; };
+    const auto inCompound = [&](int32_t at) {
+        return at >= 0 && at < source.length() && (isKanji(at) || isKatakanaLetter(source.char32At(at)));
+    };
+    for (std::size_t w = 1; w < words.size(); ++w) {
+        const int32_t start = words[w - 1], end = words[w], second = source.moveIndex32(start, 1);
+        bool oneKanji = isKanji(start);
+        for (int32_t i = second; i < end && oneKanji; i = source.moveIndex32(i, 1)) oneKanji = !isKanji(i);
+        if (!oneKanji) continue;
+        if (start > 0 && inCompound(source.moveIndex32(start, -1))) held[start] = true;
+        if (second == end && inCompound(end)) held[end] = true;
+    }
+}
+
 // Japanese breaks between phrases, never inside one: ICU's word dictionary cuts a verb's kana endings apart
 // ("でき|ま|せん"), its phrase breaking keeps "できません。" whole. That still misreads some runs of hiragana
 // ("され|たままで" for "されたままで", "くだ|さい"), so between two hiragana a new phrase starts only after a particle
-// ("通知サービスが|ありません").
+// ("通知サービスが|ありません"). Hiragana straight after a kanji or katakana is that word's ending, a
+// particle, or the する and できる that make a noun a verb, which the phrases start anew ("反応|するか",
+// "温|まり", "チェック|すると").
 void holdJapanesePhrases(const icu::UnicodeString& source, Held& held) {
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> phrases(
@@ -83,10 +107,10 @@ void holdJapanesePhrases(const icu::UnicodeString& source, Held& held) {
         const UChar32 after = source.char32At(i);
         if (u_isUWhiteSpace(before) || u_isUWhiteSpace(after)) continue;
         const bool inPhrase = !phrases->isBoundary(i) && (breaksAnywhere(before) || breaksAnywhere(after));
-        const bool inKana =
-            scriptOf(before) == USCRIPT_HIRAGANA && scriptOf(after) == USCRIPT_HIRAGANA && !isOneOf(particleEnds, before);
-        const bool suffix = scriptOf(before) == USCRIPT_HAN && isOneOf(kanjiSuffixes, after);
-        if (inPhrase || inKana || suffix) held[i] = true;
+        const bool kanaEnding = scriptOf(after) == USCRIPT_HIRAGANA &&
+                                (scriptOf(before) == USCRIPT_HAN || isKatakanaLetter(before) ||
+                                 (scriptOf(before) == USCRIPT_HIRAGANA && !isOneOf(particleEnds, before)));
+        if (inPhrase || kanaEnding) held[i] = true;
     }
 }
 
@@ -118,8 +142,13 @@ QString keepingWordsTogether(const QString& text, const std::string& locale) {
     const icu::UnicodeString source(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
     const icu::Locale language(locale.c_str());
     Held held(std::size_t(source.length()), false);
-    holdWords(source, writesSimplifiedChinese(language) ? traditionalWriting(source) : source, language, held);
-    if (std::strcmp(language.getLanguage(), "ja") == 0) holdJapanesePhrases(source, held);
+    const auto words =
+        wordStarts(writesSimplifiedChinese(language) ? traditionalWriting(source) : source, language);
+    holdWords(source, words, held);
+    if (std::strcmp(language.getLanguage(), "ja") == 0) {
+        holdJapanesePhrases(source, held);
+        holdOneKanjiWords(source, words, held);
+    }
     QString joined;
     joined.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size(); ++i) {

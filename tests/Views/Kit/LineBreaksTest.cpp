@@ -27,8 +27,9 @@ bool contains(const std::vector<qsizetype>& breaks, qsizetype at) {
 
 // Han and kana words stay whole at a line's end, the text otherwise unchanged and still breaking between words:
 // "冷却" never "冷 / 却", a run of katakana never "ライブアクティビ / ティ" (a line may break after the middle dot
-// that parts the words of a compound), a Japanese verb never inside its endings ("表示できま / せん"), a Simplified
-// Chinese word the dictionary knows only in its traditional writing never "风 / 扇". Each text is written with "|"
+// that parts the words of a compound), a Japanese verb never inside its endings ("表示できま / せん") nor
+// before its する ("反応 / するか"), a kanji suffix never apart ("平滑 / 化"), a Simplified Chinese word the
+// dictionary knows only in its traditional writing never "风 / 扇". Each text is written with "|"
 // where a line must still break; each of its words listed is one Qt alone breaks inside.
 TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
     const struct {
@@ -46,8 +47,18 @@ TEST(LineBreaksTest, CjkWordsBreakOnlyBetweenThemselves) {
         {"ja_JP", "この|デスクトップには|通知サービスが|ありません。", {"ありません。"}},
         {"ja_JP", "最初の|チェックまでに|必要な%2時間の|うち%1時間を|記録済み。", {"記録済み。"}},
         {"ja_JP", "最大|回転数で|学習中", {"回転数", "学習中"}},
-        {"ja_JP", "一時的な|熱は|平滑化され、|持続する|熱は|反映されます。", {"化され、", "反映されます。"}},
+        {"ja_JP", "一時的な|熱は|平滑化され、|持続する|熱は|反映されます。",
+         {"平滑化され、", "持続する", "一時的な", "反映されます。"}},
         {"ja_JP", "その間は|表示されたままで、|システムは|8時間後に|終了します。", {"表示されたままで、", "8時間"}},
+        // A noun made a verb by する or できる, a kanji or katakana one, and a verb's kana ending stay one word.
+        {"ja_JP", "各コンポーネントが|変化に|どれだけ|速く|反応するか。", {"反応するか。"}},
+        {"ja_JP", "デスクトップで|通知|サービスが|動作すると、|Aerloは|通知できるようになります。",
+         {"動作すると、", "通知できるように"}},
+        {"ja_JP", "ソースを|クリックすると|範囲ごとに|表示されます。", {"クリックすると", "範囲ごとに"}},
+        {"ja_JP", "Macの|温まり方と|冷え方を|学習します。", {"温まり"}},
+        // A word of one kanji stays with the kanji or katakana of its compound, before or after it.
+        {"ja_JP", "ヘルパーを|再インストールするまで", {"再インストール"}},
+        {"ja_JP", "キャリブレーション中は|ファンが|再試行を|待ちます。", {"キャリブレーション中は", "再試行"}},
         {"zh_CN", "其他功能会继续学习，|但不|影响风扇。", {"风扇。", "影响", "学习"}},
         {"zh_HK", "其他功能會繼續學習，|但不|影響風扇。", {"風扇。", "影響"}},
     };
