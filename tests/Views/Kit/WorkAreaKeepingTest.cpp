@@ -48,7 +48,7 @@ TEST(WorkAreaKeepingTest, KeepsTheFrameInsideInEveryOrder) {
          {{Event::shown, false, false}, {Event::exposed, true, true, false}, {Event::dragged, true, false},
           {Event::dragged, true, false}, {Event::moved, true, false}, {Event::resized, true, true, false},
           {Event::dragged, true, false}, {Event::moved, true, false}}},
-        {"dragged before a keep owed since a growth could be made",
+        {"dragged by the user while the keep owed for a growth waits for the exposure",
          {{Event::shown, false, false}, {Event::exposed, true, true, false}, {Event::resized, false, false},
           {Event::dragged, false, false}, {Event::exposed, true, false}}},
         {"shown again while the toolkit still counts it exposed: kept once the manager has placed it",
