@@ -19,8 +19,8 @@ namespace aerlo {
 namespace {
 
 // Moves its window back into the work area when `WorkAreaKeeping` says so: once the window manager has placed it
-// after a showing, and after each change of size the manager applied, as the frame the manager reports, not what
-// was last asked for.
+// after a showing, after each change of size the manager applied and at each move not the user's, as the frame
+// the manager reports, not what was last asked for.
 class WorkAreaKeeper final : public QObject {
 public:
     explicit WorkAreaKeeper(QWindow& window) : QObject(&window), window_(window) {
@@ -34,13 +34,17 @@ protected:
         const std::optional<Event> seen = event->type() == QEvent::Show     ? std::optional(Event::shown)
                                           : event->type() == QEvent::Expose ? std::optional(Event::exposed)
                                           : event->type() == QEvent::Resize ? std::optional(Event::resized)
-                                          : event->type() == QEvent::Move   ? std::optional(Event::moved)
+                                          : event->type() == QEvent::Move   ? std::optional(moved())
                                                                             : std::nullopt;
         if (seen && keeping_.keepsAfter(*seen, window_.isExposed())) keeping_.kept(keep());
         return false;
     }
 
 private:
+    // The user moves a window by dragging its title bar; any other move is the manager's or the app's.
+    static WorkAreaKeeping::Event moved() {
+        return mouseButtonHeld() ? WorkAreaKeeping::Event::dragged : WorkAreaKeeping::Event::moved;
+    }
     // Whether the window had to move.
     bool keep() {
         if (!window_.screen()) return false;
