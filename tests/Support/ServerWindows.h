@@ -15,11 +15,10 @@
 
 namespace aerlo::testing {
 
-// Where the X server has `window`, as xwininfo gives it: Qt's own geometry takes a request at once, before the
-// window manager has answered it.
-inline QRect serverGeometry(QWindow& window) {
+// Where the X server has the window `id` on the screen, as xwininfo gives it, also one docked in another
+// client's window (a tray icon in the panel).
+inline QRect serverGeometry(xcb_window_t id) {
     auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const auto id = xcb_window_t(window.winId());
     auto* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
     if (!size) return {};
     auto* place = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, size->root, 0, 0),
@@ -29,6 +28,10 @@ inline QRect serverGeometry(QWindow& window) {
     std::free(size);
     return geometry;
 }
+
+// Where the X server has `window`: Qt's own geometry takes a request at once, before the window manager has
+// answered it.
+inline QRect serverGeometry(QWindow& window) { return serverGeometry(xcb_window_t(window.winId())); }
 
 inline xcb_atom_t serverAtom(xcb_connection_t* connection, const char* name) {
     auto* reply = xcb_intern_atom_reply(

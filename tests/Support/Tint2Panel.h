@@ -10,11 +10,14 @@
 
 namespace aerlo::testing {
 
-// The desktop's panel with its taskbar and tray: tint2 on its stock configuration, in a home of its own. It ends
-// with the test.
+// The desktop's panel with its taskbar and tray: tint2 on its stock configuration (at the foot of the screen), or
+// on the same at the top, in a home of its own. It ends with the test.
 class Tint2Panel {
 public:
-    explicit Tint2Panel(const std::filesystem::path& home) {
+    enum class Edge { bottom, top };
+
+    explicit Tint2Panel(const std::filesystem::path& home, Edge edge = Edge::bottom)
+        : configuration_(edge == Edge::bottom ? stockConfiguration() : atTheTop(home)) {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
@@ -31,7 +34,7 @@ public:
                QFile::exists(stockConfiguration());
     }
     bool start() {
-        process_.start(QStringLiteral("tint2"), {"-c", stockConfiguration()});
+        process_.start(QStringLiteral("tint2"), {"-c", configuration_});
         return process_.waitForStarted(eventWaitMs);
     }
     void stop() {
@@ -41,7 +44,18 @@ public:
 
 private:
     static QString stockConfiguration() { return QStringLiteral("/etc/xdg/tint2/tint2rc"); }
+    // The stock configuration with the panel moved to the top, written in the home.
+    static QString atTheTop(const std::filesystem::path& home) {
+        QFile stock(stockConfiguration());
+        if (!stock.open(QIODevice::ReadOnly)) return {};
+        const QString file = QString::fromStdString((home / "tint2rc-top").string());
+        QFile top(file);
+        if (!top.open(QIODevice::WriteOnly)) return {};
+        top.write(stock.readAll().replace("panel_position = bottom", "panel_position = top"));
+        return file;
+    }
 
+    QString configuration_;
     QProcess process_;
 };
 

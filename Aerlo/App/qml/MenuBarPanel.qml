@@ -53,6 +53,7 @@ Window {
 
         ContentView {
             id: content
+            objectName: "panelContent"
             model: panel.app.menuBarPanelModel
             isMenuBar: true
             onImplicitWidthChanged: panel.fit()
