@@ -4,6 +4,7 @@
 // while it is on; switched live, shown windows follow at once and hidden ones as they show again. Sheets stay out
 // either way.
 
+#include "App/AerloCommands.h"
 #include "App/AppLaunch.h"
 #include "App/WindowManager.h"
 #include "AppFixture.h"
@@ -16,6 +17,7 @@
 #include <QSGRendererInterface>
 #include <QtTest>
 #include <algorithm>
+#include <cstring>
 
 using namespace aerlo;
 using namespace aerlo::testing;
@@ -58,11 +60,17 @@ class TaskbarUnderWindowManagerTest : public QObject {
 
     AerloApp& app() { return fixture->app(); }
 
-    // The app's window `id`, opened and shown.
+    // The app's window `id`, opened and shown. The updater's window is opened as the app opens it, by a check the
+    // user asks for: opened on its own, the end of the check the app schedules at launch closes it again.
     QWindow* opened(const char* id) {
-        app().windows().open(id);
+        if (std::strcmp(id, "updates") == 0) app().commands().checkForUpdates();
+        else app().windows().open(id);
         auto* window = app().windows().window(id);
-        return window && QTest::qWaitFor([&] { return window->isExposed(); }, eventWaitMs) ? window : nullptr;
+        if (!window && !QTest::qWaitFor([&] { return (window = app().windows().window(id)); }, eventWaitMs))
+            return nullptr;
+        if (QTest::qWaitFor([&] { return window->isExposed(); }, eventWaitMs)) return window;
+        qWarning("%s never showed: %s", id, qPrintable(standingText(*window)));
+        return nullptr;
     }
 
     static void requireExcluded(const QList<QWindow*>& windows, bool out) {

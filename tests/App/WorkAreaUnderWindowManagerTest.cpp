@@ -102,8 +102,9 @@ class WorkAreaUnderWindowManagerTest : public QObject {
         QVERIFY(window);
         AERLO_TRY_VERIFY2(window->isExposed() && serverGeometry(*window).size() == asked() &&
                               (!framed || window->frameMargins().top() > 0),
-                          qPrintable(placeText(*window, area) + QStringLiteral(", asked %1x%2")
-                                                                    .arg(asked().width()).arg(asked().height())));
+                          qPrintable(placeText(*window, area) + QStringLiteral(", asked %1x%2; %3")
+                                                                    .arg(asked().width()).arg(asked().height())
+                                                                    .arg(standingText(*window))));
         AERLO_TRY_VERIFY2(area.contains(serverFrame(*window)), qPrintable(placeText(*window, area)));
     }
     void requireWhole(QWindow* window, QSize size, bool framed = true) {
@@ -221,8 +222,11 @@ private slots:
         QMetaObject::invokeMethod(main->findChild<QObject*>("whatsNew"), "close");
         AERLO_TRY_VERIFY(!sheet->isVisible());
 
-        app.windows().open("updates");
-        auto* updates = app.windows().window("updates");
+        // Opened as the app opens it, by a check the user asks for: opened on its own, the end of the check the
+        // app schedules at launch would close it.
+        app.commands().checkForUpdates();
+        QWindow* updates = nullptr;
+        AERLO_TRY_VERIFY((updates = app.windows().window("updates")));
         requireWhole(updates);
         if (QTest::currentTestFailed()) return;
         app.windows().close("updates");

@@ -41,6 +41,26 @@ inline xcb_atom_t serverAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+// How the window stands, for a failure's message: Qt's view of it, whether the X server has it mapped and whether
+// the window manager took it into a frame of its own, and the window it was shown over.
+inline QString standingText(QWindow& window) {
+    auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto id = xcb_window_t(window.winId());
+    auto* attributes = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    auto* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+    static const char* const mapStates[] = {"unmapped", "unviewable", "viewable"};
+    const QString text =
+        QStringLiteral("%1 %2, %3 on the server, %4, over %5")
+            .arg(window.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                 window.isExposed() ? QStringLiteral("exposed") : QStringLiteral("not exposed"),
+                 QLatin1String(attributes && attributes->map_state <= 2 ? mapStates[attributes->map_state] : "gone"),
+                 tree && tree->parent != tree->root ? QStringLiteral("framed") : QStringLiteral("not framed"),
+                 window.transientParent() ? window.transientParent()->title() : QStringLiteral("no window"));
+    std::free(tree);
+    std::free(attributes);
+    return text;
+}
+
 // The window's _NET_WM_STATE as the X server has it, by the atoms' names.
 inline std::vector<std::string> windowStates(QWindow& window) {
     auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
